@@ -1,0 +1,112 @@
+#pragma once
+// The forty flags and pennants of the International Code of Signals: for each, the base name of
+// its bitmap file, the name shown, its single-flag meaning (" " when there is none to show) and
+// its Morse pattern ("0" dah, "1" dit, first element first; " " when it has no Morse code).
+// Rows 0-9 are the numeral pennants, 10-35 the letters A-Z, 36-38 the substitutes and 39 the
+// code and answering pennant. The texts are used letter for letter.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+using FlagIndex = std::int16_t;
+
+struct FlagRow
+{
+    std::string_view pictureName;
+    std::string_view displayName;
+    std::string_view meaning;
+    std::string_view pattern;
+};
+
+enum class FlagColumn { PictureName = 0, DisplayName = 1, Meaning = 2, Pattern = 3 };
+
+inline constexpr int kFlagCount = 40;
+
+// clang-format off
+inline constexpr std::array<FlagRow, kFlagCount> FlagTable{{
+    // PictureName  DisplayName             Meaning                                                                                   Pattern
+    {"0",          "Numeral Zero",         "No special meaning.",                                                                    "00000"},
+    {"1",          "Numeral 1",            "No special meaning.",                                                                    "10000"},
+    {"2",          "Numeral 2",            "No special meaning.",                                                                    "11000"},
+    {"3",          "Numeral 3",            "No special meaning.",                                                                    "11100"},
+    {"4",          "Numeral 4",            "No special meaning.",                                                                    "11110"},
+    {"5",          "Numeral 5",            "No special meaning.",                                                                    "11111"},
+    {"6",          "Numeral 6",            "No special meaning.",                                                                    "01111"},
+    {"7",          "Numeral 7",            "No special meaning.",                                                                    "00111"},
+    {"8",          "Numeral 8",            "No special meaning.",                                                                    "00011"},
+    {"9",          "Numeral 9",            "No special meaning.",                                                                    "00001"},
+    {"alpha",      "A Alpha",              "I have a diver down; keep well clear at slow speed.",                                    "10"},
+    {"bravo",      "B Bravo",              "I am taking in, or discharging, or carrying dangerous goods.",                           "0111"},
+    {"charlie",    "C Charlie",            "Yes (affirmative or 'Significance of previous group should be read in affirmative').",   "0101"},
+    {"delta",      "D Delta",              "Keep clear of me; I am manoeuvring with difficulty.",                                    "011"},
+    {"echo",       "E Echo",               "I am altering my course to starboard.",                                                  "1"},
+    {"foxtrot",    "F Foxtrot",            "I am disabled; communicate with me.",                                                    "1101"},
+    {"golf",       "G Golf",               "I require a pilot (Fishing boat operating in close proximity: 'I am hauling nets').",    "001"},
+    {"hotel",      "H Hotel",              "I have a pilot on board.",                                                               "1111"},
+    {"india",      "I India",              "I am altering my course to port.",                                                       "11"},
+    {"juliett",    "J Juliett",            "I am on fire and have dangerous cargo on board: keep well clear of me.",                 "1000"},
+    {"kilo",       "K Kilo",               "I wish to communicate with you.",                                                        "010"},
+    {"lima",       "L Lima",               "You should stop your vessel immediately.",                                               "1011"},
+    {"mike",       "M Mike",               "My vessel is stopped and making no way through the water.",                              "00"},
+    {"novembr",    "N November",           "No (negative or 'Significance of previous group should be read in negative').",          "01"},
+    {"oscar",      "O Oscar",              "Man overboard.",                                                                         "000"},
+    {"papa",       "P Papa",               "In harbour: all aboard -- vessel is about to leave.",                                    "1001"},
+    {"quebec",     "Q Quebec",             "My vessel is healthy and I request free pratique.",                                      "0010"},
+    {"romeo",      "R Romeo",              "No single-letter meaning.",                                                              "101"},
+    {"sierra",     "S Sierra",             "I am operating astern propulsion.",                                                      "111"},
+    {"tango",      "T Tango",              "Keep clear of me; I am engaged in pair trawling.",                                       "0"},
+    {"uniform",    "U Uniform",            "You are running into danger.",                                                           "110"},
+    {"victor",     "V Victor",             "I require assistance.",                                                                  "1110"},
+    {"whiskeyo",   "W Whiskey",            "I require medical assistance.",                                                          "100"},
+    {"xrayo",      "X X-ray",              "Stop carrying out your intentions and watch for my signals.",                            "0110"},
+    {"yankeeo",    "Y Yankee",             "I am dragging my anchor.",                                                               "0100"},
+    {"zulu",       "Z Zulu",               "I require a tug.  By a fishing boat: 'I am shooting nets'.",                             "0011"},
+    {"1st_sub",    "First substitute",     " ",                                                                                      " "},
+    {"2nd_sub",    "Second substitute",    " ",                                                                                      " "},
+    {"3rd_sub",    "Third substitute",     " ",                                                                                      " "},
+    {"codeansr",   "Code and Answering",   "(Also full stop or decimal point.) ",                                                    " "},
+}};
+// clang-format on
+static_assert(FlagTable.size() == 40);
+
+/** The character that stands for each flag on the keyboard, in table order. */
+inline constexpr std::string_view kFlagKeys = "0123456789abcdefghijklmnopqrstuvwxyz,./#";
+static_assert(kFlagKeys.size() == kFlagCount);
+
+/** Cell (column, index) of the table. */
+constexpr std::string_view flagCell(FlagColumn column, FlagIndex index)
+{
+    const FlagRow& row = FlagTable.at(std::size_t(index));
+    switch (column) {
+    case FlagColumn::PictureName: return row.pictureName;
+    case FlagColumn::DisplayName: return row.displayName;
+    case FlagColumn::Meaning:     return row.meaning;
+    case FlagColumn::Pattern:     return row.pattern;
+    }
+    return {};
+}
+
+/** The flag a typed character stands for (exact, case-sensitive), or -1 for any other text. */
+constexpr FlagIndex flagForKey(std::string_view key)
+{
+    if (key.size() != 1)
+        return -1;
+    const std::size_t at = kFlagKeys.find(key.front());
+    return at == std::string_view::npos ? FlagIndex(-1) : FlagIndex(at);
+}
+
+/** The flag of one character of a signal code: a letter flag or a numeral pennant. */
+constexpr FlagIndex flagForCodeChar(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return FlagIndex(10 + (c - 'A'));
+    if (c >= '0' && c <= '9')
+        return FlagIndex(c - '0');
+    return -1;
+}
+
+/** Spoken name for screen readers: "Flag B, Bravo", "Pennant 7", "First substitute". */
+QString flagDescription(FlagIndex index);

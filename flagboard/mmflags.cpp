@@ -1,0 +1,2 @@
+#include "flagboard/mmflags.h"
+MMFlags::MMFlags(QWidget* parent) : QWidget(parent) {}
