@@ -1,2 +1,312 @@
 #include "flagboard/mmflags.h"
-MMFlags::MMFlags(QWidget* parent) : QWidget(parent) {}
+
+#include "app/appdir.h"
+#include "app/imagecontrol.h"
+#include "app/labels.h"
+#include "app/twips.h"
+#include "app/windows.h"
+#if __has_include("info/icshelp.h")
+#include "info/icshelp.h"
+#include "info/tarnwicksoft.h"
+#define HAVE_INFO 1
+#endif
+#include "morse/morsesounder.h"
+#include "morse/waveplayer.h"
+#include "pictures/flagart.h"
+#if __has_include("twoflag/ics2.h")
+#include "twoflag/ics2.h"
+#define HAVE_TWOFLAG 1
+#endif
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kBackground(0x80, 0x80, 0xFF);
+const QColor kTitleColour(0x23, 0x32, 0x67);
+const QColor kNameBackground(0x16, 0x16, 0x67);
+
+// Places and sizes in twips: left, top, width, height.
+struct Place
+{
+    int left, top, width, height;
+    QRect pixels() const { return twips::rect(left, top, width, height); }
+};
+constexpr Place kClientArea{1596, 1380, 5616, 5388};
+constexpr Place kTitle{120, 120, 4692, 612};
+constexpr Place kBigFlag{2520, 600, 2892, 2412};
+constexpr Place kFlagName{2520, 3120, 2892, 372};
+constexpr Place kMeaningHeading{2520, 3480, 2412, 252};
+constexpr Place kSpecialMeaning{2520, 3720, 2892, 612};
+constexpr Place kMorse{2520, 4440, 2412, 372};
+constexpr Place kFlash{5040, 4440, 372, 372};
+constexpr Place kHelpButton{2520, 4920, 384, 384};
+constexpr Place kHelpCaption{3000, 5040, 492, 252};
+constexpr Place kTwoFlagButton{3840, 4920, 432, 432};
+constexpr Place kPlayMorse{4440, 4920, 432, 432};
+constexpr Place kExitOutline{5040, 4920, 372, 372};
+constexpr Place kExitButton{5040, 4920, 384, 384};
+constexpr Place kAboutButton{5040, 120, 384, 384};
+
+// The thumbnail grid: ten rows a column.
+constexpr int kThumbRows = 10;
+constexpr int kThumbLeft = 120;
+constexpr int kThumbTop = 600;
+constexpr int kThumbColumnStep = 600;
+constexpr int kThumbRowStep = 480;
+constexpr int kThumbSize = 384;
+
+constexpr FlagIndex kFlagZ = 35;
+constexpr FlagIndex kFlagK = 20;
+constexpr FlagIndex kFlagP = 25;
+
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// A square outline, one pixel wide, in the window-text colour; lets clicks through.
+class SquareOutline : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+ImageControl* makeButton(QWidget* parent, const Place& place, const QString& description)
+{
+    auto* control = new ImageControl(parent);
+    control->setFit(ImageControl::Fit::Natural);
+    control->setGeometry(place.pixels());
+    control->setDescription(description);
+    control->setHandPointer(true);
+    return control;
+}
+
+} // namespace
+
+MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player))
+{
+    setWindowTitle(QStringLiteral("Tarnwick Pennolo"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setGeometry(kClientArea.pixels());
+    setFixedSize(kClientArea.pixels().size());
+
+    buildTitleAndThumbnails();
+    buildPresentation();
+    buildButtons();
+
+    connect(m_sounder.get(), &MorseSounder::textChanged, Morse, &QLabel::setText);
+    connect(m_sounder.get(), &MorseSounder::lampChanged, Flash, &QWidget::setVisible);
+    // Bring the window up to date before each sound, which holds the thread while it plays.
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this,
+            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
+
+    raise();
+}
+
+MMFlags::~MMFlags()
+{
+    m_sounder->stop();
+}
+
+void MMFlags::buildTitleAndThumbnails()
+{
+    labels::make(this, QStringLiteral("International Code of Signals"), kTitle.left, kTitle.top,
+                 kTitle.width, kTitle.height, {.points = 16.2, .bold = true, .colour = kTitleColour});
+
+    for (FlagIndex i = 0; i < kFlagCount; ++i) {
+        const int column = i / kThumbRows;
+        const int row = i % kThumbRows;
+        const Place place{kThumbLeft + kThumbColumnStep * column, kThumbTop + kThumbRowStep * row,
+                          kThumbSize, kThumbSize};
+        ImageControl* thumb = makeButton(this, place, flagDescription(i));
+        thumb->setFlag(i);
+        connect(thumb, &ImageControl::clicked, this, [this, i] { ShowFlag(i); });
+        Image1[std::size_t(i)] = thumb;
+    }
+}
+
+void MMFlags::buildPresentation()
+{
+    BigFlag = new ImageControl(this);
+    BigFlag->setFit(ImageControl::Fit::Stretch);
+    BigFlag->setBorder(ImageControl::Border::Single);
+    BigFlag->setGeometry(kBigFlag.pixels());
+    BigFlag->setImage(flagart::render(kFlagZ, flagart::kPictureSize, flagart::kPictureBackground));
+    BigFlag->setDescription(flagDescription(kFlagZ));
+
+    const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
+    FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
+                            kFlagName.height, nameStyle);
+    labels::make(this, QStringLiteral("Special meanings"), kMeaningHeading.left, kMeaningHeading.top,
+                 kMeaningHeading.width, kMeaningHeading.height,
+                 {.points = 9, .bold = true, .colour = kTitleColour});
+    SpecialMeaning = labels::make(this, {}, kSpecialMeaning.left, kSpecialMeaning.top,
+                                  kSpecialMeaning.width, kSpecialMeaning.height,
+                                  {.points = 7.8, .bold = true, .colour = Qt::white,
+                                   .background = kNameBackground});
+    Morse = labels::make(this, {}, kMorse.left, kMorse.top, kMorse.width, kMorse.height,
+                         {.points = 12, .bold = true, .italic = true, .colour = Qt::white});
+    Morse->setAccessibleName(QStringLiteral("Morse code"));
+
+    Flash = new ImageControl(this);
+    Flash->setFit(ImageControl::Fit::Stretch);
+    Flash->setGeometry(kFlash.pixels());
+    Flash->setSvg(QStringLiteral(":/pictures/starburst.svg"));
+    Flash->setDescription(QStringLiteral("Lamp: play the Morse again"));
+    Flash->hide();
+    connect(Flash, &ImageControl::clicked, this, [this] { DoMorse(CurrentFlag); });
+}
+
+void MMFlags::buildButtons()
+{
+    ImageControl* help = makeButton(this, kHelpButton, QStringLiteral("Help"));
+    help->setSvg(QStringLiteral(":/pictures/lifebuoy.svg"));
+    connect(help, &ImageControl::clicked, this, [] {
+#ifdef HAVE_INFO
+        windows::open<ICSHelp>();
+#endif
+    });
+    labels::make(this, QStringLiteral("Help"), kHelpCaption.left, kHelpCaption.top,
+                 kHelpCaption.width, kHelpCaption.height,
+                 {.points = 10.2, .bold = true, .background = kBackground});
+
+    ImageControl* twoFlag = makeButton(this, kTwoFlagButton, QStringLiteral("Two-flag signals"));
+    twoFlag->setBorder(ImageControl::Border::Single);
+    twoFlag->setGeometry(kTwoFlagButton.pixels());
+    twoFlag->setFlag(kFlagK);
+    connect(twoFlag, &ImageControl::clicked, this, [] {
+#ifdef HAVE_TWOFLAG
+        windows::open<ICS2>();
+#endif
+    });
+
+    PlayMorse = makeButton(this, kPlayMorse, QStringLiteral("Play the Morse again"));
+    PlayMorse->setBorder(ImageControl::Border::Single);
+    PlayMorse->setGeometry(kPlayMorse.pixels());
+    PlayMorse->setSvg(QStringLiteral(":/pictures/morsekey.svg"));
+    connect(PlayMorse, &ImageControl::clicked, this, &MMFlags::replayMorse);
+
+    ImageControl* exit = makeButton(this, kExitButton, QStringLiteral("Exit"));
+    exit->setFlag(kFlagP);
+    connect(exit, &ImageControl::clicked, this, &MMFlags::endProgram);
+    auto* outline = new SquareOutline(this);
+    outline->setGeometry(kExitOutline.pixels());
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->raise();
+
+    ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));
+    about->setHandPointer(false);
+    about->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    connect(about, &ImageControl::clicked, this, [] {
+#ifdef HAVE_INFO
+        windows::open<TarnwickSoft>();
+#endif
+    });
+}
+
+void MMFlags::ShowFlag(FlagIndex index)
+{
+    m_presenting.push_back(index);
+    ImageControl* thumb = Image1[std::size_t(index)];
+    thumb->setBorder(ImageControl::Border::Single);
+    m_sounder->clearText();
+    loadBigFlag(index);
+    FlagName->setText(text(FlagTable[std::size_t(index)].displayName));
+    SpecialMeaning->setText(text(FlagTable[std::size_t(index)].meaning));
+    DoMorse(index);
+    thumb->setBorder(ImageControl::Border::None);
+    CurrentFlag = index;
+    m_presenting.pop_back();
+}
+
+void MMFlags::loadBigFlag(FlagIndex index)
+{
+    const QString fileName = text(FlagTable[std::size_t(index)].pictureName) + QStringLiteral(".bmp");
+    const QString path = appdir::path(fileName);
+    QImage image;
+    QString problem;
+    if (!QFileInfo(path).isFile()) {
+        problem = QFileInfo::exists(path) ? QStringLiteral("it is not a file")
+                                          : QStringLiteral("it is missing");
+    } else {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        if (!reader.read(&image))
+            problem = reader.errorString();
+    }
+    if (problem.isEmpty()) {
+        BigFlag->setImage(image);
+        BigFlag->setDescription(flagDescription(index));
+        return;
+    }
+    const QString message = QStringLiteral("The picture %1 could not be read: %2.").arg(path, problem);
+    qWarning("pennolo: %s", qUtf8Printable(message));
+    BigFlag->setMessage(message);
+    BigFlag->setDescription(message);
+}
+
+void MMFlags::DoMorse(FlagIndex index)
+{
+    m_sounder->DoMorse(FlagTable[std::size_t(index)].pattern);
+}
+
+void MMFlags::replayMorse()
+{
+    PlayMorse->setBorder(ImageControl::Border::None);
+    DoMorse(CurrentFlag);
+    PlayMorse->setBorder(ImageControl::Border::Single);
+}
+
+void MMFlags::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || typed.front().unicode() > 0x7F) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const char key = char(typed.front().unicode());
+    const FlagIndex index = flagForKey(std::string_view(&key, 1));
+    if (index < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats its character; a repeat that arrives while the same flag is still being
+    // presented is dropped, so that holding a key cannot nest presentations without end.
+    if (event->isAutoRepeat() && !m_presenting.empty() && m_presenting.back() == index)
+        return;
+    ShowFlag(index);
+}
+
+void MMFlags::closeEvent(QCloseEvent* event)
+{
+    m_sounder->stop();
+    event->accept();
+}
+
+void MMFlags::endProgram()
+{
+    m_sounder->stop();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

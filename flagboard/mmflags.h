@@ -1,8 +1,63 @@
 #pragma once
+// The main window: the forty flag thumbnails, the presentation of the chosen flag (large picture,
+// name, meaning, spelled-out Morse and the lamp) and the five picture buttons (help, two-flag
+// signals, Morse replay, About, exit). It owns the flag table's current choice and the Morse
+// sounder. main() creates it; the thumbnails, the keyboard and the buttons drive it.
+
+#include "flagboard/flagtable.h"
+
 #include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class ImageControl;
+class MorseSounder;
+class QLabel;
+class WavePlayer;
+
 class MMFlags : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MMFlags(QWidget* parent = nullptr);
+    /** The window plays its Morse through `player`. */
+    explicit MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent = nullptr);
+    ~MMFlags() override;
+
+    /** Presents flag `index`: border, picture, name, meaning, Morse; then makes it current. */
+    void ShowFlag(FlagIndex index);
+    /** Plays the Morse of flag `index` as sound, lamp and text. */
+    void DoMorse(FlagIndex index);
+    /** Ends the program at once: no further sound, every window closed. */
+    void endProgram();
+
+    /** The flag whose presentation finished last (numeral zero before any choice). */
+    FlagIndex currentFlag() const { return CurrentFlag; }
+    MorseSounder& sounder() { return *m_sounder; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTitleAndThumbnails();
+    void buildPresentation();
+    void buildButtons();
+    void loadBigFlag(FlagIndex index);
+    void replayMorse();
+
+    std::unique_ptr<WavePlayer> m_player;
+    std::unique_ptr<MorseSounder> m_sounder;
+    FlagIndex CurrentFlag = 0;
+    // Flags whose presentation is under way, innermost last.
+    std::vector<FlagIndex> m_presenting;
+
+    std::array<ImageControl*, kFlagCount> Image1{};
+    ImageControl* BigFlag = nullptr;
+    QLabel* FlagName = nullptr;
+    QLabel* SpecialMeaning = nullptr;
+    QLabel* Morse = nullptr;
+    ImageControl* Flash = nullptr;
+    ImageControl* PlayMorse = nullptr;
 };

@@ -14,6 +14,11 @@ class QPainter;
 
 namespace flagart {
 
+/** Size in pixels of the flag bitmap files, sharp in the large picture box on a 2x screen. */
+inline constexpr QSize kPictureSize(482, 402);
+/** Background of the flag bitmap files and of the large picture box's first picture. */
+inline const QColor kPictureBackground(0xF0, 0xF4, 0xFA);
+
 enum class Shape { Rectangle, Swallowtail, TaperedPennant, TriangularPennant };
 
 /** The outline shape of flag `index` (0 to 39). */

@@ -1,0 +1,272 @@
+#include "pulsewaveplayer.h"
+
+#include "wavefile.h"
+
+#include <QtGlobal>
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr pa_usec_t kBufferUs = 20'000;
+// How long past a sound's own length a call waits for a server that has stopped answering.
+constexpr auto kGrace = 1s;
+// After a failure, how long calls stay silent before the next try to reach the server.
+constexpr auto kRetryAfter = 5s;
+// Sample formats kept open at once; the least recently used goes when another is needed.
+constexpr size_t kMaxStreams = 4;
+// The server gets this much beyond what it asks for, so that a busy machine cannot starve a tone.
+constexpr size_t kWriteAhead = 256 * 1024;
+
+constexpr const char* kAppName = "Pennolo";
+constexpr const char* kMediaRole = "event";
+
+pa_proplist* properties()
+{
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, kAppName);
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "pennolo");
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, kMediaRole);
+    return props;
+}
+
+} // namespace
+
+struct PulseWavePlayer::Connection
+{
+    struct Stream
+    {
+        int rate;
+        int channels;
+        pa_stream* stream;
+    };
+
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = nullptr;
+    std::vector<Stream> streams;  // least recently used first
+    std::atomic<bool> stopped{false};
+    bool warned = false;
+    Clock::time_point retryAt{};
+    const std::thread::id owner = std::this_thread::get_id();
+
+    ~Connection()
+    {
+        close();
+        if (loop)
+            pa_mainloop_free(loop);
+    }
+
+    /** Handles what the server sends until `deadline`; false when the time is up or stopped. */
+    bool iterate(Clock::time_point deadline)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        if (stopped || left <= 0us)
+            return false;
+        const int timeout = int(std::min<qint64>(left.count(), INT_MAX));
+        if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0
+            || pa_mainloop_dispatch(loop) < 0)
+            return false;
+        return !stopped;
+    }
+
+    /** Drops the connection; the server then silences its streams at once. */
+    void close()
+    {
+        if (context)
+            pa_context_disconnect(context);
+        for (const Stream& s : streams)
+            pa_stream_unref(s.stream);
+        streams.clear();
+        if (context)
+            pa_context_unref(context);
+        context = nullptr;
+    }
+
+    bool fail(const char* why)
+    {
+        close();
+        retryAt = Clock::now() + kRetryAfter;
+        if (!stopped && !warned) {
+            qWarning("Pennolo: no sound from the sound server (%s); sounds stay silent.", why);
+            warned = true;
+        }
+        return false;
+    }
+
+    bool connect(Clock::time_point deadline)
+    {
+        if (context && pa_context_get_state(context) == PA_CONTEXT_READY)
+            return true;
+        close();
+        if (Clock::now() < retryAt)
+            return false;
+
+        pa_proplist* props = properties();
+        context = pa_context_new_with_proplist(pa_mainloop_get_api(loop), kAppName, props);
+        pa_proplist_free(props);
+        if (!context)
+            return fail("out of memory");
+        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return fail(pa_strerror(pa_context_errno(context)));
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY)
+                return true;
+            if (!PA_CONTEXT_IS_GOOD(state))
+                return fail(pa_strerror(pa_context_errno(context)));
+            if (!iterate(deadline))
+                return fail("the server does not answer");
+        }
+    }
+
+    /** The open stream for the sound's format, opened when there is none; null on failure. */
+    pa_stream* streamFor(const Wave& wave, Clock::time_point deadline)
+    {
+        const auto same = std::find_if(streams.begin(), streams.end(), [&](const Stream& s) {
+            return s.rate == wave.rate && s.channels == wave.channels;
+        });
+        if (same != streams.end()) {
+            const Stream found = *same;
+            streams.erase(same);
+            if (pa_stream_get_state(found.stream) == PA_STREAM_READY) {
+                streams.push_back(found);
+                return found.stream;
+            }
+            pa_stream_unref(found.stream);
+        }
+        if (streams.size() >= kMaxStreams) {
+            pa_stream_disconnect(streams.front().stream);
+            pa_stream_unref(streams.front().stream);
+            streams.erase(streams.begin());
+        }
+
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(wave.rate), uint8_t(wave.channels)};
+        pa_channel_map map;
+        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+        pa_proplist* props = properties();
+        pa_stream* stream = pa_stream_new_with_proplist(context, "Morse sound", &spec, &map, props);
+        pa_proplist_free(props);
+        if (!stream)
+            return nullptr;
+        streams.push_back({wave.rate, wave.channels, stream});
+
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(pa_usec_to_bytes(kBufferUs, &spec));
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(-1);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                       nullptr)
+            < 0)
+            return nullptr;
+        for (;;) {
+            const pa_stream_state_t state = pa_stream_get_state(stream);
+            if (state == PA_STREAM_READY)
+                return stream;
+            if (!PA_STREAM_IS_GOOD(state) || !iterate(deadline))
+                return nullptr;
+        }
+    }
+
+    bool write(pa_stream* stream, const Wave& wave, Clock::time_point deadline)
+    {
+        const auto* data = reinterpret_cast<const char*>(wave.samples.data());
+        size_t left = wave.samples.size() * sizeof(wave.samples[0]);
+        while (left > 0) {
+            const size_t room = pa_stream_writable_size(stream);
+            if (room == size_t(-1))
+                return false;
+            if (room == 0) {
+                if (!iterate(deadline) || pa_stream_get_state(stream) != PA_STREAM_READY)
+                    return false;
+                continue;
+            }
+            const size_t n = std::min(left, std::max(room, kWriteAhead));
+            if (pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                return false;
+            data += n;
+            left -= n;
+        }
+        return true;
+    }
+
+    /** Waits until the server has played everything written. */
+    bool drain(pa_stream* stream, Clock::time_point deadline)
+    {
+        pa_operation* op = pa_stream_drain(stream, nullptr, nullptr);
+        if (!op)
+            return false;
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
+            if (!iterate(deadline)) {
+                pa_operation_cancel(op);
+                break;
+            }
+        }
+        const bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
+        pa_operation_unref(op);
+        return done && pa_stream_get_state(stream) == PA_STREAM_READY;
+    }
+
+    void play(const Wave& wave)
+    {
+        const auto deadline = Clock::now() + std::chrono::microseconds(wave.durationUs()) + kGrace;
+        if (!connect(deadline))
+            return;
+        pa_stream* stream = streamFor(wave, deadline);
+        if (!stream) {
+            const int error = pa_context_errno(context);
+            fail(error != PA_OK ? pa_strerror(error) : "the server does not answer");
+            return;
+        }
+        if (!write(stream, wave, deadline) || !drain(stream, deadline)) {
+            fail("the server stopped answering");
+            return;
+        }
+        warned = false;  // heard: a later outage is worth a word again
+    }
+};
+
+PulseWavePlayer::PulseWavePlayer() : m_connection(std::make_unique<Connection>()) {}
+
+PulseWavePlayer::~PulseWavePlayer() = default;
+
+void PulseWavePlayer::play(const QString& path)
+{
+    if (m_connection->stopped)
+        return;
+    const std::optional<Wave> wave = readWave(path);
+    playWave(wave ? *wave : defaultWave());
+}
+
+void PulseWavePlayer::playWave(const Wave& wave)
+{
+    Connection& c = *m_connection;
+    if (c.stopped) {
+        c.close();  // stopped from another thread since the last call
+        return;
+    }
+    if (!c.loop || wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)
+        return;
+    c.play(wave);
+}
+
+void PulseWavePlayer::stop()
+{
+    Connection& c = *m_connection;
+    c.stopped = true;
+    if (std::this_thread::get_id() == c.owner)
+        c.close();
+    else if (c.loop)
+        pa_mainloop_wakeup(c.loop);
+}

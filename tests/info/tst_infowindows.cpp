@@ -1,0 +1,469 @@
+// The help, About and legal-notice windows: one of each, how they close, their texts and layout.
+
+#include "app/imagecontrol.h"
+#include "app/labels.h"
+#include "app/windows.h"
+#include "info/icshelp.h"
+#include "info/tarnwicklegals.h"
+#include "info/tarnwicksoft.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+enum class Which { Help, About, Legals };
+
+QWidget* open(Which which)
+{
+    switch (which) {
+    case Which::Help:
+        return windows::open<ICSHelp>();
+    case Which::About:
+        return windows::open<TarnwickSoft>();
+    case Which::Legals:
+        return windows::open<TarnwickLegals>();
+    }
+    return nullptr;
+}
+
+QWidget* instance(Which which)
+{
+    switch (which) {
+    case Which::Help:
+        return windows::instance<ICSHelp>();
+    case Which::About:
+        return windows::instance<TarnwickSoft>();
+    case Which::Legals:
+        return windows::instance<TarnwickLegals>();
+    }
+    return nullptr;
+}
+
+const char* className(Which which)
+{
+    switch (which) {
+    case Which::Help:
+        return "ICSHelp";
+    case Which::About:
+        return "TarnwickSoft";
+    case Which::Legals:
+        return "TarnwickLegals";
+    }
+    return "";
+}
+
+/** How many live top-level widgets of the window's class there are, shown or not. */
+int countOf(Which which)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->inherits(className(which)) ? 1 : 0;
+    return n;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s in %s", name, window->metaObject()->className());
+    return found;
+}
+
+void click(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+void addWindowColumn()
+{
+    QTest::addColumn<Which>("which");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Which)
+
+class TestInfoWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void frame_data();
+    void frame();
+    void openingTwiceGivesOneWindowBroughtForward_data();
+    void openingTwiceGivesOneWindowBroughtForward();
+    void legalButtonOpensOneLegalNotice();
+    void closeBoxAndCloseButtonAgree_data();
+    void closeBoxAndCloseButtonAgree();
+    void closingOneLeavesTheOther_data();
+    void closingOneLeavesTheOther();
+    void otherControlsDoNotReact_data();
+    void otherControlsDoNotReact();
+    void buttons_data();
+    void buttons();
+    void quotedTexts_data();
+    void quotedTexts();
+    void labelsFit_data();
+    void labelsFit();
+    void labelStyles_data();
+    void labelStyles();
+    void placesInPixels_data();
+    void placesInPixels();
+};
+
+void TestInfoWindows::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    flushDeletes();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestInfoWindows::frame_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("client");
+    QTest::newRow("help") << Which::Help << "Flags Help" << QRect(31, 116, 481, 268);
+    QTest::newRow("about") << Which::About << "Tarnwick Software" << QRect(62, 146, 481, 395);
+    QTest::newRow("legals") << Which::Legals << "Tarnwick Legal Matters" << QRect(54, 117, 481, 353);
+}
+
+void TestInfoWindows::frame()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, caption);
+    QFETCH(QRect, client);
+    QWidget* w = open(which);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->geometry(), client);
+    QVERIFY(!w->windowIcon().isNull());
+    QVERIFY(!w->windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->parentWidget(), nullptr);
+    QCOMPARE(w->windowModality(), Qt::NonModal);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags.testFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+    // The client area is white where no control covers it.
+    const QImage shot = w->grab().toImage();
+    QCOMPARE(shot.pixelColor(w->width() - 3, w->height() / 2), QColor(Qt::white));
+}
+
+void TestInfoWindows::openingTwiceGivesOneWindowBroughtForward_data()
+{
+    addWindowColumn();
+    QTest::newRow("help") << Which::Help;
+    QTest::newRow("about") << Which::About;
+    QTest::newRow("legals") << Which::Legals;
+}
+
+void TestInfoWindows::openingTwiceGivesOneWindowBroughtForward()
+{
+    QFETCH(Which, which);
+    QWidget* first = open(which);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    // Another window takes the front, then the window is opened again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QWidget* second = open(which);
+    QCOMPARE(second, first);
+    QCOMPARE(instance(which), first);
+    QCOMPARE(countOf(which), 1);
+    QVERIFY(second->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(second));
+}
+
+void TestInfoWindows::legalButtonOpensOneLegalNotice()
+{
+    QWidget* about = open(Which::About);
+    auto* legalsButton = child<ImageControl>(about, "TarnwickSoftLegals");
+    click(legalsButton);
+    QWidget* legals = instance(Which::Legals);
+    QVERIFY(legals);
+    QVERIFY(legals->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(legals));
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    click(legalsButton);
+    QCOMPARE(instance(Which::Legals), legals);
+    QCOMPARE(countOf(Which::Legals), 1);
+    QVERIFY(QTest::qWaitForWindowActive(legals));
+    QVERIFY(about->isVisible());
+}
+
+void TestInfoWindows::closeBoxAndCloseButtonAgree_data()
+{
+    addWindowColumn();
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("help, close box") << Which::Help << true;
+    QTest::newRow("help, close button") << Which::Help << false;
+    QTest::newRow("about, close box") << Which::About << true;
+    QTest::newRow("about, close button") << Which::About << false;
+    QTest::newRow("legals, close box") << Which::Legals << true;
+    QTest::newRow("legals, close button") << Which::Legals << false;
+}
+
+void TestInfoWindows::closeBoxAndCloseButtonAgree()
+{
+    QFETCH(Which, which);
+    QFETCH(bool, closeBox);
+    QPointer<QWidget> w = open(which);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bool hiddenWhileAlive = false;
+    QObject::connect(w->windowHandle(), &QWindow::visibleChanged, w,
+                     [&](bool visible) { hiddenWhileAlive = hiddenWhileAlive || !visible; });
+    if (closeBox)
+        w->windowHandle()->close(); // what the title bar's close box does
+    else
+        click(child<ImageControl>(w, "Image2"));
+    QVERIFY(hiddenWhileAlive);
+    flushDeletes();
+    QVERIFY(w.isNull());
+    QCOMPARE(instance(which), nullptr);
+    QCOMPARE(countOf(which), 0);
+    // Opening it afterwards gives a fresh window.
+    QWidget* again = open(which);
+    QVERIFY(again->isVisible());
+    QCOMPARE(countOf(which), 1);
+}
+
+void TestInfoWindows::closingOneLeavesTheOther_data()
+{
+    QTest::addColumn<Which>("closed");
+    QTest::addColumn<Which>("left");
+    QTest::newRow("close about") << Which::About << Which::Legals;
+    QTest::newRow("close legals") << Which::Legals << Which::About;
+}
+
+void TestInfoWindows::closingOneLeavesTheOther()
+{
+    QFETCH(Which, closed);
+    QFETCH(Which, left);
+    QWidget* about = open(Which::About);
+    click(child<ImageControl>(about, "TarnwickSoftLegals"));
+    QVERIFY(instance(Which::Legals));
+    QWidget* help = open(Which::Help);
+    click(child<ImageControl>(instance(closed), "Image2"));
+    flushDeletes();
+    QCOMPARE(instance(closed), nullptr);
+    QVERIFY(instance(left));
+    QVERIFY(instance(left)->isVisible());
+    QVERIFY(help->isVisible());
+}
+
+void TestInfoWindows::otherControlsDoNotReact_data()
+{
+    addWindowColumn();
+    QTest::newRow("help") << Which::Help;
+    QTest::newRow("about") << Which::About;
+    QTest::newRow("legals") << Which::Legals;
+}
+
+void TestInfoWindows::otherControlsDoNotReact()
+{
+    QFETCH(Which, which);
+    QWidget* w = open(which);
+    const QStringList buttons{"Image2", "TarnwickSoftLegals"};
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+        if (buttons.contains(control->objectName()))
+            continue;
+        click(control);
+        QTest::keyClick(w, Qt::Key_P);
+        QTest::keyClick(w, Qt::Key_Escape);
+        flushDeletes();
+        QCOMPARE(instance(which), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
+    }
+}
+
+void TestInfoWindows::buttons_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("help close") << Which::Help << "Image2" << "Close" << 25;
+    QTest::newRow("about close") << Which::About << "Image2" << "Close" << 25;
+    QTest::newRow("about legals") << Which::About << "TarnwickSoftLegals" << "Legal notice" << -1;
+    QTest::newRow("legals close") << Which::Legals << "Image2" << "Close" << 25;
+}
+
+void TestInfoWindows::buttons()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, flag);
+    QWidget* w = open(which);
+    auto* button = child<ImageControl>(w, name.toLatin1().constData());
+    QCOMPARE(button->accessibleName(), description);
+    QCOMPARE(button->toolTip(), description);
+    QCOMPARE(button->flag(), flag);
+    QVERIFY(button->testAttribute(Qt::WA_SetCursor));
+    // Only buttons show the hand pointer.
+    for (auto* picture : w->findChildren<ImageControl*>()) {
+        if (picture->objectName() != QLatin1String("Image2") &&
+            picture->objectName() != QLatin1String("TarnwickSoftLegals"))
+            QVERIFY2(!picture->testAttribute(Qt::WA_SetCursor), qPrintable(picture->objectName()));
+    }
+}
+
+void TestInfoWindows::quotedTexts_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("help Label1") << Which::Help << "Label1" << "Flag Help";
+    QTest::newRow("help Label2")
+        << Which::Help << "Label2"
+        << "Click on any small flag and a larger version along with its value, any special "
+           "meanings will show on the right of the window. The morse will repeat if you click on "
+           "the button showing the morse key.";
+    QTest::newRow("help Label3")
+        << Which::Help << "Label3"
+        << "Press a key on the keyboard for the reverse process (value to flag). Keys \",\", \".\" "
+           "and \"/\" bring up Substitutes 1, 2, and 3 respectively. \"#\" displays the Code and "
+           "Answer pennant.";
+    QTest::newRow("help Label4") << Which::Help << "Label4" << "Leave";
+    QTest::newRow("about Label2")
+        << Which::About << "Label2"
+        << "I hope you are finding this product useful.  If so, a small donation will help me get "
+           "the boat on the water while I can still lift a winch handle...";
+    QTest::newRow("about Label3")
+        << Which::About << "Label3"
+        << "A message to the e-mail address below will get you payment details and updates on "
+           "new programs.";
+    QTest::newRow("about Label1") << Which::About << "Label1" << "Tarnwick Software";
+    QTest::newRow("legals Label1") << Which::Legals << "Label1" << "Please read this!";
+    QTest::newRow("legals Label3")
+        << Which::Legals << "Label3"
+        << "No liability is accepted for either errors or for the misuse of this product.";
+    QTest::newRow("legals Label4")
+        << Which::Legals << "Label4"
+        << "While all products are pre-screened for viruses, it is recommended that users carry "
+           "out further screening on their own PC before running the product.";
+}
+
+void TestInfoWindows::quotedTexts()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QCOMPARE(child<QLabel>(open(which), label.toLatin1().constData())->text(), text);
+}
+
+void TestInfoWindows::labelsFit_data()
+{
+    otherControlsDoNotReact_data();
+}
+
+void TestInfoWindows::labelsFit()
+{
+    QFETCH(Which, which);
+    QWidget* w = open(which);
+    const QList<QLabel*> all = w->findChildren<QLabel*>();
+    QVERIFY(!all.isEmpty());
+    for (QLabel* label : all) {
+        QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY2(labels::textFits(label), qPrintable(label->objectName()));
+        // The text itself stays inside the window, even where the label runs past its edge.
+        const QRect needed = QFontMetrics(label->font()).boundingRect(
+            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap,
+            label->text());
+        QVERIFY2(label->x() + needed.right() < w->width(), qPrintable(label->objectName()));
+    }
+}
+
+void TestInfoWindows::labelStyles_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("colour"); // invalid: the platform's default
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("centred");
+    const QColor grey(0x80, 0x80, 0x80), red(0xFF, 0, 0), none;
+    QTest::newRow("help heading") << Which::Help << "Label1" << red << 27 << true << false << false;
+    QTest::newRow("help text") << Which::Help << "Label3" << grey << 17 << true << false << false;
+    QTest::newRow("help leave") << Which::Help << "Label4" << grey << 13 << true << false << false;
+    QTest::newRow("about line") << Which::About << "Label5" << red << 23 << true << false << true;
+    QTest::newRow("about author") << Which::About << "Label6" << grey << 17 << true << true << false;
+    QTest::newRow("about copyright") << Which::About << "Label8" << none << 17 << false << false << false;
+    QTest::newRow("about maker") << Which::About << "Label1" << red << 40 << true << false << true;
+    QTest::newRow("legals terms") << Which::Legals << "Label2" << grey << 17 << true << false << false;
+    QTest::newRow("legals small") << Which::Legals << "Label5" << grey << 13 << true << false << false;
+}
+
+void TestInfoWindows::labelStyles()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, label);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, centred);
+    QWidget* w = open(which);
+    auto* l = child<QLabel>(w, label.toLatin1().constData());
+    const QColor text = l->palette().color(QPalette::WindowText);
+    QCOMPARE(text, colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(l->font().pixelSize(), pixels);
+    QCOMPARE(l->font().bold(), bold);
+    QCOMPARE(l->font().italic(), italic);
+    QCOMPARE(bool(l->alignment() & Qt::AlignHCenter), centred);
+    QVERIFY(l->wordWrap());
+    // Help and legal notice: opaque labels in the system's window colour; About: transparent.
+    const bool opaque = which != Which::About;
+    QCOMPARE(l->autoFillBackground(), opaque);
+    if (opaque)
+        QCOMPARE(l->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
+}
+
+void TestInfoWindows::placesInPixels_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("help emblem") << Which::Help << "Image1" << QRect(20, 10, 42, 42);
+    QTest::newRow("help text") << Which::Help << "Label3" << QRect(250, 80, 211, 151);
+    QTest::newRow("help close") << Which::Help << "Image2" << QRect(420, 220, 42, 42);
+    QTest::newRow("about emblem") << Which::About << "Image1" << QRect(10, 10, 264, 246);
+    QTest::newRow("about legals") << Which::About << "TarnwickSoftLegals" << QRect(430, 310, 32, 32);
+    QTest::newRow("about close") << Which::About << "Image2" << QRect(430, 350, 32, 32);
+    QTest::newRow("about maker") << Which::About << "Label1" << QRect(10, 340, 391, 51);
+    QTest::newRow("legals ensign") << Which::Legals << "Image3" << QRect(430, 10, 42, 42);
+    QTest::newRow("legals terms") << Which::Legals << "Label2" << QRect(30, 70, 191, 271);
+    QTest::newRow("legals close") << Which::Legals << "Image2" << QRect(430, 310, 32, 32);
+}
+
+void TestInfoWindows::placesInPixels()
+{
+    QFETCH(Which, which);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QCOMPARE(child<QWidget>(open(which), name.toLatin1().constData())->geometry(), place);
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_infowindows.moc"
