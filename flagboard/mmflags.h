@@ -35,6 +35,8 @@ public:
     /** The flag whose presentation finished last (numeral zero before any choice). */
     FlagIndex currentFlag() const { return CurrentFlag; }
     MorseSounder& sounder() { return *m_sounder; }
+    /** How many presentations are under way, one nested in the next. */
+    int presentationDepth() const { return int(m_presenting.size()); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -337,7 +337,9 @@ void TestMMFlags::heldKeyStaysShallow()
     // A held key sends repeats throughout the playback; the ones that arrive while the same flag
     // is still being presented are dropped, so the flag plays in full and nothing piles up.
     int repeats = 0;
+    int deepest = 0;
     m_player->during = [&](int) {
+        deepest = std::max(deepest, m_window->presentationDepth());
         if (repeats++ < 40) {
             postKey(m_window.get(), 'b', true);
             postKey(m_window.get(), 'b', true);
@@ -346,6 +348,8 @@ void TestMMFlags::heldKeyStaysShallow()
     QTest::keyClick(m_window.get(), 'b');
     QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
     QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(deepest, 1);
+    QCOMPARE(m_window->presentationDepth(), 0);
 }
 
 void TestMMFlags::brokenBitmapShowsMessage_data()
