@@ -27,7 +27,21 @@ QLabel* make(QWidget* parent, const QString& text, int left, int top, int width,
         label->setAutoFillBackground(false);
     }
     label->setPalette(pal);
+    shrinkToFit(label);
     return label;
+}
+
+void shrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    // A one-line heading taller than its label is centred instead (see Style::alignment).
+    if (QFontMetrics(font).height() > label->contentsRect().height())
+        return;
+    const int smallest = font.pixelSize() * 3 / 4;
+    while (!textFits(label) && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
 }
 
 bool textFits(const QLabel* label)

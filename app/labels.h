@@ -23,6 +23,10 @@ struct Style
 QLabel* make(QWidget* parent, const QString& text, int left, int top, int width, int height,
              const Style& style);
 
+/** Sets a text that does not fit its label at its font size a pixel smaller at a time, down to
+ *  three quarters of the size, so that no word is cut off. */
+void shrinkToFit(QLabel* label);
+
 /** Whether the label's text, wrapped at word boundaries, fits inside its rectangle. */
 bool textFits(const QLabel* label);
 

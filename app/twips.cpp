@@ -22,6 +22,9 @@ QFont font(const QString& family, double points, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);
+    // Whole-pixel glyph advances, as on the screens the layout was drawn for; with fractional
+    // ones some texts need a line more than their labels hold.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 

@@ -5,18 +5,12 @@
 #include "app/labels.h"
 #include "app/twips.h"
 #include "app/windows.h"
-#if __has_include("info/icshelp.h")
 #include "info/icshelp.h"
 #include "info/tarnwicksoft.h"
-#define HAVE_INFO 1
-#endif
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "pictures/flagart.h"
-#if __has_include("twoflag/ics2.h")
 #include "twoflag/ics2.h"
-#define HAVE_TWOFLAG 1
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,7 +146,7 @@ void MMFlags::buildPresentation()
     BigFlag->setFit(ImageControl::Fit::Stretch);
     BigFlag->setBorder(ImageControl::Border::Single);
     BigFlag->setGeometry(kBigFlag.pixels());
-    BigFlag->setImage(flagart::render(kFlagZ, flagart::kPictureSize, flagart::kPictureBackground));
+    BigFlag->setImage(flagart::picture(kFlagZ));
     BigFlag->setDescription(flagDescription(kFlagZ));
 
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
@@ -182,11 +176,7 @@ void MMFlags::buildButtons()
 {
     ImageControl* help = makeButton(this, kHelpButton, QStringLiteral("Help"));
     help->setSvg(QStringLiteral(":/pictures/lifebuoy.svg"));
-    connect(help, &ImageControl::clicked, this, [] {
-#ifdef HAVE_INFO
-        windows::open<ICSHelp>();
-#endif
-    });
+    connect(help, &ImageControl::clicked, this, [] { windows::open<ICSHelp>(); });
     labels::make(this, QStringLiteral("Help"), kHelpCaption.left, kHelpCaption.top,
                  kHelpCaption.width, kHelpCaption.height,
                  {.points = 10.2, .bold = true, .background = kBackground});
@@ -195,11 +185,7 @@ void MMFlags::buildButtons()
     twoFlag->setBorder(ImageControl::Border::Single);
     twoFlag->setGeometry(kTwoFlagButton.pixels());
     twoFlag->setFlag(kFlagK);
-    connect(twoFlag, &ImageControl::clicked, this, [] {
-#ifdef HAVE_TWOFLAG
-        windows::open<ICS2>();
-#endif
-    });
+    connect(twoFlag, &ImageControl::clicked, this, [] { windows::open<ICS2>(); });
 
     PlayMorse = makeButton(this, kPlayMorse, QStringLiteral("Play the Morse again"));
     PlayMorse->setBorder(ImageControl::Border::Single);
@@ -218,11 +204,7 @@ void MMFlags::buildButtons()
     ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));
     about->setHandPointer(false);
     about->setSvg(QStringLiteral(":/pictures/boat.svg"));
-    connect(about, &ImageControl::clicked, this, [] {
-#ifdef HAVE_INFO
-        windows::open<TarnwickSoft>();
-#endif
-    });
+    connect(about, &ImageControl::clicked, this, [] { windows::open<TarnwickSoft>(); });
 }
 
 void MMFlags::ShowFlag(FlagIndex index)

@@ -12,7 +12,7 @@ constexpr info::Frame kFrame{"Flags Help", ":/pictures/lifebuoy.svg", 372, 1392,
 
 // clang-format off
 // name      left   top  width height  font             points bold  italic ink        centred text
-constexpr std::array<info::LabelRow, 4> kLabels{{
+constexpr auto kLabels = std::to_array<info::LabelRow>({
     {"Label1",  960,  240, 4452,  372, "Eras Bold ITC",  16.2, true, false, Ink::Red,  false,
      "Flag Help"},
     {"Label2",  240,  960, 2412, 2172, "Arial",          10.2, true, false, Ink::Grey, false,
@@ -25,13 +25,15 @@ constexpr std::array<info::LabelRow, 4> kLabels{{
      "pennant."},
     {"Label4", 4440, 2880,  492,  252, "Arial",           7.8, true, false, Ink::Grey, false,
      "Leave"},
-}};
+});
 
 // x1    y1    x2    y2  width ink       style
-constexpr std::array<info::LineRow, 1> kLines{{
+constexpr auto kLines = std::to_array<info::LineRow>({
     {240, 720, 5520, 720, 3, Ink::Red, Qt::SolidLine},
-}};
+});
 // clang-format on
+static_assert(kLabels.size() == 4);
+static_assert(kLines.size() == 1);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "app/twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 
@@ -49,6 +50,10 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
     // Opaque labels keep the system's window colour, not the window's own white.
     const QColor system = QApplication::palette().color(QPalette::Window);
     for (const LabelRow& row : rows) {
+        const QFont font = twips::font(QString::fromLatin1(row.family), row.points, row.bold, row.italic);
+        // A heading whose line is taller than its label (the bundled heading face has a tall
+        // line) is centred vertically, so that its letters stay inside.
+        const bool tall = QFontMetrics(font).height() > twips::px(row.height);
         labels::Style style;
         style.family = row.family;
         style.points = row.points;
@@ -56,7 +61,8 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
         style.italic = row.italic;
         style.colour = colourOf(row.ink, QColor());
         style.background = back == LabelBack::Opaque ? system : QColor();
-        style.alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+        style.alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          (tall ? Qt::AlignVCenter : Qt::AlignTop);
         QLabel* label = labels::make(this, QString::fromUtf8(row.text), row.left, row.top,
                                      row.width, row.height, style);
         label->setObjectName(QString::fromLatin1(row.name));
@@ -84,10 +90,9 @@ void InfoWindow::addCloseButton(int left, int top, int width, int height)
 {
     ImageControl* button = addButton("Image2", left, top, width, height, tr("Close"));
     button->setFlag(kFlagP);
-    connect(button, &ImageControl::clicked, this, [this] {
-        hide();
-        close();
-    });
+    // close() hides the window and then discards it (WA_DeleteOnClose), as the close box does.
+    // Hiding it first by hand would keep a last window's close from ending the program.
+    connect(button, &ImageControl::clicked, this, &QWidget::close);
 }
 
 void InfoWindow::paintEvent(QPaintEvent*)

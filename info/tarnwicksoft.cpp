@@ -15,7 +15,7 @@ constexpr info::Frame kFrame{"Tarnwick Software", ":/pictures/boat.svg", 744, 17
 // Every label of this window is transparent, over the white background and the emblem.
 // clang-format off
 // name      left   top  width height  font             points bold  italic ink           centred text
-constexpr std::array<info::LabelRow, 8> kLabels{{
+constexpr auto kLabels = std::to_array<info::LabelRow>({
     {"Label2", 3480,  240, 2052, 1692, "Arial",          10.2, true,  false, Ink::Grey,    false,
      "I hope you are finding this product useful.  If so, a small donation will help me get the "
      "boat on the water while I can still lift a winch handle..."},
@@ -25,7 +25,7 @@ constexpr std::array<info::LabelRow, 8> kLabels{{
     {"Label5",  240, 3000, 3012,  372, "Eras Bold ITC",  13.8, true,  false, Ink::Red,     true,
      "Pennolo Sea School"},
     {"Label6", 4200, 3120, 2172,  372, "Arial",          10.2, true,  true,  Ink::Grey,    false,
-     "The Pennolo crew"},
+     "Pennolo crew"},
     {"Label8",  600, 3360, 2412,  252, "Arial",          10.2, false, false, Ink::Default, false,
      "© 2026 Tarnwick Software"},
     {"Label4", 2520, 3720, 2052,  372, "Arial",          10.2, false, false, Ink::Default, false,
@@ -34,13 +34,15 @@ constexpr std::array<info::LabelRow, 8> kLabels{{
      "https://pennolo.example.org"},
     {"Label1",  120, 4080, 4692,  612, "Eras Bold ITC",  24.0, true,  false, Ink::Red,     true,
      "Tarnwick Software"},
-}};
+});
 
 // x1     y1    x2    y2  width ink        style
-constexpr std::array<info::LineRow, 1> kLines{{
+constexpr auto kLines = std::to_array<info::LineRow>({
     {240, 3600, 5640, 3600, 1, Ink::Grey, Qt::SolidLine},
-}};
+});
 // clang-format on
+static_assert(kLabels.size() == 8);
+static_assert(kLines.size() == 1);
 
 } // namespace
 

@@ -180,6 +180,7 @@ bool writeWave(const QString& path, const Wave& wave, int sndfileFormat)
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
+    sf_command(file, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);  // full scale is 1.0
     const bool written = sf_writef_short(file, wave.samples.data(), wave.frames()) == wave.frames();
     return sf_close(file) == 0 && written;
 }

@@ -29,11 +29,16 @@ constexpr QRgb kOutline = 0xFF1C1A19;
 constexpr QRgb colourOf(char letter)
 {
     switch (letter) {
-    case 'R': return kRed;
-    case 'Y': return kYellow;
-    case 'B': return kBlue;
-    case 'K': return kBlack;
-    case 'W': return kWhite;
+    case 'R':
+        return kRed;
+    case 'Y':
+        return kYellow;
+    case 'B':
+        return kBlue;
+    case 'K':
+        return kBlack;
+    case 'W':
+        return kWhite;
     }
     return 0;
 }
@@ -52,7 +57,7 @@ enum class Design : std::uint8_t {
     DiagonalSplit,   // lower hoist triangle, upper fly triangle, split from (0,0) to (L,H)
     Nested,          // rectangles inside one another, equally spaced, the innermost L/3 x H/3
     DiagonalBands,   // equal bands of x/L + y/H, from the upper hoist corner
-    Triangles,       // four triangles meeting at the centre: top, fly, bottom, hoist (field)
+    Triangles,       // four triangles meeting at the centre: hoist (field), top, fly, bottom
     HoistTriangle,   // triangle (0,H/6) (2L/3,H/2) (0,5H/6)
 };
 
@@ -88,7 +93,7 @@ constexpr std::array<FlagDesign, 40> kDesigns{{
     {Tail,     Design::VerticalBands,   "WB"},                        // A
     {Tail,     Design::VerticalBands,   "R"},                         // B
     {Rect,     Design::HorizontalBands, "BWRWB"},                     // C
-    {Rect,     Design::HorizontalBands, "YBBY"},                      // D
+    {Rect,     Design::HorizontalBands, "YBBY"},                      // D: blue H/2 between
     {Rect,     Design::HorizontalBands, "BR"},                        // E
     {Rect,     Design::Lozenge,         "WR"},                        // F
     {Rect,     Design::VerticalBands,   "YBYBYB"},                    // G
@@ -110,7 +115,7 @@ constexpr std::array<FlagDesign, 40> kDesigns{{
     {Rect,     Design::Nested,          "BWR"},                       // W
     {Rect,     Design::Cross,           "WB"},                        // X
     {Rect,     Design::DiagonalBands,   "YRYRYRYRYR"},                // Y
-    {Rect,     Design::Triangles,       "YBRK"},                      // Z
+    {Rect,     Design::Triangles,       "KYBR"},                      // Z
     {Triangle, Design::HoistTriangle,   "BY"},                        // first substitute
     {Triangle, Design::VerticalBands,   "BW"},                        // second substitute
     {Triangle, Design::HorizontalBands, "WKW"},                       // third substitute
@@ -124,11 +129,15 @@ constexpr bool hasRightColourCount(const FlagDesign& d)
     switch (d.design) {
     case Design::VerticalBands:
     case Design::HorizontalBands:
-    case Design::DiagonalBands: return !d.colours.empty();
-    case Design::Nested: return d.colours.size() >= 2;
+    case Design::DiagonalBands:
+        return !d.colours.empty();
+    case Design::Nested:
+        return d.colours.size() >= 2;
     case Design::Quarters:
-    case Design::Triangles: return d.colours.size() == 4;
-    default: return d.colours.size() == 2;
+    case Design::Triangles:
+        return d.colours.size() == 4;
+    default:
+        return d.colours.size() == 2;
     }
 }
 
@@ -154,9 +163,9 @@ constexpr qreal kTriangleAspect = 1.5;
 constexpr qreal kPennantFlyTop = 1.0 / 3.0;
 constexpr qreal kSwallowtailNotch = 0.75;
 
-constexpr qreal kArmWidth = 1.0 / 5.0;   // of H: cross arms and saltire bands
-constexpr qreal kDiscDiameter = 0.5;     // of H
-constexpr int kCheckCount = 4;           // checks along each edge
+constexpr qreal kArmWidth = 1.0 / 5.0;     // of H: cross arms and saltire bands
+constexpr qreal kDiscDiameter = 0.5;       // of H
+constexpr int kCheckCount = 4;             // checks along each edge
 constexpr qreal kNestedCentre = 1.0 / 3.0; // innermost rectangle of a nested design, of L and H
 
 // The outline: about one device pixel at thumbnail size, one more for every kOutlineStep pixels
@@ -200,7 +209,6 @@ public:
         return m_device.inverted().map(QPointF(std::round(d.x()), std::round(d.y())));
     }
     qreal height() const { return m_rect.height(); }
-    qreal length() const { return m_rect.width(); }
 
     /** Width of the dark outline, in the painter's units. */
     qreal outlineWidth() const
@@ -219,14 +227,16 @@ private:
 QPolygonF outlineOf(Shape shape, const Frame& f)
 {
     switch (shape) {
-    case Shape::Rectangle: return QPolygonF({f.at(0, 0), f.at(1, 0), f.at(1, 1), f.at(0, 1)});
+    case Shape::Rectangle:
+        return QPolygonF({f.at(0, 0), f.at(1, 0), f.at(1, 1), f.at(0, 1)});
     case Shape::Swallowtail:
         return QPolygonF(
             {f.at(0, 0), f.at(1, 0), f.at(kSwallowtailNotch, 0.5), f.at(1, 1), f.at(0, 1)});
     case Shape::TaperedPennant:
-        return QPolygonF({f.at(0, 0), f.at(1, kPennantFlyTop), f.at(1, 1 - kPennantFlyTop),
-                          f.at(0, 1)});
-    case Shape::TriangularPennant: return QPolygonF({f.at(0, 0), f.at(1, 0.5), f.at(0, 1)});
+        return QPolygonF(
+            {f.at(0, 0), f.at(1, kPennantFlyTop), f.at(1, 1 - kPennantFlyTop), f.at(0, 1)});
+    case Shape::TriangularPennant:
+        return QPolygonF({f.at(0, 0), f.at(1, 0.5), f.at(0, 1)});
     }
     return {};
 }
@@ -273,15 +283,16 @@ QPainterPath bandAlong(QPointF a, QPointF b, qreal width)
     const QPointF along = (line.unitVector().p2() - line.unitVector().p1()) * line.length();
     const QLineF normal = line.normalVector().unitVector();
     const QPointF side = (normal.p2() - normal.p1()) * (width / 2);
-    return pathOf(QPolygonF({a - along + side, b + along + side, b + along - side, a - along - side}));
+    return pathOf(
+        QPolygonF({a - along + side, b + along + side, b + along - side, a - along - side}));
 }
 
 /** Where x/L + y/H >= s, over the whole flag. */
 QPainterPath beyondDiagonal(const Frame& f, qreal s)
 {
     // A convex region bounded by the line x/L + y/H = s and reaching well past the flag.
-    return pathOf(QPolygonF({f.exact(s + 2, -2), f.exact(6, -2), f.exact(6, 6), f.exact(-2, 6),
-                             f.exact(-2, s + 2)}));
+    return pathOf(QPolygonF(
+        {f.exact(s + 2, -2), f.exact(6, -2), f.exact(6, 6), f.exact(-2, 6), f.exact(-2, s + 2)}));
 }
 
 /** Paints the design's regions, each clipped to the inside of the outline. */
@@ -361,8 +372,8 @@ void paintDesign(Canvas& canvas, const Frame& f, const FlagDesign& d)
         canvas.fill(c[3], f.rect(0.5, 0.5, 1, 1));
         break;
     case Design::Lozenge:
-        canvas.fill(c[1], QPolygonF({f.exact(0.5, 0), f.exact(1, 0.5), f.exact(0.5, 1),
-                                     f.exact(0, 0.5)}));
+        canvas.fill(
+            c[1], QPolygonF({f.exact(0.5, 0), f.exact(1, 0.5), f.exact(0.5, 1), f.exact(0, 0.5)}));
         break;
     case Design::DiagonalSplit:
         canvas.fill(c[1], QPolygonF({f.exact(0, 0), f.exact(1, 0), f.exact(1, 1)}));
@@ -379,31 +390,40 @@ void paintDesign(Canvas& canvas, const Frame& f, const FlagDesign& d)
         break;
     case Design::Triangles: {
         const QPointF centre = f.exact(0.5, 0.5);
-        canvas.fill(c[0], QPolygonF({f.exact(0, 0), f.exact(1, 0), centre}));
-        canvas.fill(c[1], QPolygonF({f.exact(1, 0), f.exact(1, 1), centre}));
-        canvas.fill(c[2], QPolygonF({f.exact(0, 1), f.exact(1, 1), centre}));
+        canvas.fill(c[1], QPolygonF({f.exact(0, 0), f.exact(1, 0), centre}));
+        canvas.fill(c[2], QPolygonF({f.exact(1, 0), f.exact(1, 1), centre}));
+        canvas.fill(c[3], QPolygonF({f.exact(0, 1), f.exact(1, 1), centre}));
         break;
     }
     case Design::HoistTriangle:
-        canvas.fill(c[1], QPolygonF({f.exact(0, 1.0 / 6), f.exact(2.0 / 3, 0.5),
-                                     f.exact(0, 5.0 / 6)}));
+        canvas.fill(c[1],
+                    QPolygonF({f.exact(0, 1.0 / 6), f.exact(2.0 / 3, 0.5), f.exact(0, 5.0 / 6)}));
         break;
     }
 }
 
-const FlagDesign& designOf(int index) { return kDesigns.at(std::size_t(index)); }
+const FlagDesign& designOf(int index)
+{
+    return kDesigns.at(std::size_t(index));
+}
 
 } // namespace
 
-Shape shapeOf(int index) { return designOf(index).shape; }
+Shape shapeOf(int index)
+{
+    return designOf(index).shape;
+}
 
 qreal aspect(int index)
 {
     switch (shapeOf(index)) {
     case Shape::Rectangle:
-    case Shape::Swallowtail: return kRectangleAspect;
-    case Shape::TaperedPennant: return kPennantAspect;
-    case Shape::TriangularPennant: return kTriangleAspect;
+    case Shape::Swallowtail:
+        return kRectangleAspect;
+    case Shape::TaperedPennant:
+        return kPennantAspect;
+    case Shape::TriangularPennant:
+        return kTriangleAspect;
     }
     return kRectangleAspect;
 }
@@ -426,10 +446,16 @@ void paint(QPainter& painter, int index, const QRectF& box)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    // The outline is the shape filled dark; the design covers all of it but a thin edge.
-    painter.fillPath(pathOf(outline), QColor::fromRgb(kOutline));
-    Canvas canvas(painter, pathOf(inset(outline, frame.outlineWidth())));
+    // The design stops halfway under the outline, and the outline, a ring along the inside of
+    // the shape, is painted over it: so neither the background nor a colour painted over by
+    // the design shows through along a slanting edge.
+    const qreal width = frame.outlineWidth();
+    Canvas canvas(painter, pathOf(inset(outline, width / 2)));
     paintDesign(canvas, frame, design);
+    QPainterPath ring = pathOf(outline);
+    ring.addPolygon(inset(outline, width));
+    ring.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(ring, QColor::fromRgb(kOutline));
     painter.restore();
 }
 
@@ -440,6 +466,17 @@ QImage render(int index, QSize size, const QColor& background)
     image.fill(background);
     QPainter p(&image);
     paint(p, index, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QImage picture(int index)
+{
+    constexpr QRgb kSky = 0xFFD8E6F5;
+    constexpr int kMargin = 28; // sky around the largest flag, in pixels
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    image.fill(kSky);
+    QPainter p(&image);
+    paint(p, index, QRectF(QPointF(0, 0), QSizeF(kPictureSize)).adjusted(kMargin, kMargin, -kMargin, -kMargin));
     return image;
 }
 

@@ -14,10 +14,9 @@ class QPainter;
 
 namespace flagart {
 
-/** Size in pixels of the flag bitmap files, sharp in the large picture box on a 2x screen. */
+/** Size in pixels of the large flag pictures: twice the picture box (241 x 201), so that they
+ *  stay sharp on high-density screens. */
 inline constexpr QSize kPictureSize(482, 402);
-/** Background of the flag bitmap files and of the large picture box's first picture. */
-inline const QColor kPictureBackground(0xF0, 0xF4, 0xFA);
 
 enum class Shape { Rectangle, Swallowtail, TaperedPennant, TriangularPennant };
 
@@ -35,6 +34,10 @@ void paint(QPainter& painter, int index, const QRectF& box);
 
 /** The flag centred on a plain background, as an image of the given size in pixels. */
 QImage render(int index, QSize size, const QColor& background);
+
+/** The large picture of a flag, as the bitmap files hold it: the flag at its own proportions,
+ *  centred on a pale sky, kPictureSize pixels. */
+QImage picture(int index);
 
 /** An icon of the flag, crisp at the usual icon sizes. */
 QIcon icon(int index);

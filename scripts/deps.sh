@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils sox
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev
     clang libclang-rt-14-dev valgrind
 )
 missing=()

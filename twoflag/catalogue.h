@@ -65,10 +65,16 @@ static_assert(kPanels.size() == 20);
 static_assert(std::size_t(Panel::EC) + 1 == kPanels.size());
 
 /** The row of a panel. */
-constexpr const PanelRow& panelRow(Panel panel) { return kPanels[std::size_t(panel)]; }
+constexpr const PanelRow& panelRow(Panel panel)
+{
+    return kPanels[std::size_t(panel)];
+}
 
 /** The outer height of the window while the panel is shown. */
-constexpr int windowHeight(Panel panel) { return kPanelTop + kWindowMargin + panelRow(panel).height; }
+constexpr int windowHeight(Panel panel)
+{
+    return kPanelTop + kWindowMargin + panelRow(panel).height;
+}
 
 // The letter buttons lie in two rows of square buttons, 360 twips apart; the emergency button
 // is a wide one at the right end of the second row.
@@ -91,7 +97,8 @@ constexpr Place buttonPlace(Panel panel)
         return {3600, 1080, 1812, 252};
     const int row = i < kFirstRowButtons ? 0 : 1;
     const int k = row == 0 ? i : i - kFirstRowButtons;
-    return {kButtonLeft + kButtonStep * k, kButtonRowTops[std::size_t(row)], kButtonSize, kButtonSize};
+    return {kButtonLeft + kButtonStep * k, kButtonRowTops[std::size_t(row)], kButtonSize,
+            kButtonSize};
 }
 
 enum class Hoist : std::uint8_t {
@@ -106,8 +113,8 @@ struct SignalRow
     std::string_view label; // name of the label
     std::string_view text;
     int left, top, width, height;
-    double points;            // font size; every label is bold
-    int hoistLeft, hoistTop;  // place of the first flag of the hoist
+    double points;           // font size; every label is bold
+    int hoistLeft, hoistTop; // place of the first flag of the hoist
     Hoist hoist;
 };
 
@@ -190,7 +197,7 @@ inline constexpr std::array<SignalRow, kRowCount> kCatalogue{{
 // clang-format on
 static_assert(kCatalogue.size() == 69);
 
-/** The hoist of the one signal whose text is shown without its code ("Will you give me my position?"). */
+/** The hoist of the one signal shown without its code: "Will you give me my position?". */
 inline constexpr std::string_view kCodelessHoist = "FA";
 
 /** The characters whose flags make up a row's hoist, first flag first: the code before the
@@ -214,7 +221,7 @@ constexpr Place flagPlace(const SignalRow& row, int n)
 
 namespace detail {
 
-// Every character of every hoist names a flag, and the first flag of a hoist is level with its label.
+// Every character of every hoist names a flag; a hoist's first flag is level with its label.
 consteval bool hoistsAreFlags()
 {
     int codeless = 0;
@@ -222,7 +229,8 @@ consteval bool hoistsAreFlags()
         const std::string_view code = hoistCode(row);
         if (row.hoist != Hoist::None && row.text.find(':') == std::string_view::npos)
             ++codeless;
-        if (row.hoist != Hoist::None && (code.size() < 2 || code.size() > 3 || row.hoistTop != row.top))
+        if (row.hoist != Hoist::None &&
+            (code.size() < 2 || code.size() > 3 || row.hoistTop != row.top))
             return false;
         for (char c : code)
             if (flagForCodeChar(c) < 0)

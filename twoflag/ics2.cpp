@@ -39,9 +39,15 @@ constexpr int kRulePixels = 2;
 constexpr double kTitlePoints = 16.2;
 constexpr double kButtonPoints = 10.2;
 
-QRect pixels(const Place& p) { return twips::rect(p.left, p.top, p.width, p.height); }
+QRect pixels(const Place& p)
+{
+    return twips::rect(p.left, p.top, p.width, p.height);
+}
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // Borders and outlines that are given no colour take the platform's, not the window's text colour.
 void useDefaultTextColour(QWidget* widget)
@@ -53,8 +59,9 @@ void useDefaultTextColour(QWidget* widget)
 
 } // namespace
 
-ICS2::ICS2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+ICS2::ICS2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Pennolo Two-Flag Signals"));
     setWindowIcon(flagart::icon(flagForCodeChar('K')));
@@ -67,7 +74,6 @@ ICS2::ICS2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Windo
     buildIndex();
     buildPanels();
 
-    SavedHeight = 1895;
     const QPoint screenOrigin = QGuiApplication::primaryScreen()->geometry().topLeft();
     setGeometry(QRect(screenOrigin + QPoint(twips::px(kWindowLeft), twips::px(kWindowTop)),
                       QSize(twips::px(kWindowWidth), twips::px(SavedHeight))));
@@ -87,9 +93,10 @@ void ICS2::buildIndex()
     titleStyle.points = kTitlePoints;
     titleStyle.bold = true;
     titleStyle.colour = Qt::white;
-    titleStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    labels::make(this, QStringLiteral("Useful Two-Flag Signals"), kTitle.left, kTitle.top, kTitle.width,
-                 kTitle.height, titleStyle)
+    // Centred both ways: the title's font has a taller line than the title, not taller letters.
+    titleStyle.alignment = Qt::AlignCenter;
+    labels::make(this, QStringLiteral("Useful Two-Flag Signals"), kTitle.left, kTitle.top,
+                 kTitle.width, kTitle.height, titleStyle)
         ->setObjectName(QStringLiteral("Label1"));
 
     auto* close = new ImageControl(this);
@@ -120,12 +127,14 @@ void ICS2::buildIndex()
         const auto panel = Panel(i);
         const PanelRow& row = panelRow(panel);
         const Place place = buttonPlace(panel);
-        buttonStyle.alignment = (panel == Panel::EC ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QLabel* button = labels::make(this, fromView(row.button), place.left, place.top, place.width,
-                                      place.height, buttonStyle);
+        buttonStyle.alignment =
+            (panel == Panel::EC ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
+        QLabel* button = labels::make(this, fromView(row.button), place.left, place.top,
+                                      place.width, place.height, buttonStyle);
         button->setObjectName(fromView(row.buttonLabel));
-        const QString description = panel == Panel::EC ? tr("Show the emergency codes")
-                                                       : tr("Show signals beginning with %1").arg(fromView(row.button));
+        const QString description =
+            panel == Panel::EC ? tr("Show the emergency codes")
+                               : tr("Show signals beginning with %1").arg(fromView(row.button));
         button->setAccessibleName(description);
         button->setToolTip(description);
         button->setCursor(cursors::hand());
@@ -211,11 +220,23 @@ bool ICS2::eventFilter(QObject* watched, QEvent* event)
 
 bool ICS2::event(QEvent* event)
 {
-    // The window manager frames the window only after it is shown; the client area is fitted
-    // again once the frame is known, so that the outer size stays the one that was set.
     const bool result = QWidget::event(event);
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && frameExtent() != m_fittedFrame)
-        fitToOuterSize();
+    // The window manager frames the window only after it is shown, and says so with no event
+    // of its own; once the frame is known the client area is fitted again, so that the outer
+    // size stays the one that was set.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        if (isVisible() && frameExtent() != m_fittedFrame) {
+            m_fittedFrame = frameExtent();
+            QMetaObject::invokeMethod(this, &ICS2::fitToOuterSize, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
     return result;
 }
 

@@ -42,7 +42,7 @@ private:
     void fitToOuterSize();
     QSize frameExtent() const;
 
-    std::int16_t SavedHeight = 1895;
+    std::int16_t SavedHeight = 1895; // the outer height at load, given back on close (twips)
     std::array<QFrame*, twoflag::kPanelCount> m_frames{};
     std::array<QLabel*, twoflag::kPanelCount> m_buttons{};
     QSize m_outerSize;   // the outer size last set, in pixels

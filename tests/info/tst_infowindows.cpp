@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -71,8 +72,7 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
-template <class T>
-T* child(QWidget* window, const char* name)
+template <class T> T* child(QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -109,6 +109,8 @@ private slots:
     void closeBoxAndCloseButtonAgree();
     void closingOneLeavesTheOther_data();
     void closingOneLeavesTheOther();
+    void closingTheLastWindowEndsTheProgram_data();
+    void closingTheLastWindowEndsTheProgram();
     void otherControlsDoNotReact_data();
     void otherControlsDoNotReact();
     void buttons_data();
@@ -121,6 +123,8 @@ private slots:
     void labelStyles();
     void placesInPixels_data();
     void placesInPixels();
+    void lines_data();
+    void lines();
 };
 
 void TestInfoWindows::cleanup()
@@ -131,6 +135,7 @@ void TestInfoWindows::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
+// clang-format off
 void TestInfoWindows::frame_data()
 {
     addWindowColumn();
@@ -140,6 +145,7 @@ void TestInfoWindows::frame_data()
     QTest::newRow("about") << Which::About << "Tarnwick Software" << QRect(62, 146, 481, 395);
     QTest::newRow("legals") << Which::Legals << "Tarnwick Legal Matters" << QRect(54, 117, 481, 353);
 }
+// clang-format on
 
 void TestInfoWindows::frame()
 {
@@ -268,6 +274,27 @@ void TestInfoWindows::closingOneLeavesTheOther()
     QVERIFY(help->isVisible());
 }
 
+void TestInfoWindows::closingTheLastWindowEndsTheProgram_data()
+{
+    closeBoxAndCloseButtonAgree_data();
+}
+
+void TestInfoWindows::closingTheLastWindowEndsTheProgram()
+{
+    QFETCH(Which, which);
+    QFETCH(bool, closeBox);
+    QWidget* w = open(which);
+    QTimer::singleShot(0, w, [w, closeBox] {
+        if (closeBox)
+            w->windowHandle()->close();
+        else
+            click(child<ImageControl>(w, "Image2"));
+    });
+    constexpr int kStillRunning = 7;
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(kStillRunning); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
 void TestInfoWindows::otherControlsDoNotReact_data()
 {
     addWindowColumn();
@@ -295,6 +322,7 @@ void TestInfoWindows::otherControlsDoNotReact()
     }
 }
 
+// clang-format off
 void TestInfoWindows::buttons_data()
 {
     addWindowColumn();
@@ -306,6 +334,7 @@ void TestInfoWindows::buttons_data()
     QTest::newRow("about legals") << Which::About << "TarnwickSoftLegals" << "Legal notice" << -1;
     QTest::newRow("legals close") << Which::Legals << "Image2" << "Close" << 25;
 }
+// clang-format on
 
 void TestInfoWindows::buttons()
 {
@@ -332,7 +361,8 @@ void TestInfoWindows::quotedTexts_data()
     addWindowColumn();
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("help Label1") << Which::Help << "Label1" << "Flag Help";
+    QTest::newRow("help Label1") << Which::Help << "Label1"
+                                 << "Flag Help";
     QTest::newRow("help Label2")
         << Which::Help << "Label2"
         << "Click on any small flag and a larger version along with its value, any special "
@@ -343,7 +373,8 @@ void TestInfoWindows::quotedTexts_data()
         << "Press a key on the keyboard for the reverse process (value to flag). Keys \",\", \".\" "
            "and \"/\" bring up Substitutes 1, 2, and 3 respectively. \"#\" displays the Code and "
            "Answer pennant.";
-    QTest::newRow("help Label4") << Which::Help << "Label4" << "Leave";
+    QTest::newRow("help Label4") << Which::Help << "Label4"
+                                 << "Leave";
     QTest::newRow("about Label2")
         << Which::About << "Label2"
         << "I hope you are finding this product useful.  If so, a small donation will help me get "
@@ -352,8 +383,10 @@ void TestInfoWindows::quotedTexts_data()
         << Which::About << "Label3"
         << "A message to the e-mail address below will get you payment details and updates on "
            "new programs.";
-    QTest::newRow("about Label1") << Which::About << "Label1" << "Tarnwick Software";
-    QTest::newRow("legals Label1") << Which::Legals << "Label1" << "Please read this!";
+    QTest::newRow("about Label1") << Which::About << "Label1"
+                                  << "Tarnwick Software";
+    QTest::newRow("legals Label1") << Which::Legals << "Label1"
+                                   << "Please read this!";
     QTest::newRow("legals Label3")
         << Which::Legals << "Label3"
         << "No liability is accepted for either errors or for the misuse of this product.";
@@ -383,16 +416,29 @@ void TestInfoWindows::labelsFit()
     const QList<QLabel*> all = w->findChildren<QLabel*>();
     QVERIFY(!all.isEmpty());
     for (QLabel* label : all) {
-        QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
-        QVERIFY2(labels::textFits(label), qPrintable(label->objectName()));
+        const QByteArray what = label->objectName().toLatin1();
+        QVERIFY2(!label->text().isEmpty(), what);
+        const QFontMetrics metrics(label->font());
+        if (metrics.height() > label->height()) {
+            // A heading whose line is taller than its label: its letters must stay inside.
+            QVERIFY2(label->alignment() & Qt::AlignVCenter, what);
+            const QRect ink = metrics.tightBoundingRect(label->text());
+            const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+            QVERIFY2(ink.width() <= label->width(), what);
+            QVERIFY2(baseline + ink.top() >= 0, what);
+            QVERIFY2(baseline + ink.bottom() < label->height(), what);
+        } else {
+            QVERIFY2(labels::textFits(label), what);
+        }
         // The text itself stays inside the window, even where the label runs past its edge.
-        const QRect needed = QFontMetrics(label->font()).boundingRect(
-            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap,
-            label->text());
-        QVERIFY2(label->x() + needed.right() < w->width(), qPrintable(label->objectName()));
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->width(), 100000),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        QVERIFY2(label->x() + needed.right() < w->width(), what);
     }
 }
 
+// clang-format off
 void TestInfoWindows::labelStyles_data()
 {
     addWindowColumn();
@@ -404,7 +450,9 @@ void TestInfoWindows::labelStyles_data()
     QTest::addColumn<bool>("centred");
     const QColor grey(0x80, 0x80, 0x80), red(0xFF, 0, 0), none;
     QTest::newRow("help heading") << Which::Help << "Label1" << red << 27 << true << false << false;
-    QTest::newRow("help text") << Which::Help << "Label3" << grey << 17 << true << false << false;
+    // The keyboard help needs eight lines at 17 px in a label seven lines tall: a pixel smaller
+    // keeps its last word from being cut off.
+    QTest::newRow("help text") << Which::Help << "Label3" << grey << 16 << true << false << false;
     QTest::newRow("help leave") << Which::Help << "Label4" << grey << 13 << true << false << false;
     QTest::newRow("about line") << Which::About << "Label5" << red << 23 << true << false << true;
     QTest::newRow("about author") << Which::About << "Label6" << grey << 17 << true << true << false;
@@ -413,6 +461,7 @@ void TestInfoWindows::labelStyles_data()
     QTest::newRow("legals terms") << Which::Legals << "Label2" << grey << 17 << true << false << false;
     QTest::newRow("legals small") << Which::Legals << "Label5" << grey << 13 << true << false << false;
 }
+// clang-format on
 
 void TestInfoWindows::labelStyles()
 {
@@ -440,6 +489,7 @@ void TestInfoWindows::labelStyles()
                  QApplication::palette().color(QPalette::Window));
 }
 
+// clang-format off
 void TestInfoWindows::placesInPixels_data()
 {
     addWindowColumn();
@@ -456,6 +506,7 @@ void TestInfoWindows::placesInPixels_data()
     QTest::newRow("legals terms") << Which::Legals << "Label2" << QRect(30, 70, 191, 271);
     QTest::newRow("legals close") << Which::Legals << "Image2" << QRect(430, 310, 32, 32);
 }
+// clang-format on
 
 void TestInfoWindows::placesInPixels()
 {
@@ -463,6 +514,51 @@ void TestInfoWindows::placesInPixels()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QCOMPARE(child<QWidget>(open(which), name.toLatin1().constData())->geometry(), place);
+}
+
+// clang-format off
+void TestInfoWindows::lines_data()
+{
+    addWindowColumn();
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("wide"); // pixels; 0: dotted
+    const QColor grey(0x80, 0x80, 0x80), red(0xFF, 0, 0);
+    QTest::newRow("help rule") << Which::Help << QPoint(20, 60) << QPoint(459, 60) << red << 3;
+    QTest::newRow("about rule") << Which::About << QPoint(20, 300) << QPoint(469, 300) << grey << 1;
+    QTest::newRow("legals rule") << Which::Legals << QPoint(10, 60) << QPoint(469, 60) << red << 3;
+    QTest::newRow("legals divider")
+        << Which::Legals << QPoint(240, 70) << QPoint(240, 339) << QColor() << 0;
+}
+// clang-format on
+
+void TestInfoWindows::lines()
+{
+    QFETCH(Which, which);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QColor, colour);
+    QFETCH(int, wide);
+    QWidget* w = open(which);
+    const QImage shot = w->grab().toImage();
+    const QColor ink = colour.isValid() ? colour : w->palette().color(QPalette::WindowText);
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int inked = 0, blank = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        const QColor c = shot.pixelColor(p);
+        inked += c == ink ? 1 : 0;
+        blank += c == QColor(Qt::white) ? 1 : 0;
+    }
+    const int length = (to - from).manhattanLength() + 1;
+    if (wide == 0) {
+        QVERIFY2(inked > length / 4 && blank > length / 4, qPrintable(QString::number(inked)));
+    } else {
+        QCOMPARE(inked, length);
+        const QPoint across(step.y(), step.x());
+        QCOMPARE(shot.pixelColor(from + across * (wide / 2 + 1)), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(from + across * (wide / 2)), ink);
+    }
 }
 
 QTEST_MAIN(TestInfoWindows)

@@ -8,6 +8,7 @@
 #include "flagboard/flagtable.h"
 #include "twoflag/ics2.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -35,10 +36,13 @@ namespace {
 
 constexpr int kOuterWidth = 5676;
 constexpr int kLoadHeight = 1895;
-constexpr int kPicturePixels = 21; // 252 twips
+constexpr int kPicturePixels = 21;   // 252 twips
 constexpr int kHoistStepPixels = 30; // 360 twips
 
-ICS2* window() { return windows::instance<ICS2>(); }
+ICS2* window()
+{
+    return windows::instance<ICS2>();
+}
 
 QLabel* button(const QString& description)
 {
@@ -55,7 +59,15 @@ void click(const QString& description)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-QList<QFrame*> frames() { return window()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly); }
+// The signal panels (labels are frames too).
+QList<QFrame*> frames()
+{
+    QList<QFrame*> panels;
+    for (QFrame* frame : window()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (frame->objectName().startsWith(QLatin1String("ICS2Frame")))
+            panels << frame;
+    return panels;
+}
 
 QStringList visibleFrames()
 {
@@ -66,8 +78,14 @@ QStringList visibleFrames()
     return names;
 }
 
-int outerHeight() { return window()->frameGeometry().height(); }
-int outerWidth() { return window()->frameGeometry().width(); }
+int outerHeight()
+{
+    return window()->frameGeometry().height();
+}
+int outerWidth()
+{
+    return window()->frameGeometry().width();
+}
 
 // The code a signal's text starts with; the one signal shown without its code flies F over A.
 QString codeOf(const QString& text)
@@ -155,11 +173,12 @@ void TestICS2::panel_data()
     QTest::addColumn<int>("windowHeight");
     QTest::addColumn<QStringList>("texts");
 
+    // clang-format off
     QTest::newRow("A") << "Show signals beginning with A" << "ICS2FrameA" << 4232
                        << QStringList{"AC: I am abandoning my vessel.",
                                       "AE: I must abandon my vessel.",
                                       "AF: I do not intend to abandon my vessel.",
-                                      "AN: I need a doctor."});
+                                      "AN: I need a doctor."};
     QTest::newRow("C") << "Show signals beginning with C" << "ICS2FrameC" << 5672
                        << QStringList{"CB: I require immediate assistance.",
                                       "CB4: I require immediate assistance; I am aground",
@@ -168,21 +187,21 @@ void TestICS2::panel_data()
                                       "CB7: I require immediate assitance; I have sprung a leak.",
                                       "CS: Do you require assitance?",
                                       "CK: Assistance is no longer required.",
-                                      "CV: I am unable to give assitance."});
+                                      "CV: I am unable to give assitance."};
     QTest::newRow("D") << "Show signals beginning with D" << "ICS2FrameD" << 3392
-                       << QStringList{"DX: I am sinking."});
+                       << QStringList{"DX: I am sinking."};
     QTest::newRow("E") << "Show signals beginning with E" << "ICS2FrameE" << 3392
                        << QStringList{"ED: Your distress signals are understood.",
-                                      "EF: SOS/MAYDAY has been cancelled."});
+                                      "EF: SOS/MAYDAY has been cancelled."};
     QTest::newRow("F") << "Show signals beginning with F" << "ICS2FrameF" << 3392
-                       << QStringList{"Will you give me my position?"});
+                       << QStringList{"Will you give me my position?"};
     QTest::newRow("I") << "Show signals beginning with I" << "ICS2FrameI" << 4112
                        << QStringList{"IL: I can only proceed at slow speed.",
                                       "IM: I request to be escorted until further notice.",
                                       "IT: I am on fire.",
                                       "IW: Fire is under control.",
                                       "IX: Fire is gaining.",
-                                      "IZ: Fire has been extinguished."});
+                                      "IZ: Fire has been extinguished."};
     QTest::newRow("J") << "Show signals beginning with J" << "ICS2FrameJ" << 4832
                        << QStringList{"JG: I am aground/in danger.",
                                       "JH: I am aground. I am not in danger.",
@@ -190,60 +209,61 @@ void TestICS2::panel_data()
                                       "JL: You are running risk of going aground.",
                                       "JO: I am afloat.",
                                       "JW: I have sprung a leak.",
-                                      "JX: Leak is gaining rapidly."});
+                                      "JX: Leak is gaining rapidly."};
     QTest::newRow("K") << "Show signals beginning with K" << "ICS2FrameK" << 3392
                        << QStringList{"KM: I can take you in tow.",
-                                      "KN: I cannot take you in tow."});
+                                      "KN: I cannot take you in tow."};
     QTest::newRow("L") << "Show signals beginning with L" << "ICS2FrameL" << 3392
-                       << QStringList{"LO: I am not in my correct position. (Used by light vessel.)"});
+                       << QStringList{"LO: I am not in my correct position. (Used by light vessel.)"};
     QTest::newRow("M") << "Show signals beginning with M" << "ICS2FrameM" << 3392
-                       << QStringList{"MG: You should steer course... [Course follows.]"});
+                       << QStringList{"MG: You should steer course... [Course follows.]"};
     QTest::newRow("N") << "Show signals beginning with N" << "ICS2FrameN" << 3392
                        << QStringList{"NC: I am in distress and require immediate assistance.",
                                       "NG: You are in a dangerous position.",
-                                      "NH: You are clear of all dangers."});
+                                      "NH: You are clear of all dangers."};
     QTest::newRow("P") << "Show signals beginning with P" << "ICS2FrameP" << 4112
                        << QStringList{"PD: Your navigation light(s) is (are) not visible.",
                                       "PH: You should steer as indicated.",
                                       "PI: You should maintain your present course.",
-                                      "PP: Keep well clear of me."});
+                                      "PP: Keep well clear of me."};
     QTest::newRow("Q") << "Show signals beginning with Q" << "ICS2FrameQ" << 4112
                        << QStringList{"QO: You should not come alongside.",
                                       "QP: I will come alongside.",
                                       "QR: I cannot come alongside.",
-                                      "QT: You should not anchor. You are going to foul my anchor."});
+                                      "QT: You should not anchor. You are going to foul my anchor."};
     QTest::newRow("R") << "Show signals beginning with R" << "ICS2FrameR" << 4112
                        << QStringList{"RA: My anchor is foul.",
                                       "RB: I am dragging my anchor.",
                                       "RN: My engines are out of action.",
-                                      "RY: You should proceed at slow speed when passing me (or vessel making signal)."});
+                                      "RY: You should proceed at slow speed when passing me (or vessel making signal)."};
     QTest::newRow("S") << "Show signals beginning with S" << "ICS2FrameS" << 4112
                        << QStringList{"SC: I am under way.",
                                       "SD: I am not ready to get under way.",
-                                      "SQ: You should stop or heave to."});
+                                      "SQ: You should stop or heave to."};
     QTest::newRow("U") << "Show signals beginning with U" << "ICS2FrameU" << 4112
                        << QStringList{"UM: The harbour or port is closed to traffic.",
                                       "UN: You may enter harbour immediately.",
                                       "UO: You must not enter harbour.",
-                                      "UW: I wish you a pleasant voyage."});
+                                      "UW: I wish you a pleasant voyage."};
     QTest::newRow("V") << "Show signals beginning with V" << "ICS2FrameV" << 3392
                        << QStringList{"VJ: Gale is expected from direction indicated.",
-                                      "VK: Storm is expected from the direction indicated."});
+                                      "VK: Storm is expected from the direction indicated."};
     QTest::newRow("Y") << "Show signals beginning with Y" << "ICS2FrameY" << 4352
                        << QStringList{"YT: I cannot read your...",
                                       "YU: I am going to communicate with your station by International Code.",
-                                      "YV: The groups which follow are from the International Code of Signals."});
+                                      "YV: The groups which follow are from the International Code of Signals."};
     QTest::newRow("Z") << "Show signals beginning with Z" << "ICS2FrameZ" << 4472
                        << QStringList{"ZD2: Please report me to Lloyd's of London.",
                                       "ZK: I cannot distinguish your signal.  Please repeat it by...",
                                       "ZL: Your signal has been received but not understood.",
-                                      "ZM: You should send (or speak) more slowly."});
+                                      "ZM: You should send (or speak) more slowly."};
     QTest::newRow("EC") << "Show the emergency codes" << "ICS2FrameEC" << 5432
                        << QStringList{"NC: I am in distress and require immediate assistance.",
                                       "AE: I must abandon my vessel.",
                                       "DX: I am sinking.",
                                       "IT: I am on fire.",
-                                      "I'm in danger!"});
+                                      "I'm in danger!"};
+    // clang-format on
 }
 
 void TestICS2::panel()
@@ -281,7 +301,8 @@ void TestICS2::hoistsMatchCodes()
     for (QFrame* frame : frames()) {
         const QList<QLabel*> labels = frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         std::map<QLabel*, QList<ImageControl*>> hoists;
-        for (ImageControl* picture : frame->findChildren<ImageControl*>(Qt::FindDirectChildrenOnly)) {
+        for (ImageControl* picture :
+             frame->findChildren<ImageControl*>(Qt::FindDirectChildrenOnly)) {
             QLabel* owner = ownerOf(picture, labels);
             QVERIFY2(owner, qPrintable(frame->objectName()));
             hoists[owner] << picture;
@@ -304,11 +325,14 @@ void TestICS2::hoistsMatchCodes()
             QVERIFY2(first.y() == label->y(), qPrintable(what));
             for (int n = 0; n < hoist.size(); ++n) {
                 const ImageControl* picture = hoist[n];
-                const QPoint step = sideBySide ? QPoint(kHoistStepPixels * n, 0) : QPoint(0, kHoistStepPixels * n);
+                const QPoint step =
+                    sideBySide ? QPoint(kHoistStepPixels * n, 0) : QPoint(0, kHoistStepPixels * n);
                 QVERIFY2(picture->pos() == first + step, qPrintable(what));
-                QVERIFY2(picture->size() == QSize(kPicturePixels, kPicturePixels), qPrintable(what));
+                QVERIFY2(picture->size() == QSize(kPicturePixels, kPicturePixels),
+                         qPrintable(what));
                 QVERIFY2(picture->fit() == ImageControl::Fit::Stretch, qPrintable(what));
-                QVERIFY2(picture->flag() == flagForCodeChar(code.at(n).toLatin1()), qPrintable(what));
+                QVERIFY2(picture->flag() == flagForCodeChar(code.at(n).toLatin1()),
+                         qPrintable(what));
             }
         }
     }
@@ -325,8 +349,9 @@ void TestICS2::emergencySignalsInLargerType()
                 return label;
         return nullptr;
     };
-    for (const auto& [code, panel] : {std::pair("NC", "ICS2FrameN"), std::pair("AE", "ICS2FrameA"),
-                                      std::pair("DX", "ICS2FrameD"), std::pair("IT", "ICS2FrameI")}) {
+    for (const auto& [code, panel] :
+         {std::pair("NC", "ICS2FrameN"), std::pair("AE", "ICS2FrameA"),
+          std::pair("DX", "ICS2FrameD"), std::pair("IT", "ICS2FrameI")}) {
         QLabel* small = labelIn(panel, QLatin1String(code));
         QLabel* large = labelIn("ICS2FrameEC", QLatin1String(code));
         QVERIFY2(small && large, code);
@@ -343,11 +368,31 @@ void TestICS2::emergencySignalsInLargerType()
 
 void TestICS2::textsFit()
 {
-    QStringList overflowing;
-    for (const QLabel* label : window()->findChildren<QLabel*>())
-        if (!labels::textFits(label))
-            overflowing << label->objectName() + QStringLiteral(": ") + label->text();
-    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
+    for (const QLabel* label : window()->findChildren<QLabel*>()) {
+        const QString what = label->objectName() + QStringLiteral(": ") + label->text();
+        if (label->objectName() == QLatin1String("Label1")) {
+            // The title's font has a taller line than the title's height; its letters must fit.
+            const QFontMetrics metrics(label->font());
+            const QRect ink = metrics.tightBoundingRect(label->text());
+            const int lineTop = label->alignment() & Qt::AlignVCenter
+                                    ? (label->height() - metrics.height()) / 2
+                                    : 0;
+            const int baseline = lineTop + metrics.ascent();
+            QVERIFY2(ink.width() <= label->width(), qPrintable(what));
+            QVERIFY2(baseline + ink.top() >= 0 && baseline + ink.bottom() < label->height(),
+                     qPrintable(what));
+            continue;
+        }
+        QVERIFY2(labels::textFits(label), qPrintable(what));
+    }
+    // Each signal keeps its own font size; only YU, five lines of text in a label four lines
+    // tall, is set a pixel smaller so that its last word is not cut off.
+    for (const auto& row : twoflag::kCatalogue) {
+        auto* label = window()->findChild<QLabel*>(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
+        QVERIFY(label);
+        const int expected = twips::fontPixels(row.points) - (row.label == "Label84" ? 1 : 0);
+        QVERIFY2(label->font().pixelSize() == expected, row.label.data());
+    }
 }
 
 void TestICS2::switchingPanels()

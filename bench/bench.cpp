@@ -1,0 +1,296 @@
+// Prints how pennolo fares against a bare Qt window showing forty pictures: start-up to first
+// frame, peak memory, processor use while it plays Morse, and the timing of its Morse elements in
+// a real capture of the sound server. It prints figures and judges nothing: a slow machine gives
+// slow figures. Run it through tests/e2e/headless.sh (the `bench` build target does).
+//
+//   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N]
+
+#include "bursts.h"
+#include "framewatch.h"
+#include "process.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options
+{
+    std::string pennolo;
+    std::string bare;
+    std::string work = ".";
+    int runs = 5;
+};
+
+// Targets the figures are read against.
+constexpr double kMaxRatio = 1.2;
+constexpr double kMaxCpuPercent = 2;
+constexpr double kMaxIntervalErrorMs = 2;
+
+// Where flag B's thumbnail lies in the main window's client area (its centre).
+constexpr int kBravoX = 10 + 50 * 1 + 16;
+constexpr int kBravoY = 50 + 40 * 1 + 16;
+constexpr int kBravoClicks = 3;
+// Numeral 0 is five dahs: 5 x (210 + 210 + 20) ms.
+constexpr double kZeroPlaybackMs = 5 * 440;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+struct StartRun
+{
+    bool ok = false;
+    double mappedMs = 0;
+    double firstFrameMs = 0;
+    double peakMb = 0;
+};
+
+// Starts the program, waits for its first frame, lets it idle for a second and ends it.
+StartRun measureStart(FrameWatch& watch, const std::string& program, const std::string& log)
+{
+    StartRun result;
+    watch.reset();
+    const Clock::time_point spawned = Clock::now();
+    Process process = start({program}, log);
+    if (!process.running())
+        return result;
+    const auto frame = watch.waitFirstFrame(spawned + std::chrono::seconds(20));
+    if (frame) {
+        result.ok = true;
+        result.mappedMs = msBetween(spawned, frame->mapped);
+        result.firstFrameMs = msBetween(spawned, frame->painted);
+        sleepMs(1000);
+    }
+    result.peakMb = double(stop(process, SIGTERM).peakKb) / 1024;
+    return result;
+}
+
+struct StartFigures
+{
+    std::vector<double> firstFrameMs, mappedMs, peakMb;
+};
+
+struct PlaybackFigures
+{
+    bool ok = false;
+    std::string why;
+    double idleCpuPercent = 0;
+    double playbackCpuMs = 0;
+    double playbackWallMs = 0;
+    double peakMbAfter = 0;
+    bursts::Comparison capture;
+};
+
+void xdotool(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "xdotool");
+    run(args);
+}
+
+// One session of pennolo: idle, numeral 0 typed (five dahs), then flag B clicked a few times, all
+// recorded from the null sink.
+PlaybackFigures measurePlayback(FrameWatch& watch, const Options& options)
+{
+    PlaybackFigures figures;
+    watch.reset();
+    const Clock::time_point spawned = Clock::now();
+    Process pennolo = start({options.pennolo}, options.work + "/pennolo-playback.log");
+    const auto frame = watch.waitFirstFrame(spawned + std::chrono::seconds(20));
+    if (!frame) {
+        stop(pennolo, SIGKILL);
+        figures.why = "no window";
+        return figures;
+    }
+    const std::string window = std::to_string(frame->window);
+    sleepMs(1000);
+
+    double cpu0 = cpuMs(pennolo);
+    Clock::time_point wall0 = Clock::now();
+    sleepMs(1000);
+    figures.idleCpuPercent = 100 * (cpuMs(pennolo) - cpu0) / msBetween(wall0, Clock::now());
+
+    xdotool({"windowfocus", "--sync", window});
+    const std::string capturePath = options.work + "/capture.wav";
+    Process recorder = start({"parecord", "-d", "nullsink.monitor", "--latency-msec=10",
+                              "--rate=44100", "--channels=1", "--format=s16le", "--file-format=wav",
+                              capturePath});
+    sleepMs(700);
+
+    cpu0 = cpuMs(pennolo);
+    xdotool({"type", "0"});
+    sleepMs(kZeroPlaybackMs + 400);
+    figures.playbackCpuMs = cpuMs(pennolo) - cpu0;
+    sleepMs(300);
+
+    for (int click = 0; click < kBravoClicks; ++click) {
+        xdotool({"mousemove", "--window", window, std::to_string(kBravoX), std::to_string(kBravoY),
+                 "click", "1"});
+        sleepMs(1500);
+    }
+    stop(recorder, SIGINT);
+    figures.peakMbAfter = double(stop(pennolo, SIGTERM).peakKb) / 1024;
+
+    std::string error;
+    const auto capture = bursts::read(capturePath, &error);
+    if (!capture) {
+        figures.why = "cannot read the capture: " + error;
+        return figures;
+    }
+    std::string pattern = "00000";
+    for (int click = 0; click < kBravoClicks; ++click)
+        pattern += " 0111";
+    const auto found = bursts::find(*capture);
+    figures.capture = bursts::compare(found, *bursts::parsePattern(pattern));
+    if (!figures.capture.countOk) {
+        figures.why = std::to_string(found.size()) + " tone bursts in the capture, expected " +
+                      std::to_string(5 + 4 * kBravoClicks) + " (" + capturePath + ")";
+        return figures;
+    }
+    // The playback of "0" lasts from its first onset to the end of its last element.
+    const auto& elements = figures.capture.elements;
+    figures.playbackWallMs = elements[4].burst.onsetMs - elements[0].burst.onsetMs +
+                             bursts::timing(bursts::Element::Dah).totalMs();
+    figures.ok = true;
+    return figures;
+}
+
+void printStart(const StartFigures& pennolo, const StartFigures& bare, int runs)
+{
+    std::printf("Start-up, median of %d runs each (after one warm-up run):\n", runs);
+    std::printf("  %-34s %10s %10s %8s %8s\n", "", "pennolo", "bare Qt", "ratio", "target");
+    const auto row = [](const char* what, double a, double b, bool target) {
+        std::printf("  %-34s %10.1f %10.1f %8.2f %8s\n", what, a, b, b > 0 ? a / b : 0,
+                    target ? "<= 1.2" : "");
+    };
+    row("window mapped (ms)", median(pennolo.mappedMs), median(bare.mappedMs), false);
+    row("first frame (ms)", median(pennolo.firstFrameMs), median(bare.firstFrameMs), true);
+    row("peak memory, 1 s after (MB)", median(pennolo.peakMb), median(bare.peakMb), true);
+    const auto [fastP, slowP] = std::minmax_element(pennolo.firstFrameMs.begin(), pennolo.firstFrameMs.end());
+    const auto [fastB, slowB] = std::minmax_element(bare.firstFrameMs.begin(), bare.firstFrameMs.end());
+    std::printf("  first frame range (ms): pennolo %.1f..%.1f, bare %.1f..%.1f\n", *fastP, *slowP,
+                *fastB, *slowB);
+    const double frameRatio = median(pennolo.firstFrameMs) / median(bare.firstFrameMs);
+    const double memoryRatio = median(pennolo.peakMb) / median(bare.peakMb);
+    std::printf("  ratios against target %.1f: first frame %s, memory %s\n", kMaxRatio,
+                frameRatio <= kMaxRatio ? "met" : "MISSED", memoryRatio <= kMaxRatio ? "met" : "MISSED");
+}
+
+void printPlayback(const PlaybackFigures& figures)
+{
+    std::printf("\nPlayback (pennolo):\n");
+    std::printf("  idle processor use: %.2f %% of a core\n", figures.idleCpuPercent);
+    if (!figures.ok) {
+        std::printf("  no playback figures: %s\n", figures.why.c_str());
+        return;
+    }
+    const double percent = 100 * figures.playbackCpuMs / figures.playbackWallMs;
+    std::printf("  processor use playing \"0\" (five dahs): %.1f ms in %.0f ms = %.2f %% of a core "
+                "(target < %.0f %%: %s)\n",
+                figures.playbackCpuMs, figures.playbackWallMs, percent, kMaxCpuPercent,
+                percent < kMaxCpuPercent ? "met" : "MISSED");
+    std::printf("  peak memory after the playbacks: %.1f MB\n", figures.peakMbAfter);
+
+    std::printf("\n  Element onset to next onset, against sound + pause + silence:\n");
+    std::printf("  %-12s %-5s %10s %8s %8s %9s\n", "playback", "elem", "interval", "ideal", "diff",
+                "length");
+    double worstBravo = 0;
+    for (const bursts::Matched& m : figures.capture.elements) {
+        const std::string what = m.group == 0 ? "\"0\" typed" : "B click " + std::to_string(m.group);
+        const char* kind = m.expected == bursts::Element::Dah ? "dah" : "dit";
+        if (!m.hasInterval) {
+            std::printf("  %-12s %-5s %10s %8s %8s %9.1f\n", what.c_str(), kind, "-", "-", "-",
+                        m.burst.lengthMs);
+            continue;
+        }
+        const double diff = m.intervalMs - m.idealIntervalMs;
+        if (m.group > 0)
+            worstBravo = std::max(worstBravo, std::abs(diff));
+        std::printf("  %-12s %-5s %10.1f %8.1f %+8.1f %9.1f\n", what.c_str(), kind, m.intervalMs,
+                    m.idealIntervalMs, diff, m.burst.lengthMs);
+    }
+    std::printf("  worst interval error for B (\"0111\"): %.1f ms (target within %.0f ms: %s); "
+                "over all elements %.1f ms\n",
+                worstBravo, kMaxIntervalErrorMs, worstBravo <= kMaxIntervalErrorMs ? "met" : "MISSED",
+                figures.capture.worstIntervalErrorMs);
+}
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (key == "--pennolo")
+            options.pennolo = value;
+        else if (key == "--bare")
+            options.bare = value;
+        else if (key == "--work")
+            options.work = value;
+        else if (key == "--runs")
+            options.runs = std::max(1, std::atoi(value.c_str()));
+        else
+            return false;
+    }
+    return argc % 2 == 1 && !options.pennolo.empty() && !options.bare.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--work DIR] [--runs N]\n", argv[0]);
+        return 2;
+    }
+    if (!std::getenv("PULSE_SERVER")) {
+        std::fprintf(stderr, "pennolo_bench: run me through tests/e2e/headless.sh\n");
+        return 2;
+    }
+    FrameWatch watch;
+    if (!watch.ok()) {
+        std::fprintf(stderr, "pennolo_bench: no X display with the Damage extension\n");
+        return 2;
+    }
+
+    std::printf("pennolo benchmark: a private Xvfb (1024x768x24) and PulseAudio null sink.\n"
+                "First frame = from spawning the program until the X server first sees drawing in\n"
+                "its top-level window after it was mapped (X Damage), watched from outside, the\n"
+                "same way for both programs. Peak memory = the child's largest resident set\n"
+                "(getrusage) when it is ended a second after its first frame. The bare program is\n"
+                "a Qt window of the same size showing forty 32x32 pictures, nothing else.\n\n");
+
+    StartFigures pennolo, bare;
+    measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
+    measureStart(watch, options.bare, options.work + "/bare-start.log");
+    for (int i = 0; i < options.runs; ++i) {
+        for (auto [program, figures] : {std::pair{&options.pennolo, &pennolo}, {&options.bare, &bare}}) {
+            const StartRun r = measureStart(watch, *program, options.work + "/start.log");
+            if (!r.ok) {
+                std::fprintf(stderr, "pennolo_bench: %s showed no frame in 20 s\n", program->c_str());
+                return 1;
+            }
+            figures->firstFrameMs.push_back(r.firstFrameMs);
+            figures->mappedMs.push_back(r.mappedMs);
+            figures->peakMb.push_back(r.peakMb);
+        }
+    }
+    printStart(pennolo, bare, options.runs);
+    printPlayback(measurePlayback(watch, options));
+    return 0;
+}

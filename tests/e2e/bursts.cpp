@@ -1,0 +1,154 @@
+#include "bursts.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bursts {
+
+std::optional<Capture> read(const std::string& path, std::string* error)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        if (error)
+            *error = sf_strerror(nullptr);
+        return std::nullopt;
+    }
+    Capture capture;
+    capture.rate = info.samplerate;
+    capture.level.reserve(static_cast<size_t>(info.frames));
+    std::vector<float> block(4096 * static_cast<size_t>(info.channels));
+    sf_count_t got = 0;
+    while ((got = sf_readf_float(file, block.data(), 4096)) > 0) {
+        for (sf_count_t frame = 0; frame < got; ++frame) {
+            float loudest = 0;
+            for (int channel = 0; channel < info.channels; ++channel)
+                loudest = std::max(loudest, std::abs(block[frame * info.channels + channel]));
+            capture.level.push_back(loudest);
+        }
+    }
+    sf_close(file);
+    if (capture.rate <= 0) {
+        if (error)
+            *error = "no sample rate";
+        return std::nullopt;
+    }
+    return capture;
+}
+
+std::vector<Burst> find(const Capture& capture, const Options& options)
+{
+    std::vector<Burst> found;
+    if (capture.level.empty() || capture.rate <= 0)
+        return found;
+    const float peak = *std::max_element(capture.level.begin(), capture.level.end());
+    const double threshold =
+        std::max(options.absoluteThreshold, options.relativeThreshold * double(peak));
+    const double msPerFrame = 1000.0 / capture.rate;
+    const auto minGap = static_cast<size_t>(options.minGapMs / msPerFrame);
+
+    // A burst runs from a loud sample to the last loud one before a quiet stretch of minGap.
+    size_t first = 0;
+    size_t last = 0;
+    bool inBurst = false;
+    auto close = [&] {
+        const double length = double(last - first + 1) * msPerFrame;
+        if (length >= options.minLengthMs)
+            found.push_back({double(first) * msPerFrame, length});
+        inBurst = false;
+    };
+    for (size_t i = 0; i < capture.level.size(); ++i) {
+        if (capture.level[i] < threshold) {
+            if (inBurst && i - last > minGap)
+                close();
+            continue;
+        }
+        if (!inBurst) {
+            inBurst = true;
+            first = i;
+        }
+        last = i;
+    }
+    if (inBurst)
+        close();
+    return found;
+}
+
+Timing timing(Element element)
+{
+    return element == Element::Dah ? Timing{210, 210, 20} : Timing{70, 70, 20};
+}
+
+std::optional<std::vector<std::vector<Element>>> parsePattern(const std::string& text)
+{
+    std::vector<std::vector<Element>> groups(1);
+    for (const char c : text) {
+        if (c == '0' || c == '1') {
+            groups.back().push_back(c == '0' ? Element::Dah : Element::Dit);
+        } else if (c == ' ' || c == ',') {
+            if (!groups.back().empty())
+                groups.emplace_back();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (groups.back().empty())
+        groups.pop_back();
+    if (groups.empty())
+        return std::nullopt;
+    return groups;
+}
+
+Comparison compare(const std::vector<Burst>& found, const std::vector<std::vector<Element>>& groups)
+{
+    Comparison result;
+    size_t expectedCount = 0;
+    for (const auto& group : groups)
+        expectedCount += group.size();
+    result.countOk = found.size() == expectedCount;
+    if (!result.countOk)
+        return result;
+
+    // A dit's tone is 70 ms, a dah's 210: the midpoint tells them apart.
+    const double dahAtLeastMs = (timing(Element::Dit).soundMs + timing(Element::Dah).soundMs) / 2;
+    size_t next = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const double groupStart = found[next].onsetMs;
+        double expectedOnset = 0;
+        for (size_t k = 0; k < groups[g].size(); ++k, ++next) {
+            Matched m;
+            m.group = int(g);
+            m.expected = groups[g][k];
+            m.burst = found[next];
+            m.expectedOnsetMs = expectedOnset;
+            m.onsetErrorMs = (m.burst.onsetMs - groupStart) - expectedOnset;
+            m.kindOk = (m.burst.lengthMs >= dahAtLeastMs) == (m.expected == Element::Dah);
+            m.idealIntervalMs = timing(m.expected).totalMs();
+            if (k + 1 < groups[g].size()) {
+                m.hasInterval = true;
+                m.intervalMs = found[next + 1].onsetMs - m.burst.onsetMs;
+                result.worstIntervalErrorMs = std::max(result.worstIntervalErrorMs,
+                                                       std::abs(m.intervalMs - m.idealIntervalMs));
+            }
+            result.worstOnsetErrorMs = std::max(result.worstOnsetErrorMs, std::abs(m.onsetErrorMs));
+            expectedOnset += m.idealIntervalMs;
+            result.elements.push_back(m);
+        }
+    }
+    return result;
+}
+
+bool Comparison::ok(double toleranceMs) const
+{
+    if (!countOk)
+        return false;
+    for (const Matched& m : elements) {
+        if (!m.kindOk)
+            return false;
+    }
+    return worstOnsetErrorMs <= toleranceMs && worstIntervalErrorMs <= toleranceMs;
+}
+
+} // namespace bursts

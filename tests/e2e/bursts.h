@@ -1,0 +1,81 @@
+#pragma once
+// Tone bursts in a captured sound, and how they line up with the Morse timeline: each element is
+// its sound, then its pause, then the short silence (dah 210 + 210 + 20 ms, dit 70 + 70 + 20 ms),
+// so an element's onset follows the previous one by exactly that much.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bursts {
+
+struct Capture
+{
+    int rate = 0;
+    std::vector<float> level;  // one absolute sample value a frame (loudest channel), 0..1
+};
+
+/** Reads any sound file libsndfile knows; nothing (and `error` set) when it cannot. */
+std::optional<Capture> read(const std::string& path, std::string* error);
+
+struct Burst
+{
+    double onsetMs = 0;   // first sample above the threshold, from the start of the capture
+    double lengthMs = 0;  // to the last sample above the threshold
+};
+
+struct Options
+{
+    double relativeThreshold = 0.25;  // of the loudest sample
+    double absoluteThreshold = 0.01;  // never lower than this (the null sink's silence is 0)
+    double minGapMs = 10;             // quieter stretches shorter than this are inside a tone
+    double minLengthMs = 3;           // shorter bursts are clicks, not tones
+};
+
+/** The tone bursts of `capture`, in order. */
+std::vector<Burst> find(const Capture& capture, const Options& options = {});
+
+enum class Element { Dit, Dah };
+
+struct Timing
+{
+    double soundMs;
+    double pauseMs;
+    double silenceMs;
+    double totalMs() const { return soundMs + pauseMs + silenceMs; }
+};
+
+/** How long each part of an element lasts in the program. */
+Timing timing(Element element);
+
+/** Groups of elements from text such as "0111" or "1 0 00000": "0" a dah, "1" a dit; a space or
+ *  comma starts a new group, whose distance from the previous one is not fixed. Nothing when the
+ *  text holds anything else or no element. */
+std::optional<std::vector<std::vector<Element>>> parsePattern(const std::string& text);
+
+struct Matched
+{
+    int group = 0;
+    Element expected = Element::Dit;
+    Burst burst;
+    double expectedOnsetMs = 0;  // from the group's first onset, by the timeline
+    double onsetErrorMs = 0;     // measured minus expected
+    bool kindOk = false;         // the burst's length says the expected element
+    bool hasInterval = false;    // a next element in the same group
+    double intervalMs = 0;       // to the next element's onset
+    double idealIntervalMs = 0;  // sound + pause + silence
+};
+
+struct Comparison
+{
+    bool countOk = false;
+    std::vector<Matched> elements;  // empty when the counts differ
+    double worstOnsetErrorMs = 0;
+    double worstIntervalErrorMs = 0;
+    bool ok(double toleranceMs) const;
+};
+
+/** Lines the bursts up with the pattern, element by element. */
+Comparison compare(const std::vector<Burst>& found, const std::vector<std::vector<Element>>& groups);
+
+} // namespace bursts

@@ -1,0 +1,97 @@
+# Helpers for the end-to-end checks, sourced by them. They drive the real program in the X server
+# and sound server that headless.sh started: start it and find its window, record the null
+# sink, click a thumbnail, take a screenshot, and stop everything they started by its pid.
+
+readonly MAIN_TITLE="Tarnwick Pennolo"
+PENNOLO_PID=""
+PARECORD_PID=""
+WID=""
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+e2e_cleanup() {
+    local pid
+    for pid in $PARECORD_PID $PENNOLO_PID; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    PARECORD_PID=""
+    PENNOLO_PID=""
+}
+trap e2e_cleanup EXIT
+
+e2e_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (scripts/deps.sh installs it)"
+    done
+    [ -n "${DISPLAY:-}" ] && [ -n "${PULSE_SERVER:-}" ] || e2e_fail "run me through headless.sh"
+}
+
+# Starts the program and waits (up to 20 s) until its main window is on the screen; sets WID.
+start_pennolo() {
+    local program=$1 log=$2
+    "$program" >"$log" 2>&1 </dev/null &
+    PENNOLO_PID=$!
+    local tries=200
+    while :; do
+        WID=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | head -n 1)
+        [ -n "$WID" ] && break
+        kill -0 "$PENNOLO_PID" 2>/dev/null || { cat "$log" >&2; e2e_fail "the program ended at start"; }
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "no window \"$MAIN_TITLE\" after 20 s"
+        sleep 0.1
+    done
+    # Mapped is not yet painted; give the first frame time on a busy machine.
+    sleep 0.7
+}
+
+# The window's top-left corner on the screen, as "X Y".
+window_origin() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    echo "$X $Y"
+}
+
+# Records the null sink into `file` with a low latency, and waits until the recording runs.
+start_capture() {
+    local file=$1
+    parecord -d nullsink.monitor --latency-msec=10 --rate=44100 --channels=1 --format=s16le \
+        --file-format=wav "$file" &
+    PARECORD_PID=$!
+    local tries=100
+    until pactl list short source-outputs 2>/dev/null | grep -q .; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || e2e_fail "parecord did not start recording"
+        sleep 0.1
+    done
+    sleep 0.3
+}
+
+stop_capture() {
+    kill -INT "$PARECORD_PID" 2>/dev/null
+    wait "$PARECORD_PID" 2>/dev/null
+    PARECORD_PID=""
+}
+
+# Clicks thumbnail `index` (column index div 10, row index mod 10, 32 x 32 px each).
+click_thumbnail() {
+    local index=$1
+    local x=$((10 + 50 * (index / 10) + 16)) y=$((50 + 40 * (index % 10) + 16))
+    xdotool mousemove --window "$WID" "$x" "$y" click 1
+}
+
+# Percentage of pixels of a client-area rectangle of the screen that are strongly red.
+red_percent() {
+    local shot=$1 left=$2 top=$3 width=$4 height=$5
+    local origin ox oy
+    origin=$(window_origin)
+    ox=${origin% *}
+    oy=${origin#* }
+    convert "$shot" -crop "${width}x${height}+$((ox + left))+$((oy + top))" +repage \
+        -scale 20x20! -depth 8 txt:- |
+        awk -F'[(),]' 'NR > 1 { n++; if ($3 > 170 && $4 < 90 && $5 < 90) red++ }
+                       END { printf "%d\n", n ? 100 * red / n : 0 }'
+}

@@ -1,0 +1,99 @@
+// Finds the tone bursts in a captured wave file and prints each one's onset and length.
+//
+//   onsets FILE                                  lists the bursts
+//   onsets FILE --expect 0111 [--tolerance 5]    also lines them up with the Morse timeline
+//
+// With --expect, "0" is a dah and "1" a dit; a space starts a new group (a new presentation, at
+// any distance from the previous one). It exits with 0 when the bursts are those elements and
+// every onset lies within the tolerance (ms) of where the timeline puts it, else 1; 2 when the
+// file cannot be read or the arguments are wrong.
+
+#include "bursts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int usage(const char* program)
+{
+    std::fprintf(stderr, "usage: %s FILE [--expect PATTERN] [--tolerance MS]\n", program);
+    return 2;
+}
+
+const char* name(bursts::Element element)
+{
+    return element == bursts::Element::Dah ? "dah" : "dit";
+}
+
+void printComparison(const bursts::Comparison& comparison)
+{
+    std::printf("\n%-5s %-5s %-4s %10s %10s %8s %8s %10s %8s %8s\n", "group", "elem", "kind",
+                "onset_ms", "timeline", "error", "length", "interval", "ideal", "diff");
+    for (const bursts::Matched& m : comparison.elements) {
+        std::printf("%-5d %-5s %-4s %10.1f %10.1f %+8.1f %8.1f", m.group + 1, name(m.expected),
+                    m.kindOk ? "ok" : "BAD", m.burst.onsetMs, m.expectedOnsetMs, m.onsetErrorMs,
+                    m.burst.lengthMs);
+        if (m.hasInterval)
+            std::printf(" %10.1f %8.1f %+8.1f\n", m.intervalMs, m.idealIntervalMs,
+                        m.intervalMs - m.idealIntervalMs);
+        else
+            std::printf(" %10s %8s %8s\n", "-", "-", "-");
+    }
+    std::printf("worst onset error %.1f ms, worst interval error %.1f ms\n",
+                comparison.worstOnsetErrorMs, comparison.worstIntervalErrorMs);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage(argv[0]);
+    const std::string path = argv[1];
+    std::string expect;
+    double tolerance = 5;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--expect" && i + 1 < argc)
+            expect = argv[++i];
+        else if (arg == "--tolerance" && i + 1 < argc)
+            tolerance = std::atof(argv[++i]);
+        else
+            return usage(argv[0]);
+    }
+
+    std::string error;
+    const auto capture = bursts::read(path, &error);
+    if (!capture) {
+        std::fprintf(stderr, "onsets: cannot read %s: %s\n", path.c_str(), error.c_str());
+        return 2;
+    }
+    const auto found = bursts::find(*capture);
+    std::printf("%s: %.1f s at %d Hz, %zu bursts\n", path.c_str(),
+                double(capture->level.size()) / capture->rate, capture->rate, found.size());
+    std::printf("%-5s %10s %10s\n", "burst", "onset_ms", "length_ms");
+    for (size_t i = 0; i < found.size(); ++i)
+        std::printf("%-5zu %10.1f %10.1f\n", i + 1, found[i].onsetMs, found[i].lengthMs);
+
+    if (expect.empty())
+        return 0;
+    const auto groups = bursts::parsePattern(expect);
+    if (!groups) {
+        std::fprintf(stderr, "onsets: a pattern is made of 0 (dah), 1 (dit) and spaces\n");
+        return 2;
+    }
+    const bursts::Comparison comparison = bursts::compare(found, *groups);
+    if (!comparison.countOk) {
+        size_t expected = 0;
+        for (const auto& group : *groups)
+            expected += group.size();
+        std::printf("FAIL: %zu bursts, expected %zu (%s)\n", found.size(), expected, expect.c_str());
+        return 1;
+    }
+    printComparison(comparison);
+    const bool ok = comparison.ok(tolerance);
+    std::printf("%s: \"%s\" within %.1f ms\n", ok ? "PASS" : "FAIL", expect.c_str(), tolerance);
+    return ok ? 0 : 1;
+}

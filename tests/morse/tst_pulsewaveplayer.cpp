@@ -1,0 +1,181 @@
+// The real wave player against a sound server of the test's own (PulseAudio with a null sink),
+// and with no server at all. The tests that need the server skip when it cannot be started.
+
+#include "morse/pulsewaveplayer.h"
+#include "morse/tone.h"
+#include "morse/wavefile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+const QRegularExpression kNoSound(QStringLiteral("no sound from the sound server"));
+
+QString dataFile(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+}
+
+qint64 msToPlay(PulseWavePlayer& player, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    player.play(path);
+    return timer.elapsed();
+}
+
+} // namespace
+
+class TestPulseWavePlayer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_socket;
+
+    bool startServer()
+    {
+        const QString exe = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (exe.isEmpty())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_socket = m_dir.filePath(QStringLiteral("native"));
+        m_server.start(exe, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
+                             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                             QStringLiteral("--load=module-null-sink sink_name=nullsink norewinds=1"),
+                             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
+                                 + m_socket});
+        if (!m_server.waitForStarted(5000))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running
+               && waited.elapsed() < 5000)
+            QTest::qWait(20);
+        return QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running;
+    }
+
+    void useServer()
+    {
+        if (m_server.state() != QProcess::Running)
+            QSKIP("no PulseAudio server could be started here");
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
+        QTest::failOnWarning(kNoSound);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(writeWave(m_dir.filePath(QStringLiteral("stereo48.wav")),
+                          Wave{48000, 2, tone::silence(48000, 2 * 100)}));
+        if (!startServer())
+            qWarning("no PulseAudio server: the tests that need one skip");
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(m_server.processId()), SIGCONT);
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+
+    void withoutServerCallsReturnAtOnceAndWarnOnce()
+    {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
+        QTest::ignoreMessage(QtWarningMsg, kNoSound);
+        QTest::failOnWarning(kNoSound);
+
+        PulseWavePlayer player;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 5; ++i)
+            player.play(dataFile("Dah.wav"));
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));  // not 5 x 210 ms
+    }
+
+    void playsUntilTheSoundHasFinished_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("ms");
+
+        QTest::newRow("dit") << dataFile("Dit.wav") << 70;
+        QTest::newRow("dah") << dataFile("Dah.wav") << 210;
+        QTest::newRow("silence") << dataFile("Silence.wav") << 20;
+        QTest::newRow("missing file: default sound") << dataFile("Missing.wav") << 150;
+        QTest::newRow("48 kHz stereo") << m_dir.filePath(QStringLiteral("stereo48.wav")) << 100;
+        QTest::newRow("dit again") << dataFile("Dit.wav") << 70;
+    }
+
+    void playsUntilTheSoundHasFinished()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, ms);
+        useServer();
+
+        static PulseWavePlayer player;  // one connection for all the rows, as in the program
+        const qint64 took = msToPlay(player, path);
+        QVERIFY2(took >= ms - 15, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    }
+
+    void stopCutsTheSoundAndSilencesLaterCalls()
+    {
+        useServer();
+        PulseWavePlayer player;
+        player.play(dataFile("Dit.wav"));
+
+        std::thread stopper([&player] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            player.stop();
+        });
+        const qint64 cut = msToPlay(player, dataFile("Dah.wav"));
+        stopper.join();
+        QVERIFY2(cut < 150, qPrintable(QStringLiteral("%1 ms").arg(cut)));  // of 210 ms
+        QVERIFY(msToPlay(player, dataFile("Dah.wav")) < 50);
+
+        PulseWavePlayer other;
+        other.play(dataFile("Dit.wav"));
+        other.stop();
+        QVERIFY(msToPlay(other, dataFile("Dah.wav")) < 50);
+    }
+
+    void stalledServerHoldsACallOnlyBriefly()
+    {
+        useServer();
+        PulseWavePlayer player;
+        player.play(dataFile("Dit.wav"));
+
+        QTest::ignoreMessage(QtWarningMsg, kNoSound);
+        const auto pid = pid_t(m_server.processId());
+        ::kill(pid, SIGSTOP);
+        const qint64 stalled = msToPlay(player, dataFile("Dit.wav"));
+        const qint64 after = msToPlay(player, dataFile("Dah.wav"));
+        ::kill(pid, SIGCONT);
+
+        QVERIFY2(stalled < 2500, qPrintable(QStringLiteral("%1 ms").arg(stalled)));
+        QVERIFY2(after < 50, qPrintable(QStringLiteral("%1 ms").arg(after)));  // no new wait
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPulseWavePlayer)
+#include "tst_pulsewaveplayer.moc"

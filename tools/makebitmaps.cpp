@@ -1,0 +1,36 @@
+// Writes the forty flag bitmaps that the main window shows in its large picture (flagart::picture).
+//
+// Usage: makebitmaps <directory>
+
+#include "flagboard/flagtable.h"
+#include "pictures/flagart.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    for (int index = 0; index < kFlagCount; ++index) {
+        const std::string_view name = FlagTable[std::size_t(index)].pictureName;
+        const QString file = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())) +
+                                          QStringLiteral(".bmp"));
+        if (!flagart::picture(index).save(file, "BMP")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
