@@ -127,9 +127,9 @@ PlaybackFigures measurePlayback(FrameWatch& watch, const Options& options)
 
     xdotool({"windowfocus", "--sync", window});
     const std::string capturePath = options.work + "/capture.wav";
-    Process recorder = start({"parecord", "-d", "nullsink.monitor", "--latency-msec=10",
-                              "--rate=44100", "--channels=1", "--format=s16le", "--file-format=wav",
-                              capturePath});
+    Process recorder =
+        start({"parecord", "-d", "nullsink.monitor", "--latency-msec=10", "--rate=44100",
+               "--channels=1", "--format=s16le", "--file-format=wav", capturePath});
     sleepMs(700);
 
     cpu0 = cpuMs(pennolo);
@@ -181,14 +181,17 @@ void printStart(const StartFigures& pennolo, const StartFigures& bare, int runs)
     row("window mapped (ms)", median(pennolo.mappedMs), median(bare.mappedMs), false);
     row("first frame (ms)", median(pennolo.firstFrameMs), median(bare.firstFrameMs), true);
     row("peak memory, 1 s after (MB)", median(pennolo.peakMb), median(bare.peakMb), true);
-    const auto [fastP, slowP] = std::minmax_element(pennolo.firstFrameMs.begin(), pennolo.firstFrameMs.end());
-    const auto [fastB, slowB] = std::minmax_element(bare.firstFrameMs.begin(), bare.firstFrameMs.end());
+    const auto [fastP, slowP] =
+        std::minmax_element(pennolo.firstFrameMs.begin(), pennolo.firstFrameMs.end());
+    const auto [fastB, slowB] =
+        std::minmax_element(bare.firstFrameMs.begin(), bare.firstFrameMs.end());
     std::printf("  first frame range (ms): pennolo %.1f..%.1f, bare %.1f..%.1f\n", *fastP, *slowP,
                 *fastB, *slowB);
     const double frameRatio = median(pennolo.firstFrameMs) / median(bare.firstFrameMs);
     const double memoryRatio = median(pennolo.peakMb) / median(bare.peakMb);
     std::printf("  ratios against target %.1f: first frame %s, memory %s\n", kMaxRatio,
-                frameRatio <= kMaxRatio ? "met" : "MISSED", memoryRatio <= kMaxRatio ? "met" : "MISSED");
+                frameRatio <= kMaxRatio ? "met" : "MISSED",
+                memoryRatio <= kMaxRatio ? "met" : "MISSED");
 }
 
 void printPlayback(const PlaybackFigures& figures)
@@ -211,7 +214,8 @@ void printPlayback(const PlaybackFigures& figures)
                 "length");
     double worstBravo = 0;
     for (const bursts::Matched& m : figures.capture.elements) {
-        const std::string what = m.group == 0 ? "\"0\" typed" : "B click " + std::to_string(m.group);
+        const std::string what =
+            m.group == 0 ? "\"0\" typed" : "B click " + std::to_string(m.group);
         const char* kind = m.expected == bursts::Element::Dah ? "dah" : "dit";
         if (!m.hasInterval) {
             std::printf("  %-12s %-5s %10s %8s %8s %9.1f\n", what.c_str(), kind, "-", "-", "-",
@@ -226,7 +230,8 @@ void printPlayback(const PlaybackFigures& figures)
     }
     std::printf("  worst interval error for B (\"0111\"): %.1f ms (target within %.0f ms: %s); "
                 "over all elements %.1f ms\n",
-                worstBravo, kMaxIntervalErrorMs, worstBravo <= kMaxIntervalErrorMs ? "met" : "MISSED",
+                worstBravo, kMaxIntervalErrorMs,
+                worstBravo <= kMaxIntervalErrorMs ? "met" : "MISSED",
                 figures.capture.worstIntervalErrorMs);
 }
 
@@ -255,7 +260,8 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--work DIR] [--runs N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--work DIR] [--runs N]\n",
+                     argv[0]);
         return 2;
     }
     if (!std::getenv("PULSE_SERVER")) {
@@ -279,10 +285,12 @@ int main(int argc, char** argv)
     measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
     measureStart(watch, options.bare, options.work + "/bare-start.log");
     for (int i = 0; i < options.runs; ++i) {
-        for (auto [program, figures] : {std::pair{&options.pennolo, &pennolo}, {&options.bare, &bare}}) {
+        for (auto [program, figures] :
+             {std::pair{&options.pennolo, &pennolo}, {&options.bare, &bare}}) {
             const StartRun r = measureStart(watch, *program, options.work + "/start.log");
             if (!r.ok) {
-                std::fprintf(stderr, "pennolo_bench: %s showed no frame in 20 s\n", program->c_str());
+                std::fprintf(stderr, "pennolo_bench: %s showed no frame in 20 s\n",
+                             program->c_str());
                 return 1;
             }
             figures->firstFrameMs.push_back(r.firstFrameMs);

@@ -117,7 +117,8 @@ std::optional<FirstFrame> FrameWatch::waitFirstFrame(Clock::time_point deadline)
         XFlush(m_state->display);
         if (m_state->drain(frame))
             return frame;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return std::nullopt;
         poll(&connection, 1, int(left.count()));

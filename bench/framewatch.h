@@ -11,9 +11,9 @@ using Clock = std::chrono::steady_clock;
 
 struct FirstFrame
 {
-    unsigned long window = 0;   // the X window drawn into
-    Clock::time_point mapped;   // when it appeared on the screen
-    Clock::time_point painted;  // when it was first drawn into
+    unsigned long window = 0;  // the X window drawn into
+    Clock::time_point mapped;  // when it appeared on the screen
+    Clock::time_point painted; // when it was first drawn into
 };
 
 class FrameWatch
@@ -28,7 +28,8 @@ public:
     bool ok() const;
     /** Forgets the windows seen so far; call before starting the program to watch. */
     void reset();
-    /** Waits until a newly created top-level window is mapped and drawn into, or until `deadline`. */
+    /** Waits until a newly created top-level window is mapped and drawn into, or until `deadline`.
+     */
     std::optional<FirstFrame> waitFirstFrame(Clock::time_point deadline);
 
 private:

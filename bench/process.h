@@ -16,8 +16,8 @@ struct Process
 
 struct Ended
 {
-    long peakKb = 0;      // largest resident set
-    double cpuMs = 0;     // user + system, all threads
+    long peakKb = 0;  // largest resident set
+    double cpuMs = 0; // user + system, all threads
 };
 
 /** Starts `argv` with its output sent to `log` (nothing when empty). */

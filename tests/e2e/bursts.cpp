@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace bursts {
 
@@ -111,6 +112,8 @@ Comparison compare(const std::vector<Burst>& found, const std::vector<std::vecto
     if (!result.countOk)
         return result;
 
+    result.leastLateMs.assign(2, 0);
+    result.kindHasInterval.assign(2, false);
     // A dit's tone is 70 ms, a dah's 210: the midpoint tells them apart.
     const double dahAtLeastMs = (timing(Element::Dit).soundMs + timing(Element::Dah).soundMs) / 2;
     size_t next = 0;
@@ -129,8 +132,17 @@ Comparison compare(const std::vector<Burst>& found, const std::vector<std::vecto
             if (k + 1 < groups[g].size()) {
                 m.hasInterval = true;
                 m.intervalMs = found[next + 1].onsetMs - m.burst.onsetMs;
-                result.worstIntervalErrorMs = std::max(result.worstIntervalErrorMs,
-                                                       std::abs(m.intervalMs - m.idealIntervalMs));
+                const double error = m.intervalMs - m.idealIntervalMs;
+                const auto kind = size_t(m.expected);
+                result.worstIntervalErrorMs =
+                    std::max(result.worstIntervalErrorMs, std::abs(error));
+                const bool first = !result.kindHasInterval[0] && !result.kindHasInterval[1];
+                result.earliestMs = first ? error : std::min(result.earliestMs, error);
+                result.latestMs = first ? error : std::max(result.latestMs, error);
+                result.leastLateMs[kind] = result.kindHasInterval[kind]
+                                               ? std::min(result.leastLateMs[kind], error)
+                                               : error;
+                result.kindHasInterval[kind] = true;
             }
             result.worstOnsetErrorMs = std::max(result.worstOnsetErrorMs, std::abs(m.onsetErrorMs));
             expectedOnset += m.idealIntervalMs;
@@ -140,15 +152,29 @@ Comparison compare(const std::vector<Burst>& found, const std::vector<std::vecto
     return result;
 }
 
-bool Comparison::ok(double toleranceMs) const
+std::string Comparison::fault(const Limits& limits) const
 {
     if (!countOk)
-        return false;
+        return "the number of tone bursts differs";
     for (const Matched& m : elements) {
         if (!m.kindOk)
-            return false;
+            return "a tone's length says the wrong element";
     }
-    return worstOnsetErrorMs <= toleranceMs && worstIntervalErrorMs <= toleranceMs;
+    const auto ms = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f ms", value);
+        return std::string(text);
+    };
+    if (-earliestMs > limits.earlyMs)
+        return "an interval is " + ms(-earliestMs) + " short";
+    if (latestMs > limits.stallMs)
+        return "an interval is " + ms(latestMs) + " long";
+    for (size_t kind = 0; kind < leastLateMs.size(); ++kind) {
+        if (kindHasInterval[kind] && leastLateMs[kind] > limits.systematicMs)
+            return std::string("every ") + (kind == size_t(Element::Dah) ? "dah" : "dit") +
+                   " interval is at least " + ms(leastLateMs[kind]) + " long";
+    }
+    return {};
 }
 
 } // namespace bursts

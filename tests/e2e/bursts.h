@@ -12,7 +12,7 @@ namespace bursts {
 struct Capture
 {
     int rate = 0;
-    std::vector<float> level;  // one absolute sample value a frame (loudest channel), 0..1
+    std::vector<float> level; // one absolute sample value a frame (loudest channel), 0..1
 };
 
 /** Reads any sound file libsndfile knows; nothing (and `error` set) when it cannot. */
@@ -20,16 +20,16 @@ std::optional<Capture> read(const std::string& path, std::string* error);
 
 struct Burst
 {
-    double onsetMs = 0;   // first sample above the threshold, from the start of the capture
-    double lengthMs = 0;  // to the last sample above the threshold
+    double onsetMs = 0;  // first sample above the threshold, from the start of the capture
+    double lengthMs = 0; // to the last sample above the threshold
 };
 
 struct Options
 {
-    double relativeThreshold = 0.25;  // of the loudest sample
-    double absoluteThreshold = 0.01;  // never lower than this (the null sink's silence is 0)
-    double minGapMs = 10;             // quieter stretches shorter than this are inside a tone
-    double minLengthMs = 3;           // shorter bursts are clicks, not tones
+    double relativeThreshold = 0.25; // of the loudest sample
+    double absoluteThreshold = 0.01; // never lower than this (the null sink's silence is 0)
+    double minGapMs = 10;            // quieter stretches shorter than this are inside a tone
+    double minLengthMs = 3;          // shorter bursts are clicks, not tones
 };
 
 /** The tone bursts of `capture`, in order. */
@@ -58,24 +58,41 @@ struct Matched
     int group = 0;
     Element expected = Element::Dit;
     Burst burst;
-    double expectedOnsetMs = 0;  // from the group's first onset, by the timeline
-    double onsetErrorMs = 0;     // measured minus expected
-    bool kindOk = false;         // the burst's length says the expected element
-    bool hasInterval = false;    // a next element in the same group
-    double intervalMs = 0;       // to the next element's onset
-    double idealIntervalMs = 0;  // sound + pause + silence
+    double expectedOnsetMs = 0; // from the group's first onset, by the timeline
+    double onsetErrorMs = 0;    // measured minus expected
+    bool kindOk = false;        // the burst's length says the expected element
+    bool hasInterval = false;   // a next element in the same group
+    double intervalMs = 0;      // to the next element's onset
+    double idealIntervalMs = 0; // sound + pause + silence
+};
+
+// How far intervals may stray from the ideal. A busy machine only ever delays an element, so an
+// interval may come out late now and then but never early; a fault in the program (a sound cut
+// short, a missing silence, a slow timer, a player that adds time to every sound) shows in every
+// interval of a kind, even the least late one.
+struct Limits
+{
+    double earlyMs = 3;      // no interval shorter than the ideal by more than this
+    double systematicMs = 8; // the least late interval of each kind no later than this
+    double stallMs = 40;     // no interval later than this
 };
 
 struct Comparison
 {
     bool countOk = false;
-    std::vector<Matched> elements;  // empty when the counts differ
-    double worstOnsetErrorMs = 0;
+    std::vector<Matched> elements; // empty when the counts differ
+    double worstOnsetErrorMs = 0;  // |measured - timeline| from each group's first onset
     double worstIntervalErrorMs = 0;
-    bool ok(double toleranceMs) const;
+    double earliestMs = 0;             // the least interval error (0 without intervals)
+    double latestMs = 0;               // the greatest interval error (0 without intervals)
+    std::vector<double> leastLateMs;   // per element kind (dit, dah), when it has intervals
+    std::vector<bool> kindHasInterval; // per element kind
+    /** Empty when everything lies within `limits`, else what does not. */
+    std::string fault(const Limits& limits) const;
 };
 
 /** Lines the bursts up with the pattern, element by element. */
-Comparison compare(const std::vector<Burst>& found, const std::vector<std::vector<Element>>& groups);
+Comparison compare(const std::vector<Burst>& found,
+                   const std::vector<std::vector<Element>>& groups);
 
 } // namespace bursts

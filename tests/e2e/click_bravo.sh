@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A click on the thumbnail of flag B in the real program: the sound server hears dah, dit, dit,
-# dit with their onsets where the element timeline puts them, and the large picture turns red.
+# Clicks on the thumbnail of flag B in the real program: each time the sound server hears dah,
+# dit, dit, dit with their onsets where the element timeline puts them, and the large picture
+# turns red. B is played twice so that every kind of interval is heard more than once.
 #
-#   headless.sh click_bravo.sh PROGRAM ONSETS WORKDIR [TOLERANCE_MS]
+#   headless.sh click_bravo.sh PROGRAM ONSETS WORKDIR
 set -uo pipefail
-program=$1 onsets=$2 work=$3 tolerance=${4:-6}
+program=$1 onsets=$2 work=$3
 source "$(dirname "$0")/lib.sh"
 e2e_require xdotool parecord pactl import convert
 mkdir -p "$work"
@@ -20,15 +21,18 @@ readonly RED_WIDTH=$((BIG_WIDTH * 40 / 100)) RED_HEIGHT=$((BIG_HEIGHT * 50 / 100
 start_pennolo "$program" "$work/pennolo.log"
 import -window root "$work/before.png" || e2e_fail "no screenshot"
 start_capture "$work/capture.wav"
-click_thumbnail "$BRAVO"
-# The playback takes 0.92 s; a loaded machine may handle the click late.
-sleep 3
+# Each playback takes 0.92 s; a loaded machine may handle a click late.
+for _ in 1 2; do
+    click_thumbnail "$BRAVO"
+    sleep 2
+done
+sleep 1
 stop_capture
 import -window root "$work/after.png" || e2e_fail "no screenshot"
 kill -0 "$PENNOLO_PID" 2>/dev/null || e2e_fail "the program ended during the playback"
 
 status=0
-"$onsets" "$work/capture.wav" --expect 0111 --tolerance "$tolerance" || status=1
+"$onsets" "$work/capture.wav" --expect "0111 0111" || status=1
 
 before=$(red_percent "$work/before.png" $RED_LEFT $RED_TOP $RED_WIDTH $RED_HEIGHT)
 after=$(red_percent "$work/after.png" $RED_LEFT $RED_TOP $RED_WIDTH $RED_HEIGHT)

@@ -3,7 +3,7 @@
 # (five dahs, 2.2 s) is typed, the exit button is clicked during its first elements, and the
 # program must be gone well before the five dahs could have finished, with no further sound.
 #
-#   headless.sh exit_during_playback.sh PROGRAM ONSETS WORKDIR [TOLERANCE_MS]
+#   headless.sh exit_during_playback.sh PROGRAM ONSETS WORKDIR
 set -uo pipefail
 program=$1 onsets=$2 work=$3
 source "$(dirname "$0")/lib.sh"

@@ -14,6 +14,13 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 
+for tool in Xvfb pulseaudio pactl; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "headless: $tool is not installed (scripts/deps.sh installs it)" >&2
+        exit 1
+    fi
+done
+
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/pennolo-headless.XXXXXX")
 xvfb_pid=""
 pulse_pid=""

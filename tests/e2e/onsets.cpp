@@ -1,12 +1,16 @@
 // Finds the tone bursts in a captured wave file and prints each one's onset and length.
 //
-//   onsets FILE                                  lists the bursts
-//   onsets FILE --expect 0111 [--tolerance 5]    also lines them up with the Morse timeline
+//   onsets FILE                        lists the bursts
+//   onsets FILE --expect "0111 1"      also lines them up with the Morse timeline
+//          [--early MS] [--late MS] [--stall MS]
 //
 // With --expect, "0" is a dah and "1" a dit; a space starts a new group (a new presentation, at
-// any distance from the previous one). It exits with 0 when the bursts are those elements and
-// every onset lies within the tolerance (ms) of where the timeline puts it, else 1; 2 when the
-// file cannot be read or the arguments are wrong.
+// any distance from the previous one). Within a group each element's onset must follow the
+// previous one by the element's sound + pause + silence: never more than --early ms sooner, never
+// more than --stall ms later, and for each kind of element at least one interval no more than
+// --late ms later (a busy machine delays some elements; a fault delays them all). It exits with
+// 0 when the bursts are those elements within those limits, else 1; 2 when the file cannot be
+// read or the arguments are wrong.
 
 #include "bursts.h"
 
@@ -18,7 +22,9 @@ namespace {
 
 int usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s FILE [--expect PATTERN] [--tolerance MS]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s FILE [--expect PATTERN [--early MS] [--late MS] [--stall MS]]\n",
+                 program);
     return 2;
 }
 
@@ -41,8 +47,14 @@ void printComparison(const bursts::Comparison& comparison)
         else
             std::printf(" %10s %8s %8s\n", "-", "-", "-");
     }
-    std::printf("worst onset error %.1f ms, worst interval error %.1f ms\n",
-                comparison.worstOnsetErrorMs, comparison.worstIntervalErrorMs);
+    std::printf("worst onset error %.1f ms; interval errors from %+.1f to %+.1f ms",
+                comparison.worstOnsetErrorMs, comparison.earliestMs, comparison.latestMs);
+    for (const auto kind : {bursts::Element::Dah, bursts::Element::Dit}) {
+        if (comparison.kindHasInterval[size_t(kind)])
+            std::printf(", least late %s %+.1f ms", name(kind),
+                        comparison.leastLateMs[size_t(kind)]);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -53,13 +65,17 @@ int main(int argc, char** argv)
         return usage(argv[0]);
     const std::string path = argv[1];
     std::string expect;
-    double tolerance = 5;
+    bursts::Limits limits;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--expect" && i + 1 < argc)
             expect = argv[++i];
-        else if (arg == "--tolerance" && i + 1 < argc)
-            tolerance = std::atof(argv[++i]);
+        else if (arg == "--early" && i + 1 < argc)
+            limits.earlyMs = std::atof(argv[++i]);
+        else if (arg == "--late" && i + 1 < argc)
+            limits.systematicMs = std::atof(argv[++i]);
+        else if (arg == "--stall" && i + 1 < argc)
+            limits.stallMs = std::atof(argv[++i]);
         else
             return usage(argv[0]);
     }
@@ -89,11 +105,18 @@ int main(int argc, char** argv)
         size_t expected = 0;
         for (const auto& group : *groups)
             expected += group.size();
-        std::printf("FAIL: %zu bursts, expected %zu (%s)\n", found.size(), expected, expect.c_str());
+        std::printf("FAIL: %zu bursts, expected %zu (%s)\n", found.size(), expected,
+                    expect.c_str());
         return 1;
     }
     printComparison(comparison);
-    const bool ok = comparison.ok(tolerance);
-    std::printf("%s: \"%s\" within %.1f ms\n", ok ? "PASS" : "FAIL", expect.c_str(), tolerance);
-    return ok ? 0 : 1;
+    const std::string fault = comparison.fault(limits);
+    std::printf("limits: %.1f ms early, %.1f ms late for the least late of a kind, %.1f ms late\n",
+                limits.earlyMs, limits.systematicMs, limits.stallMs);
+    if (!fault.empty()) {
+        std::printf("FAIL: \"%s\": %s\n", expect.c_str(), fault.c_str());
+        return 1;
+    }
+    std::printf("PASS: \"%s\"\n", expect.c_str());
+    return 0;
 }

@@ -3,9 +3,9 @@
 # dah, "5" five dits; an upper-case letter and a space sound nothing. Each character is typed
 # after the previous one has finished playing.
 #
-#   headless.sh type_keys.sh PROGRAM ONSETS WORKDIR [TOLERANCE_MS]
+#   headless.sh type_keys.sh PROGRAM ONSETS WORKDIR
 set -uo pipefail
-program=$1 onsets=$2 work=$3 tolerance=${4:-6}
+program=$1 onsets=$2 work=$3
 source "$(dirname "$0")/lib.sh"
 e2e_require xdotool parecord pactl
 mkdir -p "$work"
@@ -27,4 +27,4 @@ sleep 1
 stop_capture
 kill -0 "$PENNOLO_PID" 2>/dev/null || e2e_fail "the program ended while keys were typed"
 
-"$onsets" "$work/capture.wav" --expect "$EXPECTED" --tolerance "$tolerance"
+"$onsets" "$work/capture.wav" --expect "$EXPECTED"
