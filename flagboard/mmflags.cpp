@@ -5,6 +5,7 @@
 #include "app/labels.h"
 #include "app/twips.h"
 #include "app/windows.h"
+#include "flagboard/bitmapfile.h"
 #include "info/icshelp.h"
 #include "info/tarnwicksoft.h"
 #include "morse/morsesounder.h"
@@ -14,10 +15,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -97,7 +97,6 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
       m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player))
 {
     setWindowTitle(QStringLiteral("Tarnwick Pennolo"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
@@ -116,6 +115,16 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
             [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
 
     raise();
+}
+
+void MMFlags::paintEvent(QPaintEvent*)
+{
+    // The window icon is drawn from its artwork at several sizes: after the first frame, so
+    // that the window comes up sooner.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg"))); });
+    }
 }
 
 MMFlags::~MMFlags()
@@ -146,7 +155,8 @@ void MMFlags::buildPresentation()
     BigFlag->setFit(ImageControl::Fit::Stretch);
     BigFlag->setBorder(ImageControl::Border::Single);
     BigFlag->setGeometry(kBigFlag.pixels());
-    BigFlag->setImage(flagart::picture(kFlagZ));
+    BigFlag->setPainter([](QPainter& p, const QRectF& r) { flagart::paintPicture(p, kFlagZ, r); },
+                        flagart::kPictureSize);
     BigFlag->setDescription(flagDescription(kFlagZ));
 
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
@@ -226,23 +236,13 @@ void MMFlags::loadBigFlag(FlagIndex index)
 {
     const QString fileName = text(FlagTable[std::size_t(index)].pictureName) + QStringLiteral(".bmp");
     const QString path = appdir::path(fileName);
-    QImage image;
-    QString problem;
-    if (!QFileInfo(path).isFile()) {
-        problem = QFileInfo::exists(path) ? QStringLiteral("it is not a file")
-                                          : QStringLiteral("it is missing");
-    } else {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        if (!reader.read(&image))
-            problem = reader.errorString();
-    }
-    if (problem.isEmpty()) {
-        BigFlag->setImage(image);
+    const BitmapRead read = readBitmap(path);
+    if (read.problem.isEmpty()) {
+        BigFlag->setImage(read.image);
         BigFlag->setDescription(flagDescription(index));
         return;
     }
-    const QString message = QStringLiteral("The picture %1 could not be read: %2.").arg(path, problem);
+    const QString message = QStringLiteral("The picture %1 could not be read: %2.").arg(path, read.problem);
     qWarning("pennolo: %s", qUtf8Printable(message));
     BigFlag->setMessage(message);
     BigFlag->setDescription(message);

@@ -41,6 +41,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildTitleAndThumbnails();
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     FlagIndex CurrentFlag = 0;
+    bool m_iconSet = false;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
 

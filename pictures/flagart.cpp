@@ -469,14 +469,21 @@ QImage render(int index, QSize size, const QColor& background)
     return image;
 }
 
-QImage picture(int index)
+void paintPicture(QPainter& painter, int index, const QRectF& box)
 {
     constexpr QRgb kSky = 0xFFD8E6F5;
-    constexpr int kMargin = 28; // sky around the largest flag, in pixels
+    // Sky around the largest flag, as a share of the picture's size.
+    const qreal mx = box.width() * 28 / kPictureSize.width();
+    const qreal my = box.height() * 28 / kPictureSize.height();
+    painter.fillRect(box, QColor::fromRgb(kSky));
+    paint(painter, index, box.adjusted(mx, my, -mx, -my));
+}
+
+QImage picture(int index)
+{
     QImage image(kPictureSize, QImage::Format_RGB32);
-    image.fill(kSky);
     QPainter p(&image);
-    paint(p, index, QRectF(QPointF(0, 0), QSizeF(kPictureSize)).adjusted(kMargin, kMargin, -kMargin, -kMargin));
+    paintPicture(p, index, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     return image;
 }
 

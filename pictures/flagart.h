@@ -39,6 +39,9 @@ QImage render(int index, QSize size, const QColor& background);
  *  centred on a pale sky, kPictureSize pixels. */
 QImage picture(int index);
 
+/** Draws the large picture of a flag into `box`, scaled from kPictureSize. */
+void paintPicture(QPainter& painter, int index, const QRectF& box);
+
 /** An icon of the flag, crisp at the usual icon sizes. */
 QIcon icon(int index);
 

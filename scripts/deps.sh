@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
-    libsndfile1-dev libpulse-dev
+    libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick libxdamage-dev
     pulseaudio pulseaudio-utils sox
