@@ -1,6 +1,7 @@
 // The yardstick for the benchmark: a bare Qt window of the main window's size showing forty
 // 32 x 32 pictures in the same grid, with nothing else behind it (no table, no sound, no
-// resources).
+// resources). Built a second time with BARE_WITH_TEXT, it also shows the main window's six
+// texts in their fonts, to tell how much of the start-up goes to text alone.
 
 #include <QApplication>
 #include <QColor>
@@ -45,6 +46,33 @@ int main(int argc, char* argv[])
         label->setPixmap(picture(i));
         label->setGeometry(10 + 50 * (i / kRows), 50 + 40 * (i % kRows), kSide, kSide);
     }
+#ifdef BARE_WITH_TEXT
+    struct Text
+    {
+        const char* text;
+        int pixels;
+        bool bold, italic;
+        QRect place;
+    };
+    const Text texts[] = {
+        {"International Code of Signals", 27, true, false, {10, 10, 391, 51}},
+        {"B Bravo", 20, false, false, {210, 260, 241, 31}},
+        {"Special meanings", 15, true, false, {210, 290, 201, 21}},
+        {"I am taking in, or discharging, or carrying dangerous goods.", 13, true, false, {210, 310, 241, 51}},
+        {"dah-di-di-dit", 20, true, true, {210, 370, 201, 31}},
+        {"Help", 17, true, false, {250, 420, 41, 21}},
+    };
+    for (const Text& t : texts) {
+        auto* label = new QLabel(QString::fromLatin1(t.text), &window);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(t.pixels);
+        font.setBold(t.bold);
+        font.setItalic(t.italic);
+        label->setFont(font);
+        label->setWordWrap(true);
+        label->setGeometry(t.place);
+    }
+#endif
     window.show();
     return app.exec();
 }

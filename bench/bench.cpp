@@ -23,6 +23,7 @@ struct Options
 {
     std::string pennolo;
     std::string bare;
+    std::string bareText; // the bare window with the main window's texts added (optional)
     std::string work = ".";
     int runs = 5;
 };
@@ -244,6 +245,8 @@ bool parse(int argc, char** argv, Options& options)
             options.pennolo = value;
         else if (key == "--bare")
             options.bare = value;
+        else if (key == "--bare-text")
+            options.bareText = value;
         else if (key == "--work")
             options.work = value;
         else if (key == "--runs")
@@ -260,7 +263,7 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--work DIR] [--runs N]\n",
+        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N]\n",
                      argv[0]);
         return 2;
     }
@@ -281,12 +284,15 @@ int main(int argc, char** argv)
                 "(getrusage) when it is ended a second after its first frame. The bare program is\n"
                 "a Qt window of the same size showing forty 32x32 pictures, nothing else.\n\n");
 
-    StartFigures pennolo, bare;
+    StartFigures pennolo, bare, bareText;
     measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
     measureStart(watch, options.bare, options.work + "/bare-start.log");
+    std::vector<std::pair<const std::string*, StartFigures*>> programs{{&options.pennolo, &pennolo},
+                                                                      {&options.bare, &bare}};
+    if (!options.bareText.empty())
+        programs.emplace_back(&options.bareText, &bareText);
     for (int i = 0; i < options.runs; ++i) {
-        for (auto [program, figures] :
-             {std::pair{&options.pennolo, &pennolo}, {&options.bare, &bare}}) {
+        for (auto [program, figures] : programs) {
             const StartRun r = measureStart(watch, *program, options.work + "/start.log");
             if (!r.ok) {
                 std::fprintf(stderr, "pennolo_bench: %s showed no frame in 20 s\n",
@@ -299,6 +305,13 @@ int main(int argc, char** argv)
         }
     }
     printStart(pennolo, bare, options.runs);
+    if (!options.bareText.empty()) {
+        std::printf("  the bare window with the main window's six texts added: first frame %.1f ms,\n"
+                    "  peak memory %.1f MB; pennolo against it: %.2f and %.2f\n",
+                    median(bareText.firstFrameMs), median(bareText.peakMb),
+                    median(pennolo.firstFrameMs) / median(bareText.firstFrameMs),
+                    median(pennolo.peakMb) / median(bareText.peakMb));
+    }
     printPlayback(measurePlayback(watch, options));
     return 0;
 }
