@@ -53,7 +53,7 @@ struct PulseWavePlayer::Connection
 
     pa_mainloop* loop = pa_mainloop_new();
     pa_context* context = nullptr;
-    std::vector<Stream> streams;  // least recently used first
+    std::vector<Stream> streams; // least recently used first
     std::atomic<bool> stopped{false};
     bool warned = false;
     Clock::time_point retryAt{};
@@ -69,12 +69,13 @@ struct PulseWavePlayer::Connection
     /** Handles what the server sends until `deadline`; false when the time is up or stopped. */
     bool iterate(Clock::time_point deadline)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
         if (stopped || left <= 0us)
             return false;
         const int timeout = int(std::min<qint64>(left.count(), INT_MAX));
-        if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0
-            || pa_mainloop_dispatch(loop) < 0)
+        if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0 ||
+            pa_mainloop_dispatch(loop) < 0)
             return false;
         return !stopped;
     }
@@ -167,8 +168,7 @@ struct PulseWavePlayer::Connection
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr)
-            < 0)
+                                       nullptr) < 0)
             return nullptr;
         for (;;) {
             const pa_stream_state_t state = pa_stream_get_state(stream);
@@ -233,7 +233,7 @@ struct PulseWavePlayer::Connection
             fail("the server stopped answering");
             return;
         }
-        warned = false;  // heard: a later outage is worth a word again
+        warned = false; // heard: a later outage is worth a word again
     }
 };
 
@@ -253,7 +253,7 @@ void PulseWavePlayer::playWave(const Wave& wave)
 {
     Connection& c = *m_connection;
     if (c.stopped) {
-        c.close();  // stopped from another thread since the last call
+        c.close(); // stopped from another thread since the last call
         return;
     }
     if (!c.loop || wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)

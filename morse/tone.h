@@ -10,11 +10,11 @@ namespace tone {
 
 struct Shape
 {
-    int rate = 44100;        // samples a second
-    double frequency = 700;  // Hz
+    int rate = 44100;       // samples a second
+    double frequency = 700; // Hz
     double lengthMs = 70;
-    double rampMs = 5;       // rise at the start and fall at the end
-    double amplitude = 0.5;  // of full scale
+    double rampMs = 5;      // rise at the start and fall at the end
+    double amplitude = 0.5; // of full scale
 };
 
 /** The number of samples that `ms` milliseconds take at `rate`. */

@@ -43,8 +43,10 @@ sf_count_t memSeek(sf_count_t offset, int whence, void* user)
 sf_count_t memRead(void* out, sf_count_t count, void* user)
 {
     auto* m = static_cast<Memory*>(user);
-    const sf_count_t n = std::clamp<sf_count_t>(m->bytes.size() - m->pos, 0, std::max<sf_count_t>(count, 0));
-    std::memcpy(out, m->bytes.data() + m->pos, size_t(n));
+    const sf_count_t n =
+        std::clamp<sf_count_t>(m->bytes.size() - m->pos, 0, std::max<sf_count_t>(count, 0));
+    if (n > 0)
+        std::memcpy(out, m->bytes.data() + m->pos, size_t(n));
     m->pos += n;
     return n;
 }
@@ -73,7 +75,7 @@ bool dataChunkComplete(QByteArrayView bytes)
 {
     const qint64 size = bytes.size();
     if (size < 12)
-        return true;  // too short to be RIFF: libsndfile turns it down
+        return true; // too short to be RIFF: libsndfile turns it down
     const bool bigEndian = bytes.first(4) == QByteArrayView("RIFX");
     qint64 pos = 12;
     while (pos + 8 <= size) {
@@ -123,10 +125,10 @@ std::optional<Wave> decodeWave(QByteArrayView bytes)
     const int type = info.format & SF_FORMAT_TYPEMASK;
     if (type != SF_FORMAT_WAV && type != SF_FORMAT_WAVEX)
         return std::nullopt;
-    if (info.channels < 1 || info.channels > wavelimits::kMaxChannels
-        || info.samplerate < wavelimits::kMinRate || info.samplerate > wavelimits::kMaxRate
-        || info.frames < 1 || info.frames > qint64(wavelimits::kMaxSeconds) * info.samplerate
-        || info.frames > wavelimits::kMaxSamples / info.channels)
+    if (info.channels < 1 || info.channels > wavelimits::kMaxChannels ||
+        info.samplerate < wavelimits::kMinRate || info.samplerate > wavelimits::kMaxRate ||
+        info.frames < 1 || info.frames > qint64(wavelimits::kMaxSeconds) * info.samplerate ||
+        info.frames > wavelimits::kMaxSamples / info.channels)
         return std::nullopt;
 
     Wave wave;
@@ -150,9 +152,11 @@ std::optional<Wave> readWave(const QString& path)
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0
-        || st.st_size > wavelimits::kMaxFileBytes)
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        st.st_size > wavelimits::kMaxFileBytes)
         return std::nullopt;
 
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
@@ -162,7 +166,7 @@ std::optional<Wave> readWave(const QString& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            break;  // the file shrank while we read it: decode what is there
+            break; // the file shrank while we read it: decode what is there
         got += n;
     }
     bytes.truncate(got);
@@ -180,7 +184,7 @@ bool writeWave(const QString& path, const Wave& wave, int sndfileFormat)
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
-    sf_command(file, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);  // full scale is 1.0
+    sf_command(file, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE); // full scale is 1.0
     const bool written = sf_writef_short(file, wave.samples.data(), wave.frames()) == wave.frames();
     return sf_close(file) == 0 && written;
 }

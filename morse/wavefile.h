@@ -15,9 +15,9 @@
 
 struct Wave
 {
-    int rate = 0;                       // frames a second
-    int channels = 0;                   // samples a frame
-    std::vector<std::int16_t> samples;  // interleaved, frame by frame
+    int rate = 0;                      // frames a second
+    int channels = 0;                  // samples a frame
+    std::vector<std::int16_t> samples; // interleaved, frame by frame
 
     qint64 frames() const { return channels > 0 ? qint64(samples.size()) / channels : 0; }
     /** How long the sound lasts, in microseconds. */

@@ -17,7 +17,7 @@ struct Sound
 {
     const char* fileName;
     double lengthMs;
-    bool toned;  // a tone, or silence
+    bool toned; // a tone, or silence
 };
 
 constexpr int kRate = 44100;
@@ -25,12 +25,14 @@ constexpr double kPitchHz = 700;
 constexpr double kRampMs = 5;
 constexpr double kAmplitude = 0.5;
 
-// file name      length  tone
+// clang-format off
+// file name        length ms  tone
 constexpr std::array<Sound, 3> kSounds{{
-    {"Dit.wav",        70,  true},
-    {"Dah.wav",        210, true},
-    {"Silence.wav",    20,  false},
+    {"Dit.wav",         70,    true},
+    {"Dah.wav",        210,    true},
+    {"Silence.wav",     20,    false},
 }};
+// clang-format on
 static_assert(kSounds.size() == 3);
 
 } // namespace
@@ -48,8 +50,9 @@ int main(int argc, char** argv)
     }
     for (const Sound& sound : kSounds) {
         const Wave wave{kRate, 1,
-                        sound.toned ? tone::sine({kRate, kPitchHz, sound.lengthMs, kRampMs, kAmplitude})
-                                    : tone::silence(kRate, sound.lengthMs)};
+                        sound.toned
+                            ? tone::sine({kRate, kPitchHz, sound.lengthMs, kRampMs, kAmplitude})
+                            : tone::silence(kRate, sound.lengthMs)};
         const QString path = dir.filePath(QString::fromLatin1(sound.fileName));
         if (!writeWave(path, wave)) {
             std::fprintf(stderr, "makesounds: cannot write %s\n", qPrintable(path));

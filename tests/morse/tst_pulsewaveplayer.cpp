@@ -56,28 +56,31 @@ class TestPulseWavePlayer : public QObject
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_socket = m_dir.filePath(QStringLiteral("native"));
-        m_server.start(exe, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
-                             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-                             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-                             QStringLiteral("--load=module-null-sink sink_name=nullsink norewinds=1"),
-                             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=")
-                                 + m_socket});
+        m_server.start(
+            exe, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
+                  QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                  QStringLiteral("--load=module-null-sink sink_name=nullsink norewinds=1"),
+                  QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
+                      m_socket});
         if (!m_server.waitForStarted(5000))
             return false;
         QElapsedTimer waited;
         waited.start();
-        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running
-               && waited.elapsed() < 5000)
+        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running &&
+               waited.elapsed() < 5000)
             QTest::qWait(20);
         return QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running;
     }
 
-    void useServer()
+    /** Points the players at the test's server; false when there is none. */
+    bool useServer()
     {
-        if (m_server.state() != QProcess::Running)
-            QSKIP("no PulseAudio server could be started here");
+        if (m_server.state() != QProcess::Running || m_server.processId() <= 0)
+            return false;
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
         QTest::failOnWarning(kNoSound);
+        return true;
     }
 
 private slots:
@@ -102,7 +105,8 @@ private slots:
 
     void withoutServerCallsReturnAtOnceAndWarnOnce()
     {
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
+        qputenv("PULSE_SERVER",
+                "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("none"))));
         QTest::ignoreMessage(QtWarningMsg, kNoSound);
         QTest::failOnWarning(kNoSound);
 
@@ -111,7 +115,8 @@ private slots:
         timer.start();
         for (int i = 0; i < 5; ++i)
             player.play(dataFile("Dah.wav"));
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));  // not 5 x 210 ms
+        QVERIFY2(timer.elapsed() < 500,
+                 qPrintable(QString::number(timer.elapsed()))); // not 5 x 210 ms
     }
 
     void playsUntilTheSoundHasFinished_data()
@@ -131,16 +136,18 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, ms);
-        useServer();
+        if (!useServer())
+            QSKIP("no PulseAudio server could be started here");
 
-        static PulseWavePlayer player;  // one connection for all the rows, as in the program
+        static PulseWavePlayer player; // one connection for all the rows, as in the program
         const qint64 took = msToPlay(player, path);
         QVERIFY2(took >= ms - 15, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
     void stopCutsTheSoundAndSilencesLaterCalls()
     {
-        useServer();
+        if (!useServer())
+            QSKIP("no PulseAudio server could be started here");
         PulseWavePlayer player;
         player.play(dataFile("Dit.wav"));
 
@@ -150,7 +157,7 @@ private slots:
         });
         const qint64 cut = msToPlay(player, dataFile("Dah.wav"));
         stopper.join();
-        QVERIFY2(cut < 150, qPrintable(QStringLiteral("%1 ms").arg(cut)));  // of 210 ms
+        QVERIFY2(cut < 150, qPrintable(QStringLiteral("%1 ms").arg(cut))); // of 210 ms
         QVERIFY(msToPlay(player, dataFile("Dah.wav")) < 50);
 
         PulseWavePlayer other;
@@ -161,7 +168,8 @@ private slots:
 
     void stalledServerHoldsACallOnlyBriefly()
     {
-        useServer();
+        if (!useServer())
+            QSKIP("no PulseAudio server could be started here");
         PulseWavePlayer player;
         player.play(dataFile("Dit.wav"));
 
@@ -173,7 +181,7 @@ private slots:
         ::kill(pid, SIGCONT);
 
         QVERIFY2(stalled < 2500, qPrintable(QStringLiteral("%1 ms").arg(stalled)));
-        QVERIFY2(after < 50, qPrintable(QStringLiteral("%1 ms").arg(after)));  // no new wait
+        QVERIFY2(after < 50, qPrintable(QStringLiteral("%1 ms").arg(after))); // no new wait
     }
 };
 

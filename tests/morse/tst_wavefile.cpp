@@ -79,7 +79,7 @@ class TestWaveFile : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QByteArray m_valid;  // a 100 ms 16-bit mono tone at 44.1 kHz, as written to disk
+    QByteArray m_valid; // a 100 ms 16-bit mono tone at 44.1 kHz, as written to disk
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -107,18 +107,21 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("tolerance");  // in 16-bit steps
+        QTest::addColumn<int>("tolerance"); // in 16-bit steps
 
-        QTest::newRow("16-bit mono 44.1 kHz") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 44100 << 1 << 0;
+        QTest::newRow("16-bit mono 44.1 kHz")
+            << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 44100 << 1 << 0;
         QTest::newRow("8-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 44100 << 1 << 256;
         QTest::newRow("24-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 44100 << 1 << 0;
         QTest::newRow("32-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 44100 << 1 << 0;
         QTest::newRow("float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 44100 << 1 << 1;
         QTest::newRow("double") << (SF_FORMAT_WAV | SF_FORMAT_DOUBLE) << 44100 << 1 << 1;
         QTest::newRow("stereo") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 44100 << 2 << 0;
-        QTest::newRow("48 kHz stereo float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 48000 << 2 << 1;
+        QTest::newRow("48 kHz stereo float")
+            << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 48000 << 2 << 1;
         QTest::newRow("8 kHz") << (SF_FORMAT_WAV | SF_FORMAT_PCM_16) << 8000 << 1 << 0;
-        QTest::newRow("extensible 6 channels") << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 48000 << 6 << 0;
+        QTest::newRow("extensible 6 channels")
+            << (SF_FORMAT_WAVEX | SF_FORMAT_PCM_16) << 48000 << 6 << 0;
         QTest::newRow("mu-law") << (SF_FORMAT_WAV | SF_FORMAT_ULAW) << 8000 << 1 << 1100;
     }
 
@@ -177,19 +180,27 @@ private slots:
         };
 
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("text") << QByteArray("Not a wave file at all, just some words.\n").repeated(40);
-        QTest::newRow("RIFF but not WAVE") << patched([](QByteArray& b) { b.replace(8, 4, "AVI "); });
+        QTest::newRow("text")
+            << QByteArray("Not a wave file at all, just some words.\n").repeated(40);
+        QTest::newRow("RIFF but not WAVE")
+            << patched([](QByteArray& b) { b.replace(8, 4, "AVI "); });
         QTest::newRow("header cut short") << m_valid.first(30);
         QTest::newRow("header only") << m_valid.first(data + 8);
         QTest::newRow("samples cut short") << m_valid.first(m_valid.size() / 2);
-        QTest::newRow("data size of 4 GB") << patched([&](QByteArray& b) { patch32(b, data + 4, 0xFFFFFFF0); });
-        QTest::newRow("65535 channels") << patched([&](QByteArray& b) { patch16(b, fmt + 2, 0xFFFF); });
+        QTest::newRow("data size of 4 GB")
+            << patched([&](QByteArray& b) { patch32(b, data + 4, 0xFFFFFFF0); });
+        QTest::newRow("65535 channels")
+            << patched([&](QByteArray& b) { patch16(b, fmt + 2, 0xFFFF); });
         QTest::newRow("no channels") << patched([&](QByteArray& b) { patch16(b, fmt + 2, 0); });
         QTest::newRow("rate 0") << patched([&](QByteArray& b) { patch32(b, fmt + 4, 0); });
-        QTest::newRow("rate 4 GHz") << patched([&](QByteArray& b) { patch32(b, fmt + 4, 0xFFFFFFFF); });
-        QTest::newRow("65535 bits a sample") << patched([&](QByteArray& b) { patch16(b, fmt + 14, 0xFFFF); });
-        QTest::newRow("unknown encoding") << patched([&](QByteArray& b) { patch16(b, fmt, 0x7777); });
-        QTest::newRow("fmt chunk of 4 GB") << patched([&](QByteArray& b) { patch32(b, fmt - 4, 0xFFFFFFF0); });
+        QTest::newRow("rate 4 GHz")
+            << patched([&](QByteArray& b) { patch32(b, fmt + 4, 0xFFFFFFFF); });
+        QTest::newRow("65535 bits a sample")
+            << patched([&](QByteArray& b) { patch16(b, fmt + 14, 0xFFFF); });
+        QTest::newRow("unknown encoding")
+            << patched([&](QByteArray& b) { patch16(b, fmt, 0x7777); });
+        QTest::newRow("fmt chunk of 4 GB")
+            << patched([&](QByteArray& b) { patch32(b, fmt - 4, 0xFFFFFFF0); });
         QTest::newRow("no samples") << patched([&](QByteArray& b) {
             b.truncate(data + 8);
             patch32(b, data + 4, 0);
@@ -249,7 +260,7 @@ private slots:
         QFETCH(QString, name);
         QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav"));
         ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.wav"))).constData(), 0600);
-        QVERIFY(!readWave(path(name)));  // a pipe would block here if it were opened for reading
+        QVERIFY(!readWave(path(name))); // a pipe would block here if it were opened for reading
     }
 
     void tonesRiseAndFallWithoutClicks_data()
@@ -279,19 +290,19 @@ private slots:
         QVERIFY(largestStep(s) <= sineSlope(hz, rate, height) * 1.01);
 
         if (ms < 15)
-            return;  // too short for full height
+            return; // too short for full height
         const size_t ms1 = tone::sampleCount(rate, 1);
         const size_t ms5 = tone::sampleCount(rate, 5);
-        QVERIFY(peak(s, 0, ms1) < height / 8);                    // still rising
-        QVERIFY(peak(s, s.size() - ms1, s.size()) < height / 8);  // already falling
-        QVERIFY(peak(s, ms5, ms5 + ms1 * 2) > height * 0.97);     // full height between the ramps
+        QVERIFY(peak(s, 0, ms1) < height / 8);                   // still rising
+        QVERIFY(peak(s, s.size() - ms1, s.size()) < height / 8); // already falling
+        QVERIFY(peak(s, ms5, ms5 + ms1 * 2) > height * 0.97);    // full height between the ramps
     }
 
     void buildWritesTheMorseFiles_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("frames");
-        QTest::addColumn<int>("cycles");  // of 700 Hz
+        QTest::addColumn<int>("cycles"); // of 700 Hz
 
         QTest::newRow("dit") << QStringLiteral("Dit.wav") << 3087 << 49;
         QTest::newRow("dah") << QStringLiteral("Dah.wav") << 9261 << 147;
@@ -329,7 +340,7 @@ private slots:
         const Wave& wave = defaultWave();
         QCOMPARE(wave.channels, 1);
         QCOMPARE(wave.durationUs(), 150'000);
-        QVERIFY(std::abs(cycles(wave.samples) - 132) <= 1);  // 880 Hz, not the Morse pitch
+        QVERIFY(std::abs(cycles(wave.samples) - 132) <= 1); // 880 Hz, not the Morse pitch
         QCOMPARE(wave.samples.front(), 0);
         QCOMPARE(wave.samples.back(), 0);
     }
