@@ -29,14 +29,15 @@ constexpr size_t kMaxStreams = 4;
 constexpr size_t kWriteAhead = 256 * 1024;
 
 constexpr const char* kAppName = "Pennolo";
-constexpr const char* kMediaRole = "event";
 
 pa_proplist* properties()
 {
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, kAppName);
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "pennolo");
-    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, kMediaRole);
+    // Same id and icon as the desktop launcher. No media role: as an "event" the Morse would
+    // follow the desktop's alert volume, which many people turn down.
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "org.example.Pennolo");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "org.example.Pennolo");
     return props;
 }
 
