@@ -21,6 +21,18 @@ inline QRect rect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+/** A place and size in twips, as the layout tables give them. */
+struct Place
+{
+    int left, top, width, height;
+};
+
+/** A place in twips, in pixels. */
+inline QRect rect(const Place& place)
+{
+    return rect(place.left, place.top, place.width, place.height);
+}
+
 /** Pixel size of a font of the given point size. */
 constexpr int fontPixels(double points) { return int(points * 20.0 / kPerPixel + 0.5); }
 

@@ -26,11 +26,7 @@ const QColor kTitleColour(0x23, 0x32, 0x67);
 const QColor kNameBackground(0x16, 0x16, 0x67);
 
 // Places and sizes in twips: left, top, width, height.
-struct Place
-{
-    int left, top, width, height;
-    QRect pixels() const { return twips::rect(left, top, width, height); }
-};
+using twips::Place;
 constexpr Place kClientArea{1596, 1380, 5616, 5388};
 constexpr Place kTitle{120, 120, 4692, 612};
 constexpr Place kBigFlag{2520, 600, 2892, 2412};
@@ -55,9 +51,9 @@ constexpr int kThumbColumnStep = 600;
 constexpr int kThumbRowStep = 480;
 constexpr int kThumbSize = 384;
 
-constexpr FlagIndex kFlagZ = 35;
-constexpr FlagIndex kFlagK = 20;
-constexpr FlagIndex kFlagP = 25;
+constexpr FlagIndex kFlagZ = flagForKey("z");
+constexpr FlagIndex kFlagK = flagForKey("k");
+constexpr FlagIndex kFlagP = flagForKey("p");
 
 QString text(std::string_view s)
 {
@@ -83,7 +79,7 @@ ImageControl* makeButton(QWidget* parent, const Place& place, const QString& des
 {
     auto* control = new ImageControl(parent);
     control->setFit(ImageControl::Fit::Natural);
-    control->setGeometry(place.pixels());
+    control->setGeometry(twips::rect(place));
     control->setDescription(description);
     control->setHandPointer(true);
     return control;
@@ -101,8 +97,8 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
     setAutoFillBackground(true);
-    setGeometry(kClientArea.pixels());
-    setFixedSize(kClientArea.pixels().size());
+    setGeometry(twips::rect(kClientArea));
+    setFixedSize(twips::rect(kClientArea).size());
 
     buildTitleAndThumbnails();
     buildPresentation();
@@ -154,7 +150,7 @@ void MMFlags::buildPresentation()
     BigFlag = new ImageControl(this);
     BigFlag->setFit(ImageControl::Fit::Stretch);
     BigFlag->setBorder(ImageControl::Border::Single);
-    BigFlag->setGeometry(kBigFlag.pixels());
+    BigFlag->setGeometry(twips::rect(kBigFlag));
     BigFlag->setPainter([](QPainter& p, const QRectF& r) { flagart::paintPicture(p, kFlagZ, r); },
                         flagart::kPictureSize);
     BigFlag->setDescription(flagDescription(kFlagZ));
@@ -175,7 +171,7 @@ void MMFlags::buildPresentation()
 
     Flash = new ImageControl(this);
     Flash->setFit(ImageControl::Fit::Stretch);
-    Flash->setGeometry(kFlash.pixels());
+    Flash->setGeometry(twips::rect(kFlash));
     Flash->setSvg(QStringLiteral(":/pictures/starburst.svg"));
     Flash->setDescription(QStringLiteral("Lamp: play the Morse again"));
     Flash->hide();
@@ -193,13 +189,13 @@ void MMFlags::buildButtons()
 
     ImageControl* twoFlag = makeButton(this, kTwoFlagButton, QStringLiteral("Two-flag signals"));
     twoFlag->setBorder(ImageControl::Border::Single);
-    twoFlag->setGeometry(kTwoFlagButton.pixels());
+    twoFlag->setGeometry(twips::rect(kTwoFlagButton));
     twoFlag->setFlag(kFlagK);
     connect(twoFlag, &ImageControl::clicked, this, [] { windows::open<ICS2>(); });
 
     PlayMorse = makeButton(this, kPlayMorse, QStringLiteral("Play the Morse again"));
     PlayMorse->setBorder(ImageControl::Border::Single);
-    PlayMorse->setGeometry(kPlayMorse.pixels());
+    PlayMorse->setGeometry(twips::rect(kPlayMorse));
     PlayMorse->setSvg(QStringLiteral(":/pictures/morsekey.svg"));
     connect(PlayMorse, &ImageControl::clicked, this, &MMFlags::replayMorse);
 
@@ -207,7 +203,7 @@ void MMFlags::buildButtons()
     exit->setFlag(kFlagP);
     connect(exit, &ImageControl::clicked, this, &MMFlags::endProgram);
     auto* outline = new SquareOutline(this);
-    outline->setGeometry(kExitOutline.pixels());
+    outline->setGeometry(twips::rect(kExitOutline));
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
     outline->raise();
 

@@ -3,6 +3,7 @@
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
+#include "flagboard/flagtable.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,7 +14,7 @@ namespace info {
 
 namespace {
 
-constexpr int kFlagP = 25;
+constexpr FlagIndex kFlagP = flagForKey("p");
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kRed(0xFF, 0x00, 0x00);
 

@@ -5,6 +5,7 @@
 // character of the code. All places and sizes are in twips; a label's place and its hoist are
 // measured from the top-left corner of its panel. The texts are used letter for letter.
 
+#include "app/twips.h"
 #include "flagboard/flagtable.h"
 
 #include <array>
@@ -84,10 +85,7 @@ inline constexpr int kButtonStep = 360;
 inline constexpr std::array<int, 2> kButtonRowTops{720, 1080};
 inline constexpr int kFirstRowButtons = 15;
 
-struct Place
-{
-    int left, top, width, height;
-};
+using Place = twips::Place;
 
 /** Place of the letter button of a panel. */
 constexpr Place buttonPlace(Panel panel)

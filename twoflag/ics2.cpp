@@ -39,10 +39,6 @@ constexpr int kRulePixels = 2;
 constexpr double kTitlePoints = 16.2;
 constexpr double kButtonPoints = 10.2;
 
-QRect pixels(const Place& p)
-{
-    return twips::rect(p.left, p.top, p.width, p.height);
-}
 
 QString fromView(std::string_view text)
 {
@@ -84,7 +80,7 @@ void ICS2::buildIndex()
 {
     auto* emblem = new ImageControl(this);
     emblem->setObjectName(QStringLiteral("Image1"));
-    emblem->setGeometry(pixels(kEmblem));
+    emblem->setGeometry(twips::rect(kEmblem));
     emblem->setFit(ImageControl::Fit::Natural);
     emblem->setSvg(QStringLiteral(":/pictures/boat.svg"));
 
@@ -101,7 +97,7 @@ void ICS2::buildIndex()
 
     auto* close = new ImageControl(this);
     close->setObjectName(QStringLiteral("Image2"));
-    close->setGeometry(pixels(kCloseButton));
+    close->setGeometry(twips::rect(kCloseButton));
     close->setFlag(flagForCodeChar('P'));
     close->setBorder(ImageControl::Border::Single);
     close->setHandPointer(true);
@@ -175,7 +171,7 @@ void ICS2::buildPanels()
         for (int n = 0; n < int(code.size()); ++n) {
             const FlagIndex flag = flagForCodeChar(code[std::size_t(n)]);
             auto* picture = new ImageControl(frame);
-            picture->setGeometry(pixels(flagPlace(row, n)));
+            picture->setGeometry(twips::rect(flagPlace(row, n)));
             picture->setFlag(flag);
             picture->setDescription(flagDescription(flag));
         }
