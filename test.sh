@@ -6,3 +6,7 @@ scripts/deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j2 "$@"
+# Every test again with the address and undefined-behaviour sanitizers, then each fuzz target
+# for a minute.
+scripts/sanitized-tests.sh
+fuzz/run.sh 60

@@ -36,15 +36,17 @@ bool rleComplete(const Bytes& b, qint64 pos, bool fourBit, qint64 rows)
     while (pos + 2 <= b.size()) {
         const quint8 count = b.u8(pos), value = b.u8(pos + 1);
         pos += 2;
+        // A run of one colour; or, after a zero, the end of a line, the end of the bitmap, a
+        // jump (two more bytes) or that many literal pixels padded to a word.
         if (count != 0)
-            continue;                         // a run of one value
-        if (value == 0 && ++lineEnds >= rows) // end of a line
+            continue;
+        if (value == 0 && ++lineEnds >= rows)
             return true;
-        if (value == 1)                       // end of the bitmap
+        if (value == 1)
             return true;
-        if (value == 2)                       // a jump: two more bytes
+        if (value == 2) {
             pos += 2;
-        else if (value > 2) {                 // literal pixels, padded to a word
+        } else if (value > 2) {
             const qint64 n = fourBit ? (value + 1) / 2 : value;
             pos += n + (n & 1);
         }
@@ -80,8 +82,13 @@ bool bmpComplete(const Bytes& b)
     case 0: // plain pixels
     case 3: // plain pixels, bit fields
     case 6: {
+        // Rows padded to whole words; some writers leave the padding off the last row.
         const qint64 stride = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-        return stride == 0 || rows <= (b.size() - offset) / stride;
+        const qint64 lastRow = (std::abs(width) * bitsPerPixel + 7) / 8;
+        const qint64 available = b.size() - offset;
+        if (stride == 0 || rows == 0)
+            return true;
+        return available >= lastRow && rows - 1 <= (available - lastRow) / stride;
     }
     case 1: // 8-bit runs
     case 2: // 4-bit runs
@@ -103,7 +110,9 @@ bool gifComplete(const Bytes& b)
 {
     if (b.size() < 13)
         return true;
-    auto colourTable = [](quint8 flags) { return flags & 0x80 ? qint64(3) << ((flags & 7) + 1) : 0; };
+    auto colourTable = [](quint8 flags) {
+        return flags & 0x80 ? qint64(3) << ((flags & 7) + 1) : 0;
+    };
     // Past a chain of data blocks, or -1 when the chain runs past the end.
     auto skipBlocks = [&](qint64 pos) -> qint64 {
         while (pos < b.size()) {
@@ -151,8 +160,9 @@ BitmapRead readBitmap(const QString& path)
     // A pipe in the file's place would block the open below; only regular files are opened.
     const QFileInfo info(path);
     if (!info.isFile()) {
-        return {{}, info.exists() ? QStringLiteral("it is not a file")
-                                  : QStringLiteral("it is missing")};
+        return {{},
+                info.exists() ? QStringLiteral("it is not a file")
+                              : QStringLiteral("it is missing")};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

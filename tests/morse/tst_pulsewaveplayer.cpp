@@ -6,6 +6,7 @@
 #include "morse/wavefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,10 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
+
+#include <sndfile.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +94,33 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(writeWave(m_dir.filePath(QStringLiteral("stereo48.wav")),
                           Wave{48000, 2, tone::silence(48000, 2 * 100)}));
+        // Unusual but sound wave files, and broken ones that must give the default sound.
+        const std::vector<std::int16_t> tone100 = tone::sine({44100, 700, 100, 5, 0.5});
+        QVERIFY(writeWave(m_dir.filePath(QStringLiteral("8bit.wav")), Wave{44100, 1, tone100},
+                          SF_FORMAT_WAV | SF_FORMAT_PCM_U8));
+        QVERIFY(writeWave(m_dir.filePath(QStringLiteral("float.wav")), Wave{44100, 1, tone100},
+                          SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+        QFile dah(dataFile("Dah.wav"));
+        QVERIFY(dah.open(QIODevice::ReadOnly));
+        const QByteArray bytes = dah.readAll();
+        QByteArray channels = bytes;
+        const qsizetype at = channels.indexOf("fmt ") + 10;
+        channels[at] = channels[at + 1] = char(0xFF);
+        const std::pair<const char*, QByteArray> broken[] = {
+            {"empty.wav", QByteArray()},
+            {"text.wav", QByteArray("not a sound\n")},
+            {"cut.wav", bytes.first(bytes.size() / 2)},
+            {"channels.wav", channels},
+        };
+        for (const auto& [name, content] : broken) {
+            QFile f(m_dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.wav"))).constData(),
+                          0600),
+                 0);
         if (!startServer())
             qWarning("no PulseAudio server: the tests that need one skip");
     }
@@ -129,6 +161,19 @@ private slots:
         QTest::newRow("silence") << dataFile("Silence.wav") << 20;
         QTest::newRow("missing file: default sound") << dataFile("Missing.wav") << 150;
         QTest::newRow("48 kHz stereo") << m_dir.filePath(QStringLiteral("stereo48.wav")) << 100;
+        QTest::newRow("8-bit") << m_dir.filePath(QStringLiteral("8bit.wav")) << 100;
+        QTest::newRow("floating point") << m_dir.filePath(QStringLiteral("float.wav")) << 100;
+        // A file that cannot be played gives the default sound, not silence.
+        QTest::newRow("empty file: default sound")
+            << m_dir.filePath(QStringLiteral("empty.wav")) << 150;
+        QTest::newRow("text: default sound") << m_dir.filePath(QStringLiteral("text.wav")) << 150;
+        QTest::newRow("cut short: default sound")
+            << m_dir.filePath(QStringLiteral("cut.wav")) << 150;
+        QTest::newRow("65535 channels: default sound")
+            << m_dir.filePath(QStringLiteral("channels.wav")) << 150;
+        QTest::newRow("a folder: default sound")
+            << m_dir.filePath(QStringLiteral("folder.wav")) << 150;
+        QTest::newRow("a pipe: default sound") << m_dir.filePath(QStringLiteral("pipe.wav")) << 150;
         QTest::newRow("dit again") << dataFile("Dit.wav") << 70;
     }
 
