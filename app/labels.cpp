@@ -11,7 +11,8 @@ QLabel* make(QWidget* parent, const QString& text, int left, int top, int width,
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(twips::rect(left, top, width, height));
-    label->setFont(twips::font(QString::fromLatin1(style.family), style.points, style.bold, style.italic));
+    label->setFont(
+        twips::font(QString::fromLatin1(style.family), style.points, style.bold, style.italic));
     label->setWordWrap(true);
     label->setAlignment(style.alignment);
     label->setTextFormat(Qt::PlainText);
@@ -48,8 +49,9 @@ bool textFits(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
     const QRect box = label->contentsRect();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
-                                              int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                             int(label->alignment()) | Qt::TextWordWrap, label->text());
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 

@@ -14,8 +14,8 @@ struct Style
     double points = 10.2;
     bool bold = false;
     bool italic = false;
-    QColor colour;            // invalid: the platform's default text colour
-    QColor background;        // invalid: transparent
+    QColor colour;     // invalid: the platform's default text colour
+    QColor background; // invalid: transparent
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 

@@ -13,7 +13,10 @@ namespace twips {
 inline constexpr int kPerPixel = 12;
 
 /** Twips to device-independent pixels, rounded to the nearest pixel. */
-constexpr int px(int twips) { return (twips + kPerPixel / 2) / kPerPixel; }
+constexpr int px(int twips)
+{
+    return (twips + kPerPixel / 2) / kPerPixel;
+}
 
 /** A rectangle given as left, top, width and height in twips. */
 inline QRect rect(int left, int top, int width, int height)
@@ -34,7 +37,10 @@ inline QRect rect(const Place& place)
 }
 
 /** Pixel size of a font of the given point size. */
-constexpr int fontPixels(double points) { return int(points * 20.0 / kPerPixel + 0.5); }
+constexpr int fontPixels(double points)
+{
+    return int(points * 20.0 / kPerPixel + 0.5);
+}
 
 /** The font family that stands for "Eras Bold ITC" (bundled, loaded on first use). */
 QString erasFamily();

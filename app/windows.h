@@ -12,16 +12,14 @@ namespace windows {
 void bringForward(QWidget* window);
 
 /** The open window of class W, or nullptr when none is open. */
-template <class W>
-QPointer<W>& instance()
+template <class W> QPointer<W>& instance()
 {
     static QPointer<W> window;
     return window;
 }
 
 /** Opens the one window of class W: creates and shows it, or brings the open one forward. */
-template <class W>
-W* open()
+template <class W> W* open()
 {
     QPointer<W>& window = instance<W>();
     if (!window) {

@@ -58,7 +58,11 @@ int main(int argc, char* argv[])
         {"International Code of Signals", 27, true, false, {10, 10, 391, 51}},
         {"B Bravo", 20, false, false, {210, 260, 241, 31}},
         {"Special meanings", 15, true, false, {210, 290, 201, 21}},
-        {"I am taking in, or discharging, or carrying dangerous goods.", 13, true, false, {210, 310, 241, 51}},
+        {"I am taking in, or discharging, or carrying dangerous goods.",
+         13,
+         true,
+         false,
+         {210, 310, 241, 51}},
         {"dah-di-di-dit", 20, true, true, {210, 370, 201, 31}},
         {"Help", 17, true, false, {250, 420, 41, 21}},
     };

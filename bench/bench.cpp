@@ -263,8 +263,10 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N]\n",
+            argv[0]);
         return 2;
     }
     if (!std::getenv("PULSE_SERVER")) {
@@ -288,7 +290,7 @@ int main(int argc, char** argv)
     measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
     measureStart(watch, options.bare, options.work + "/bare-start.log");
     std::vector<std::pair<const std::string*, StartFigures*>> programs{{&options.pennolo, &pennolo},
-                                                                      {&options.bare, &bare}};
+                                                                       {&options.bare, &bare}};
     if (!options.bareText.empty())
         programs.emplace_back(&options.bareText, &bareText);
     for (int i = 0; i < options.runs; ++i) {
@@ -306,11 +308,12 @@ int main(int argc, char** argv)
     }
     printStart(pennolo, bare, options.runs);
     if (!options.bareText.empty()) {
-        std::printf("  the bare window with the main window's six texts added: first frame %.1f ms,\n"
-                    "  peak memory %.1f MB; pennolo against it: %.2f and %.2f\n",
-                    median(bareText.firstFrameMs), median(bareText.peakMb),
-                    median(pennolo.firstFrameMs) / median(bareText.firstFrameMs),
-                    median(pennolo.peakMb) / median(bareText.peakMb));
+        std::printf(
+            "  the bare window with the main window's six texts added: first frame %.1f ms,\n"
+            "  peak memory %.1f MB; pennolo against it: %.2f and %.2f\n",
+            median(bareText.firstFrameMs), median(bareText.peakMb),
+            median(pennolo.firstFrameMs) / median(bareText.firstFrameMs),
+            median(pennolo.peakMb) / median(bareText.peakMb));
     }
     printPlayback(measurePlayback(watch, options));
     return 0;

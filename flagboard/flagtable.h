@@ -81,10 +81,14 @@ constexpr std::string_view flagCell(FlagColumn column, FlagIndex index)
 {
     const FlagRow& row = FlagTable.at(std::size_t(index));
     switch (column) {
-    case FlagColumn::PictureName: return row.pictureName;
-    case FlagColumn::DisplayName: return row.displayName;
-    case FlagColumn::Meaning:     return row.meaning;
-    case FlagColumn::Pattern:     return row.pattern;
+    case FlagColumn::PictureName:
+        return row.pictureName;
+    case FlagColumn::DisplayName:
+        return row.displayName;
+    case FlagColumn::Meaning:
+        return row.meaning;
+    case FlagColumn::Pattern:
+        return row.pattern;
     }
     return {};
 }

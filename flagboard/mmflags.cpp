@@ -119,7 +119,8 @@ void MMFlags::paintEvent(QPaintEvent*)
     // that the window comes up sooner.
     if (!m_iconSet) {
         m_iconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg"))); });
+        QTimer::singleShot(0, this,
+                           [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg"))); });
     }
 }
 
@@ -131,7 +132,8 @@ MMFlags::~MMFlags()
 void MMFlags::buildTitleAndThumbnails()
 {
     labels::make(this, QStringLiteral("International Code of Signals"), kTitle.left, kTitle.top,
-                 kTitle.width, kTitle.height, {.points = 16.2, .bold = true, .colour = kTitleColour});
+                 kTitle.width, kTitle.height,
+                 {.points = 16.2, .bold = true, .colour = kTitleColour});
 
     for (FlagIndex i = 0; i < kFlagCount; ++i) {
         const int column = i / kThumbRows;
@@ -158,13 +160,13 @@ void MMFlags::buildPresentation()
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
                             kFlagName.height, nameStyle);
-    labels::make(this, QStringLiteral("Special meanings"), kMeaningHeading.left, kMeaningHeading.top,
-                 kMeaningHeading.width, kMeaningHeading.height,
+    labels::make(this, QStringLiteral("Special meanings"), kMeaningHeading.left,
+                 kMeaningHeading.top, kMeaningHeading.width, kMeaningHeading.height,
                  {.points = 9, .bold = true, .colour = kTitleColour});
-    SpecialMeaning = labels::make(this, {}, kSpecialMeaning.left, kSpecialMeaning.top,
-                                  kSpecialMeaning.width, kSpecialMeaning.height,
-                                  {.points = 7.8, .bold = true, .colour = Qt::white,
-                                   .background = kNameBackground});
+    SpecialMeaning = labels::make(
+        this, {}, kSpecialMeaning.left, kSpecialMeaning.top, kSpecialMeaning.width,
+        kSpecialMeaning.height,
+        {.points = 7.8, .bold = true, .colour = Qt::white, .background = kNameBackground});
     Morse = labels::make(this, {}, kMorse.left, kMorse.top, kMorse.width, kMorse.height,
                          {.points = 12, .bold = true, .italic = true, .colour = Qt::white});
     Morse->setAccessibleName(QStringLiteral("Morse code"));
@@ -230,7 +232,8 @@ void MMFlags::ShowFlag(FlagIndex index)
 
 void MMFlags::loadBigFlag(FlagIndex index)
 {
-    const QString fileName = text(FlagTable[std::size_t(index)].pictureName) + QStringLiteral(".bmp");
+    const QString fileName =
+        text(FlagTable[std::size_t(index)].pictureName) + QStringLiteral(".bmp");
     const QString path = appdir::path(fileName);
     const BitmapRead read = readBitmap(path);
     if (read.problem.isEmpty()) {
@@ -238,7 +241,8 @@ void MMFlags::loadBigFlag(FlagIndex index)
         BigFlag->setDescription(flagDescription(index));
         return;
     }
-    const QString message = QStringLiteral("The picture %1 could not be read: %2.").arg(path, read.problem);
+    const QString message =
+        QStringLiteral("The picture %1 could not be read: %2.").arg(path, read.problem);
     qWarning("pennolo: %s", qUtf8Printable(message));
     BigFlag->setMessage(message);
     BigFlag->setDescription(message);

@@ -51,7 +51,8 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
     // Opaque labels keep the system's window colour, not the window's own white.
     const QColor system = QApplication::palette().color(QPalette::Window);
     for (const LabelRow& row : rows) {
-        const QFont font = twips::font(QString::fromLatin1(row.family), row.points, row.bold, row.italic);
+        const QFont font =
+            twips::font(QString::fromLatin1(row.family), row.points, row.bold, row.italic);
         // A heading whose line is taller than its label (the bundled heading face has a tall
         // line) is centred vertically, so that its letters stay inside.
         const bool tall = QFontMetrics(font).height() > twips::px(row.height);

@@ -47,7 +47,8 @@ void MorseSounder::DoDah(int xmorse)
     element(xmorse, "dah-", "dah", "Dah.wav", kDahPauseMs);
 }
 
-void MorseSounder::element(int xmorse, const char* more, const char* last, const char* file, int pauseMs)
+void MorseSounder::element(int xmorse, const char* more, const char* last, const char* file,
+                           int pauseMs)
 {
     if (m_stopped)
         return;
@@ -111,5 +112,6 @@ void MorseSounder::setLamp(bool lit)
 
 QChar MorseSounder::elementAt(int position) const
 {
-    return position >= 1 && position <= MorsePattern.size() ? MorsePattern.at(position - 1) : QChar();
+    return position >= 1 && position <= MorsePattern.size() ? MorsePattern.at(position - 1)
+                                                            : QChar();
 }

@@ -9,7 +9,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream dpkg-dev
-    clang libclang-rt-14-dev valgrind
+    clang clang-format libclang-rt-14-dev valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

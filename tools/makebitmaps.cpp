@@ -11,7 +11,6 @@
 
 #include <cstdio>
 
-
 int main(int argc, char** argv)
 {
     if (argc != 2) {

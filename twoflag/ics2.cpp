@@ -39,7 +39,6 @@ constexpr int kRulePixels = 2;
 constexpr double kTitlePoints = 16.2;
 constexpr double kButtonPoints = 10.2;
 
-
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -71,9 +71,10 @@ static_assert(std::size(kExpected) == kFlagCount);
 
 // International Morse of each character, for checking the patterns independently of the table.
 constexpr const char* kMorse[] = {
-    "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..", "----.",
-    ".-", "-...", "-.-.", "-..", ".", "..-.", "--.", "....", "..", ".---", "-.-", ".-..", "--",
-    "-.", "---", ".--.", "--.-", ".-.", "...", "-", "..-", "...-", ".--", "-..-", "-.--", "--.."};
+    "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..",
+    "----.", ".-",    "-...",  "-.-.",  "-..",   ".",     "..-.",  "--.",   "....",
+    "..",    ".---",  "-.-",   ".-..",  "--",    "-.",    "---",   ".--.",  "--.-",
+    ".-.",   "...",   "-",     "..-",   "...-",  ".--",   "-..-",  "-.--",  "--.."};
 } // namespace
 
 void TestFlagTable::cells_data()
@@ -116,7 +117,8 @@ void TestFlagTable::keys()
     QFETCH(QString, key);
     QFETCH(int, index);
     const QByteArray bytes = key.toLatin1();
-    QCOMPARE(int(flagForKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))), index);
+    QCOMPARE(int(flagForKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))),
+             index);
 }
 
 QTEST_APPLESS_MAIN(TestFlagTable)

@@ -1,11 +1,11 @@
 // The main window: presenting a flag by click and by key, the Morse it plays, and what happens
 // when a click or key press arrives in the middle of a playback.
 
+#include "../support/recordingplayer.h"
 #include "app/appdir.h"
 #include "app/imagecontrol.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
-#include "../support/recordingplayer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,10 +24,12 @@ void postClick(QWidget* widget)
 {
     const QPointF at = QRectF(widget->rect()).center();
     const QPointF global = widget->mapToGlobal(at);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 void postKey(QWidget* widget, char c, bool autoRepeat = false)
@@ -143,7 +145,8 @@ void TestMMFlags::presentsInOrder()
         // During the first element: border on, picture, name and meaning in place, not yet current.
         QCOMPARE(b->border(), ImageControl::Border::Single);
         QCOMPARE(flagName(), QStringLiteral("B Bravo"));
-        QCOMPARE(label(4)->text(), QStringLiteral("I am taking in, or discharging, or carrying dangerous goods."));
+        QCOMPARE(label(4)->text(),
+                 QStringLiteral("I am taking in, or discharging, or carrying dangerous goods."));
         QCOMPARE(label(5)->text(), QStringLiteral("dah-"));
         QVERIFY(m_window->sounder().lampLit());
         QCOMPARE(m_window->currentFlag(), FlagIndex(0));
@@ -151,7 +154,8 @@ void TestMMFlags::presentsInOrder()
     };
     QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(checked);
-    QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
+    QCOMPARE(m_player->files,
+             (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
     QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(b->border(), ImageControl::Border::None);
     QCOMPARE(b->geometry(), before);
@@ -179,7 +183,8 @@ void TestMMFlags::morseOfEachKind_data()
     QTest::newRow("D dah dit dit") << 13 << "dah-di-dit" << (dah + dit + dit);
     QTest::newRow("G dah dah dit") << 16 << "dah-dah-dit" << (dah + dah + dit);
     QTest::newRow("5 five dits") << 5 << "di-di-di-di-dit" << (dit + dit + dit + dit + dit);
-    QTest::newRow("9 four dahs and a dit") << 9 << "dah-dah-dah-dah-dit" << (dah + dah + dah + dah + dit);
+    QTest::newRow("9 four dahs and a dit")
+        << 9 << "dah-dah-dah-dah-dit" << (dah + dah + dah + dah + dit);
     QTest::newRow("first substitute silent") << 36 << "" << QStringList();
     QTest::newRow("code and answering silent") << 39 << "" << QStringList();
 }
@@ -190,7 +195,8 @@ void TestMMFlags::morseOfEachKind()
     QFETCH(QString, text);
     QFETCH(QStringList, files);
     bool lampSeen = false;
-    connect(&m_window->sounder(), &MorseSounder::lampChanged, this, [&](bool lit) { lampSeen |= lit; });
+    connect(&m_window->sounder(), &MorseSounder::lampChanged, this,
+            [&](bool lit) { lampSeen |= lit; });
     m_window->ShowFlag(FlagIndex(index));
     QCOMPARE(label(5)->text(), text);
     QCOMPARE(m_player->files, files);
@@ -284,9 +290,10 @@ void TestMMFlags::keysPresent()
     QTest::keyClick(m_window.get(), key);
     QCOMPARE(m_window->currentFlag(), FlagIndex(index));
     QCOMPARE(flagName(), QString::fromLatin1(FlagTable[std::size_t(index)].displayName.data()));
-    QCOMPARE(m_player->files.count(kSilence), int(FlagTable[std::size_t(index)].pattern.find(' ') == 0
-                                                      ? 0
-                                                      : FlagTable[std::size_t(index)].pattern.size()));
+    QCOMPARE(m_player->files.count(kSilence),
+             int(FlagTable[std::size_t(index)].pattern.find(' ') == 0
+                     ? 0
+                     : FlagTable[std::size_t(index)].pattern.size()));
 }
 
 void TestMMFlags::otherKeysChangeNothing_data()
@@ -346,7 +353,8 @@ void TestMMFlags::heldKeyStaysShallow()
         }
     };
     QTest::keyClick(m_window.get(), 'b');
-    QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
+    QCOMPARE(m_player->files,
+             (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
     QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(deepest, 1);
     QCOMPARE(m_window->presentationDepth(), 0);
@@ -359,7 +367,8 @@ void TestMMFlags::brokenBitmapShowsMessage_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("not a picture") << QByteArray("this is not a bitmap at all") << false;
-    QTest::newRow("truncated") << QByteArray("BM\x36\x00\x0c\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00", 16) << false;
+    QTest::newRow("truncated")
+        << QByteArray("BM\x36\x00\x0c\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00", 16) << false;
     QTest::newRow("a directory") << QByteArray() << true;
 }
 

@@ -388,7 +388,8 @@ void TestICS2::textsFit()
     // Each signal keeps its own font size; only YU, five lines of text in a label four lines
     // tall, is set a pixel smaller so that its last word is not cut off.
     for (const auto& row : twoflag::kCatalogue) {
-        auto* label = window()->findChild<QLabel*>(QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
+        auto* label = window()->findChild<QLabel*>(
+            QString::fromLatin1(row.label.data(), qsizetype(row.label.size())));
         QVERIFY(label);
         const int expected = twips::fontPixels(row.points) - (row.label == "Label84" ? 1 : 0);
         QVERIFY2(label->font().pixelSize() == expected, row.label.data());
