@@ -3,8 +3,7 @@
 QString flagDescription(FlagIndex index)
 {
     const FlagRow& row = FlagTable.at(std::size_t(index));
-    const QString name =
-        QString::fromLatin1(row.displayName.data(), qsizetype(row.displayName.size()));
+    const QString name = tableText(row.displayName);
     if (index < 10)
         return QStringLiteral("Numeral pennant %1").arg(index);
     if (index < 36) // "B Bravo" becomes "Flag B, Bravo"

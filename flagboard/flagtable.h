@@ -112,5 +112,17 @@ constexpr FlagIndex flagForCodeChar(char c)
     return -1;
 }
 
+/** A text of the fixed tables, for the windows. */
+inline QString tableText(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+/** The name of a flag's bitmap file in the program's directory: its PictureName and ".bmp". */
+inline QString pictureFileName(FlagIndex index)
+{
+    return tableText(FlagTable.at(std::size_t(index)).pictureName) + QStringLiteral(".bmp");
+}
+
 /** Spoken name for screen readers: "Flag B, Bravo", "Pennant 7", "First substitute". */
 QString flagDescription(FlagIndex index);

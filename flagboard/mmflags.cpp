@@ -55,11 +55,6 @@ constexpr FlagIndex kFlagZ = flagForKey("z");
 constexpr FlagIndex kFlagK = flagForKey("k");
 constexpr FlagIndex kFlagP = flagForKey("p");
 
-QString text(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 // A square outline, one pixel wide, in the window-text colour; lets clicks through.
 class SquareOutline : public QWidget
 {
@@ -222,8 +217,8 @@ void MMFlags::ShowFlag(FlagIndex index)
     thumb->setBorder(ImageControl::Border::Single);
     m_sounder->clearText();
     loadBigFlag(index);
-    FlagName->setText(text(FlagTable[std::size_t(index)].displayName));
-    SpecialMeaning->setText(text(FlagTable[std::size_t(index)].meaning));
+    FlagName->setText(tableText(FlagTable[std::size_t(index)].displayName));
+    SpecialMeaning->setText(tableText(FlagTable[std::size_t(index)].meaning));
     DoMorse(index);
     thumb->setBorder(ImageControl::Border::None);
     CurrentFlag = index;
@@ -232,9 +227,7 @@ void MMFlags::ShowFlag(FlagIndex index)
 
 void MMFlags::loadBigFlag(FlagIndex index)
 {
-    const QString fileName =
-        text(FlagTable[std::size_t(index)].pictureName) + QStringLiteral(".bmp");
-    const QString path = appdir::path(fileName);
+    const QString path = appdir::path(pictureFileName(index));
     const BitmapRead read = readBitmap(path);
     if (read.problem.isEmpty()) {
         BigFlag->setImage(read.image);

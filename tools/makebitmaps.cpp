@@ -23,9 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
     for (int index = 0; index < kFlagCount; ++index) {
-        const std::string_view name = FlagTable[std::size_t(index)].pictureName;
-        const QString file = dir.filePath(QString::fromLatin1(name.data(), qsizetype(name.size())) +
-                                          QStringLiteral(".bmp"));
+        const QString file = dir.filePath(pictureFileName(FlagIndex(index)));
         if (!flagart::picture(index).save(file, "BMP")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;

@@ -39,11 +39,6 @@ constexpr int kRulePixels = 2;
 constexpr double kTitlePoints = 16.2;
 constexpr double kButtonPoints = 10.2;
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Borders and outlines that are given no colour take the platform's, not the window's text colour.
 void useDefaultTextColour(QWidget* widget)
 {
@@ -124,12 +119,12 @@ void ICS2::buildIndex()
         const Place place = buttonPlace(panel);
         buttonStyle.alignment =
             (panel == Panel::EC ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QLabel* button = labels::make(this, fromView(row.button), place.left, place.top,
+        QLabel* button = labels::make(this, tableText(row.button), place.left, place.top,
                                       place.width, place.height, buttonStyle);
-        button->setObjectName(fromView(row.buttonLabel));
+        button->setObjectName(tableText(row.buttonLabel));
         const QString description =
             panel == Panel::EC ? tr("Show the emergency codes")
-                               : tr("Show signals beginning with %1").arg(fromView(row.button));
+                               : tr("Show signals beginning with %1").arg(tableText(row.button));
         button->setAccessibleName(description);
         button->setToolTip(description);
         button->setCursor(cursors::hand());
@@ -143,7 +138,7 @@ void ICS2::buildPanels()
     for (int i = 0; i < kPanelCount; ++i) {
         const PanelRow& row = kPanels[std::size_t(i)];
         auto* frame = new QFrame(this);
-        frame->setObjectName(fromView(row.frame));
+        frame->setObjectName(tableText(row.frame));
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
         frame->setGeometry(twips::rect(kPanelLeft, kPanelTop, kPanelWidth, row.height));
@@ -163,8 +158,8 @@ void ICS2::buildPanels()
     for (const SignalRow& row : kCatalogue) {
         QFrame* frame = m_frames[std::size_t(row.panel)];
         style.points = row.points;
-        labels::make(frame, fromView(row.text), row.left, row.top, row.width, row.height, style)
-            ->setObjectName(fromView(row.label));
+        labels::make(frame, tableText(row.text), row.left, row.top, row.width, row.height, style)
+            ->setObjectName(tableText(row.label));
 
         const std::string_view code = hoistCode(row);
         for (int n = 0; n < int(code.size()); ++n) {
