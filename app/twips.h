@@ -4,6 +4,8 @@
 // point sizes become pixel sizes at the same scale (points x 20 / 12). Qt's device pixel
 // ratio then scales everything on high-density screens.
 
+#include "codes/place.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -23,12 +25,6 @@ inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-
-/** A place and size in twips, as the layout tables give them. */
-struct Place
-{
-    int left, top, width, height;
-};
 
 /** A place in twips, in pixels. */
 inline QRect rect(const Place& place)

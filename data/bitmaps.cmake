@@ -1,7 +1,7 @@
 # The forty flag bitmaps, drawn by the same code as the thumbnails. The tool names the files
 # after the flag table, so the stamp stands for all of them.
 qt_add_executable(makebitmaps ${PROJECT_SOURCE_DIR}/tools/makebitmaps.cpp)
-target_link_libraries(makebitmaps PRIVATE pennolo_core)
+target_link_libraries(makebitmaps PRIVATE pennolo_codes pennolo_pictures)
 set_target_properties(makebitmaps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(PENNOLO_BITMAPS_STAMP ${CMAKE_CURRENT_BINARY_DIR}/flag_bitmaps.stamp)

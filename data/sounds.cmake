@@ -1,6 +1,6 @@
 # The three wave files of the Morse sounder, written by tools/makesounds.cpp next to the program.
 qt_add_executable(makesounds ${PROJECT_SOURCE_DIR}/tools/makesounds.cpp)
-target_link_libraries(makesounds PRIVATE pennolo_core)
+target_link_libraries(makesounds PRIVATE pennolo_morse)
 
 set(pennolo_sound_files Dit.wav Dah.wav Silence.wav)
 list(TRANSFORM pennolo_sound_files PREPEND ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/)

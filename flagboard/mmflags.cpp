@@ -1,6 +1,6 @@
 #include "flagboard/mmflags.h"
 
-#include "app/appdir.h"
+#include "codes/appdir.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"

@@ -4,7 +4,7 @@
 // signals, Morse replay, About, exit). It owns the flag table's current choice and the Morse
 // sounder. main() creates it; the thumbnails, the keyboard and the buttons drive it.
 
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 #include <QWidget>
 

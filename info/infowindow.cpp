@@ -3,7 +3,7 @@
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "morse/morsesounder.h"
 
-#include "app/appdir.h"
+#include "codes/appdir.h"
 #include "morse/waveplayer.h"
 
 #include <QCoreApplication>

@@ -78,7 +78,7 @@ constexpr Shape Pennant = Shape::TaperedPennant;
 constexpr Shape Triangle = Shape::TriangularPennant;
 
 // clang-format off
-constexpr std::array<FlagDesign, 40> kDesigns{{
+constexpr auto kDesigns = std::to_array<FlagDesign>({
     // shape    design                   colours        at
     {Pennant,  Design::VerticalBands,   "YRY"},                       // 0
     {Pennant,  Design::Disc,            "WR",          kHoistThird},  // 1
@@ -120,7 +120,7 @@ constexpr std::array<FlagDesign, 40> kDesigns{{
     {Triangle, Design::VerticalBands,   "BW"},                        // second substitute
     {Triangle, Design::HorizontalBands, "WKW"},                       // third substitute
     {Pennant,  Design::VerticalBands,   "RWRWR"},                     // code and answering
-}};
+});
 // clang-format on
 static_assert(kDesigns.size() == 40);
 

@@ -2,7 +2,7 @@
 //
 // Usage: makebitmaps <directory>
 
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 #include "pictures/flagart.h"
 
 #include <QDir>

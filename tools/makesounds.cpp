@@ -27,11 +27,11 @@ constexpr double kAmplitude = 0.5;
 
 // clang-format off
 // file name        length ms  tone
-constexpr std::array<Sound, 3> kSounds{{
+constexpr auto kSounds = std::to_array<Sound>({
     {"Dit.wav",         70,    true},
     {"Dah.wav",        210,    true},
     {"Silence.wav",     20,    false},
-}};
+});
 // clang-format on
 static_assert(kSounds.size() == 3);
 

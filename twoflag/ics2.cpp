@@ -4,7 +4,7 @@
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 #include "pictures/flagart.h"
 
 #include <QFrame>

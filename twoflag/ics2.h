@@ -4,7 +4,7 @@
 // window's two-flag button opens it through windows::open; it closes itself with its own button.
 // It owns its controls and its saved height.
 
-#include "twoflag/catalogue.h"
+#include "codes/catalogue.h"
 
 #include <QSize>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The flag table letter for letter, and the keyboard's reverse lookup over it.
 
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 #include <QTest>
 

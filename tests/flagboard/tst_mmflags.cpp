@@ -2,7 +2,7 @@
 // when a click or key press arrives in the middle of a playback.
 
 #include "../support/recordingplayer.h"
-#include "app/appdir.h"
+#include "codes/appdir.h"
 #include "app/imagecontrol.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"

@@ -2,7 +2,7 @@
 // the program with its data files, the launcher, the metadata and the icons, and the program
 // started through the binary directory's link finds its flag bitmaps in a real X server.
 
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 #include <QDir>
 #include <QFileInfo>

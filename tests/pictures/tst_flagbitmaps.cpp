@@ -1,7 +1,7 @@
 // The forty flag bitmaps that the build writes beside the program: one per row of the flag
 // table, named after its picture name, 24-bit BMP, twice the size of the large picture box.
 
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@
 #include "brokenfiles.h"
 
 #include "../support/recordingplayer.h"
-#include "app/appdir.h"
+#include "codes/appdir.h"
 #include "app/imagecontrol.h"
 #include "flagboard/bitmapfile.h"
 #include "flagboard/mmflags.h"

@@ -2,7 +2,7 @@
 // presented in full, its lamp lighting once for each element of its Morse and its Morse written
 // out, and broken wave files in the program's directory change nothing of that either.
 
-#include "app/appdir.h"
+#include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"

@@ -5,7 +5,7 @@
 #include "app/labels.h"
 #include "app/twips.h"
 #include "app/windows.h"
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 #include "twoflag/ics2.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/appdir.h"
+#include "codes/appdir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // character of the code. All places and sizes are in twips; a label's place and its hoist are
 // measured from the top-left corner of its panel. The texts are used letter for letter.
 
-#include "app/twips.h"
-#include "flagboard/flagtable.h"
+#include "codes/place.h"
+#include "codes/flagtable.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,7 @@ struct PanelRow
 inline constexpr int kPanelCount = 20;
 
 // clang-format off
-inline constexpr std::array<PanelRow, kPanelCount> kPanels{{
+inline constexpr auto kPanels = std::to_array<PanelRow>({
     // Frame           Button               ButtonLabel  Height
     {"ICS2FrameA",    "A",                 "Label2",    2052},
     {"ICS2FrameC",    "C",                 "Label3",    3492},
@@ -60,9 +60,9 @@ inline constexpr std::array<PanelRow, kPanelCount> kPanels{{
     {"ICS2FrameY",    "Y",                 "Label19",   2172},
     {"ICS2FrameZ",    "Z",                 "Label20",   2292},
     {"ICS2FrameEC",   "Emergency Codes ",  "Label21",   3252},
-}};
+});
 // clang-format on
-static_assert(kPanels.size() == 20);
+static_assert(kPanels.size() == kPanelCount);
 static_assert(std::size_t(Panel::EC) + 1 == kPanels.size());
 
 /** The row of a panel. */
@@ -120,7 +120,7 @@ inline constexpr int kRowCount = 69; // 68 signals and the heading of the emerge
 
 // Rows in panel order and, within a panel, by column and then from top to bottom.
 // clang-format off
-inline constexpr std::array<SignalRow, kRowCount> kCatalogue{{
+inline constexpr auto kCatalogue = std::to_array<SignalRow>({
     // panel, label, text, left, top, width, height, points, hoist left, hoist top, hoist
     {Panel::A,  "Label22", "AC: I am abandoning my vessel.",                                                  480,  360,  1812, 612, 9.0,  120,  360,  Hoist::Stacked},
     {Panel::A,  "Label23", "AE: I must abandon my vessel.",                                                   480,  1200, 1812, 612, 9.0,  120,  1200, Hoist::Stacked},
@@ -191,9 +191,9 @@ inline constexpr std::array<SignalRow, kRowCount> kCatalogue{{
     {Panel::EC, "Label89", "DX: I am sinking.",                                                               1200, 2160, 3732, 492, 12.0, 240,  2160, Hoist::SideBySide},
     {Panel::EC, "Label90", "IT: I am on fire.",                                                               1200, 2880, 3732, 372, 12.0, 240,  2880, Hoist::SideBySide},
     {Panel::EC, "Label86", "I'm in danger!",                                                                  1800, 240,  1932, 252, 10.2, 0,    0,    Hoist::None},
-}};
+});
 // clang-format on
-static_assert(kCatalogue.size() == 69);
+static_assert(kCatalogue.size() == kRowCount);
 
 /** The hoist of the one signal shown without its code: "Will you give me my position?". */
 inline constexpr std::string_view kCodelessHoist = "FA";

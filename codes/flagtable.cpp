@@ -1,4 +1,4 @@
-#include "flagboard/flagtable.h"
+#include "codes/flagtable.h"
 
 QString flagDescription(FlagIndex index)
 {

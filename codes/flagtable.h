@@ -26,7 +26,7 @@ enum class FlagColumn { PictureName = 0, DisplayName = 1, Meaning = 2, Pattern =
 inline constexpr int kFlagCount = 40;
 
 // clang-format off
-inline constexpr std::array<FlagRow, kFlagCount> FlagTable{{
+inline constexpr auto FlagTable = std::to_array<FlagRow>({
     // PictureName  DisplayName             Meaning                                                                                   Pattern
     {"0",          "Numeral Zero",         "No special meaning.",                                                                    "00000"},
     {"1",          "Numeral 1",            "No special meaning.",                                                                    "10000"},
@@ -68,9 +68,9 @@ inline constexpr std::array<FlagRow, kFlagCount> FlagTable{{
     {"2nd_sub",    "Second substitute",    " ",                                                                                      " "},
     {"3rd_sub",    "Third substitute",     " ",                                                                                      " "},
     {"codeansr",   "Code and Answering",   "(Also full stop or decimal point.) ",                                                    " "},
-}};
+});
 // clang-format on
-static_assert(FlagTable.size() == 40);
+static_assert(FlagTable.size() == kFlagCount);
 
 /** The character that stands for each flag on the keyboard, in table order. */
 inline constexpr std::string_view kFlagKeys = "0123456789abcdefghijklmnopqrstuvwxyz,./#";
