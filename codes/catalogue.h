@@ -5,8 +5,8 @@
 // character of the code. All places and sizes are in twips; a label's place and its hoist are
 // measured from the top-left corner of its panel. The texts are used letter for letter.
 
-#include "codes/place.h"
 #include "codes/flagtable.h"
+#include "codes/place.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "flagboard/mmflags.h"
 
-#include "codes/appdir.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
 #include "app/windows.h"
+#include "codes/appdir.h"
 #include "flagboard/bitmapfile.h"
 #include "info/icshelp.h"
 #include "info/tarnwicksoft.h"

@@ -2,8 +2,8 @@
 // when a click or key press arrives in the middle of a playback.
 
 #include "../support/recordingplayer.h"
-#include "codes/appdir.h"
 #include "app/imagecontrol.h"
+#include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
 

@@ -6,8 +6,8 @@
 #include "brokenfiles.h"
 
 #include "../support/recordingplayer.h"
-#include "codes/appdir.h"
 #include "app/imagecontrol.h"
+#include "codes/appdir.h"
 #include "flagboard/bitmapfile.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
