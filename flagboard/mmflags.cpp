@@ -13,9 +13,12 @@
 #include "pictures/flagart.h"
 #include "twoflag/ics2.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
@@ -98,6 +101,7 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
     buildTitleAndThumbnails();
     buildPresentation();
     buildButtons();
+    buildMenu();
 
     connect(m_sounder.get(), &MorseSounder::textChanged, Morse, &QLabel::setText);
     connect(m_sounder.get(), &MorseSounder::lampChanged, Flash, &QWidget::setVisible);
@@ -210,6 +214,30 @@ void MMFlags::buildButtons()
     connect(about, &ImageControl::clicked, this, [] { windows::open<TarnwickSoft>(); });
 }
 
+void MMFlags::buildMenu()
+{
+    // The menu offers what the picture buttons do, so that the keyboard reaches everything. It
+    // is opened with popup(), never a nested exec(), so that a playback goes on while it is open.
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("contextMenu"));
+    m_menu->setAccessibleName(tr("Pennolo menu"));
+    m_menu->addSeparator();
+    m_menu->addAction(tr("&Help"), this, [] { windows::open<ICSHelp>(); });
+    m_menu->addAction(tr("&Two-flag signals"), this, [] { windows::open<ICS2>(); });
+    m_menu->addAction(tr("&Play the Morse again"), this, &MMFlags::replayMorse);
+    m_menu->addAction(tr("&About"), this, [] { windows::open<TarnwickSoft>(); });
+    m_menu->addSeparator();
+    m_menu->addAction(tr("E&xit"), this, &MMFlags::endProgram);
+}
+
+void MMFlags::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                  : mapToGlobal(QPoint(0, 0));
+    m_menu->popup(at);
+    event->accept();
+}
+
 void MMFlags::ShowFlag(FlagIndex index)
 {
     m_presenting.push_back(index);
@@ -255,6 +283,12 @@ void MMFlags::replayMorse()
 
 void MMFlags::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                               mapToGlobal(QPoint(0, 0)));
+        contextMenuEvent(&menu);
+        return;
+    }
     const QString typed = event->text();
     if (typed.size() != 1 || typed.front().unicode() > 0x7F) {
         QWidget::keyPressEvent(event);

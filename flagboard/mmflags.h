@@ -15,6 +15,7 @@
 class ImageControl;
 class MorseSounder;
 class QLabel;
+class QMenu;
 class WavePlayer;
 
 class MMFlags : public QWidget
@@ -32,6 +33,10 @@ public:
     /** Ends the program at once: no further sound, every window closed. */
     void endProgram();
 
+    /** The context menu (right click, Menu key, Shift+F10). Start-up adds the entries of the
+     *  other windows at the top; the window's own picture buttons follow. */
+    QMenu* contextMenu() const { return m_menu; }
+
     /** The flag whose presentation finished last (numeral zero before any choice). */
     FlagIndex currentFlag() const { return CurrentFlag; }
     MorseSounder& sounder() { return *m_sounder; }
@@ -40,6 +45,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -47,6 +53,7 @@ private:
     void buildTitleAndThumbnails();
     void buildPresentation();
     void buildButtons();
+    void buildMenu();
     void loadBigFlag(FlagIndex index);
     void replayMorse();
 
@@ -64,4 +71,5 @@ private:
     QLabel* Morse = nullptr;
     ImageControl* Flash = nullptr;
     ImageControl* PlayMorse = nullptr;
+    QMenu* m_menu = nullptr;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The command line, read before any window or display is opened, so that --help and --version
+// work over SSH and a missing display gets one clear line instead of a crash.
+
+#include <QString>
+#include <QStringList>
+
+namespace commandline {
+
+/** What the program was asked to do. */
+enum class Mode {
+    MainWindow,     // the main window, as from the desktop's launcher
+    Practice,       // the practice window alone
+    Progress,       // the progress window alone
+    PrintCards,     // flashcards written to a PDF, without a window
+    PrintSheet,     // the reference sheet written to a PDF, without a window
+    ExportProgress, // cards and reviews written as CSV files, without a window
+};
+
+struct Options
+{
+    Mode mode = Mode::MainWindow;
+    QString path;                          // the file or folder of a mode that writes one
+    QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
+    QString paper;                         // flashcards: a4 or letter; empty for the locale's
+    bool exit = false;                     // nothing to run: leave with exitCode, printing output
+    int exitCode = 0;
+    QString output; // printed to standard output (exitCode 0) or error
+};
+
+/** Reads the arguments (the program's name first). */
+Options parse(const QStringList& arguments);
+
+/** Whether the mode opens a window, and so needs a display. */
+bool needsDisplay(Mode mode);
+
+} // namespace commandline
