@@ -40,6 +40,8 @@ public:
     /** The flag whose presentation finished last (numeral zero before any choice). */
     FlagIndex currentFlag() const { return CurrentFlag; }
     MorseSounder& sounder() { return *m_sounder; }
+    /** The program's one sound player, for the sounders of other windows. */
+    WavePlayer& player() { return *m_player; }
     /** How many presentations are under way, one nested in the next. */
     int presentationDepth() const { return int(m_presenting.size()); }
 

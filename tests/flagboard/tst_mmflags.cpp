@@ -6,6 +6,7 @@
 #include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
+#include "morse/morsetiming.h"
 
 #include <QApplication>
 #include <QFile>
@@ -162,8 +163,8 @@ void TestMMFlags::presentsInOrder()
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
     QVERIFY(!m_window->sounder().lampLit());
     // Each pause lasts at least its element's time: 210 ms after a dah, 70 ms after a dit.
-    QVERIFY(m_player->times[1] - m_player->times[0] >= MorseSounder::kDahPauseMs - 1);
-    QVERIFY(m_player->times[3] - m_player->times[2] >= MorseSounder::kDitPauseMs - 1);
+    QVERIFY(m_player->times[1] - m_player->times[0] >= morsetiming::kDahMs - 1);
+    QVERIFY(m_player->times[3] - m_player->times[2] >= morsetiming::kDitMs - 1);
     // The picture came from the bitmap file.
     const auto big = m_window->findChildren<ImageControl*>();
     const bool fromFile = std::any_of(big.begin(), big.end(), [](ImageControl* c) {
@@ -408,7 +409,7 @@ void TestMMFlags::closingStopsPlayback()
     };
     m_window->ShowFlag(11);
     QCOMPARE(m_player->files, QStringList{kDah});
-    QVERIFY(m_player->stopped);
+    QVERIFY(m_window->sounder().isStopped());
     QVERIFY(!m_window->sounder().lampLit());
 }
 

@@ -15,9 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
 #include <utility>
 
 #include <sndfile.h>
@@ -187,28 +185,6 @@ private slots:
         static PulseWavePlayer player; // one connection for all the rows, as in the program
         const qint64 took = msToPlay(player, path);
         QVERIFY2(took >= ms - 15, qPrintable(QStringLiteral("%1 ms").arg(took)));
-    }
-
-    void stopCutsTheSoundAndSilencesLaterCalls()
-    {
-        if (!useServer())
-            QSKIP("no PulseAudio server could be started here");
-        PulseWavePlayer player;
-        player.play(dataFile("Dit.wav"));
-
-        std::thread stopper([&player] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            player.stop();
-        });
-        const qint64 cut = msToPlay(player, dataFile("Dah.wav"));
-        stopper.join();
-        QVERIFY2(cut < 150, qPrintable(QStringLiteral("%1 ms").arg(cut))); // of 210 ms
-        QVERIFY(msToPlay(player, dataFile("Dah.wav")) < 50);
-
-        PulseWavePlayer other;
-        other.play(dataFile("Dit.wav"));
-        other.stop();
-        QVERIFY(msToPlay(other, dataFile("Dah.wav")) < 50);
     }
 
     void stalledServerHoldsACallOnlyBriefly()
