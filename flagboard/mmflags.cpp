@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kBackground(0x80, 0x80, 0xFF);
@@ -301,10 +303,24 @@ void MMFlags::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A held key repeats its character; a repeat that arrives while the same flag is still being
-    // presented is dropped, so that holding a key cannot nest presentations without end.
-    if (event->isAutoRepeat() && !m_presenting.empty() && m_presenting.back() == index)
+    // presented is dropped, so that holding a key cannot nest presentations without end, and the
+    // first repeat after the presentation has ended starts a new one. The X server repeats a key
+    // as a release and a press at the same instant, and Qt marks the pair as a repeat only when
+    // both are already queued, which is not so when they arrive while a sound plays: the press
+    // that comes at the very time of the key's release is a repeat too.
+    const bool repeat =
+        event->isAutoRepeat() || (event->timestamp() != 0 && event->timestamp() == m_releasedAt &&
+                                  event->key() == m_releasedKey);
+    if (repeat && std::find(m_presenting.begin(), m_presenting.end(), index) != m_presenting.end())
         return;
     ShowFlag(index);
+}
+
+void MMFlags::keyReleaseEvent(QKeyEvent* event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QWidget::keyReleaseEvent(event);
 }
 
 void MMFlags::closeEvent(QCloseEvent* event)

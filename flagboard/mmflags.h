@@ -47,6 +47,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +66,9 @@ private:
     bool m_iconSet = false;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
+    // The last key let go, and when (the window system's time), to recognise a repeat.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 
     std::array<ImageControl*, kFlagCount> Image1{};
     ImageControl* BigFlag = nullptr;

@@ -60,6 +60,7 @@ private slots:
     void otherKeysChangeNothing_data();
     void otherKeysChangeNothing();
     void keyDuringPauseNests();
+    void heldKeyStaysShallow_data();
     void heldKeyStaysShallow();
     void brokenBitmapShowsMessage_data();
     void brokenBitmapShowsMessage();
@@ -340,25 +341,54 @@ void TestMMFlags::keyDuringPauseNests()
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
 }
 
+void TestMMFlags::heldKeyStaysShallow_data()
+{
+    QTest::addColumn<bool>("marked");
+    // Qt marks a repeat when it sees the window system's release and press together; when they
+    // arrive apart (while a sound plays) they come as a plain release and press at one instant.
+    QTest::newRow("repeats marked as such") << true;
+    QTest::newRow("release and press at one instant") << false;
+}
+
 void TestMMFlags::heldKeyStaysShallow()
 {
     // A held key sends repeats throughout the playback; the ones that arrive while the same flag
-    // is still being presented are dropped, so the flag plays in full and nothing piles up.
+    // is still being presented are dropped, so the flag plays in full and nothing piles up. The
+    // first repeat after the presentation starts a whole new one.
+    QFETCH(bool, marked);
+    quint64 now = 1000;
+    const auto postRepeat = [&] {
+        now += 33;
+        if (marked) {
+            postKey(m_window.get(), 'b', true);
+            return;
+        }
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            auto* event = new QKeyEvent(type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+            event->setTimestamp(now);
+            QCoreApplication::postEvent(m_window.get(), event);
+        }
+    };
     int repeats = 0;
     int deepest = 0;
     m_player->during = [&](int) {
         deepest = std::max(deepest, m_window->presentationDepth());
         if (repeats++ < 40) {
-            postKey(m_window.get(), 'b', true);
-            postKey(m_window.get(), 'b', true);
+            postRepeat();
+            postRepeat();
         }
     };
     QTest::keyClick(m_window.get(), 'b');
-    QCOMPARE(m_player->files,
-             (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
+    const QStringList bravo{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence};
+    QCOMPARE(m_player->files, bravo);
     QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(deepest, 1);
     QCOMPARE(m_window->presentationDepth(), 0);
+
+    m_player->files.clear();
+    repeats = 40;
+    postRepeat();
+    QTRY_COMPARE(m_player->files, bravo);
 }
 
 void TestMMFlags::brokenBitmapShowsMessage_data()
