@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -343,6 +344,48 @@ private slots:
         QVERIFY(std::abs(cycles(wave.samples) - 132) <= 1); // 880 Hz, not the Morse pitch
         QCOMPARE(wave.samples.front(), 0);
         QCOMPARE(wave.samples.back(), 0);
+    }
+
+    void soundThatCannotBePlayedIsNamedOnce()
+    {
+        // Each file that fails is named once a run, however often it is played.
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("Dit.wav"));
+        const QString broken = dir.filePath(QStringLiteral("Dah.wav"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a sound");
+        f.close();
+        for (const QString& path : {missing, broken})
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(path)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be played")));
+        for (int i = 0; i < 3; ++i) {
+            for (const QString& path : {missing, broken})
+                QCOMPARE(readSoundOrDefault(path).samples, defaultWave().samples);
+        }
+    }
+
+    void volumeScalesWithoutGrowing_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("silent") << 0;
+        QTest::newRow("a third") << 33;
+        QTest::newRow("full") << 100;
+        QTest::newRow("beyond full") << 150;
+    }
+
+    void volumeScalesWithoutGrowing()
+    {
+        QFETCH(int, percent);
+        const Wave loud{44100, 1, {32767, -32768, 1000, -3, 0}};
+        const Wave scaled = withVolume(loud, percent);
+        QCOMPARE(scaled.samples.size(), loud.samples.size());
+        const int p = std::min(percent, 100);
+        for (size_t i = 0; i < loud.samples.size(); ++i) {
+            QVERIFY(std::abs(scaled.samples[i]) <= std::abs(loud.samples[i]) * p / 100);
+            QVERIFY(std::abs(scaled.samples[i]) >= std::abs(loud.samples[i]) * p / 100 - 1);
+        }
     }
 };
 
