@@ -1,6 +1,8 @@
 #include "program/launcher.h"
 
 #include "flagboard/mmflags.h"
+#include "morse/morsesettings.h"
+#include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@ int run(const commandline::Options& options)
         return 1;
     }
     MMFlags window(std::make_unique<PulseWavePlayer>());
+    window.sounder().setSettings(MorseSettings::load());
     window.show();
     return QApplication::exec();
 }
