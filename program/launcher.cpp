@@ -4,8 +4,11 @@
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
+#include "settings/morsesettingsdialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include <cstdio>
 #include <memory>
@@ -23,6 +26,15 @@ int run(const commandline::Options& options)
     }
     MMFlags window(std::make_unique<PulseWavePlayer>());
     window.sounder().setSettings(MorseSettings::load());
+    QMenu* menu = window.contextMenu();
+    auto* morseSettings = new QAction(QObject::tr("&Morse settings…"), menu);
+    morseSettings->setObjectName(QStringLiteral("morseSettingsAction"));
+    menu->insertAction(menu->actions().value(0), morseSettings);
+    QObject::connect(morseSettings, &QAction::triggered, &window, [&window] {
+        MorseSettingsDialog* dialog = MorseSettingsDialog::open(window.player(), &window);
+        QObject::connect(dialog, &MorseSettingsDialog::settingsChanged, &window.sounder(),
+                         &MorseSounder::setSettings, Qt::UniqueConnection);
+    });
     window.show();
     return QApplication::exec();
 }
