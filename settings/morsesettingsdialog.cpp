@@ -75,7 +75,9 @@ MorseSettingsDialog::MorseSettingsDialog(WavePlayer& player, QWidget* parent)
     form->addRow(tr("&Character speed:"), m_wpm);
     form->addRow(tr("&Effective speed:"), m_effectiveWpm);
     form->addRow(tr("&Pitch:"), m_toneHz);
-    form->addRow(tr("&Volume:"), volumeRow);
+    auto* volumeLabel = new QLabel(tr("&Volume:"), this);
+    volumeLabel->setBuddy(m_volume); // a row of two widgets gets no buddy of its own
+    form->addRow(volumeLabel, volumeRow);
     form->addRow(m_test);
 
     auto* buttons =
