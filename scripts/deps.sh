@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream dpkg-dev
     clang clang-format libclang-rt-14-dev valgrind
