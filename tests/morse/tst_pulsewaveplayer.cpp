@@ -1,6 +1,7 @@
 // The real wave player against a sound server of the test's own (PulseAudio with a null sink),
 // and with no server at all. The tests that need the server skip when it cannot be started.
 
+#include "morse/morsetiming.h"
 #include "morse/pulsewaveplayer.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
@@ -146,7 +147,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             player.play(dataFile("Dah.wav"));
         QVERIFY2(timer.elapsed() < 500,
-                 qPrintable(QString::number(timer.elapsed()))); // not 5 x 210 ms
+                 qPrintable(QString::number(timer.elapsed()))); // not five dahs
     }
 
     void playsUntilTheSoundHasFinished_data()
@@ -154,9 +155,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("ms");
 
-        QTest::newRow("dit") << dataFile("Dit.wav") << 70;
-        QTest::newRow("dah") << dataFile("Dah.wav") << 210;
-        QTest::newRow("silence") << dataFile("Silence.wav") << 20;
+        QTest::newRow("dit") << dataFile("Dit.wav") << morsetiming::kDitMs;
+        QTest::newRow("dah") << dataFile("Dah.wav") << morsetiming::kDahMs;
+        QTest::newRow("silence") << dataFile("Silence.wav") << morsetiming::kSilenceMs;
         QTest::newRow("missing file: default sound") << dataFile("Missing.wav") << 150;
         QTest::newRow("48 kHz stereo") << m_dir.filePath(QStringLiteral("stereo48.wav")) << 100;
         QTest::newRow("8-bit") << m_dir.filePath(QStringLiteral("8bit.wav")) << 100;
@@ -172,7 +173,7 @@ private slots:
         QTest::newRow("a folder: default sound")
             << m_dir.filePath(QStringLiteral("folder.wav")) << 150;
         QTest::newRow("a pipe: default sound") << m_dir.filePath(QStringLiteral("pipe.wav")) << 150;
-        QTest::newRow("dit again") << dataFile("Dit.wav") << 70;
+        QTest::newRow("dit again") << dataFile("Dit.wav") << morsetiming::kDitMs;
     }
 
     void playsUntilTheSoundHasFinished()

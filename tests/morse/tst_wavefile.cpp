@@ -1,6 +1,7 @@
 // Reading wave files: the usual formats decode to the right samples, and damaged or hostile
 // files give nothing without crashing; the tones and the wave files the build writes.
 
+#include "morse/morsetiming.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
 
@@ -303,11 +304,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("frames");
-        QTest::addColumn<int>("cycles"); // of 700 Hz
+        QTest::addColumn<int>("cycles"); // of the Morse pitch
 
-        QTest::newRow("dit") << QStringLiteral("Dit.wav") << 3087 << 49;
-        QTest::newRow("dah") << QStringLiteral("Dah.wav") << 9261 << 147;
-        QTest::newRow("silence") << QStringLiteral("Silence.wav") << 882 << 0;
+        using namespace morsetiming;
+        const auto frames = [](int ms) { return kRate * ms / 1000; };
+        const auto cycles = [](int ms) { return int(kPitchHz * ms / 1000); };
+        QTest::newRow("dit") << QStringLiteral("Dit.wav") << frames(kDitMs) << cycles(kDitMs);
+        QTest::newRow("dah") << QStringLiteral("Dah.wav") << frames(kDahMs) << cycles(kDahMs);
+        QTest::newRow("silence") << QStringLiteral("Silence.wav") << frames(kSilenceMs) << 0;
     }
 
     void buildWritesTheMorseFiles()
@@ -325,13 +329,14 @@ private slots:
 
         const std::optional<Wave> wave = readWave(file);
         QVERIFY(wave);
-        QCOMPARE(wave->rate, 44100);
+        QCOMPARE(wave->rate, morsetiming::kRate);
         QCOMPARE(wave->channels, 1);
         QCOMPARE(wave->frames(), frames);
         QVERIFY(std::abs(::cycles(wave->samples) - cycles) <= 1);
         QVERIFY(std::abs(wave->samples.front()) <= 1);
         QVERIFY(std::abs(wave->samples.back()) <= 1);
-        QVERIFY(largestStep(wave->samples) <= sineSlope(700, 44100, INT16_MAX));
+        QVERIFY(largestStep(wave->samples) <=
+                sineSlope(morsetiming::kPitchHz, morsetiming::kRate, INT16_MAX));
         if (cycles == 0)
             QCOMPARE(peak(wave->samples, 0, wave->samples.size()), 0);
     }
