@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Compares the scheduler with ts-fsrs: installs the pinned ts-fsrs into a cache folder (again only
+# when the lock file changed), records random review histories with it and replays them through
+# the scheduler's test program.
+#
+#   run.sh CACHE_DIR TEST_PROGRAM [SEED [COUNT]]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cache="$1"
+program="$2"
+seed="${3:-20260101}"
+count="${4:-2000}"
+
+mkdir -p "$cache"
+if [ ! -f "$cache/node_modules/ts-fsrs/package.json" ] ||
+    ! cmp -s "$here/package-lock.json" "$cache/package-lock.json" ||
+    ! cmp -s "$here/package.json" "$cache/package.json"; then
+    cp "$here/package.json" "$here/package-lock.json" "$cache/"
+    (cd "$cache" && npm ci --no-audit --no-fund)
+fi
+# The script imports ts-fsrs, which node looks up beside the script.
+cp "$here/histories.mjs" "$cache/"
+
+histories="$cache/histories-$seed-$count.txt"
+node "$cache/histories.mjs" "$seed" "$count" >"$histories.part"
+mv "$histories.part" "$histories"
+FSRS_HISTORIES="$histories" "$program"
