@@ -1,7 +1,8 @@
 // Replays review histories recorded from ts-fsrs (reference/histories.mjs) through the
-// scheduler. State, learning step, due time, counts and last review must match exactly;
-// stability and difficulty to within 1e-6 relative. The file to read is named by the
-// environment variable FSRS_HISTORIES; reference/run.sh writes it and runs this test.
+// scheduler, with short-term learning on (the default) or off as the file says. State, learning
+// step, due time, counts and last review must match exactly; stability and difficulty to within
+// 1e-6 relative. The file to read is named by the environment variable FSRS_HISTORIES;
+// reference/run.sh writes it and runs this test.
 
 #include "fsrs.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -54,8 +56,9 @@ void TestFsrsReference::replayHistories()
     std::ifstream in(path);
     QVERIFY2(in, qPrintable(QStringLiteral("cannot read %1").arg(path)));
 
-    const fsrs::Scheduler scheduler;
+    std::optional<fsrs::Scheduler> scheduler;
     std::string seed = "?";
+    std::string mode;
     long long declaredCount = -1;
     long long histories = 0;
     long long steps = 0;
@@ -72,7 +75,12 @@ void TestFsrsReference::replayHistories()
         std::string kind;
         fields >> kind;
         if (kind == "seed") {
-            fields >> seed >> declaredCount;
+            fields >> seed >> declaredCount >> mode;
+            QVERIFY2(mode == "short-term" || mode == "long-term",
+                     qPrintable(QString::fromStdString(line)));
+            fsrs::Parameters parameters;
+            parameters.enableShortTerm = mode == "short-term";
+            scheduler.emplace(parameters);
         } else if (kind == "history") {
             std::int64_t start = 0;
             fields >> history >> start;
@@ -83,11 +91,11 @@ void TestFsrsReference::replayHistories()
             Expected e;
             fields >> e.rating >> e.now >> e.state >> e.learningSteps >> e.due >> e.stability >>
                 e.difficulty >> e.reps >> e.lapses >> e.lastReview;
-            QVERIFY2(fields && history >= 0,
+            QVERIFY2(fields && history >= 0 && scheduler,
                      qPrintable(QString::fromStdString("bad line: " + line)));
             ++step;
             ++steps;
-            card = scheduler.review(card, static_cast<fsrs::Rating>(e.rating), e.now);
+            card = scheduler->review(card, static_cast<fsrs::Rating>(e.rating), e.now);
 
             const double stabilityError = relativeError(card.stability, e.stability);
             const double difficultyError = relativeError(card.difficulty, e.difficulty);
@@ -100,7 +108,7 @@ void TestFsrsReference::replayHistories()
                               difficultyError <= kTolerance;
             if (!same) {
                 const QString message =
-                    QStringLiteral("seed %1, history %2, step %3 (rating %4 at %5):\n"
+                    QStringLiteral("seed %1 %22, history %2, step %3 (rating %4 at %5):\n"
                                    "  expected state %6 step %7 due %8 S %9 D %10 reps %11 "
                                    "lapses %12 last %13\n"
                                    "  got      state %14 step %15 due %16 S %17 D %18 reps %19 "
@@ -125,7 +133,8 @@ void TestFsrsReference::replayHistories()
                         .arg(card.difficulty, 0, 'g', 17)
                         .arg(card.reps)
                         .arg(card.lapses)
-                        .arg(card.lastReview);
+                        .arg(card.lastReview)
+                        .arg(QString::fromStdString(mode));
                 QFAIL(qPrintable(message));
             }
         } else if (kind == "end") {
@@ -137,9 +146,9 @@ void TestFsrsReference::replayHistories()
     QCOMPARE(declaredSteps, steps);
     QCOMPARE(histories, declaredCount);
     QVERIFY(histories >= 1000);
-    qInfo("seed %s: %lld histories, %lld reviews matched; largest relative error: stability "
+    qInfo("seed %s %s: %lld histories, %lld reviews matched; largest relative error: stability "
           "%.3g, difficulty %.3g",
-          seed.c_str(), histories, steps, worstStability, worstDifficulty);
+          seed.c_str(), mode.c_str(), histories, steps, worstStability, worstDifficulty);
 }
 
 QTEST_APPLESS_MAIN(TestFsrsReference)

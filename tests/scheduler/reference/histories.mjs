@@ -1,10 +1,10 @@
 // Random review histories run through ts-fsrs with its default parameters (no fuzz), one line
-// per review, for the scheduler test to replay.
+// per review, for the scheduler test to replay. With "long-term", short-term learning is off.
 //
-//   node histories.mjs SEED COUNT
+//   node histories.mjs SEED COUNT [short-term|long-term]
 //
 // Output, one record a line, fields separated by single spaces:
-//   seed SEED COUNT
+//   seed SEED COUNT MODE
 //   history INDEX START_MS                       a new card, due at START_MS
 //   step RATING NOW_MS STATE LEARNING_STEPS DUE_MS STABILITY DIFFICULTY REPS LAPSES LAST_REVIEW_MS
 //   end STEPS                                    total number of step lines
@@ -14,8 +14,14 @@ import { createEmptyCard, fsrs, generatorParameters } from "ts-fsrs";
 
 const seed = Number.parseInt(process.argv[2] ?? "1", 10);
 const count = Number.parseInt(process.argv[3] ?? "1000", 10);
-if (!Number.isSafeInteger(seed) || !Number.isSafeInteger(count) || count < 0) {
-    console.error("usage: node histories.mjs SEED COUNT");
+const mode = process.argv[4] ?? "short-term";
+if (
+    !Number.isSafeInteger(seed) ||
+    !Number.isSafeInteger(count) ||
+    count < 0 ||
+    !["short-term", "long-term"].includes(mode)
+) {
+    console.error("usage: node histories.mjs SEED COUNT [short-term|long-term]");
     process.exit(2);
 }
 
@@ -58,10 +64,12 @@ function gap(nowMs, dueMs) {
     return between(60 * DAY, 6 * YEAR);
 }
 
-const scheduler = fsrs(generatorParameters({ enable_fuzz: false }));
+const scheduler = fsrs(
+    generatorParameters({ enable_fuzz: false, enable_short_term: mode === "short-term" }),
+);
 const out = [];
 let steps = 0;
-out.push(`seed ${seed} ${count}`);
+out.push(`seed ${seed} ${count} ${mode}`);
 for (let h = 0; h < count; h++) {
     // Starts anywhere from 1999 to 2030, at any millisecond of the day.
     let now = Date.UTC(1999, 0, 1) + between(0, 31 * 365) * DAY + between(0, DAY - 1);

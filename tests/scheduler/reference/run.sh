@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the scheduler with ts-fsrs: installs the pinned ts-fsrs into a cache folder (again only
 # when the lock file changed), records random review histories with it and replays them through
-# the scheduler's test program.
+# the scheduler's test program: COUNT histories with the default parameters, then half as many
+# with short-term learning off.
 #
 #   run.sh CACHE_DIR TEST_PROGRAM [SEED [COUNT]]
 set -euo pipefail
@@ -21,7 +22,12 @@ fi
 # The script imports ts-fsrs, which node looks up beside the script.
 cp "$here/histories.mjs" "$cache/"
 
-histories="$cache/histories-$seed-$count.txt"
-node "$cache/histories.mjs" "$seed" "$count" >"$histories.part"
-mv "$histories.part" "$histories"
-FSRS_HISTORIES="$histories" "$program"
+compare() {
+    local mode="$1" n="$2"
+    local histories="$cache/histories-$seed-$n-$mode.txt"
+    node "$cache/histories.mjs" "$seed" "$n" "$mode" >"$histories.part"
+    mv "$histories.part" "$histories"
+    FSRS_HISTORIES="$histories" "$program"
+}
+compare short-term "$count"
+compare long-term "$(((count + 1) / 2))"
