@@ -12,6 +12,13 @@ program="$2"
 seed="${3:-20260101}"
 count="${4:-2000}"
 
+for tool in node npm; do
+    command -v "$tool" >/dev/null || {
+        echo "run.sh: $tool not found; the comparison with ts-fsrs needs node 20 or later" >&2
+        exit 1
+    }
+done
+
 mkdir -p "$cache"
 if [ ! -f "$cache/node_modules/ts-fsrs/package.json" ] ||
     ! cmp -s "$here/package-lock.json" "$cache/package-lock.json" ||
@@ -25,8 +32,8 @@ cp "$here/histories.mjs" "$cache/"
 compare() {
     local mode="$1" n="$2"
     local histories="$cache/histories-$seed-$n-$mode.txt"
-    node "$cache/histories.mjs" "$seed" "$n" "$mode" >"$histories.part"
-    mv "$histories.part" "$histories"
+    node "$cache/histories.mjs" "$seed" "$n" "$mode" >"$histories.tmp"
+    mv "$histories.tmp" "$histories"
     FSRS_HISTORIES="$histories" "$program"
 }
 compare short-term "$count"
