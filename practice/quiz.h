@@ -4,7 +4,7 @@
 // apart), no two alike and the right one at a random place. Widget-free, so tests can ask
 // thousands of questions.
 
-#include "practice/deck.h"
+#include "codes/deck.h"
 
 #include <QList>
 

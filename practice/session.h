@@ -3,7 +3,7 @@
 // cards in teaching order up to what is left of the day's allowance, at most `limit` in all. A
 // card answered wrong comes back once at the end. The session can take back its last answer.
 
-#include "practice/deck.h"
+#include "codes/deck.h"
 
 #include <QList>
 

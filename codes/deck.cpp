@@ -1,4 +1,4 @@
-#include "practice/deck.h"
+#include "codes/deck.h"
 
 #include "codes/catalogue.h"
 
