@@ -117,18 +117,6 @@ bool exec(QSqlDatabase& db, const QString& sql, QSqlError* error)
     return false;
 }
 
-// Whether the file holds tables of its own (not SQLite's).
-bool hasTables(QSqlDatabase& db, QSqlError* error)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
-        *error = query.lastError();
-        return true;
-    }
-    return query.next() && query.value(0).toInt() > 0;
-}
-
 // Whether every table and column this program uses is there.
 bool hasOurTables(QSqlDatabase& db, QSqlError* error)
 {
@@ -151,6 +139,17 @@ bool hasOurTables(QSqlDatabase& db, QSqlError* error)
 }
 
 } // namespace
+
+bool hasTables(QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
+        *error = query.lastError();
+        return true;
+    }
+    return query.next() && query.value(0).toInt() > 0;
+}
 
 int version(QSqlDatabase& db, QSqlError* error)
 {

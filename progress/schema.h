@@ -29,6 +29,9 @@ struct Result
 /** The file's PRAGMA user_version, or -1 when it cannot be read. */
 int version(QSqlDatabase& db, QSqlError* error = nullptr);
 
+/** Whether the file holds tables of its own (not SQLite's); true when that cannot be read. */
+bool hasTables(QSqlDatabase& db, QSqlError* error);
+
 /** Brings the file up to kVersion, each step in a transaction of its own. */
 Result migrate(QSqlDatabase& db);
 

@@ -157,6 +157,9 @@ Store::Opened Store::openFile(QString* detail)
         return failed(error);
     if (version > schema::kVersion)
         return Opened::Newer;
+    // Someone else's database is moved aside as it was found.
+    if (version == 0 && schema::hasTables(db, &error))
+        return error.isValid() ? failed(error) : Opened::Foreign;
 
     {
         QSqlQuery query(db);
