@@ -230,8 +230,8 @@ private slots:
         if (expect == Expect::Fresh || expect == Expect::MovedAside)
             QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 1);
         if (fixture == Fixture::ReadOnly && geteuid() != 0)
-            QFile::setPermissions(dir.filePath("pennolo"), QFile::ReadOwner | QFile::WriteOwner |
-                                                               QFile::ExeOwner);
+            QFile::setPermissions(dir.filePath("pennolo"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void fullCheckFindsWhatQuickCheckMisses()
@@ -288,8 +288,8 @@ private slots:
             QVERIFY(store.undo(1));
             QCOMPARE(store.card("flag:k", "picture")->card, fsrs::newCard(1772409600000));
             QVERIFY(store.recordDrill({-1, kNow, 10, "both", 10, 9, "Q", false}) > 0);
-            QVERIFY(store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags")
-                        .saved);
+            QVERIFY(
+                store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
         }
         QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 3);
