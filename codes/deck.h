@@ -30,10 +30,9 @@ enum class Direction {
     Hoist,       // the signal's text -> its hoist
 };
 
-inline constexpr auto kDirections =
-    std::to_array<Direction>({Direction::Name, Direction::Picture, Direction::Meaning,
-                              Direction::FromMeaning, Direction::Morse, Direction::Signal,
-                              Direction::Hoist});
+inline constexpr auto kDirections = std::to_array<Direction>(
+    {Direction::Name, Direction::Picture, Direction::Meaning, Direction::FromMeaning,
+     Direction::Morse, Direction::Signal, Direction::Hoist});
 
 /** The word stored for a direction ("from-meaning"). */
 QString directionWord(Direction direction);
@@ -45,8 +44,8 @@ QString directionTitle(Direction direction);
 /** One thing to learn: a flag or a two-flag signal. */
 struct Item
 {
-    QString id;                               // "flag:b", "signal:NC"
-    FlagIndex flag = -1;                      // a flag's row in the flag table, else -1
+    QString id;                                 // "flag:b", "signal:NC"
+    FlagIndex flag = -1;                        // a flag's row in the flag table, else -1
     const twoflag::SignalRow* signal = nullptr; // a signal's row in the catalogue, else null
 
     bool isFlag() const { return flag >= 0; }

@@ -366,8 +366,8 @@ bool PracticeWindow::learnt(const deck::Card& card) const
 {
     const std::optional<progress::CardRow> row =
         m_store.card(card.item.id, deck::directionWord(card.direction));
-    return row && (row->card.state == fsrs::State::Review ||
-                   row->card.state == fsrs::State::Relearning);
+    return row &&
+           (row->card.state == fsrs::State::Review || row->card.state == fsrs::State::Relearning);
 }
 
 void PracticeWindow::startSession()
@@ -481,9 +481,8 @@ void PracticeWindow::showQuestion()
         } else {
             button->setIcon(QIcon());
             const QString text = quiz::choiceText(card.direction, item);
-            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(QString(text).replace(
-                                                                QLatin1Char('&'),
-                                                                QStringLiteral("&&"))));
+            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
+                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
             button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
         }
     }
@@ -633,10 +632,10 @@ void PracticeWindow::endSession()
     const QList<session::Session::Answer> missed =
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
-        const QString rightAnswer = a.card.item.isFlag()
-                                        ? deck::name(a.card.item)
-                                        : QStringLiteral("%1: %2").arg(deck::name(a.card.item),
-                                                                       deck::meaning(a.card.item));
+        const QString rightAnswer =
+            a.card.item.isFlag()
+                ? deck::name(a.card.item)
+                : QStringLiteral("%1: %2").arg(deck::name(a.card.item), deck::meaning(a.card.item));
         auto* entry = new QListWidgetItem(
             tr("%1 — %2 (you answered %3)")
                 .arg(deck::directionTitle(a.card.direction), rightAnswer, a.given),
@@ -650,8 +649,8 @@ void PracticeWindow::endSession()
     m_again->setEnabled(!missed.isEmpty());
 
     // Due by the end of tomorrow, local time.
-    const QDateTime endOfTomorrow(QDateTime::fromMSecsSinceEpoch(now()).toLocalTime().date().addDays(2),
-                                  QTime(0, 0));
+    const QDateTime endOfTomorrow(
+        QDateTime::fromMSecsSinceEpoch(now()).toLocalTime().date().addDays(2), QTime(0, 0));
     const int dueTomorrow = m_store.dueCount(endOfTomorrow.toMSecsSinceEpoch() - 1);
     m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
     (missed.isEmpty() ? static_cast<QWidget*>(m_pages) : m_again)->setFocus();

@@ -18,6 +18,8 @@ using deck::Item;
 // How many of the most plausible wrong answers the three offered are drawn from, so that the
 // same card does not always come with the same three.
 constexpr int kPool = 6;
+// How much less plausible than the third best a wrong answer may be and still be drawn.
+constexpr double kMargin = 0.15;
 
 // How plausible `other` is as a wrong answer for `item` in `direction`: higher is closer.
 double closeness(Direction direction, const Item& item, const Item& other)
@@ -71,9 +73,10 @@ QString choiceText(Direction direction, const Item& item)
 
 Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random)
 {
-    Question question{card, typedAnswer(card.direction, learnt) ? AnswerMode::Typed
-                                                                 : AnswerMode::Choices,
-                      {}, -1};
+    Question question{card,
+                      typedAnswer(card.direction, learnt) ? AnswerMode::Typed : AnswerMode::Choices,
+                      {},
+                      -1};
     if (question.mode == AnswerMode::Typed)
         return question;
 
@@ -88,8 +91,8 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
     std::vector<Candidate> candidates;
     for (const Item& other : deck::items())
         if (!(other == card.item) && deck::applies(other, card.direction))
-            candidates.push_back({other, closeness(card.direction, card.item, other),
-                                  random.generate()});
+            candidates.push_back(
+                {other, closeness(card.direction, card.item, other), random.generate()});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.score != b.score ? a.score > b.score : a.tie < b.tie;
     });
@@ -101,15 +104,23 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
         return text.isEmpty() ? item.id : text;
     };
     QStringList shown{shows(card.item)};
-    QList<Item> pool;
+    std::vector<Candidate> best;
     for (const Candidate& c : candidates) {
         if (shown.contains(shows(c.item)))
             continue;
         shown.append(shows(c.item));
-        pool.append(c.item);
-        if (pool.size() == kPool)
+        best.push_back(c);
+        if (int(best.size()) == kPool)
             break;
     }
+    // Only those about as plausible as the third best: a signal that shares its first letter
+    // is never passed over for one that does not.
+    QList<Item> pool;
+    const double threshold =
+        best.size() >= kChoiceCount - 1 ? best[kChoiceCount - 2].score - kMargin : -1e9;
+    for (const Candidate& c : best)
+        if (c.score >= threshold)
+            pool.append(c.item);
     QList<Item> choices;
     while (choices.size() < kChoiceCount - 1 && !pool.isEmpty())
         choices.append(pool.takeAt(random.bounded(int(pool.size()))));

@@ -74,8 +74,8 @@ std::optional<Session::Answer> Session::undo()
 
 int Session::rightCount() const
 {
-    return int(std::count_if(m_answers.begin(), m_answers.end(),
-                             [](const Answer& a) { return a.right; }));
+    return int(
+        std::count_if(m_answers.begin(), m_answers.end(), [](const Answer& a) { return a.right; }));
 }
 
 QList<Session::Answer> Session::missed() const

@@ -78,7 +78,8 @@ QList<Review> TestPracticeWindow::reviews()
 {
     QList<Review> list;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(m_dir->filePath(QStringLiteral("progress.sqlite")));
         if (!db.open())
             return list;

@@ -121,15 +121,24 @@ void TestQuiz::typedKeys_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("item");
-    QTest::newRow("letter") << "b" << "flag:b";
-    QTest::newRow("caps lock") << "B" << "flag:b";
-    QTest::newRow("digit") << "7" << "flag:7";
-    QTest::newRow("comma") << "," << "flag:,";
-    QTest::newRow("hash") << "#" << "flag:#";
-    QTest::newRow("space") << " " << "";
-    QTest::newRow("accented") << "é" << "";
-    QTest::newRow("two keys") << "ab" << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("letter") << "b"
+                            << "flag:b";
+    QTest::newRow("caps lock") << "B"
+                               << "flag:b";
+    QTest::newRow("digit") << "7"
+                           << "flag:7";
+    QTest::newRow("comma") << ","
+                           << "flag:,";
+    QTest::newRow("hash") << "#"
+                          << "flag:#";
+    QTest::newRow("space") << " "
+                           << "";
+    QTest::newRow("accented") << "é"
+                              << "";
+    QTest::newRow("two keys") << "ab"
+                              << "";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TestQuiz::typedKeys()
@@ -147,7 +156,7 @@ void TestQuiz::choicesAreSound()
     QRandomGenerator random(20261213);
     for (const deck::Card& card : deck::cardsInTeachingOrder()) {
         QSet<int> places;
-        for (int round = 0; round < 24; ++round) {
+        for (int round = 0; round < 64; ++round) {
             const quiz::Question q = quiz::makeQuestion(card, false, random);
             QCOMPARE(q.mode, quiz::AnswerMode::Choices);
             QCOMPARE(q.choices.size(), quiz::kChoiceCount);
@@ -178,8 +187,8 @@ void TestQuiz::distractorsArePlausible()
             continue;
         const quiz::Question q = quiz::makeQuestion({item, Direction::Morse}, false, random);
         for (const deck::Item& choice : q.choices)
-            QVERIFY(quiz::patternDistance(deck::morsePattern(choice),
-                                          deck::morsePattern(item)) <= 2);
+            QVERIFY(quiz::patternDistance(deck::morsePattern(choice), deck::morsePattern(item)) <=
+                    2);
     }
     // Signals: wrong answers share the first letter where three others do.
     for (const deck::Item& item : deck::items()) {
@@ -204,8 +213,7 @@ void TestQuiz::typedOnlyOnceLearnt()
     QRandomGenerator random(1);
     for (Direction d : deck::kDirections) {
         QCOMPARE(quiz::typedAnswer(d, false), false);
-        QCOMPARE(quiz::typedAnswer(d, true),
-                 d == Direction::Morse || d == Direction::FromMeaning);
+        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning);
     }
     const quiz::Question q =
         quiz::makeQuestion({deck::flagItem(11), Direction::Morse}, true, random);
@@ -220,12 +228,18 @@ void TestQuiz::patternDistance_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("distance");
-    QTest::newRow("same") << "0111" << "0111" << 0;
-    QTest::newRow("one changed") << "0111" << "0101" << 1;
-    QTest::newRow("one more") << "011" << "0111" << 1;
-    QTest::newRow("one less") << "10" << "1" << 1;
-    QTest::newRow("swapped") << "01" << "10" << 2;
-    QTest::newRow("from nothing") << "" << "000" << 3;
+    QTest::newRow("same") << "0111"
+                          << "0111" << 0;
+    QTest::newRow("one changed") << "0111"
+                                 << "0101" << 1;
+    QTest::newRow("one more") << "011"
+                              << "0111" << 1;
+    QTest::newRow("one less") << "10"
+                              << "1" << 1;
+    QTest::newRow("swapped") << "01"
+                             << "10" << 2;
+    QTest::newRow("from nothing") << ""
+                                  << "000" << 3;
 }
 
 void TestQuiz::patternDistance()
