@@ -35,16 +35,18 @@ constexpr qreal kBackMargin = 6;
 // Texts of a back, in points.
 constexpr qreal kNamePoints = 18;
 constexpr qreal kCodePoints = 24;
-constexpr qreal kMeaningPoints = 11;
+constexpr qreal kMeaningPoints = 12;
 constexpr qreal kSignalTextPoints = 13;
 constexpr qreal kMorseWordsPoints = 10;
 constexpr qreal kSmallestPoints = 7;
 constexpr qreal kMorseDot = 2.2; // mm
 constexpr qreal kGap = 2.5;      // mm between the parts of a back
 
-// A hoist on a front: square boxes spaced as in the two-flag window (252 twips a flag picture,
-// 360 twips from one to the next).
+// A hoist on a front: one flag above the other, spaced as in the two-flag window (252 twips a
+// flag picture, 360 twips from one to the next), each in a box of a rectangular flag's
+// proportions so that the flags take the card's width.
 constexpr qreal kHoistStepRatio = 360.0 / 252.0;
+constexpr qreal kHoistBoxAspect = 4.0 / 3.0;
 
 int rowsOf(int cardsPerPage)
 {
@@ -91,8 +93,9 @@ void paintSignalFront(QPainter& painter, const twoflag::SignalRow& row, const QR
     const qreal inset = card.height() * kFrontInset / 2;
     const qreal box = (card.height() - 2 * inset) / (1 + (n - 1) * kHoistStepRatio);
     const qreal step = box * kHoistStepRatio;
-    const QPointF topLeft(card.center().x() - box / 2, card.top() + inset);
-    paintHoist(painter, code, topLeft, box, step, Qt::Vertical);
+    const QSizeF size(box * kHoistBoxAspect, box);
+    const QPointF topLeft(card.center().x() - size.width() / 2, card.top() + inset);
+    paintHoist(painter, code, topLeft, size, step, Qt::Vertical);
 }
 
 void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)

@@ -48,6 +48,8 @@ QFont font(const QString& family, qreal points, bool bold)
     f.setBold(bold);
     // Paper has no pixels to fit glyphs to: keep the outlines and advances as designed.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Without ligatures, so that "fl" in a heading is found by a search for "flags".
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -132,7 +134,7 @@ qreal paintMorse(QPainter& painter, std::string_view pattern, qreal left, qreal 
     return x - dot - left;
 }
 
-void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, qreal box, qreal step,
+void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
                 Qt::Orientation direction)
 {
     const QPointF along = direction == Qt::Vertical ? QPointF(0, step) : QPointF(step, 0);
@@ -140,7 +142,7 @@ void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, qreal
     for (char c : code) {
         const FlagIndex flag = flagForCodeChar(c);
         if (flag >= 0)
-            flagart::paint(painter, flag, QRectF(at, QSizeF(box, box)));
+            flagart::paint(painter, flag, QRectF(at, box));
         at += along;
     }
 }

@@ -49,9 +49,9 @@ qreal paintMorse(QPainter& painter, std::string_view pattern, qreal left, qreal 
 /** Width of a pattern drawn by paintMorse. */
 qreal morseWidth(std::string_view pattern, qreal dot);
 
-/** Draws the hoist of a code, one square box of `box` mm a flag, `step` mm from box to box,
+/** Draws the hoist of a code, each flag fitted in a box of `box` mm, `step` mm from box to box,
  *  downwards (first character on top) or rightwards, starting at `topLeft`. */
-void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, qreal box, qreal step,
+void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
                 Qt::Orientation direction);
 
 /** Writes a PDF of the given paper through a temporary file beside `path`, renamed when

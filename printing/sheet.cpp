@@ -75,7 +75,7 @@ void paintEmergency(QPainter& painter, const twoflag::SignalRow& row, const QRec
 {
     const std::string_view code = twoflag::signalCode(row);
     const qreal step = kHoistBox * kHoistStepRatio;
-    paintHoist(painter, code, cell.topLeft(), kHoistBox, step, Qt::Horizontal);
+    paintHoist(painter, code, cell.topLeft(), QSizeF(kHoistBox, kHoistBox), step, Qt::Horizontal);
     const qreal textLeft = cell.left() + step * qreal(code.size() - 1) + kHoistBox + kCellGap;
     const QRectF text(textLeft, cell.top(), cell.right() - kCellGap - textLeft, cell.height());
     const qreal codeHeight = drawText(painter, text, Qt::AlignLeft | Qt::AlignTop, tableText(code),
