@@ -5,7 +5,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     libsndfile1-dev libpulse-dev libfontconfig-dev
-    fonts-liberation2
+    fonts-liberation2 poppler-utils
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream dpkg-dev
