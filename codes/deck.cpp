@@ -1,6 +1,7 @@
 #include "codes/deck.h"
 
 #include "codes/catalogue.h"
+#include "codes/signals.h"
 
 #include <QCoreApplication>
 
@@ -23,9 +24,9 @@ QString trimmed(std::string_view text)
     return tableText(text).trimmed();
 }
 
-QString signalCode(const twoflag::SignalRow& row)
+QString codeOf(const twoflag::SignalRow& row)
 {
-    return tableText(twoflag::hoistCode(row));
+    return tableText(twoflag::signalCode(row));
 }
 
 QList<Item> buildItems()
@@ -33,12 +34,8 @@ QList<Item> buildItems()
     QList<Item> list;
     for (FlagIndex i = 0; i < kFlagCount; ++i)
         list.append(flagItem(i));
-    // The emergency panel repeats four signals of the letter panels: each code once.
-    for (const twoflag::SignalRow& row : twoflag::kCatalogue) {
-        if (row.hoist == twoflag::Hoist::None || row.panel == twoflag::Panel::EC)
-            continue;
-        list.append(Item{QStringLiteral("signal:") + signalCode(row), -1, &row});
-    }
+    for (const twoflag::SignalRow* row : twoflag::distinctSignals())
+        list.append(Item{QStringLiteral("signal:") + codeOf(*row), -1, row});
     return list;
 }
 
@@ -68,7 +65,7 @@ QList<Card> buildTeachingOrder()
             int at = 0;
             for (const twoflag::SignalRow& row : twoflag::kCatalogue) {
                 if (row.panel == twoflag::Panel::EC && row.hoist != twoflag::Hoist::None) {
-                    if (signalCode(row) == name(item))
+                    if (codeOf(row) == name(item))
                         return at;
                     ++at;
                 }
@@ -156,7 +153,7 @@ QString name(const Item& item)
 {
     if (item.isFlag())
         return tableText(FlagTable[std::size_t(item.flag)].displayName);
-    return signalCode(*item.signal);
+    return codeOf(*item.signal);
 }
 
 QString meaning(const Item& item)
@@ -168,9 +165,7 @@ QString meaning(const Item& item)
                 return {};
         return trimmed(text);
     }
-    const QString text = tableText(item.signal->text);
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon < 0 ? text : text.mid(colon + 1).trimmed();
+    return tableText(twoflag::signalText(*item.signal)).trimmed();
 }
 
 QList<FlagIndex> flags(const Item& item)
@@ -196,7 +191,7 @@ bool isEmergency(const Item& item)
         return false;
     for (const twoflag::SignalRow& row : twoflag::kCatalogue)
         if (row.panel == twoflag::Panel::EC && row.hoist != twoflag::Hoist::None &&
-            signalCode(row) == name(item))
+            codeOf(row) == name(item))
             return true;
     return false;
 }
