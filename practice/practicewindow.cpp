@@ -145,6 +145,9 @@ QWidget* PracticeWindow::buildStartPage()
     m_startSummary->setObjectName(QStringLiteral("startSummary"));
     m_startSummary->setWordWrap(true);
     m_startSummary->setAccessibleName(tr("What is due"));
+    QFont summaryFont = m_startSummary->font();
+    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.2);
+    m_startSummary->setFont(summaryFont);
     layout->addWidget(m_startSummary);
     layout->addStretch();
 
@@ -571,8 +574,19 @@ QString PracticeWindow::describe(const deck::Item& item) const
 void PracticeWindow::showFeedback(bool right, const deck::Item& given)
 {
     const deck::Item& item = m_question->card.item;
-    for (QPushButton* button : m_choices)
-        button->setEnabled(false);
+    // The right choice is marked, and a wrong one given; the others step back.
+    for (int i = 0; i < m_question->choices.size(); ++i) {
+        QPushButton* button = m_choices[i];
+        const deck::Item& choice = m_question->choices[i];
+        const bool isRight = choice == item, isGiven = choice == given;
+        button->setEnabled(isRight || isGiven);
+        if (isRight || isGiven) {
+            const QString mark = isRight ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
+            button->setText(mark + button->text());
+            button->setAccessibleName((isRight ? tr("Right answer, %1") : tr("Your answer, %1"))
+                                          .arg(button->accessibleName()));
+        }
+    }
     m_verdict->setText(right ? tr("Right!") : tr("Not quite."));
     m_verdict->setAccessibleName(m_verdict->text());
     QStringList lines;
