@@ -3,7 +3,7 @@
 // and computing the progress window's figures. Figures, not a test: nothing here fails.
 //   pennolo_progress_bench [--dir DIR]   (a temporary folder by default)
 
-#include "progress/items.h"
+#include "codes/deck.h"
 #include "progress/store.h"
 
 #include <QCoreApplication>
@@ -47,11 +47,13 @@ bool fillFile(const QString& path, qint64 now)
         ok = db.open();
         QSqlQuery query(db);
         ok = ok && query.exec("BEGIN");
-        const QStringList items = items::allItems();
+        QStringList items;
+        for (const deck::Item& item : deck::items())
+            items << item.id;
         std::vector<std::pair<QString, QString>> cards;
         for (const QString& item : items)
-            for (std::string_view d : items::kDirections)
-                cards.emplace_back(item, QString::fromLatin1(d.data(), qsizetype(d.size())));
+            for (deck::Direction d : deck::kDirections)
+                cards.emplace_back(item, deck::directionWord(d));
         QRandomGenerator random(42);
         query.prepare("INSERT INTO cards(item, direction, state, learning_steps, due, stability, "
                       "difficulty, reps, lapses, last_review) VALUES(?, ?, 2, 0, ?, 10, 5, ?, 0, "
@@ -110,7 +112,9 @@ int main(int argc, char* argv[])
     // One answer: read the card, schedule it, write card and review, commit with fsync.
     {
         progress::Store store(dir + QStringLiteral("/answers.sqlite"));
-        const QStringList items = items::allItems();
+        QStringList items;
+        for (const deck::Item& item : deck::items())
+            items << item.id;
         std::vector<double> costs;
         for (int i = 0; i < kAnswers; ++i) {
             const QString& item = items[i % items.size()];

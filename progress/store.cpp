@@ -1,6 +1,6 @@
 #include "progress/store.h"
 
-#include "progress/items.h"
+#include "codes/deck.h"
 #include "progress/schema.h"
 #include "progress/sql.h"
 
@@ -355,7 +355,7 @@ AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::
                            bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
                            const QString& exam)
 {
-    if (!items::isItem(item) || !items::isDirection(direction) || int(rating) < 1 ||
+    if (!deck::item(item) || !deck::directionFromWord(direction) || int(rating) < 1 ||
         int(rating) > 4)
         return {};
     AnswerResult result =

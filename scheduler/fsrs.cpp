@@ -1,4 +1,4 @@
-#include "fsrs.h"
+#include "scheduler/fsrs.h"
 
 #include <algorithm>
 #include <cmath>

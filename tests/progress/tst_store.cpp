@@ -1,7 +1,7 @@
 // The progress store in use: answers and taking them back, the day's new cards, due cards, the
 // progress window's figures, drills, the CSV export and starting afresh.
 
-#include "progress/items.h"
+#include "codes/deck.h"
 #include "progress/store.h"
 
 #include <QDir>
@@ -193,9 +193,9 @@ private slots:
 
     void everyItemIsTaken()
     {
-        for (const QString& good : items::allItems())
-            QVERIFY2(m_store->answer(good, "hoist", Rating::Good, true, {}, 0, kMonday).saved,
-                     qPrintable(good));
+        for (const deck::Item& good : deck::items())
+            QVERIFY2(m_store->answer(good.id, "hoist", Rating::Good, true, {}, 0, kMonday).saved,
+                     qPrintable(good.id));
         QVERIFY(m_store->card("signal:FA", "hoist"));
         QVERIFY(m_store->card("flag:,", "hoist"));
     }

@@ -1,7 +1,7 @@
 // The review scheduler on cases worked out by hand from the FSRS-6 formulas with the default
 // weights, and on the learning steps.
 
-#include "fsrs.h"
+#include "scheduler/fsrs.h"
 
 #include <QtTest>
 

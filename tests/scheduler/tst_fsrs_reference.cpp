@@ -4,7 +4,7 @@
 // 1e-6 relative. The file to read is named by the environment variable FSRS_HISTORIES;
 // reference/run.sh writes it and runs this test.
 
-#include "fsrs.h"
+#include "scheduler/fsrs.h"
 
 #include <QtTest>
 
