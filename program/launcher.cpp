@@ -21,6 +21,23 @@ namespace Launcher {
 
 namespace {
 
+// Writes the learner's cards and reviews as CSV files into `dir`, without a window.
+int exportProgress(const QString& dir)
+{
+    progress::Store store;
+    // A file that could not be read (newer, damaged, unreadable) has nothing to export.
+    if (!store.problem().isEmpty()) {
+        std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(store.problem()));
+        return 1;
+    }
+    QString error;
+    if (!store.exportCsv(dir, &error)) {
+        std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    return 0;
+}
+
 QString tr(const char* text)
 {
     return QApplication::translate("Launcher", text);
@@ -119,6 +136,8 @@ int run(const commandline::Options& options)
         const bool ok = printing::writeSheet(options.path, &error);
         return written(ok, error);
     }
+    case commandline::Mode::ExportProgress:
+        return exportProgress(options.path);
     default:
         std::fputs("pennolo: this option is not available yet\n", stderr);
         return 1;
