@@ -38,9 +38,9 @@ int exportProgress(const QString& dir)
     return 0;
 }
 
-QString tr(const char* text)
+QString text(const char* source)
 {
-    return QApplication::translate("Launcher", text);
+    return QApplication::translate("Launcher", source);
 }
 
 // The windows that start-up opens and that open one another. There is one store of progress for
@@ -75,8 +75,8 @@ public:
     {
         QMenu* menu = main.contextMenu();
         QAction* first = menu->actions().value(0);
-        auto add = [&](const char* text, const char* name, auto slot) {
-            auto* action = new QAction(tr(text), menu);
+        auto add = [&](const char* label, const char* name, auto slot) {
+            auto* action = new QAction(Launcher::text(label), menu);
             action->setObjectName(QLatin1String(name));
             connect(action, &QAction::triggered, this, slot);
             menu->insertAction(first, action);
