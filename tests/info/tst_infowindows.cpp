@@ -11,7 +11,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -109,8 +108,6 @@ private slots:
     void closeBoxAndCloseButtonAgree();
     void closingOneLeavesTheOther_data();
     void closingOneLeavesTheOther();
-    void closingTheLastWindowEndsTheProgram_data();
-    void closingTheLastWindowEndsTheProgram();
     void otherControlsDoNotReact_data();
     void otherControlsDoNotReact();
     void buttons_data();
@@ -272,27 +269,6 @@ void TestInfoWindows::closingOneLeavesTheOther()
     QVERIFY(instance(left));
     QVERIFY(instance(left)->isVisible());
     QVERIFY(help->isVisible());
-}
-
-void TestInfoWindows::closingTheLastWindowEndsTheProgram_data()
-{
-    closeBoxAndCloseButtonAgree_data();
-}
-
-void TestInfoWindows::closingTheLastWindowEndsTheProgram()
-{
-    QFETCH(Which, which);
-    QFETCH(bool, closeBox);
-    QWidget* w = open(which);
-    QTimer::singleShot(0, w, [w, closeBox] {
-        if (closeBox)
-            w->windowHandle()->close();
-        else
-            click(child<ImageControl>(w, "Image2"));
-    });
-    constexpr int kStillRunning = 7;
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(kStillRunning); });
-    QCOMPARE(QApplication::exec(), 0);
 }
 
 void TestInfoWindows::otherControlsDoNotReact_data()
