@@ -160,6 +160,12 @@ QWidget* PracticeWindow::buildStartPage()
     connect(m_start, &QPushButton::clicked, this, [this] { startSession(); });
     m_startButtons->addWidget(m_start);
     m_startButtons->addStretch();
+    auto* close = new QPushButton(tr("&Close"), page);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_startButtons->addWidget(close);
     layout->addLayout(m_startButtons);
     return page;
 }
@@ -167,7 +173,8 @@ QWidget* PracticeWindow::buildStartPage()
 void PracticeWindow::addStartButton(QPushButton* button)
 {
     button->setParent(m_start->parentWidget());
-    m_startButtons->insertWidget(m_startButtons->count() - 1, button);
+    // After "Start" and the others added before it, ahead of the stretch and "Close".
+    m_startButtons->insertWidget(m_startButtons->count() - 2, button);
 }
 
 QWidget* PracticeWindow::buildQuestionPage()

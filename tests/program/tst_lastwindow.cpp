@@ -9,10 +9,14 @@
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
+#include "practice/practicewindow.h"
+#include "progress/store.h"
 #include "twoflag/ics2.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -48,6 +52,15 @@ struct Kind
 
 const QString kMain = QStringLiteral("main");
 
+QWidget* openPractice()
+{
+    static QTemporaryDir dir;
+    static progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
+    auto* window = new PracticeWindow(store, std::make_unique<RecordingPlayer>());
+    window->show();
+    return window;
+}
+
 const std::map<QString, Kind>& kinds()
 {
     static const std::map<QString, Kind> all{
@@ -60,16 +73,18 @@ const std::map<QString, Kind>& kinds()
          {[]() -> QWidget* { return windows::open<TarnwickSoft>(); }, QStringLiteral("Close")}},
         {QStringLiteral("legals"),
          {[]() -> QWidget* { return windows::open<TarnwickLegals>(); }, QStringLiteral("Close")}},
+        {QStringLiteral("practice"), {&openPractice, QStringLiteral("Close")}},
     };
     return all;
 }
 
 const QStringList kWays{QStringLiteral("close box"), QStringLiteral("button")};
 
-ImageControl* buttonNamed(QWidget* window, const QString& accessibleName)
+QWidget* buttonNamed(QWidget* window, const QString& accessibleName)
 {
-    for (auto* control : window->findChildren<ImageControl*>())
-        if (control->accessibleName() == accessibleName)
+    for (auto* control : window->findChildren<QWidget*>())
+        if (control->accessibleName() == accessibleName &&
+            (qobject_cast<ImageControl*>(control) || qobject_cast<QAbstractButton*>(control)))
             return control;
     return nullptr;
 }
@@ -103,7 +118,7 @@ void TestLastWindow::close(const QString& step)
         // What the title bar's close box does: the window system asks the window to close.
         window->windowHandle()->close();
     } else {
-        ImageControl* button = buttonNamed(window, kinds().at(kind).closeButton);
+        QWidget* button = buttonNamed(window, kinds().at(kind).closeButton);
         QVERIFY2(button, qPrintable(step));
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
