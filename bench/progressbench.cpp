@@ -3,6 +3,7 @@
 // and computing the progress window's figures. Figures, not a test: nothing here fails.
 //   pennolo_progress_bench [--dir DIR]   (a temporary folder by default)
 
+#include "bench/progressfixture.h"
 #include "codes/deck.h"
 #include "progress/store.h"
 
@@ -32,62 +33,6 @@ double percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     const auto at = std::size_t(p * double(values.size() - 1) + 0.5);
     return values[std::min(at, values.size() - 1)];
-}
-
-// A year of answers over every item in every direction, written directly in one transaction.
-bool fillFile(const QString& path, qint64 now)
-{
-    {
-        progress::Store create(path);
-    }
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
-        db.setDatabaseName(path);
-        ok = db.open();
-        QSqlQuery query(db);
-        ok = ok && query.exec("BEGIN");
-        QStringList items;
-        for (const deck::Item& item : deck::items())
-            items << item.id;
-        std::vector<std::pair<QString, QString>> cards;
-        for (const QString& item : items)
-            for (deck::Direction d : deck::kDirections)
-                cards.emplace_back(item, deck::directionWord(d));
-        QRandomGenerator random(42);
-        query.prepare("INSERT INTO cards(item, direction, state, learning_steps, due, stability, "
-                      "difficulty, reps, lapses, last_review) VALUES(?, ?, 2, 0, ?, 10, 5, ?, 0, "
-                      "?)");
-        for (const auto& [item, direction] : cards) {
-            query.addBindValue(item);
-            query.addBindValue(direction);
-            query.addBindValue(now + qint64(random.bounded(60)) * kDay - 30 * kDay);
-            query.addBindValue(kBigReviews / int(cards.size()));
-            query.addBindValue(now - kDay);
-            ok = ok && query.exec();
-        }
-        query.prepare("INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, "
-                      "elapsed_ms, exam, prev_state, prev_learning_steps, prev_due, "
-                      "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
-                      "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, 2, 0, 0, 10, 5, 1, 0, 0)");
-        for (int i = 0; i < kBigReviews && ok; ++i) {
-            const int card = int(random.bounded(int(cards.size())));
-            const bool right = random.bounded(100) < 80;
-            const QString answer =
-                right ? cards[std::size_t(card)].first : items[random.bounded(int(items.size()))];
-            query.addBindValue(card + 1);
-            query.addBindValue(now - 365 * kDay + qint64(i) * (365 * kDay / kBigReviews));
-            query.addBindValue(right ? 3 : 1);
-            query.addBindValue(right ? 1 : 0);
-            query.addBindValue(answer);
-            query.addBindValue(500 + int(random.bounded(4000)));
-            query.addBindValue(i % 1000 >= 980 ? QVariant(QStringLiteral("Letters")) : QVariant());
-            ok = query.exec();
-        }
-        ok = ok && query.exec("COMMIT");
-    }
-    QSqlDatabase::removeDatabase("fill");
-    return ok;
 }
 
 template <typename F> double millis(F&& f)
@@ -129,7 +74,7 @@ int main(int argc, char* argv[])
     }
 
     const QString big = dir + QStringLiteral("/big.sqlite");
-    if (!fillFile(big, now)) {
+    if (!fillProgressFile(big, now, kBigReviews)) {
         std::fputs("could not write the file of 100,000 answers\n", stderr);
         return 1;
     }

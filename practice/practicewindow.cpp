@@ -7,6 +7,7 @@
 #include "progress/store.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,6 +111,13 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { static_cast<Lamp*>(m_lamp)->setLit(lit); });
+    // Bring the window up to date before each sound, which holds the thread while it plays: the
+    // question shows and the lamp is lit while its element sounds.
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        if (m_lamp->isVisible())
+            m_lamp->repaint();
+    });
     resize(560, 620);
 }
 
@@ -387,7 +395,9 @@ void PracticeWindow::startSession()
     for (const progress::CardRow& row : m_store.cards()) {
         const std::optional<deck::Item> item = deck::item(row.item);
         const std::optional<deck::Direction> direction = deck::directionFromWord(row.direction);
-        if (!item || !direction)
+        // A card the deck does not ask (a file written by hand or by another program) is left
+        // out rather than asked wrongly.
+        if (!item || !direction || !deck::applies(*item, *direction))
             continue;
         known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
     }
@@ -506,8 +516,10 @@ void PracticeWindow::showQuestion()
         // an answer typed meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
         QTimer::singleShot(0, this, [this, pattern, card] {
-            if (m_question && !m_answered && m_question->card == card)
+            if (m_question && !m_answered && m_question->card == card) {
+                repaint(); // the question is on screen before its first element sounds
                 playMorse(pattern);
+            }
         });
     }
 }
