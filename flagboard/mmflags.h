@@ -17,6 +17,9 @@ class MorseSounder;
 class QLabel;
 class QMenu;
 class WavePlayer;
+namespace labels {
+class Label;
+}
 
 class MMFlags : public QWidget
 {
@@ -50,7 +53,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildTitleAndThumbnails();
@@ -63,7 +65,6 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     FlagIndex CurrentFlag = 0;
-    bool m_iconSet = false;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
     // The last key let go, and when (the window system's time), to recognise a repeat.
@@ -72,9 +73,9 @@ private:
 
     std::array<ImageControl*, kFlagCount> Image1{};
     ImageControl* BigFlag = nullptr;
-    QLabel* FlagName = nullptr;
-    QLabel* SpecialMeaning = nullptr;
-    QLabel* Morse = nullptr;
+    labels::Label* FlagName = nullptr;
+    labels::Label* SpecialMeaning = nullptr;
+    labels::Label* Morse = nullptr;
     ImageControl* Flash = nullptr;
     ImageControl* PlayMorse = nullptr;
     QMenu* m_menu = nullptr;
