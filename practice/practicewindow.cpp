@@ -699,8 +699,8 @@ void PracticeWindow::playMorse(const QString& pattern)
 
 void PracticeWindow::quietMorse()
 {
-    // A playback of nothing ends any playback under way after its element.
-    m_sounder->DoMorse(" ");
+    // Whatever sounds stops after its element.
+    m_sounder->cutShort();
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event)

@@ -66,8 +66,10 @@ public:
 
     void openPractice()
     {
-        if (!m_practice)
+        if (!m_practice) {
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
+            m_practice->sounder().setSettings(MorseSettings::load());
+        }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
@@ -86,20 +88,28 @@ public:
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
-        add("&Morse settings…", "morseSettingsAction", [&main] { openMorseSettings(main); });
+        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
     }
 
-    /** Opens the Morse settings; what they change applies to the main window's Morse at once. */
-    static void openMorseSettings(MMFlags& main)
+    /** Opens the Morse settings; what they change applies to every window's Morse at once. */
+    void openMorseSettings(MMFlags& main)
     {
         MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
-        connect(dialog, &MorseSettingsDialog::settingsChanged, &main.sounder(),
-                &MorseSounder::setSettings, Qt::UniqueConnection);
+        if (dialog == m_settings)
+            return;
+        m_settings = dialog;
+        connect(dialog, &MorseSettingsDialog::settingsChanged, this,
+                [this, &main](const MorseSettings& settings) {
+                    main.sounder().setSettings(settings);
+                    if (m_practice)
+                        m_practice->sounder().setSettings(settings);
+                });
     }
 
 private:
     std::unique_ptr<progress::Store> m_store;
     QPointer<PracticeWindow> m_practice;
+    QPointer<MorseSettingsDialog> m_settings;
 };
 
 /** The exit status of a mode that writes a file: 0, or 1 with the message on standard error. */
