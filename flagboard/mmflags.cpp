@@ -149,6 +149,7 @@ void MMFlags::buildPresentation()
     BigFlag->setPainter([](QPainter& p, const QRectF& r) { flagart::paintPicture(p, kFlagZ, r); },
                         flagart::kPictureSize);
     BigFlag->setDescription(flagDescription(kFlagZ));
+    BigFlag->setAccessibleDescription(tr("The chosen flag"));
 
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,

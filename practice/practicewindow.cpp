@@ -1,5 +1,6 @@
 #include "practice/practicewindow.h"
 
+#include "app/accessibility.h"
 #include "codes/flagtable.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
@@ -209,6 +210,7 @@ QWidget* PracticeWindow::buildQuestionPage()
     m_lamp = new Lamp(lampPage);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
+    accessibility::setGraphic(m_lamp, tr("Lights while the Morse code sounds"));
     m_replay = new QPushButton(tr("&Play again"), lampPage);
     m_replay->setObjectName(QStringLiteral("replay"));
     m_replay->setAccessibleName(tr("Play the Morse again"));

@@ -1,5 +1,6 @@
 #include "twoflag/ics2.h"
 
+#include "app/accessibility.h"
 #include "app/cursors.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
@@ -77,6 +78,7 @@ void ICS2::buildIndex()
     emblem->setGeometry(twips::rect(kEmblem));
     emblem->setFit(ImageControl::Fit::Natural);
     emblem->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    emblem->setAccessibleName(tr("Pennolo emblem"));
 
     labels::Style titleStyle;
     titleStyle.family = "Eras Bold ITC";
@@ -129,6 +131,8 @@ void ICS2::buildIndex()
         button->setToolTip(description);
         button->setCursor(cursors::hand());
         button->installEventFilter(this);
+        // Screen readers press it as a button; a press shows the panel as a click does.
+        accessibility::setPressAction(button, [this, panel] { showPanel(panel); });
         m_buttons[std::size_t(i)] = button;
     }
 }
