@@ -42,95 +42,75 @@ Behaviour* makeBehaviour(QWidget* widget)
     return behaviour ? behaviour : new Behaviour(widget);
 }
 
-// A control that is a push button while it can be pressed and a graphic otherwise.
-class ControlInterface : public QAccessibleWidget
+// The program's own widgets. What they are is asked each time, since a window may mark a widget
+// after screen readers first met it, and a picture becomes a button when a window listens to it.
+class WidgetInterface : public QAccessibleWidget
 {
 public:
-    explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+    enum class Kind { Picture, Label, Plain };
+
+    WidgetInterface(QWidget* widget, Kind kind) : QAccessibleWidget(widget), m_kind(kind) {}
 
     QAccessible::Role role() const override
     {
-        return pressable() ? QAccessible::Button : QAccessible::Graphic;
+        if (const Behaviour* behaviour = behaviourOf(widget()))
+            return behaviour->press ? QAccessible::Button : QAccessible::Graphic;
+        switch (m_kind) {
+        case Kind::Picture:
+            return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+        case Kind::Label:
+            return QAccessible::StaticText;
+        case Kind::Plain:
+            break;
+        }
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
-            !pressable())
-            return graphicDescription();
+        QWidget* w = widget();
+        const QAccessible::Role r = role();
+        if (t == QAccessible::Description && r == QAccessible::Graphic &&
+            w->accessibleDescription().isEmpty()) {
+            if (const Behaviour* behaviour = behaviourOf(w))
+                return behaviour->description;
+            return picture()->flag() >= 0 ? translated("A flag") : translated("A picture");
+        }
+        if (r == QAccessible::StaticText)
+            return labelText(t);
         return QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override
     {
-        return pressable() ? QStringList{pressAction()} : QStringList{};
+        if (pressable())
+            return {pressAction()};
+        return role() == QAccessible::Graphic ? QStringList{} : QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && pressable())
-            press();
+        if (name != pressAction() || !pressable()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (const Behaviour* behaviour = behaviourOf(widget())) {
+            pressLater(widget(), behaviour->press);
+            return;
+        }
+        ImageControl* control = picture();
+        pressLater(control, [control] { control->click(); });
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-protected:
-    virtual bool pressable() const = 0;
-    virtual void press() = 0;
-    virtual QString graphicDescription() const = 0;
-};
+private:
+    ImageControl* picture() const { return static_cast<ImageControl*>(widget()); }
 
-// A widget that a window marked with setPressAction() or setGraphic().
-class MarkedInterface : public ControlInterface
-{
-public:
-    using ControlInterface::ControlInterface;
+    bool pressable() const { return role() == QAccessible::Button; }
 
-protected:
-    bool pressable() const override
-    {
-        const Behaviour* behaviour = behaviourOf(widget());
-        return behaviour && behaviour->press;
-    }
-    void press() override
-    {
-        if (Behaviour* behaviour = behaviourOf(widget()))
-            pressLater(widget(), behaviour->press);
-    }
-    QString graphicDescription() const override
-    {
-        const Behaviour* behaviour = behaviourOf(widget());
-        return behaviour ? behaviour->description : QString();
-    }
-};
-
-// The picture control: a button while anything listens to its click.
-class PictureInterface : public ControlInterface
-{
-public:
-    using ControlInterface::ControlInterface;
-
-protected:
-    ImageControl* control() const { return static_cast<ImageControl*>(widget()); }
-    bool pressable() const override { return control()->isClickable(); }
-    void press() override
-    {
-        ImageControl* c = control();
-        pressLater(c, [c] { c->click(); });
-    }
-    QString graphicDescription() const override
-    {
-        return control()->flag() >= 0 ? translated("A flag") : translated("A picture");
-    }
-};
-
-// A label of a layout table: its text is its name, or its value when the label has a name.
-class LabelInterface : public QAccessibleWidget
-{
-public:
-    explicit LabelInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
+    // A label's text is its name, or its value (and description) when it has a name.
+    QString labelText(QAccessible::Text t) const
     {
         const auto* label = static_cast<const QLabel*>(widget());
         switch (t) {
@@ -139,7 +119,7 @@ public:
         case QAccessible::Value:
             return label->text();
         case QAccessible::Description:
-            // Read out with the name by screen readers that do not read a label's value.
+            // Read with the name by screen readers that do not read a label's value.
             if (label->accessibleDescription().isEmpty() && !label->accessibleName().isEmpty())
                 return label->text();
             break;
@@ -148,7 +128,18 @@ public:
         }
         return QAccessibleWidget::text(t);
     }
+
+    Kind m_kind;
 };
+
+// Whether Qt knows the widget only as a plain QWidget: the first of its classes that is Qt's own.
+bool isPlainWidget(const QWidget* widget)
+{
+    const QMetaObject* meta = widget->metaObject();
+    while (meta && !QByteArray(meta->className()).startsWith('Q'))
+        meta = meta->superClass();
+    return meta == &QWidget::staticMetaObject;
+}
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
@@ -157,12 +148,14 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (behaviourOf(widget))
-        return new MarkedInterface(widget);
+    using Kind = WidgetInterface::Kind;
     if (qobject_cast<ImageControl*>(widget))
-        return new PictureInterface(widget);
+        return new WidgetInterface(widget, Kind::Picture);
     if (qobject_cast<labels::Label*>(widget))
-        return new LabelInterface(widget);
+        return new WidgetInterface(widget, Kind::Label);
+    // Widgets Qt knows only as QWidget: windows, and the few a window marks (outlines, lamps).
+    if (isPlainWidget(widget) || behaviourOf(widget))
+        return new WidgetInterface(widget, Kind::Plain);
     return nullptr;
 }
 

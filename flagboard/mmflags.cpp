@@ -1,5 +1,6 @@
 #include "flagboard/mmflags.h"
 
+#include "app/accessibility.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
@@ -206,6 +207,8 @@ void MMFlags::buildButtons()
     auto* outline = new SquareOutline(this);
     outline->setGeometry(twips::rect(kExitOutline));
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setAccessibleName(tr("Exit button outline"));
+    accessibility::setGraphic(outline, tr("A square around the exit button"));
     outline->raise();
 
     ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));

@@ -109,6 +109,8 @@ void ICS2::buildIndex()
     rulePal.setColor(QPalette::Window, Qt::white);
     rule->setPalette(rulePal);
     rule->setAutoFillBackground(true);
+    rule->setAccessibleName(tr("Rule"));
+    accessibility::setGraphic(rule, tr("A line under the title"));
 
     labels::Style buttonStyle;
     buttonStyle.points = kButtonPoints;
