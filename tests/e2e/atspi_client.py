@@ -6,8 +6,8 @@
     atspi_client.py flagboard TITLE      the forty flags and five buttons are push buttons
     atspi_client.py press TITLE NAME     presses the push button NAME through its action
     atspi_client.py wait TITLE PREFIX    waits until a showing object's name starts with PREFIX
-    atspi_client.py menu NAME KEY...     types KEY... (xdotool); an entry of menu NAME takes the
-                                         focus; prints the entries
+    atspi_client.py menu NAME KEY...     types KEY... (xdotool); menu NAME shows or an entry of
+                                         it takes the focus; prints the entries
 
 Exit status 0 when the check holds, 1 when it fails.
 """
@@ -145,30 +145,32 @@ def wait(title, prefix):
 
 
 def menu(name, *keys):
-    """Types `keys` with xdotool and listens: a menu item of the menu `name` takes the focus.
-
-    A popup menu is no child of the window it belongs to: a screen reader meets it through the
-    focus moving into it, and so does this client."""
+    """Types `keys` with xdotool and listens: the menu `name` shows, or an entry of it takes the
+    focus. A popup menu is no child of the window it belongs to: a screen reader meets it
+    through these events, and so does this client."""
     from gi.repository import GLib
     import subprocess
     found = []
 
     def on_event(event):
-        item = event.source
-        parent = item.parent if item is not None else None
-        if item is not None and item.getRoleName() == "menu item" and event.detail1 == 1 \
-                and parent is not None and parent.name == name:
-            entries = ["%s %s" % (c.name, actions(c)) for c in parent if c is not None and c.name]
-            found.append("menu %r: %s" % (name, " | ".join(entries)))
-            pyatspi.Registry.stop()
+        source = event.source
+        if source is None or event.detail1 != 1:
+            return
+        menu = source if source.getRoleName() in ("menu", "popup menu") else source.parent
+        if menu is None or menu.name != name or menu.getRoleName() not in ("menu", "popup menu"):
+            return
+        entries = ["%s %s" % (c.name, actions(c)) for c in menu if c is not None and c.name]
+        found.append("menu %r: %s" % (name, " | ".join(entries)))
+        pyatspi.Registry.stop()
 
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
+                                           "object:state-changed:focused")
     GLib.timeout_add(300, lambda: subprocess.call(["xdotool", "key", "--clearmodifiers"] +
                                                   list(keys)) and False)
     GLib.timeout_add(int(TIMEOUT * 1000), lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     if not found:
-        fail('no menu "%s" took the focus after %s' % (name, " ".join(keys)))
+        fail('no menu "%s" showed after %s' % (name, " ".join(keys)))
     print(found[0])
     return True
 
