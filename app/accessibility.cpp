@@ -186,9 +186,12 @@ void setGraphic(QWidget* widget, const QString& description)
 
 void announceTextChange(QLabel* label)
 {
-    // A label without a name of its own is named by its text; QLabel announces that change.
-    if (label->accessibleName().isEmpty())
+    // A label without a name of its own is named by its text.
+    if (label->accessibleName().isEmpty()) {
+        QAccessibleEvent name(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
         return;
+    }
     QAccessibleValueChangeEvent value(label, label->text());
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(label, QAccessible::DescriptionChanged);

@@ -5,6 +5,9 @@
                                          acts, a press action; prints them in reading order
     atspi_client.py flagboard TITLE      the forty flags and five buttons are push buttons
     atspi_client.py press TITLE NAME     presses the push button NAME through its action
+    atspi_client.py announce TITLE NAME WORD
+                                         presses NAME; a label announces a name with WORD
+                                         and the Morse label its new text
     atspi_client.py wait TITLE PREFIX    waits until a showing object's name starts with PREFIX
     atspi_client.py menu NAME KEY...     types KEY... (xdotool); menu NAME shows or an entry of
                                          it takes the focus; prints the entries
@@ -132,6 +135,33 @@ def press(title, name):
     fail('"%s" has no press action' % name)
 
 
+def announce(title, name, word):
+    """Presses `name` and listens: a label of `title` announces a new name with `word` in it,
+    and the Morse label a new description."""
+    from gi.repository import GLib
+    button = find_button(window(title), name)
+    heard = []
+
+    def on_event(event):
+        source = event.source
+        if source is not None and source.getRoleName() == "label":
+            heard.append((event.type, source.name, source.description))
+
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    action = button.queryAction()
+    GLib.timeout_add(200, lambda: action.doAction(0) and False)
+    GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    for kind, label, description in heard:
+        print("heard %s: %r %r" % (kind.split(":")[-1], label, description))
+    named = any(word in label for kind, label, _ in heard if kind.endswith("accessible-name"))
+    morse = any(d for kind, _, d in heard if kind.endswith("accessible-description"))
+    if not (named and morse):
+        fail('pressing "%s" announced no label with "%s" and no Morse' % (name, word))
+    return True
+
+
 def wait(title, prefix):
     top = window(title)
     deadline = time.monotonic() + TIMEOUT
@@ -181,7 +211,7 @@ def main(argv):
         return 2
     command, rest = argv[1], argv[2:]
     checks = {"controls": check_controls, "flagboard": check_flagboard, "press": press,
-              "wait": wait, "menu": menu}
+              "wait": wait, "menu": menu, "announce": announce}
     if command not in checks:
         print(__doc__, file=sys.stderr)
         return 2

@@ -2,7 +2,7 @@
 # The program as a screen reader on a Linux desktop meets it: through the AT-SPI bus, read by a
 # small pyatspi client (atspi_client.py). In the main window every showing control has a role
 # and a name, the forty flags and the five buttons are push buttons with a press action, and
-# pressing "Flag B, Bravo" through AT-SPI sounds dah-di-di-dit; the context menu opens with the
+# pressing "Flag B, Bravo" through AT-SPI sounds dah-di-di-dit and the labels announce it; the context menu opens with the
 # Menu key and with Shift+F10 and its entries act. The practice window alone is read the same
 # way, and pressing "Start practice" through AT-SPI starts a session.
 #
@@ -36,9 +36,9 @@ check controls "$MAIN_TITLE"
 check flagboard "$MAIN_TITLE"
 
 start_capture "$work/capture.wav"
-check press "$MAIN_TITLE" "Flag B, Bravo"
-# The playback takes 0.92 s; a loaded machine may take the press late.
-sleep 2.5
+check announce "$MAIN_TITLE" "Flag B, Bravo" Bravo
+# The client listened for three seconds after the press; the playback takes 0.92 s.
+sleep 1
 stop_capture
 "$onsets" "$work/capture.wav" --expect "0111" || status=1
 
