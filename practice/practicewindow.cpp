@@ -176,6 +176,16 @@ void PracticeWindow::addStartButton(QPushButton* button)
     button->setParent(m_start->parentWidget());
     // After "Start" and the others added before it, ahead of the stretch and "Close".
     m_startButtons->insertWidget(m_startButtons->count() - 2, button);
+    // The focus moves along the row as it reads, not in the order the buttons were added.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < m_startButtons->count(); ++i) {
+        QWidget* widget = m_startButtons->itemAt(i)->widget();
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 QWidget* PracticeWindow::buildQuestionPage()
