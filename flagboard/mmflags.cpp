@@ -1,5 +1,6 @@
 #include "flagboard/mmflags.h"
 
+#include "app/accessibility.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
@@ -151,6 +152,7 @@ void MMFlags::buildPresentation()
     BigFlag->setPainter([](QPainter& p, const QRectF& r) { flagart::paintPicture(p, kFlagZ, r); },
                         flagart::kPictureSize);
     BigFlag->setDescription(flagDescription(kFlagZ));
+    BigFlag->setAccessibleDescription(tr("The chosen flag"));
 
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
@@ -207,6 +209,8 @@ void MMFlags::buildButtons()
     auto* outline = new SquareOutline(this);
     outline->setGeometry(twips::rect(kExitOutline));
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setAccessibleName(tr("Exit button outline"));
+    accessibility::setGraphic(outline, tr("A square around the exit button"));
     outline->raise();
 
     ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));

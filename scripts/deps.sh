@@ -8,6 +8,7 @@ packages=(
     fonts-liberation2 poppler-utils
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
+    at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev
     clang clang-format libclang-rt-14-dev valgrind
     nodejs
