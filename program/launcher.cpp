@@ -3,16 +3,19 @@
 #include "app/windows.h"
 #include "flagboard/mmflags.h"
 #include "morse/pulsewaveplayer.h"
+#include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
+#include "progressview/progresswindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdio>
 #include <memory>
@@ -35,6 +38,8 @@ public:
     {
         // Windows still open when the program ends go before the store they use.
         delete m_practice.data();
+        delete m_progress.data();
+        delete m_exam.data();
     }
 
     progress::Store& store()
@@ -46,11 +51,64 @@ public:
 
     void openPractice()
     {
-        if (!m_practice)
+        if (!m_practice) {
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
+            connect(m_practice, &PracticeWindow::progressRequested, this,
+                    [this] { openProgress(); });
+            auto* exam = new QPushButton(Launcher::tr("&Exam…"));
+            exam->setObjectName(QStringLiteral("exam"));
+            exam->setAccessibleName(Launcher::tr("Sit an exam"));
+            m_practice->addStartButton(exam);
+            connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
+        }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
+    }
+
+    void openProgress()
+    {
+        if (m_progress) {
+            m_progress->refresh();
+        } else {
+            m_progress = new ProgressWindow(store());
+            connect(m_progress, &ProgressWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(m_progress, &ProgressWindow::practiseRequested, this,
+                    [this](const QList<deck::Card>& cards) {
+                        openPractice();
+                        m_practice->startSession(cards);
+                    });
+        }
+        m_progress->show();
+        m_progress->raise();
+        m_progress->activateWindow();
+    }
+
+    void openExam()
+    {
+        if (!m_exam)
+            m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+        m_exam->show();
+        m_exam->raise();
+        m_exam->activateWindow();
+    }
+
+    /** The main window that start-up made; flags chosen elsewhere are presented there. */
+    void setMain(MMFlags* main) { m_main = main; }
+
+    /** Presents a flag in the main window, opening one first when there is none. */
+    void showFlag(FlagIndex flag)
+    {
+        if (!m_main) {
+            m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
+            fillMenu(*m_ownMain);
+            m_main = m_ownMain.get();
+        }
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+        m_main->ShowFlag(flag);
     }
 
     /** Puts the entries of the other windows at the top of the main window's menu. */
@@ -65,12 +123,17 @@ public:
             menu->insertAction(first, action);
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
+        add("Pro&gress…", "progressAction", [this] { openProgress(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
     }
 
 private:
     std::unique_ptr<progress::Store> m_store;
     QPointer<PracticeWindow> m_practice;
+    QPointer<ProgressWindow> m_progress;
+    QPointer<ExamWindow> m_exam;
+    QPointer<MMFlags> m_main;
+    std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
 
 /** The exit status of a mode that writes a file: 0, or 1 with the message on standard error. */
@@ -106,11 +169,15 @@ int run(const commandline::Options& options)
     case commandline::Mode::MainWindow: {
         MMFlags window(std::make_unique<PulseWavePlayer>());
         windows.fillMenu(window);
+        windows.setMain(&window);
         window.show();
         return QApplication::exec();
     }
     case commandline::Mode::Practice:
         windows.openPractice();
+        return QApplication::exec();
+    case commandline::Mode::Progress:
+        windows.openProgress();
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

@@ -37,9 +37,9 @@ QColor colour(std::optional<double> recall)
 namespace {
 
 // Cell sizes in device-independent pixels: a flag cell, and a signal cell per flag of its hoist.
-constexpr QSize kFlagCell(58, 44);
-constexpr int kSignalCellWidth = 34;
-constexpr int kSignalFlagHeight = 22;
+constexpr QSize kFlagCell(52, 40);
+constexpr int kSignalCellWidth = 32;
+constexpr int kSignalFlagHeight = 19;
 constexpr qreal kInset = 5;  // tint visible around the flags
 constexpr qreal kRadius = 4; // corners of the tint
 constexpr qreal kFocusPen = 3;

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
-constexpr int kSignalsPerRow = 16;
+constexpr int kSignalsPerRow = 8;
+constexpr QSize kStartSize(1000, 700);
 
 QLabel* figure(const QString& name, QWidget* parent)
 {
@@ -113,7 +115,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     connect(&m_store, &progress::Store::problemChanged, this, [this] { refresh(); });
 
     refresh();
-    resize(sizeHint().expandedTo(QSize(900, 640)));
+    resize(sizeHint().expandedTo(kStartSize));
 }
 
 qint64 ProgressWindow::now() const
@@ -124,7 +126,7 @@ qint64 ProgressWindow::now() const
 QWidget* ProgressWindow::buildMaps()
 {
     auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
     QList<deck::Item> flags, signalItems;
@@ -137,11 +139,9 @@ QWidget* ProgressWindow::buildMaps()
     m_flags = new MasteryMap(flags, kFlagsPerColumn, true, flagGroup);
     m_flags->setObjectName(QStringLiteral("flagMap"));
     m_flags->setAccessibleName(tr("Flags, by how likely they are to be recalled"));
-    flagLayout->addWidget(m_flags, 0, Qt::AlignLeft);
-    layout->addWidget(flagGroup);
-
-    auto* legend = new MasteryLegend(box);
-    layout->addWidget(legend);
+    flagLayout->addWidget(m_flags, 0, Qt::AlignLeft | Qt::AlignTop);
+    flagLayout->addStretch();
+    layout->addWidget(flagGroup, 0, 0);
 
     auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
     signalGroup->setObjectName(QStringLiteral("signalGroup"));
@@ -149,9 +149,12 @@ QWidget* ProgressWindow::buildMaps()
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
     m_signals->setObjectName(QStringLiteral("signalMap"));
     m_signals->setAccessibleName(tr("Two-flag signals, by how likely they are to be recalled"));
-    signalLayout->addWidget(m_signals, 0, Qt::AlignLeft);
-    layout->addWidget(signalGroup);
-    layout->addStretch();
+    signalLayout->addWidget(m_signals, 0, Qt::AlignLeft | Qt::AlignTop);
+    signalLayout->addStretch();
+    layout->addWidget(signalGroup, 0, 1);
+
+    layout->addWidget(new MasteryLegend(box), 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
 
     for (MasteryMap* map : {m_flags, m_signals})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
