@@ -13,15 +13,24 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace tint {
+
+int percent(double recall)
+{
+    return qRound(std::clamp(recall, 0.0, 1.0) * 100);
+}
 
 int band(std::optional<double> recall)
 {
     if (!recall)
         return -1;
+    // By the percentage shown, so that a cell's tint and its "70%" agree.
+    const int shown = percent(*recall);
     int found = 0;
     for (int i = 0; i < int(kBands.size()); ++i)
-        if (*recall >= kBands[std::size_t(i)].from)
+        if (shown >= kBands[std::size_t(i)].from)
             found = i;
     return found;
 }
@@ -75,7 +84,7 @@ void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
     m_recall = mastery.recall;
     const QString head =
         m_recall
-            ? tr("%1: %2% likely to be recalled").arg(label(m_item)).arg(qRound(*m_recall * 100))
+            ? tr("%1: %2% likely to be recalled").arg(label(m_item)).arg(tint::percent(*m_recall))
             : tr("%1: not practised yet").arg(label(m_item));
     QStringList lines{head};
     if (!m_item.isFlag())
@@ -86,7 +95,9 @@ void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
             lines << tr("%1: not practised yet").arg(title);
             continue;
         }
-        QString line = tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
+        QString line = d.reviews == 1
+                           ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
+                           : tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
         if (d.lastReview)
             line += tr("; last %1").arg(when(*d.lastReview));
         if (d.answered)

@@ -23,26 +23,28 @@ struct Overview;
 
 namespace tint {
 
-/** One band of recall: from this probability up to the next band's. */
+/** One band of recall: from this many percent (as shown, rounded) up to the next band's. */
 struct Band
 {
-    double from;
+    int from;
     QRgb colour;
     const char* label;
 };
 
 // Lowest first; the label is the legend's text.
 inline constexpr auto kBands = std::to_array<Band>({
-    {0.00, 0xd9534f, QT_TRANSLATE_NOOP("tint", "under 50%")},
-    {0.50, 0xef8a3c, QT_TRANSLATE_NOOP("tint", "50–69%")},
-    {0.70, 0xf2c94c, QT_TRANSLATE_NOOP("tint", "70–84%")},
-    {0.85, 0x9ccc65, QT_TRANSLATE_NOOP("tint", "85–94%")},
-    {0.95, 0x43a047, QT_TRANSLATE_NOOP("tint", "95% or more")},
+    {0, 0xd9534f, QT_TRANSLATE_NOOP("tint", "under 50%")},
+    {50, 0xef8a3c, QT_TRANSLATE_NOOP("tint", "50–69%")},
+    {70, 0xf2c94c, QT_TRANSLATE_NOOP("tint", "70–84%")},
+    {85, 0x9ccc65, QT_TRANSLATE_NOOP("tint", "85–94%")},
+    {95, 0x43a047, QT_TRANSLATE_NOOP("tint", "95% or more")},
 });
 static_assert(kBands.size() == 5);
 
 inline constexpr QRgb kNeverPractised = 0xa0a0a0;
 
+/** A recall as the percentage shown. */
+int percent(double recall);
 /** The band a recall falls in: index into kBands, or -1 for none (never practised). */
 int band(std::optional<double> recall);
 /** The colour of a recall; grey for none. */
