@@ -602,6 +602,14 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
             close();
         return;
     }
+    // Enter starts the exam from any field of the setup page (a plain window has no default
+    // button).
+    if (m_pages->currentIndex() == SetupPage &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (m_start->isEnabled())
+            startFromSetup();
+        return;
+    }
     if (m_pages->currentIndex() == QuestionPage &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const int number = event->text().toInt();

@@ -214,11 +214,16 @@ void TestExam::sameSeedSameExam()
 void TestExam::typedSeedSitsTheSameExam()
 {
     // A seed typed on the setup page gives the same questions in the same order twice.
+    // The first sitting starts by the button, the second by Enter in the seed field.
     QStringList sittings[2];
     for (QStringList& sitting : sittings) {
-        m_window->findChild<QLineEdit*>(QStringLiteral("seed"))->setText(QStringLiteral("31337"));
-        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("startExam")),
-                          Qt::LeftButton);
+        auto* seed = m_window->findChild<QLineEdit*>(QStringLiteral("seed"));
+        seed->setText(QStringLiteral("31337"));
+        if (&sitting == &sittings[0])
+            QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("startExam")),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(seed, Qt::Key_Return);
         const exam::Exam* e = m_window->currentExam();
         QVERIFY(e);
         QCOMPARE(e->seed(), 31337u);
