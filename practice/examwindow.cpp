@@ -139,14 +139,7 @@ QWidget* ExamWindow::buildSetupPage()
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &ExamWindow::startFromSetup);
-    connect(m_set, &QComboBox::currentIndexChanged, this, [this] {
-        const auto set = exam::Set(m_set->currentData().toInt());
-        const bool empty =
-            exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt)
-                .isEmpty();
-        m_start->setEnabled(!empty);
-        m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
-    });
+    connect(m_set, &QComboBox::currentIndexChanged, this, &ExamWindow::showSetChosen);
     auto* close = new QPushButton(tr("&Close"), page);
     close->setObjectName(QStringLiteral("closeExam"));
     close->setAccessibleName(tr("Close the exam window"));
@@ -321,7 +314,16 @@ void ExamWindow::refreshSetup()
     }
     m_set->blockSignals(false);
     m_set->setCurrentIndex(std::max(0, chosen));
-    emit m_set->currentIndexChanged(m_set->currentIndex());
+    showSetChosen();
+}
+
+void ExamWindow::showSetChosen()
+{
+    const auto set = exam::Set(m_set->currentData().toInt());
+    const bool empty =
+        exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
+    m_start->setEnabled(!empty);
+    m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
 }
 
 void ExamWindow::startFromSetup()

@@ -67,6 +67,7 @@ private:
     QWidget* buildQuestionPage();
     QWidget* buildResultPage();
     void refreshSetup();
+    void showSetChosen();
     void startFromSetup();
     void showQuestion();
     void answer(int choice);

@@ -18,9 +18,11 @@ QString nameOf(const QString& id)
     return item ? deck::name(*item) : id;
 }
 
-FlagPicture* picture(const QString& id, const QString& accessible, QWidget* parent)
+FlagPicture* picture(const QString& id, const QString& name, const QString& accessible,
+                     QWidget* parent)
 {
     auto* picture = new FlagPicture(parent);
+    picture->setObjectName(name);
     const std::optional<deck::Item> item = deck::item(id);
     const QList<FlagIndex> flags = item ? deck::flags(*item) : QList<FlagIndex>();
     picture->setFlags(flags);
@@ -68,8 +70,10 @@ void ConfusionList::setConfusions(const QList<progress::Confusion>& confusions)
         row->setObjectName(QStringLiteral("confusion%1").arg(i + 1));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(picture(c.asked, tr("Asked: %1").arg(nameOf(c.asked)), row));
-        layout->addWidget(picture(c.answered, tr("Answered: %1").arg(nameOf(c.answered)), row));
+        layout->addWidget(
+            picture(c.asked, QStringLiteral("asked"), tr("Asked: %1").arg(nameOf(c.asked)), row));
+        layout->addWidget(picture(c.answered, QStringLiteral("answered"),
+                                  tr("Answered: %1").arg(nameOf(c.answered)), row));
         auto* text = new QLabel(sentence(c), row);
         text->setObjectName(QStringLiteral("text"));
         text->setWordWrap(true);

@@ -28,6 +28,7 @@ namespace {
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr QSize kStartSize(1000, 700);
+constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
 
 QLabel* figure(const QString& name, QWidget* parent)
 {
@@ -218,6 +219,7 @@ void ProgressWindow::refresh()
     m_problem->setText(problem);
 
     m_overview = mastery::read(m_store, now());
+    m_sinceRead.start();
     m_flags->setOverview(m_overview);
     m_signals->setOverview(m_overview);
 
@@ -290,6 +292,16 @@ void ProgressWindow::resetProgress()
             : tr("The old progress is kept in %1.").arg(QDir::toNativeSeparators(*moved.cbegin()));
     QMessageBox::information(this, tr("Progress reset"),
                              tr("Progress starts afresh. %1").arg(where));
+}
+
+void ProgressWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Answers given in other windows meanwhile show when the learner comes back; not when the
+    // window has just read them (it is activated as it opens).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        m_sinceRead.elapsed() > kFreshMs)
+        refresh();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event)

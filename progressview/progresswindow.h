@@ -8,6 +8,7 @@
 #include "codes/deck.h"
 #include "progressview/mastery.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildMaps();
@@ -62,6 +64,7 @@ private:
     progress::Store& m_store;
     Clock m_clock;
     mastery::Overview m_overview;
+    QElapsedTimer m_sinceRead;
 
     QLabel* m_problem = nullptr;
     MasteryMap* m_flags = nullptr;
