@@ -17,6 +17,9 @@ class MorseSounder;
 class QLabel;
 class QMenu;
 class WavePlayer;
+namespace labels {
+class Label;
+}
 
 class MMFlags : public QWidget
 {
@@ -40,14 +43,16 @@ public:
     /** The flag whose presentation finished last (numeral zero before any choice). */
     FlagIndex currentFlag() const { return CurrentFlag; }
     MorseSounder& sounder() { return *m_sounder; }
+    /** The program's one sound player, for the sounders of other windows. */
+    WavePlayer& player() { return *m_player; }
     /** How many presentations are under way, one nested in the next. */
     int presentationDepth() const { return int(m_presenting.size()); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildTitleAndThumbnails();
@@ -60,15 +65,17 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     FlagIndex CurrentFlag = 0;
-    bool m_iconSet = false;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
+    // The last key let go, and when (the window system's time), to recognise a repeat.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 
     std::array<ImageControl*, kFlagCount> Image1{};
     ImageControl* BigFlag = nullptr;
-    QLabel* FlagName = nullptr;
-    QLabel* SpecialMeaning = nullptr;
-    QLabel* Morse = nullptr;
+    labels::Label* FlagName = nullptr;
+    labels::Label* SpecialMeaning = nullptr;
+    labels::Label* Morse = nullptr;
     ImageControl* Flash = nullptr;
     ImageControl* PlayMorse = nullptr;
     QMenu* m_menu = nullptr;

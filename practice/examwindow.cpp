@@ -142,7 +142,7 @@ QWidget* ExamWindow::buildSetupPage()
     connect(m_set, &QComboBox::currentIndexChanged, this, &ExamWindow::showSetChosen);
     auto* close = new QPushButton(tr("&Close"), page);
     close->setObjectName(QStringLiteral("closeExam"));
-    close->setAccessibleName(tr("Close the exam window"));
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(m_start);
     buttons->addStretch();
@@ -283,7 +283,7 @@ QWidget* ExamWindow::buildResultPage()
     });
     auto* close = new QPushButton(tr("&Close"), page);
     close->setObjectName(QStringLiteral("closeResult"));
-    close->setAccessibleName(tr("Close the exam window"));
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(m_retake);
     buttons->addWidget(again);

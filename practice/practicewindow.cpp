@@ -7,6 +7,7 @@
 #include "progress/store.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,6 +111,13 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { static_cast<Lamp*>(m_lamp)->setLit(lit); });
+    // Bring the window up to date before each sound, which holds the thread while it plays: the
+    // question shows and the lamp is lit while its element sounds.
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        if (m_lamp->isVisible())
+            m_lamp->repaint();
+    });
     resize(560, 620);
 }
 
@@ -145,6 +153,9 @@ QWidget* PracticeWindow::buildStartPage()
     m_startSummary->setObjectName(QStringLiteral("startSummary"));
     m_startSummary->setWordWrap(true);
     m_startSummary->setAccessibleName(tr("What is due"));
+    QFont summaryFont = m_startSummary->font();
+    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.2);
+    m_startSummary->setFont(summaryFont);
     layout->addWidget(m_startSummary);
     layout->addStretch();
 
@@ -157,6 +168,12 @@ QWidget* PracticeWindow::buildStartPage()
     connect(m_start, &QPushButton::clicked, this, [this] { startSession(); });
     m_startButtons->addWidget(m_start);
     m_startButtons->addStretch();
+    auto* close = new QPushButton(tr("&Close"), page);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_startButtons->addWidget(close);
     layout->addLayout(m_startButtons);
     return page;
 }
@@ -164,7 +181,8 @@ QWidget* PracticeWindow::buildStartPage()
 void PracticeWindow::addStartButton(QPushButton* button)
 {
     button->setParent(m_start->parentWidget());
-    m_startButtons->insertWidget(m_startButtons->count() - 1, button);
+    // After "Start" and the others added before it, ahead of the stretch and "Close".
+    m_startButtons->insertWidget(m_startButtons->count() - 2, button);
 }
 
 QWidget* PracticeWindow::buildQuestionPage()
@@ -377,7 +395,9 @@ void PracticeWindow::startSession()
     for (const progress::CardRow& row : m_store.cards()) {
         const std::optional<deck::Item> item = deck::item(row.item);
         const std::optional<deck::Direction> direction = deck::directionFromWord(row.direction);
-        if (!item || !direction)
+        // A card the deck does not ask (a file written by hand or by another program) is left
+        // out rather than asked wrongly.
+        if (!item || !direction || !deck::applies(*item, *direction))
             continue;
         known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
     }
@@ -496,8 +516,10 @@ void PracticeWindow::showQuestion()
         // an answer typed meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
         QTimer::singleShot(0, this, [this, pattern, card] {
-            if (m_question && !m_answered && m_question->card == card)
+            if (m_question && !m_answered && m_question->card == card) {
+                repaint(); // the question is on screen before its first element sounds
                 playMorse(pattern);
+            }
         });
     }
 }
@@ -571,8 +593,19 @@ QString PracticeWindow::describe(const deck::Item& item) const
 void PracticeWindow::showFeedback(bool right, const deck::Item& given)
 {
     const deck::Item& item = m_question->card.item;
-    for (QPushButton* button : m_choices)
-        button->setEnabled(false);
+    // The right choice is marked, and a wrong one given; the others step back.
+    for (int i = 0; i < m_question->choices.size(); ++i) {
+        QPushButton* button = m_choices[i];
+        const deck::Item& choice = m_question->choices[i];
+        const bool isRight = choice == item, isGiven = choice == given;
+        button->setEnabled(isRight || isGiven);
+        if (isRight || isGiven) {
+            const QString mark = isRight ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
+            button->setText(mark + button->text());
+            button->setAccessibleName((isRight ? tr("Right answer, %1") : tr("Your answer, %1"))
+                                          .arg(button->accessibleName()));
+        }
+    }
     m_verdict->setText(right ? tr("Right!") : tr("Not quite."));
     m_verdict->setAccessibleName(m_verdict->text());
     QStringList lines;

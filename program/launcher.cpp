@@ -2,6 +2,8 @@
 
 #include "app/windows.h"
 #include "flagboard/mmflags.h"
+#include "morse/morsesettings.h"
+#include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
@@ -10,6 +12,7 @@
 #include "printing/sheet.h"
 #include "progress/store.h"
 #include "progressview/progresswindow.h"
+#include "settings/morsesettingsdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +27,26 @@ namespace Launcher {
 
 namespace {
 
-QString tr(const char* text)
+// Writes the learner's cards and reviews as CSV files into `dir`, without a window.
+int exportProgress(const QString& dir)
 {
-    return QApplication::translate("Launcher", text);
+    progress::Store store;
+    // A file that could not be read (newer, damaged, unreadable) has nothing to export.
+    if (!store.problem().isEmpty()) {
+        std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(store.problem()));
+        return 1;
+    }
+    QString error;
+    if (!store.exportCsv(dir, &error)) {
+        std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    return 0;
+}
+
+QString text(const char* source)
+{
+    return QApplication::translate("Launcher", source);
 }
 
 // The windows that start-up opens and that open one another. There is one store of progress for
@@ -55,9 +75,9 @@ public:
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
             connect(m_practice, &PracticeWindow::progressRequested, this,
                     [this] { openProgress(); });
-            auto* exam = new QPushButton(Launcher::tr("&Exam…"));
+            auto* exam = new QPushButton(Launcher::text("&Exam…"));
             exam->setObjectName(QStringLiteral("exam"));
-            exam->setAccessibleName(Launcher::tr("Sit an exam"));
+            exam->setAccessibleName(Launcher::text("Sit an exam"));
             m_practice->addStartButton(exam);
             connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
         }
@@ -102,6 +122,7 @@ public:
     {
         if (!m_main) {
             m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
+            m_ownMain->sounder().setSettings(MorseSettings::load());
             fillMenu(*m_ownMain);
             m_main = m_ownMain.get();
         }
@@ -116,8 +137,8 @@ public:
     {
         QMenu* menu = main.contextMenu();
         QAction* first = menu->actions().value(0);
-        auto add = [&](const char* text, const char* name, auto slot) {
-            auto* action = new QAction(tr(text), menu);
+        auto add = [&](const char* label, const char* name, auto slot) {
+            auto* action = new QAction(Launcher::text(label), menu);
             action->setObjectName(QLatin1String(name));
             connect(action, &QAction::triggered, this, slot);
             menu->insertAction(first, action);
@@ -125,6 +146,15 @@ public:
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Pro&gress…", "progressAction", [this] { openProgress(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
+        add("&Morse settings…", "morseSettingsAction", [&main] { openMorseSettings(main); });
+    }
+
+    /** Opens the Morse settings; what they change applies to the main window's Morse at once. */
+    static void openMorseSettings(MMFlags& main)
+    {
+        MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
+        connect(dialog, &MorseSettingsDialog::settingsChanged, &main.sounder(),
+                &MorseSounder::setSettings, Qt::UniqueConnection);
     }
 
 private:
@@ -168,6 +198,7 @@ int run(const commandline::Options& options)
     switch (options.mode) {
     case commandline::Mode::MainWindow: {
         MMFlags window(std::make_unique<PulseWavePlayer>());
+        window.sounder().setSettings(MorseSettings::load());
         windows.fillMenu(window);
         windows.setMain(&window);
         window.show();
@@ -186,6 +217,8 @@ int run(const commandline::Options& options)
         const bool ok = printing::writeSheet(options.path, &error);
         return written(ok, error);
     }
+    case commandline::Mode::ExportProgress:
+        return exportProgress(options.path);
     default:
         std::fputs("pennolo: this option is not available yet\n", stderr);
         return 1;

@@ -45,8 +45,9 @@ constexpr auto kVersion1 = std::to_array<std::string_view>({
     " prev_reps INTEGER NOT NULL,"
     " prev_lapses INTEGER NOT NULL,"
     " prev_last_review INTEGER)",
-    "CREATE INDEX reviews_by_card ON reviews(card_id, id)",
+    "CREATE INDEX reviews_by_card ON reviews(card_id, undone, correct)",
     "CREATE INDEX reviews_by_time ON reviews(reviewed_at)",
+    "CREATE INDEX reviews_wrong ON reviews(card_id, answer) WHERE correct = 0 AND undone = 0",
 });
 
 // Version 2: the name of the exam an answer was given in; NULL for practice.

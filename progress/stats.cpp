@@ -107,7 +107,7 @@ QList<Confusion> Store::confusions(int top)
 {
     QList<Confusion> list;
     QSqlQuery query(database());
-    // Only a wrong answer can name another item; the index of wrong answers keeps this short.
+    // Only a wrong answer can name another item: the index of wrong answers holds all it reads.
     if (!sql::run(query,
                   QStringLiteral("SELECT c.item, r.answer, count(*) AS n FROM reviews r JOIN "
                                  "cards c ON c.id = r.card_id WHERE r.correct = 0 AND r.undone = "

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <utility>
 
 namespace progress {
 
@@ -68,7 +69,7 @@ void Store::open()
 {
     ++m_generation;
     m_saving = false;
-    m_sawCorruption = false;
+    m_brokenDetail.clear();
     const QFileInfo info(m_path);
     QString problem;
     if (info.isDir()) {
@@ -302,13 +303,27 @@ bool Store::checkIntegrity()
 
 bool Store::noteError(const QSqlError& error)
 {
-    if (m_saving && sql::isCorruption(error)) {
-        m_sawCorruption = true;
-        replaceBrokenFile(error.databaseText());
-    } else if (error.isValid() && m_saving) {
+    if (!m_saving || !error.isValid())
+        return false;
+    if (!sql::isCorruption(error)) {
         setProblem(tr("Progress could not be saved: %1").arg(error.text()));
+        return false;
+    }
+    // The file is replaced once the statements that found the damage are gone.
+    if (m_brokenDetail.isEmpty()) {
+        m_brokenDetail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        QMetaObject::invokeMethod(
+            this, [this] { settleBrokenFile(); }, Qt::QueuedConnection);
     }
     return false;
+}
+
+bool Store::settleBrokenFile()
+{
+    if (m_brokenDetail.isEmpty())
+        return false;
+    replaceBrokenFile(std::exchange(m_brokenDetail, QString()));
+    return true;
 }
 
 void Store::replaceBrokenFile(const QString& detail)
@@ -343,11 +358,10 @@ AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::
     if (!deck::item(item) || !deck::directionFromWord(direction) || int(rating) < 1 ||
         int(rating) > 4)
         return {};
-    m_sawCorruption = false;
     AnswerResult result =
         answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
-    // A damaged file has just been replaced by a new one: keep the answer there.
-    if (!result.saved && m_sawCorruption)
+    // A damaged file is replaced by a new one: keep the answer there.
+    if (!result.saved && settleBrokenFile())
         result = answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
     return result;
 }

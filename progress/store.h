@@ -105,6 +105,7 @@ private:
     void finishCheck(int generation, const CheckResult& result);
     static CheckResult runIntegrityCheck(const QString& path, const QString& connection);
     bool noteError(const QSqlError& error);
+    bool settleBrokenFile();
     void replaceBrokenFile(const QString& detail);
     void setProblem(const QString& problem);
     AnswerResult answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
@@ -117,8 +118,8 @@ private:
     QString m_problem;
     bool m_saving = false;
     bool m_open = false;
-    bool m_sawCorruption = false; // set by noteError(), read by the callers that may retry
-    int m_generation = 0;         // counts openings, so that a stale check result is dropped
+    QString m_brokenDetail; // damage found by a statement, until the file is replaced
+    int m_generation = 0;   // counts openings, so that a stale check result is dropped
     std::thread m_checker;
     fsrs::Scheduler m_scheduler;
 };

@@ -103,7 +103,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     connect(resetButton, &QPushButton::clicked, this, &ProgressWindow::resetProgress);
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close the progress window"));
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(exportButton);
     buttons->addWidget(resetButton);

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2 poppler-utils
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream dpkg-dev
     clang clang-format libclang-rt-14-dev valgrind

@@ -6,6 +6,7 @@
 #include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
+#include "morse/morsetiming.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,16 +60,20 @@ private slots:
     void otherKeysChangeNothing_data();
     void otherKeysChangeNothing();
     void keyDuringPauseNests();
+    void heldKeyStaysShallow_data();
     void heldKeyStaysShallow();
     void brokenBitmapShowsMessage_data();
     void brokenBitmapShowsMessage();
     void closingStopsPlayback();
+    void iconAfterFirstFrame();
 
 private:
     ImageControl* thumb(int index) const;
     ImageControl* control(const QString& description) const;
-    QLabel* label(int n) const;
-    QString flagName() const { return label(2)->text(); }
+    QLabel* label(const char* name) const;
+    QString flagName() const { return label("FlagName")->text(); }
+    QString morse() const { return label("Morse")->text(); }
+    QString meaning() const { return label("SpecialMeaning")->text(); }
 
     std::unique_ptr<MMFlags> m_window;
     RecordingPlayer* m_player = nullptr;
@@ -102,10 +107,12 @@ ImageControl* TestMMFlags::control(const QString& description) const
     return nullptr;
 }
 
-// The window's labels in creation order: title, name, heading, meaning, Morse, "Help".
-QLabel* TestMMFlags::label(int n) const
+QLabel* TestMMFlags::label(const char* name) const
 {
-    return m_window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).value(n - 1);
+    auto* found = m_window->findChild<QLabel*>(QLatin1String(name));
+    if (!found)
+        qFatal("no label %s", name);
+    return found;
 }
 
 void TestMMFlags::startsAsLaidOut()
@@ -113,12 +120,12 @@ void TestMMFlags::startsAsLaidOut()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarnwick Pennolo"));
     QCOMPARE(m_window->size(), QSize(468, 449));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
-    QCOMPARE(label(1)->text(), QStringLiteral("International Code of Signals"));
-    QCOMPARE(label(3)->text(), QStringLiteral("Special meanings"));
-    QCOMPARE(label(6)->text(), QStringLiteral("Help"));
+    QCOMPARE(label("Title")->text(), QStringLiteral("International Code of Signals"));
+    QCOMPARE(label("MeaningHeading")->text(), QStringLiteral("Special meanings"));
+    QCOMPARE(label("HelpCaption")->text(), QStringLiteral("Help"));
     QVERIFY(flagName().isEmpty());
-    QVERIFY(label(4)->text().isEmpty());
-    QVERIFY(label(5)->text().isEmpty());
+    QVERIFY(meaning().isEmpty());
+    QVERIFY(morse().isEmpty());
     // Thumbnails: column i div 10, row i mod 10, 600 and 480 twips apart, 32 x 32 pixels.
     for (int i = 0; i < kFlagCount; ++i) {
         ImageControl* t = thumb(i);
@@ -145,9 +152,9 @@ void TestMMFlags::presentsInOrder()
         // During the first element: border on, picture, name and meaning in place, not yet current.
         QCOMPARE(b->border(), ImageControl::Border::Single);
         QCOMPARE(flagName(), QStringLiteral("B Bravo"));
-        QCOMPARE(label(4)->text(),
+        QCOMPARE(meaning(),
                  QStringLiteral("I am taking in, or discharging, or carrying dangerous goods."));
-        QCOMPARE(label(5)->text(), QStringLiteral("dah-"));
+        QCOMPARE(morse(), QStringLiteral("dah-"));
         QVERIFY(m_window->sounder().lampLit());
         QCOMPARE(m_window->currentFlag(), FlagIndex(0));
         checked = true;
@@ -156,14 +163,14 @@ void TestMMFlags::presentsInOrder()
     QVERIFY(checked);
     QCOMPARE(m_player->files,
              (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(b->border(), ImageControl::Border::None);
     QCOMPARE(b->geometry(), before);
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
     QVERIFY(!m_window->sounder().lampLit());
     // Each pause lasts at least its element's time: 210 ms after a dah, 70 ms after a dit.
-    QVERIFY(m_player->times[1] - m_player->times[0] >= MorseSounder::kDahPauseMs - 1);
-    QVERIFY(m_player->times[3] - m_player->times[2] >= MorseSounder::kDitPauseMs - 1);
+    QVERIFY(m_player->times[1] - m_player->times[0] >= morsetiming::kDahMs - 1);
+    QVERIFY(m_player->times[3] - m_player->times[2] >= morsetiming::kDitMs - 1);
     // The picture came from the bitmap file.
     const auto big = m_window->findChildren<ImageControl*>();
     const bool fromFile = std::any_of(big.begin(), big.end(), [](ImageControl* c) {
@@ -198,7 +205,7 @@ void TestMMFlags::morseOfEachKind()
     connect(&m_window->sounder(), &MorseSounder::lampChanged, this,
             [&](bool lit) { lampSeen |= lit; });
     m_window->ShowFlag(FlagIndex(index));
-    QCOMPARE(label(5)->text(), text);
+    QCOMPARE(morse(), text);
     QCOMPARE(m_player->files, files);
     QCOMPARE(lampSeen, !files.isEmpty());
     QCOMPARE(m_window->currentFlag(), FlagIndex(index));
@@ -213,7 +220,7 @@ void TestMMFlags::replayBeforeAnyChoice()
     QCOMPARE(key->border(), ImageControl::Border::Single);
     m_player->during = [&](int) { QCOMPARE(key->border(), ImageControl::Border::None); };
     QTest::mouseClick(key, Qt::LeftButton);
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-dah-dah-dah-dah"));
+    QCOMPARE(morse(), QStringLiteral("dah-dah-dah-dah-dah"));
     QCOMPARE(m_player->files.count(kDah), 5);
     QVERIFY(flagName().isEmpty());
     QCOMPARE(key->border(), ImageControl::Border::Single);
@@ -230,7 +237,7 @@ void TestMMFlags::clickDuringPause()
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(flagName(), QStringLiteral("E Echo"));
     // The presentation started first finishes last and stays current.
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
@@ -247,7 +254,7 @@ void TestMMFlags::clickDuringSilence()
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
     QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
 }
 
@@ -265,7 +272,7 @@ void TestMMFlags::lampClickReplaysCurrentFlag()
     // T's dah is playing when the lamp is clicked: E (current) plays from its first element.
     m_window->ShowFlag(29);
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(29));
     QVERIFY(!lamp->isVisible());
 }
@@ -316,13 +323,13 @@ void TestMMFlags::otherKeysChangeNothing()
     QFETCH(QString, text);
     m_window->ShowFlag(13);
     m_player->files.clear();
-    const QString name = flagName(), morse = label(5)->text(), meaning = label(4)->text();
+    const QString name = flagName(), morseBefore = morse(), meaningBefore = meaning();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(m_window.get(), &press);
     QVERIFY(m_player->files.isEmpty());
     QCOMPARE(flagName(), name);
-    QCOMPARE(label(5)->text(), morse);
-    QCOMPARE(label(4)->text(), meaning);
+    QCOMPARE(morse(), morseBefore);
+    QCOMPARE(meaning(), meaningBefore);
     QCOMPARE(m_window->currentFlag(), FlagIndex(13));
 }
 
@@ -334,30 +341,59 @@ void TestMMFlags::keyDuringPauseNests()
     };
     QTest::keyClick(m_window.get(), 'b');
     QCOMPARE(m_player->files, (QStringList{kDah, kDah, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah"));
+    QCOMPARE(morse(), QStringLiteral("dah"));
     QCOMPARE(flagName(), QStringLiteral("T Tango"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
+}
+
+void TestMMFlags::heldKeyStaysShallow_data()
+{
+    QTest::addColumn<bool>("marked");
+    // Qt marks a repeat when it sees the window system's release and press together; when they
+    // arrive apart (while a sound plays) they come as a plain release and press at one instant.
+    QTest::newRow("repeats marked as such") << true;
+    QTest::newRow("release and press at one instant") << false;
 }
 
 void TestMMFlags::heldKeyStaysShallow()
 {
     // A held key sends repeats throughout the playback; the ones that arrive while the same flag
-    // is still being presented are dropped, so the flag plays in full and nothing piles up.
+    // is still being presented are dropped, so the flag plays in full and nothing piles up. The
+    // first repeat after the presentation starts a whole new one.
+    QFETCH(bool, marked);
+    quint64 now = 1000;
+    const auto postRepeat = [&] {
+        now += 33;
+        if (marked) {
+            postKey(m_window.get(), 'b', true);
+            return;
+        }
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            auto* event = new QKeyEvent(type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+            event->setTimestamp(now);
+            QCoreApplication::postEvent(m_window.get(), event);
+        }
+    };
     int repeats = 0;
     int deepest = 0;
     m_player->during = [&](int) {
         deepest = std::max(deepest, m_window->presentationDepth());
         if (repeats++ < 40) {
-            postKey(m_window.get(), 'b', true);
-            postKey(m_window.get(), 'b', true);
+            postRepeat();
+            postRepeat();
         }
     };
     QTest::keyClick(m_window.get(), 'b');
-    QCOMPARE(m_player->files,
-             (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    const QStringList bravo{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence};
+    QCOMPARE(m_player->files, bravo);
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(deepest, 1);
     QCOMPARE(m_window->presentationDepth(), 0);
+
+    m_player->files.clear();
+    repeats = 40;
+    postRepeat();
+    QTRY_COMPARE(m_player->files, bravo);
 }
 
 void TestMMFlags::brokenBitmapShowsMessage_data()
@@ -390,7 +426,7 @@ void TestMMFlags::brokenBitmapShowsMessage()
     m_window->ShowFlag(11);
     // The rest of the presentation goes on.
     QCOMPARE(flagName(), QStringLiteral("B Bravo"));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
     ImageControl* big = nullptr;
     for (auto* c : m_window->findChildren<ImageControl*>())
@@ -408,8 +444,19 @@ void TestMMFlags::closingStopsPlayback()
     };
     m_window->ShowFlag(11);
     QCOMPARE(m_player->files, QStringList{kDah});
-    QVERIFY(m_player->stopped);
+    QVERIFY(m_window->sounder().isStopped());
     QVERIFY(!m_window->sounder().lampLit());
+}
+
+void TestMMFlags::iconAfterFirstFrame()
+{
+    // The window icon is drawn from artwork: it waits until the window has shown its first frame.
+    MMFlags window(std::make_unique<RecordingPlayer>());
+    window.show();
+    QVERIFY(window.windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
 }
 
 QTEST_MAIN(TestMMFlags)

@@ -104,8 +104,9 @@ const QStringList kVersion1 = {
     "prev_learning_steps INTEGER NOT NULL, prev_due INTEGER NOT NULL, prev_stability REAL NOT "
     "NULL, prev_difficulty REAL NOT NULL, prev_reps INTEGER NOT NULL, prev_lapses INTEGER NOT "
     "NULL, prev_last_review INTEGER)",
-    "CREATE INDEX reviews_by_card ON reviews(card_id, id)",
+    "CREATE INDEX reviews_by_card ON reviews(card_id, undone, correct)",
     "CREATE INDEX reviews_by_time ON reviews(reviewed_at)",
+    "CREATE INDEX reviews_wrong ON reviews(card_id, answer) WHERE correct = 0 AND undone = 0",
     // One card answered twice, the second answer taken back.
     "INSERT INTO cards VALUES(1, 'flag:k', 'picture', 2, 0, 1772496000000, 3.5, 5.25, 1, 0, "
     "1772409600000)",

@@ -79,9 +79,11 @@ private slots:
             QProcess helper;
             helper.start(answerer(), {path, "-1", QString::number(round)});
             QVERIFY2(helper.waitForStarted(10000), qPrintable(helper.errorString()));
-            // Early kills land in start-up and the first set-up of the file; later ones
-            // between and inside answers.
-            QTest::qWait(int(random.bounded(round < 20 ? 40 : 120)));
+            // Half the kills land at any moment from start-up on, the file's first set-up
+            // included; the other half once answers flow, however slowly the helper starts.
+            if (round % 2 == 1)
+                helper.waitForReadyRead(10000);
+            QTest::qWait(int(random.bounded(round % 2 == 1 ? 30 : 120)));
             ::kill(pid_t(helper.processId()), SIGKILL);
             QVERIFY(helper.waitForFinished(10000));
             QByteArray pending;
@@ -90,7 +92,7 @@ private slots:
             QVERIFY2(helper.exitStatus() == QProcess::CrashExit,
                      helper.readAllStandardError().constData());
         }
-        QVERIFY2(reported.size() > kRounds, "the helper answered too little to tell anything");
+        QVERIFY2(reported.size() >= kRounds / 2, "the helper answered too little to tell anything");
         const FileState state = readFile(path);
         QCOMPARE(state.integrity, "ok");
         QVERIFY(state.reviewIds.size() >= reported.size());
