@@ -72,6 +72,8 @@ public:
     const QString& name() const { return m_name; }
     quint32 seed() const { return m_seed; }
     qint64 limitMs() const { return m_limitMs; }
+    /** When the sitting began, UTC ms. */
+    qint64 startedAt() const { return m_startMs; }
 
     /** The question asked now, or null once the exam is over. */
     const quiz::Question* current() const;

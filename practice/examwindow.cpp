@@ -482,11 +482,11 @@ void ExamWindow::answer(int choice)
     const progress::AnswerResult stored =
         m_store.answer(card.item.id, deck::directionWord(card.direction),
                        right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
-                       t - m_shownAt, t, m_exam->name());
+                       t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
     if (!stored.saved)
         ++m_unsaved;
     // A new question stops the Morse of the last one after its element.
-    m_sounder->DoMorse(" ");
+    m_sounder->cutShort();
     showQuestion();
 }
 
@@ -511,7 +511,7 @@ void ExamWindow::finish()
 void ExamWindow::showResult()
 {
     m_tick->stop();
-    m_sounder->DoMorse(" ");
+    m_sounder->cutShort();
     m_pages->setCurrentIndex(ResultPage);
     const exam::Exam& e = *m_exam;
     m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(e.count()));
