@@ -56,7 +56,7 @@ LampSender::LampSender(WavePlayer& player, QObject* parent)
     : QObject(parent), m_gate(std::make_unique<Gate>(player)),
       m_sounder(std::make_unique<MorseSounder>(*m_gate))
 {
-    connect(m_sounder.get(), &MorseSounder::lampChanged, this, &LampSender::lampChanged);
+    connect(m_sounder.get(), &MorseSounder::lampChanged, this, &LampSender::setLit);
     connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
         ++m_elements;
         emit aboutToSignal();
@@ -135,7 +135,11 @@ void LampSender::stop()
     m_sounder->stop();
 }
 
-bool LampSender::lampLit() const
+void LampSender::setLit(bool lit)
 {
-    return m_sounder->lampLit();
+    // The sounder darkens the lamp again as a gap ends; the window hears of changes only.
+    if (lit == m_lit)
+        return;
+    m_lit = lit;
+    emit lampChanged(lit);
 }

@@ -39,7 +39,7 @@ public:
     /** Ends all sending for good. */
     void stop();
     bool isSending() const { return m_sending; }
-    bool lampLit() const;
+    bool lampLit() const { return m_lit; }
 
 signals:
     void lampChanged(bool lit);
@@ -49,6 +49,7 @@ signals:
 private:
     class Gate;
     void apply();
+    void setLit(bool lit);
 
     std::unique_ptr<Gate> m_gate;
     std::unique_ptr<MorseSounder> m_sounder;
@@ -56,6 +57,7 @@ private:
     bool m_lightOnly = true;
     int m_toneHz = 700;
     int m_volume = 100;
+    bool m_lit = false;
     bool m_sending = false;
     bool m_cut = false;
     int m_elements = 0; // elements begun by the group under way

@@ -1,6 +1,7 @@
 #include "program/launcher.h"
 
 #include "app/windows.h"
+#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +56,7 @@ public:
     ~Windows() override
     {
         // Windows still open when the program ends go before the store they use.
+        delete m_drill.data();
         delete m_practice.data();
     }
 
@@ -69,10 +72,24 @@ public:
         if (!m_practice) {
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
             m_practice->sounder().setSettings(MorseSettings::load());
+            auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
+            lamp->setObjectName(QStringLiteral("signalLamp"));
+            lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
+            connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
+            m_practice->addStartButton(lamp);
         }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
+    }
+
+    void openDrill()
+    {
+        if (!m_drill)
+            m_drill = new LampDrillWindow(store(), std::make_unique<PulseWavePlayer>());
+        m_drill->show();
+        m_drill->raise();
+        m_drill->activateWindow();
     }
 
     /** Puts the entries of the other windows at the top of the main window's menu. */
@@ -109,6 +126,7 @@ public:
 private:
     std::unique_ptr<progress::Store> m_store;
     QPointer<PracticeWindow> m_practice;
+    QPointer<LampDrillWindow> m_drill;
     QPointer<MorseSettingsDialog> m_settings;
 };
 
