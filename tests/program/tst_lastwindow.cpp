@@ -5,6 +5,7 @@
 #include "../support/recordingplayer.h"
 #include "app/imagecontrol.h"
 #include "app/windows.h"
+#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
@@ -61,6 +62,15 @@ QWidget* openPractice()
     return window;
 }
 
+QWidget* openDrill()
+{
+    static QTemporaryDir dir;
+    static progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
+    auto* window = new LampDrillWindow(store, std::make_unique<RecordingPlayer>());
+    window->show();
+    return window;
+}
+
 const std::map<QString, Kind>& kinds()
 {
     static const std::map<QString, Kind> all{
@@ -74,6 +84,7 @@ const std::map<QString, Kind>& kinds()
         {QStringLiteral("legals"),
          {[]() -> QWidget* { return windows::open<TarnwickLegals>(); }, QStringLiteral("Close")}},
         {QStringLiteral("practice"), {&openPractice, QStringLiteral("Close")}},
+        {QStringLiteral("lamp drill"), {&openDrill, QStringLiteral("Close")}},
     };
     return all;
 }
