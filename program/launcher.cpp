@@ -6,11 +6,13 @@
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
+#include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
+#include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
 
 #include <QAction>
@@ -58,6 +60,8 @@ public:
         // Windows still open when the program ends go before the store they use.
         delete m_drill.data();
         delete m_practice.data();
+        delete m_progress.data();
+        delete m_exam.data();
     }
 
     progress::Store& store()
@@ -72,6 +76,13 @@ public:
         if (!m_practice) {
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
             m_practice->sounder().setSettings(MorseSettings::load());
+            connect(m_practice, &PracticeWindow::progressRequested, this,
+                    [this] { openProgress(); });
+            auto* exam = new QPushButton(Launcher::text("&Exam…"));
+            exam->setObjectName(QStringLiteral("exam"));
+            exam->setAccessibleName(Launcher::text("Sit an exam"));
+            m_practice->addStartButton(exam);
+            connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
             auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
             lamp->setObjectName(QStringLiteral("signalLamp"));
             lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
@@ -92,6 +103,52 @@ public:
         m_drill->activateWindow();
     }
 
+    void openProgress()
+    {
+        if (m_progress) {
+            m_progress->refresh();
+        } else {
+            m_progress = new ProgressWindow(store());
+            connect(m_progress, &ProgressWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(m_progress, &ProgressWindow::practiseRequested, this,
+                    [this](const QList<deck::Card>& cards) {
+                        openPractice();
+                        m_practice->startSession(cards);
+                    });
+        }
+        m_progress->show();
+        m_progress->raise();
+        m_progress->activateWindow();
+    }
+
+    void openExam()
+    {
+        if (!m_exam)
+            m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+        m_exam->show();
+        m_exam->raise();
+        m_exam->activateWindow();
+    }
+
+    /** The main window that start-up made; flags chosen elsewhere are presented there. */
+    void setMain(MMFlags* main) { m_main = main; }
+
+    /** Presents a flag in the main window, opening one first when there is none. */
+    void showFlag(FlagIndex flag)
+    {
+        if (!m_main) {
+            m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
+            m_ownMain->sounder().setSettings(MorseSettings::load());
+            fillMenu(*m_ownMain);
+            m_main = m_ownMain.get();
+        }
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+        m_main->ShowFlag(flag);
+    }
+
     /** Puts the entries of the other windows at the top of the main window's menu. */
     void fillMenu(MMFlags& main)
     {
@@ -104,6 +161,7 @@ public:
             menu->insertAction(first, action);
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
+        add("Pro&gress…", "progressAction", [this] { openProgress(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
         add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
     }
@@ -128,6 +186,10 @@ private:
     QPointer<PracticeWindow> m_practice;
     QPointer<LampDrillWindow> m_drill;
     QPointer<MorseSettingsDialog> m_settings;
+    QPointer<ProgressWindow> m_progress;
+    QPointer<ExamWindow> m_exam;
+    QPointer<MMFlags> m_main;
+    std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
 
 /** The exit status of a mode that writes a file: 0, or 1 with the message on standard error. */
@@ -164,11 +226,15 @@ int run(const commandline::Options& options)
         MMFlags window(std::make_unique<PulseWavePlayer>());
         window.sounder().setSettings(MorseSettings::load());
         windows.fillMenu(window);
+        windows.setMain(&window);
         window.show();
         return QApplication::exec();
     }
     case commandline::Mode::Practice:
         windows.openPractice();
+        return QApplication::exec();
+    case commandline::Mode::Progress:
+        windows.openProgress();
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);
