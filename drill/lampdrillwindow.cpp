@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -95,6 +96,9 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addLayout(bottom);
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
+    // A tone holds the thread while it sounds: the window is brought up to date before it.
+    connect(m_sender.get(), &LampSender::aboutToSignal, this,
+            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
 
     applyPreset(Preset::Exam);
     setRunning(false);
