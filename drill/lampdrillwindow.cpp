@@ -182,6 +182,7 @@ QWidget* LampDrillWindow::buildReading()
 
     m_status = new QLabel(box);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAccessibleName(tr("Drill status"));
     m_status->setWordWrap(true);
     QFont statusFont = m_status->font();
     statusFont.setPointSizeF(statusFont.pointSizeF() * 1.2);
