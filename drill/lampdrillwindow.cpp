@@ -74,7 +74,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     connect(&m_next, &QTimer::timeout, this, &LampDrillWindow::sendCurrent);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(buildOptions());
+    top->addWidget(buildOptions(), 0, Qt::AlignTop);
     m_lamp = new SignalLamp(this);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
@@ -196,9 +196,10 @@ QWidget* LampDrillWindow::buildReading()
     m_answer->setObjectName(QStringLiteral("answer"));
     m_answer->setAccessibleName(tr("Your reading of the group"));
     m_answer->setMaxLength(kMaxTyped);
-    QFont answerFont = m_answer->font();
-    answerFont.setPointSizeF(answerFont.pointSizeF() * 1.5);
-    answerFont.setCapitalization(QFont::AllUppercase);
+    QFont largeFont = m_answer->font();
+    largeFont.setPointSizeF(largeFont.pointSizeF() * 1.5);
+    QFont answerFont = largeFont;
+    answerFont.setCapitalization(QFont::AllUppercase); // groups read in capitals as they are sent
     m_answer->setFont(answerFont);
     label->setBuddy(m_answer);
     connect(m_answer, &QLineEdit::returnPressed, this, &LampDrillWindow::submit);
@@ -211,7 +212,7 @@ QWidget* LampDrillWindow::buildReading()
     m_feedback->setAccessibleName(tr("Result of the last group"));
     m_feedback->setTextFormat(Qt::PlainText);
     m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_feedback->setFont(answerFont);
+    m_feedback->setFont(largeFont);
     layout->addWidget(m_feedback);
     return box;
 }
