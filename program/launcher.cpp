@@ -1,6 +1,7 @@
 #include "program/launcher.h"
 
 #include "app/windows.h"
+#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -57,6 +58,7 @@ public:
     ~Windows() override
     {
         // Windows still open when the program ends go before the store they use.
+        delete m_drill.data();
         delete m_practice.data();
         delete m_progress.data();
         delete m_exam.data();
@@ -81,10 +83,24 @@ public:
             exam->setAccessibleName(Launcher::text("Sit an exam"));
             m_practice->addStartButton(exam);
             connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
+            auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
+            lamp->setObjectName(QStringLiteral("signalLamp"));
+            lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
+            connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
+            m_practice->addStartButton(lamp);
         }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
+    }
+
+    void openDrill()
+    {
+        if (!m_drill)
+            m_drill = new LampDrillWindow(store(), std::make_unique<PulseWavePlayer>());
+        m_drill->show();
+        m_drill->raise();
+        m_drill->activateWindow();
     }
 
     void openProgress()
@@ -168,6 +184,7 @@ public:
 private:
     std::unique_ptr<progress::Store> m_store;
     QPointer<PracticeWindow> m_practice;
+    QPointer<LampDrillWindow> m_drill;
     QPointer<MorseSettingsDialog> m_settings;
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;

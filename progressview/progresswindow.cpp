@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +29,7 @@ namespace {
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr QSize kStartSize(1000, 700);
+constexpr int kLampDrills = 5;    // the last drills listed
 constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
 
 QLabel* figure(const QString& name, QWidget* parent)
@@ -208,6 +210,16 @@ QWidget* ProgressWindow::buildFigures()
     });
     mixedLayout->addWidget(m_practise, 0, Qt::AlignLeft);
     layout->addWidget(mixed);
+
+    auto* drills = new QGroupBox(tr("Signal-lamp drills"), box);
+    auto* drillsLayout = new QVBoxLayout(drills);
+    m_drills = new QListWidget(drills);
+    m_drills->setObjectName(QStringLiteral("lampDrills"));
+    m_drills->setAccessibleName(tr("The last signal-lamp drills"));
+    m_drills->setMaximumHeight(m_drills->fontMetrics().lineSpacing() * (kLampDrills + 1) +
+                               2 * m_drills->frameWidth());
+    drillsLayout->addWidget(m_drills);
+    layout->addWidget(drills);
     layout->addStretch();
     return box;
 }
@@ -247,6 +259,23 @@ void ProgressWindow::refresh()
     m_chart->setDays(m_overview.perDay);
     m_confusions->setConfusions(m_overview.confusions);
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
+
+    m_drills->clear();
+    for (const progress::Drill& d : m_store.lastDrills(kLampDrills)) {
+        const QString when = QLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
+        QString line = tr("%1: %2 of %3 right at %4 wpm, %5")
+                           .arg(when)
+                           .arg(d.right)
+                           .arg(d.sent)
+                           .arg(d.wpm)
+                           .arg(d.lightOnly ? tr("light only") : tr("light and sound"));
+        if (!d.missed.isEmpty())
+            line += tr("; most missed %1").arg(d.missed);
+        new QListWidgetItem(line, m_drills);
+    }
+    if (m_drills->count() == 0)
+        new QListWidgetItem(tr("No drills yet."), m_drills);
 }
 
 void ProgressWindow::showDetails(MasteryCell* cell)

@@ -1,9 +1,10 @@
 #pragma once
 // The progress window: the mastery map of the forty flags and the 64 two-flag signals, the
 // cards due and learnt, the right answers per direction, the answers per day, the flags most
-// often mixed up, and the learner's data (export and reset). Everything is read from the one
-// progress store. The launcher opens it from the main window's menu, from the end of a practice
-// session and for --progress, and connects its requests to the main and practice windows.
+// often mixed up, the last signal-lamp drills, and the learner's data (export and reset).
+// Everything is read from the one progress store. The launcher opens it from the main window's
+// menu, from the end of a practice session and for --progress, and connects its requests to the
+// main and practice windows.
 
 #include "codes/deck.h"
 #include "progressview/mastery.h"
@@ -18,6 +19,7 @@ class DayChart;
 class MasteryCell;
 class MasteryMap;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace progress {
@@ -78,4 +80,5 @@ private:
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;
     QPushButton* m_practise = nullptr;
+    QListWidget* m_drills = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "../support/recordingplayer.h"
 #include "app/imagecontrol.h"
 #include "app/windows.h"
+#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
@@ -84,6 +85,13 @@ QWidget* openExam()
     return window;
 }
 
+QWidget* openDrill()
+{
+    auto* window = new LampDrillWindow(sharedStore(), std::make_unique<RecordingPlayer>());
+    window->show();
+    return window;
+}
+
 const std::map<QString, Kind>& kinds()
 {
     static const std::map<QString, Kind> all{
@@ -99,6 +107,7 @@ const std::map<QString, Kind>& kinds()
         {QStringLiteral("practice"), {&openPractice, QStringLiteral("Close")}},
         {QStringLiteral("progress"), {&openProgress, QStringLiteral("Close")}},
         {QStringLiteral("exam"), {&openExam, QStringLiteral("Close")}},
+        {QStringLiteral("lamp drill"), {&openDrill, QStringLiteral("Close")}},
     };
     return all;
 }

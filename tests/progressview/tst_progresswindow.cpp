@@ -12,6 +12,7 @@
 #include "progressview/progresswindow.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,7 @@ private slots:
     void cellDetails();
     void chooseFlagByMouseAndKeys();
     void emptyStore();
+    void lastLampDrills();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -293,6 +295,27 @@ void TestProgressWindow::emptyStore()
         QVERIFY(!item.recall);
     QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("practiseConfusions"))->isEnabled());
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("noConfusions")));
+}
+
+void TestProgressWindow::lastLampDrills()
+{
+    auto* list = m_window->findChild<QListWidget*>(QStringLiteral("lampDrills"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1); // the line that says there are none
+    // Seven drills a minute apart, the right answers counting up: the newest five are listed.
+    for (int i = 0; i < 7; ++i) {
+        const progress::Drill drill{
+            -1,     kNow - (7 - i) * 60'000, 4,   QStringLiteral("letters"), 30,
+            20 + i, QStringLiteral("QZ"),    true};
+        QVERIFY(m_store->recordDrill(drill) >= 0);
+    }
+    m_window->refresh();
+    QCOMPARE(list->count(), 5);
+    for (int row = 0; row < 5; ++row) {
+        const QString text = list->item(row)->text();
+        QVERIFY2(text.contains(QStringLiteral("%1 of 30").arg(26 - row)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("QZ")), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestProgressWindow)

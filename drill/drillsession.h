@@ -1,0 +1,77 @@
+#pragma once
+// One signal-lamp drill, without widgets: its options and presets, the groups it sends (drawn
+// from a seedable generator), the learner's answers scored as they come, and the result the
+// progress store keeps. The drill window runs one; the tests run them directly.
+
+#include "drill/scoring.h"
+#include "progress/records.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <QString>
+
+struct MorseSettings;
+
+namespace drill {
+
+enum class Characters { Letters, Numerals, Both };
+
+inline constexpr int kGroupLength = 3;
+inline constexpr int kDefaultGroups = 10;
+inline constexpr int kMaxGroups = 100;
+inline constexpr int kExamWpm = 4;
+
+struct Options
+{
+    int wpm = kExamWpm;
+    Characters characters = Characters::Letters;
+    bool lightOnly = true;
+    int groups = kDefaultGroups;
+    bool operator==(const Options&) const = default;
+};
+
+/** The flashing-light exam: 4 words a minute, letters, light only. */
+Options examPreset();
+/** Practice: the speed of the Morse settings, light and sound, letters. */
+Options practicePreset(const MorseSettings& settings);
+
+/** The characters a drill of `characters` draws from, in order. */
+QString alphabet(Characters characters);
+/** The word the progress store keeps for `characters`: "letters", "numerals" or "both". */
+QString storedWord(Characters characters);
+/** A random group of `length` characters of `characters`. */
+QString randomGroup(Characters characters, QRandomGenerator& random, int length = kGroupLength);
+/** The Morse patterns of the characters of `group` ("0" dah, "1" dit), one a character. */
+QList<QByteArray> patterns(const QString& group);
+
+class Session
+{
+public:
+    /** A drill of `options` (brought into range) whose groups come from `seed`. */
+    Session(const Options& options, quint32 seed);
+
+    const Options& options() const { return m_options; }
+    const QList<QString>& groups() const { return m_groups; }
+    /** The group being sent, or an empty string once every group is answered. */
+    QString current() const;
+    /** 1-based number of the current group. */
+    int number() const { return int(m_scores.size()) + 1; }
+    int count() const { return int(m_groups.size()); }
+    bool finished() const { return m_scores.size() >= m_groups.size(); }
+
+    /** Scores `typed` for the current group and moves on; ignored once finished. */
+    const GroupScore& answer(const QString& typed);
+    const QList<GroupScore>& scores() const { return m_scores; }
+
+    int sentCharacters() const;
+    int rightCharacters() const;
+    /** The drill as the progress store keeps it, taken at `takenAtMs` (UTC). */
+    progress::Drill result(qint64 takenAtMs) const;
+
+private:
+    Options m_options;
+    QList<QString> m_groups;
+    QList<GroupScore> m_scores;
+};
+
+} // namespace drill

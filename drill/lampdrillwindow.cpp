@@ -1,0 +1,485 @@
+#include "drill/lampdrillwindow.h"
+
+#include "app/accessibility.h"
+#include "drill/lampsender.h"
+#include "drill/signallamp.h"
+#include "morse/morsesettings.h"
+#include "morse/morsetiming.h"
+#include "morse/waveplayer.h"
+#include "progress/store.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHistoryRows = 10;
+constexpr int kMaxTyped = 4 * drill::kGroupLength;
+constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
+constexpr QChar kRightMark = QChar(0x2713);
+constexpr QChar kMissedMark = QChar(0x2717);
+
+// A sent group with each character marked right or missed: "K✓ Q✓ Z✗".
+QString marked(const drill::GroupScore& score)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < score.sent.size(); ++i)
+        parts << QString(score.sent[i]) + (score.sentRight.value(i) ? kRightMark : kMissedMark);
+    return parts.join(QLatin1Char(' '));
+}
+
+QTreeWidget* makeTable(const QStringList& headers, QWidget* parent)
+{
+    auto* table = new QTreeWidget(parent);
+    table->setRootIsDecorated(false);
+    table->setItemsExpandable(false);
+    table->setUniformRowHeights(true);
+    table->setHeaderLabels(headers);
+    table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->header()->setStretchLastSection(true);
+    return table;
+}
+
+} // namespace
+
+LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_player(std::move(player)),
+      m_sender(std::make_unique<LampSender>(*m_player))
+{
+    setObjectName(QStringLiteral("lampDrillWindow"));
+    setWindowTitle(tr("Pennolo signal-lamp drill"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+
+    m_next.setSingleShot(true);
+    connect(&m_next, &QTimer::timeout, this, &LampDrillWindow::sendCurrent);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildOptions(), 0, Qt::AlignTop);
+    m_lamp = new SignalLamp(this);
+    m_lamp->setObjectName(QStringLiteral("lamp"));
+    m_lamp->setAccessibleName(tr("Signal lamp"));
+    accessibility::setGraphic(m_lamp, tr("Flashes the groups in Morse code"));
+    top->addWidget(m_lamp, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(buildReading());
+    layout->addWidget(buildHistory(), 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+
+    connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
+    // A tone holds the thread while it sounds: the window is brought up to date before it.
+    connect(m_sender.get(), &LampSender::aboutToSignal, this,
+            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
+
+    applyPreset(Preset::Exam);
+    setRunning(false);
+    setStatus(tr("Choose the drill and press Start."));
+    refreshHistory();
+    resize(760, 780);
+}
+
+LampDrillWindow::~LampDrillWindow()
+{
+    m_sender->stop();
+}
+
+QWidget* LampDrillWindow::buildOptions()
+{
+    auto* box = new QGroupBox(tr("Drill"), this);
+    auto* form = new QFormLayout(box);
+
+    m_preset = new QComboBox(box);
+    m_preset->setObjectName(QStringLiteral("preset"));
+    m_preset->setAccessibleName(tr("Preset"));
+    m_preset->addItem(tr("Flashing-light exam"));
+    m_preset->addItem(tr("Practice (Morse settings)"));
+    m_preset->addItem(tr("Custom"));
+    connect(m_preset, &QComboBox::activated, this,
+            [this](int index) { applyPreset(Preset(index)); });
+    form->addRow(tr("&Preset:"), m_preset);
+
+    m_speed = new QSpinBox(box);
+    m_speed->setObjectName(QStringLiteral("speed"));
+    m_speed->setAccessibleName(tr("Speed in words a minute"));
+    m_speed->setRange(MorseSettings::kMinWpm, MorseSettings::kMaxWpm);
+    m_speed->setSuffix(tr(" words a minute"));
+    connect(m_speed, &QSpinBox::valueChanged, this, &LampDrillWindow::optionEdited);
+    form->addRow(tr("Spee&d:"), m_speed);
+
+    m_characters = new QComboBox(box);
+    m_characters->setObjectName(QStringLiteral("characters"));
+    m_characters->setAccessibleName(tr("Characters"));
+    m_characters->addItem(tr("Letters"), int(drill::Characters::Letters));
+    m_characters->addItem(tr("Numerals"), int(drill::Characters::Numerals));
+    m_characters->addItem(tr("Letters and numerals"), int(drill::Characters::Both));
+    connect(m_characters, &QComboBox::currentIndexChanged, this, &LampDrillWindow::optionEdited);
+    form->addRow(tr("C&haracters:"), m_characters);
+
+    m_lightOnly = new QCheckBox(tr("Light &only, no sound"), box);
+    m_lightOnly->setObjectName(QStringLiteral("lightOnly"));
+    m_lightOnly->setAccessibleName(tr("Light only, no sound"));
+    connect(m_lightOnly, &QCheckBox::toggled, this, &LampDrillWindow::optionEdited);
+    form->addRow(m_lightOnly);
+
+    m_groups = new QSpinBox(box);
+    m_groups->setObjectName(QStringLiteral("groups"));
+    m_groups->setAccessibleName(tr("Groups in the drill"));
+    m_groups->setRange(1, drill::kMaxGroups);
+    m_groups->setValue(drill::kDefaultGroups);
+    form->addRow(tr("&Groups:"), m_groups);
+
+    auto* buttons = new QHBoxLayout;
+    m_start = new QPushButton(tr("&Start"), box);
+    m_start->setObjectName(QStringLiteral("start"));
+    m_start->setAccessibleName(tr("Start the drill"));
+    m_start->setAutoDefault(true);
+    connect(m_start, &QPushButton::clicked, this, &LampDrillWindow::start);
+    m_stop = new QPushButton(tr("S&top"), box);
+    m_stop->setObjectName(QStringLiteral("stop"));
+    m_stop->setAccessibleName(tr("Stop the drill"));
+    m_stop->setAutoDefault(true);
+    connect(m_stop, &QPushButton::clicked, this, &LampDrillWindow::stop);
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    form->addRow(buttons);
+    return box;
+}
+
+QWidget* LampDrillWindow::buildReading()
+{
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_status = new QLabel(box);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAccessibleName(tr("Drill status"));
+    m_status->setWordWrap(true);
+    QFont statusFont = m_status->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 1.2);
+    statusFont.setBold(true);
+    m_status->setFont(statusFont);
+    layout->addWidget(m_status);
+
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(tr("&Your reading:"), box);
+    m_answer = new QLineEdit(box);
+    m_answer->setObjectName(QStringLiteral("answer"));
+    m_answer->setAccessibleName(tr("Your reading of the group"));
+    m_answer->setMaxLength(kMaxTyped);
+    QFont largeFont = m_answer->font();
+    largeFont.setPointSizeF(largeFont.pointSizeF() * 1.5);
+    QFont answerFont = largeFont;
+    answerFont.setCapitalization(QFont::AllUppercase); // groups read in capitals as they are sent
+    m_answer->setFont(answerFont);
+    label->setBuddy(m_answer);
+    connect(m_answer, &QLineEdit::returnPressed, this, &LampDrillWindow::submit);
+    row->addWidget(label);
+    row->addWidget(m_answer, 1);
+    layout->addLayout(row);
+
+    m_feedback = new QLabel(box);
+    m_feedback->setObjectName(QStringLiteral("feedback"));
+    m_feedback->setAccessibleName(tr("Result of the last group"));
+    m_feedback->setTextFormat(Qt::PlainText);
+    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_feedback->setFont(largeFont);
+    layout->addWidget(m_feedback);
+    return box;
+}
+
+QWidget* LampDrillWindow::buildHistory()
+{
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* thisColumn = new QVBoxLayout;
+    auto* thisLabel = new QLabel(tr("This d&rill:"), box);
+    m_thisDrill = makeTable({tr("#"), tr("Sent"), tr("Typed"), tr("Right")}, box);
+    m_thisDrill->setObjectName(QStringLiteral("thisDrill"));
+    m_thisDrill->setAccessibleName(tr("Groups of this drill"));
+    thisLabel->setBuddy(m_thisDrill);
+    m_summary = new QLabel(box);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setAccessibleName(tr("Score of the drill"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    thisColumn->addWidget(thisLabel);
+    thisColumn->addWidget(m_thisDrill, 1);
+    thisColumn->addWidget(m_summary);
+
+    auto* lastColumn = new QVBoxLayout;
+    auto* lastLabel = new QLabel(tr("&Last drills:"), box);
+    m_history = makeTable(
+        {tr("Taken"), tr("Speed"), tr("Characters"), tr("Right"), tr("Most missed"), tr("Signal")},
+        box);
+    m_history->setObjectName(QStringLiteral("lastDrills"));
+    m_history->setAccessibleName(tr("Last drills"));
+    lastLabel->setBuddy(m_history);
+    lastColumn->addWidget(lastLabel);
+    lastColumn->addWidget(m_history, 1);
+
+    layout->addLayout(thisColumn, 2);
+    layout->addLayout(lastColumn, 3);
+    return box;
+}
+
+void LampDrillWindow::applyPreset(Preset preset)
+{
+    m_applyingPreset = true;
+    drill::Options options = this->options();
+    if (preset == Preset::Exam)
+        options = drill::examPreset();
+    else if (preset == Preset::Practice)
+        options = drill::practicePreset(MorseSettings::load());
+    if (preset != Preset::Custom) {
+        m_speed->setValue(options.wpm);
+        m_characters->setCurrentIndex(m_characters->findData(int(options.characters)));
+        m_lightOnly->setChecked(options.lightOnly);
+    }
+    m_preset->setCurrentIndex(int(preset));
+    m_applyingPreset = false;
+}
+
+void LampDrillWindow::optionEdited()
+{
+    if (!m_applyingPreset)
+        m_preset->setCurrentIndex(int(Preset::Custom));
+}
+
+drill::Options LampDrillWindow::options() const
+{
+    drill::Options options;
+    options.wpm = m_speed->value();
+    options.characters = drill::Characters(m_characters->currentData().toInt());
+    options.lightOnly = m_lightOnly->isChecked();
+    options.groups = m_groups->value();
+    return options;
+}
+
+void LampDrillWindow::setRunning(bool running)
+{
+    m_running = running;
+    for (QWidget* option : {static_cast<QWidget*>(m_preset), static_cast<QWidget*>(m_speed),
+                            static_cast<QWidget*>(m_characters), static_cast<QWidget*>(m_lightOnly),
+                            static_cast<QWidget*>(m_groups), static_cast<QWidget*>(m_start)})
+        option->setEnabled(!running);
+    m_stop->setEnabled(running);
+    m_answer->setEnabled(running);
+}
+
+int LampDrillWindow::wordGapMs() const
+{
+    const int wpm = m_session ? m_session->options().wpm : m_speed->value();
+    return int(std::lround(morsetiming::standard(wpm, wpm).wordGapMs));
+}
+
+void LampDrillWindow::start()
+{
+    if (m_running)
+        return;
+    ++m_run;
+    const quint32 seed = m_seed ? *m_seed : QRandomGenerator::global()->generate();
+    m_seed.reset();
+    m_session = std::make_unique<drill::Session>(options(), seed);
+    const MorseSettings settings = MorseSettings::load();
+    m_sender->setSpeed(m_session->options().wpm);
+    m_sender->setLightOnly(m_session->options().lightOnly);
+    m_sender->setTone(settings.toneHz, settings.volume);
+
+    m_thisDrill->clear();
+    m_feedback->clear();
+    m_summary->clear();
+    m_answer->clear();
+    m_awaiting = false;
+    setRunning(true);
+    m_answer->setFocus();
+    setStatus(tr("Watch the lamp: %n group(s) of three.", nullptr, m_session->count()));
+    m_next.start(wordGapMs());
+}
+
+void LampDrillWindow::stop()
+{
+    if (!m_running)
+        return;
+    ++m_run;
+    m_next.stop();
+    m_sender->cutShort();
+    m_awaiting = false;
+    setRunning(false);
+    setStatus(tr("Drill stopped; it is not kept. Press Start for another."));
+    m_start->setFocus();
+}
+
+void LampDrillWindow::sendCurrent()
+{
+    if (!m_running || !m_session || m_session->finished() || m_awaiting)
+        return;
+    if (m_sender->isSending()) {
+        // The lamp is still finishing a group of a stopped drill.
+        m_next.start(kRetryMs);
+        return;
+    }
+    const int run = m_run;
+    setStatus(
+        tr("Group %1 of %2: watch the lamp.").arg(m_session->number()).arg(m_session->count()));
+    const QPointer<LampDrillWindow> self(this);
+    // The lamp holds the thread here, handling events between its elements: the learner may
+    // type, stop the drill or close the window meanwhile.
+    const bool whole = m_sender->send(m_session->current());
+    if (!self || run != m_run || !m_running)
+        return;
+    if (!whole) {
+        // Other Morse cut in: the group goes again from its start.
+        setStatus(tr("Group %1 was interrupted by other Morse; it is sent again.")
+                      .arg(m_session->number()));
+        m_next.start(wordGapMs());
+        return;
+    }
+    m_awaiting = true;
+    setStatus(tr("Group %1 of %2: type what you read and press Enter.")
+                  .arg(m_session->number())
+                  .arg(m_session->count()));
+}
+
+void LampDrillWindow::submit()
+{
+    if (!m_running || !m_session)
+        return;
+    if (!m_awaiting) {
+        setStatus(tr("Group %1 of %2: wait until the lamp has sent the whole group.")
+                      .arg(m_session->number())
+                      .arg(m_session->count()));
+        return;
+    }
+    m_awaiting = false;
+    const drill::GroupScore& score = m_session->answer(m_answer->text());
+    m_answer->clear();
+    showGroupResult(score);
+    if (m_session->finished()) {
+        finish();
+        return;
+    }
+    setStatus(
+        tr("Group %1 of %2: watch the lamp.").arg(m_session->number()).arg(m_session->count()));
+    m_next.start(wordGapMs());
+}
+
+void LampDrillWindow::showGroupResult(const drill::GroupScore& score)
+{
+    const int number = int(m_session->scores().size());
+    const QString typed = score.typed.isEmpty() ? tr("(nothing)") : score.typed;
+    const QString right = tr("%1 of %2").arg(score.right).arg(score.sent.size());
+    auto* row =
+        new QTreeWidgetItem(m_thisDrill, {QString::number(number), marked(score), typed, right});
+    m_thisDrill->scrollToItem(row);
+    m_feedback->setText(tr("Sent %1   You typed %2   %3 right").arg(marked(score), typed, right));
+    m_feedback->setAccessibleDescription(
+        tr("Group %1: sent %2, you typed %3, %4 right").arg(number).arg(score.sent, typed, right));
+    accessibility::announceTextChange(m_feedback);
+}
+
+void LampDrillWindow::finish()
+{
+    const progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
+    const qint64 id = m_store.recordDrill(result);
+    ++m_run;
+    setRunning(false);
+    QString text = tr("%1 of %2 characters right at %3 words a minute.")
+                       .arg(result.right)
+                       .arg(result.sent)
+                       .arg(result.wpm);
+    if (!result.missed.isEmpty())
+        text += QLatin1Char(' ') + tr("Most often missed: %1.").arg(result.missed);
+    if (id < 0)
+        text += QLatin1Char(' ') + tr("The result could not be kept.");
+    else if (!m_store.saving())
+        text += QLatin1Char(' ') + tr("The result is kept only until Pennolo ends.");
+    if (!m_store.problem().isEmpty())
+        text += QLatin1Char(' ') + m_store.problem();
+    m_summary->setText(text);
+    accessibility::announceTextChange(m_summary);
+    setStatus(tr("Drill over. Press Start for another."));
+    refreshHistory();
+    m_start->setFocus();
+}
+
+void LampDrillWindow::refreshHistory()
+{
+    m_history->clear();
+    for (const progress::Drill& d : m_store.lastDrills(kHistoryRows)) {
+        const QString when = QLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
+        const QString characters = d.characters == QLatin1String("numerals") ? tr("Numerals")
+                                   : d.characters == QLatin1String("both")
+                                       ? tr("Letters and numerals")
+                                       : tr("Letters");
+        new QTreeWidgetItem(m_history, {when, tr("%1 wpm").arg(d.wpm), characters,
+                                        tr("%1 of %2").arg(d.right).arg(d.sent), d.missed,
+                                        d.lightOnly ? tr("Light only") : tr("Light and sound")});
+    }
+}
+
+void LampDrillWindow::setStatus(const QString& text)
+{
+    m_status->setText(text);
+    accessibility::announceTextChange(m_status);
+}
+
+void LampDrillWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_running)
+            stop();
+        else
+            close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LampDrillWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_running)
+        m_start->setFocus();
+}
+
+void LampDrillWindow::closeEvent(QCloseEvent* event)
+{
+    ++m_run;
+    m_next.stop();
+    m_running = false;
+    m_sender->stop();
+    event->accept();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The signal-lamp drill window: the drill's options and presets, a large lamp that sends groups
+// of three characters, a line where the learner types each group as read, each group's result at
+// once, the drill's score, and the last drills kept by the progress store. Each group is sent in
+// full, then typed and entered; the next follows a word gap later. The launcher opens it from
+// the practice window's start page.
+
+#include "drill/drillsession.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class LampSender;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+class SignalLamp;
+class WavePlayer;
+
+namespace progress {
+class Store;
+}
+
+class LampDrillWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Preset { Exam = 0, Practice = 1, Custom = 2 };
+
+    /** Drills with `store`, sounding through `player` when sound goes with the light. */
+    LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
+                    QWidget* parent = nullptr);
+    ~LampDrillWindow() override;
+
+    /** Fills the options from a preset, as choosing it does. */
+    void applyPreset(Preset preset);
+    /** The options the controls show. */
+    drill::Options options() const;
+    /** Starts a drill with the options shown, as "Start" does. */
+    void start();
+    /** Ends the drill under way without keeping it, as "Stop" does. */
+    void stop();
+    /** Seeds the groups of the next drill (tests). */
+    void setSeed(quint32 seed) { m_seed = seed; }
+
+    /** The drill under way or last run (tests and accessibility). */
+    const drill::Session* session() const { return m_session.get(); }
+    /** Whether the current group has been sent in full and waits for its answer. */
+    bool awaitingAnswer() const { return m_awaiting; }
+    bool running() const { return m_running; }
+    LampSender& sender() { return *m_sender; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildOptions();
+    QWidget* buildReading();
+    QWidget* buildHistory();
+    void optionEdited();
+    void setRunning(bool running);
+    void sendCurrent();
+    void submit();
+    void showGroupResult(const drill::GroupScore& score);
+    void finish();
+    void refreshHistory();
+    void setStatus(const QString& text);
+    int wordGapMs() const;
+
+    progress::Store& m_store;
+    std::unique_ptr<WavePlayer> m_player;
+    std::unique_ptr<LampSender> m_sender;
+    std::unique_ptr<drill::Session> m_session;
+    std::optional<quint32> m_seed;
+    QTimer m_next; // the pause before the next group
+    int m_run = 0; // counts drills started and stopped, so that a late group is not mistaken
+    bool m_running = false;
+    bool m_awaiting = false;
+    bool m_applyingPreset = false;
+
+    QComboBox* m_preset = nullptr;
+    QSpinBox* m_speed = nullptr;
+    QComboBox* m_characters = nullptr;
+    QCheckBox* m_lightOnly = nullptr;
+    QSpinBox* m_groups = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_stop = nullptr;
+    SignalLamp* m_lamp = nullptr;
+    QLabel* m_status = nullptr;
+    QLineEdit* m_answer = nullptr;
+    QLabel* m_feedback = nullptr;
+    QTreeWidget* m_thisDrill = nullptr;
+    QLabel* m_summary = nullptr;
+    QTreeWidget* m_history = nullptr;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Sends a group of characters by signal lamp, with or without sound, at a speed of its own. It
+// owns a Morse sounder set to synthesised Morse timed the standard way, so the lamp is lit
+// exactly while an element sounds, or would sound: when the light goes alone, the sounder's
+// tones are held for their length and no sample reaches the sound server. Like every sounder it
+// takes its turn with the program's others: one that starts playing cuts a group short, and
+// send() then says so. The drill window owns one.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class MorseSounder;
+class WavePlayer;
+
+class LampSender : public QObject
+{
+    Q_OBJECT
+public:
+    /** Sends through `player` when sound goes with the light. */
+    explicit LampSender(WavePlayer& player, QObject* parent = nullptr);
+    ~LampSender() override;
+
+    /** Sets the speed in words a minute (4 to 40), for characters and gaps alike. */
+    void setSpeed(int wpm);
+    int speed() const { return m_wpm; }
+    /** Sends the light alone (no sound at all) or light and sound. */
+    void setLightOnly(bool lightOnly);
+    bool lightOnly() const { return m_lightOnly; }
+    /** Sets the pitch (Hz) and volume (percent) of the sound. */
+    void setTone(int hz, int volume);
+
+    /** Sends `group` and returns once it has gone, followed by a character gap; false when it
+     *  was cut short, stopped, or another group was still going. */
+    bool send(const QString& group);
+    /** Lets the group under way finish its element and send no more. */
+    void cutShort();
+    /** Ends all sending for good. */
+    void stop();
+    bool isSending() const { return m_sending; }
+    bool lampLit() const { return m_lit; }
+
+signals:
+    void lampChanged(bool lit);
+    /** Emitted as an element starts, while the window can still be brought up to date. */
+    void aboutToSignal();
+
+private:
+    class Gate;
+    void apply();
+    void setLit(bool lit);
+
+    std::unique_ptr<Gate> m_gate;
+    std::unique_ptr<MorseSounder> m_sounder;
+    int m_wpm = 4;
+    bool m_lightOnly = true;
+    int m_toneHz = 700;
+    int m_volume = 100;
+    bool m_lit = false;
+    bool m_sending = false;
+    bool m_cut = false;
+    int m_elements = 0; // elements begun by the group under way
+};

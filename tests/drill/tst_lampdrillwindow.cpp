@@ -1,0 +1,204 @@
+// The drill window run by keyboard alone over a real progress file: options chosen with their
+// mnemonics, two groups read and typed (Enter before a group has gone is not taken), each
+// group's result at once, the drill kept and listed among the last drills; a stopped drill is
+// not kept, and every control has a name.
+
+#include "../support/recordingplayer.h"
+#include "drill/drillsession.h"
+#include "drill/lampdrillwindow.h"
+#include "drill/lampsender.h"
+#include "progress/store.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 10'000; // a group at 40 words a minute takes well under a second
+
+} // namespace
+
+class TestLampDrillWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keyboardOnlyDrill();
+    void stoppedDrillIsNotKept();
+    void controlsHaveNames();
+
+private:
+    void key(int key, Qt::KeyboardModifiers modifiers = {});
+    void type(const QString& text);
+    template <class T> T* child(const char* name)
+    {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<progress::Store> m_store;
+    RecordingPlayer* m_player = nullptr;
+    QPointer<LampDrillWindow> m_window;
+};
+
+void TestLampDrillWindow::initTestCase()
+{
+    // The Morse settings the practice preset reads come from a settings file of the test's own.
+    QCoreApplication::setOrganizationName(QStringLiteral("pennolo-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_lampdrillwindow"));
+    QSettings().clear();
+}
+
+void TestLampDrillWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(m_store->saving());
+    auto player = std::make_unique<RecordingPlayer>();
+    m_player = player.get();
+    m_window = new LampDrillWindow(*m_store, std::move(player));
+    m_window->setSeed(2024);
+    m_window->show();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestLampDrillWindow::cleanup()
+{
+    if (m_window)
+        m_window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_window);
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestLampDrillWindow::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.data();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void TestLampDrillWindow::type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void TestLampDrillWindow::keyboardOnlyDrill()
+{
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
+    // Two groups at 40 words a minute, the light alone (the exam preset's choice).
+    key(Qt::Key_G, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("groups"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("2"));
+    key(Qt::Key_D, Qt::AltModifier);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("40"));
+    key(Qt::Key_Tab);
+    QCOMPARE(m_window->options().groups, 2);
+    QCOMPARE(m_window->options().wpm, 40);
+    QVERIFY(m_window->options().lightOnly);
+    key(Qt::Key_S, Qt::AltModifier); // a mnemonic clicks its button a moment later
+    QTRY_VERIFY(m_window->running());
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("answer"));
+
+    const QList<QString> groups = m_window->session()->groups();
+    QCOMPARE(groups.size(), 2);
+    // Typed as the lamp goes; Enter before the group has gone in full is not taken.
+    // The lamp holds the thread while it sends, handling events: keys come in from its first
+    // flash.
+    bool takenEarly = true;
+    const QMetaObject::Connection typing =
+        connect(&m_window->sender(), &LampSender::lampChanged, this, [&](bool lit) {
+            if (!lit || !m_window->session()->scores().isEmpty() || !takenEarly)
+                return;
+            type(groups[0].toLower());
+            key(Qt::Key_Return);
+            takenEarly = !m_window->session()->scores().isEmpty();
+        });
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->awaitingAnswer(), kWaitMs);
+    disconnect(typing);
+    QVERIFY(!takenEarly);
+    QCOMPARE(child<QLineEdit>("answer")->text(), groups[0].toLower());
+    key(Qt::Key_Return);
+    QCOMPARE(m_window->session()->scores().size(), 1);
+    QCOMPARE(m_window->session()->scores()[0].right, 3);
+    auto* thisDrill = child<QTreeWidget>("thisDrill");
+    QCOMPARE(thisDrill->topLevelItemCount(), 1);
+    QVERIFY(child<QLabel>("feedback")->text().contains(QStringLiteral("3 of 3")));
+
+    // The second group with its last character left out.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->awaitingAnswer(), kWaitMs);
+    type(groups[1].left(2));
+    key(Qt::Key_Enter);
+    QVERIFY(!m_window->running());
+    QCOMPARE(thisDrill->topLevelItemCount(), 2);
+    QVERIFY(child<QLabel>("feedback")->text().contains(QStringLiteral("2 of 3")));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
+    QVERIFY(m_player->files.isEmpty()); // the light alone: nothing was played
+
+    const QList<progress::Drill> kept = m_store->lastDrills(5);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].sent, 6);
+    QCOMPARE(kept[0].right, 5);
+    QCOMPARE(kept[0].missed, QString(groups[1][2]));
+    QCOMPARE(kept[0].wpm, 40.0);
+    QCOMPARE(kept[0].characters, QStringLiteral("letters"));
+    QVERIFY(kept[0].lightOnly);
+    QVERIFY(child<QLabel>("summary")->text().contains(QStringLiteral("5 of 6")));
+    auto* history = child<QTreeWidget>("lastDrills");
+    QCOMPARE(history->topLevelItemCount(), 1);
+    QVERIFY(history->topLevelItem(0)->text(3).contains(QStringLiteral("5 of 6")));
+
+    // Escape closes the window once no drill runs.
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_window);
+}
+
+void TestLampDrillWindow::stoppedDrillIsNotKept()
+{
+    // The practice preset: light and sound at the Morse settings' speed.
+    QSettings().setValue(QStringLiteral("morse/wpm"), 40);
+    m_window->applyPreset(LampDrillWindow::Preset::Practice);
+    QCOMPARE(m_window->options().wpm, 40);
+    QVERIFY(!m_window->options().lightOnly);
+    key(Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->awaitingAnswer(), kWaitMs);
+    QVERIFY(!m_player->waves.empty()); // sound went with the light
+    key(Qt::Key_Escape);
+    QVERIFY(!m_window->running());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_store->lastDrills(5).isEmpty());
+    QSettings().clear();
+}
+
+void TestLampDrillWindow::controlsHaveNames()
+{
+    const auto controls = m_window->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* w : controls) {
+        if (w->focusPolicy() == Qt::NoFocus || w->isWindow() || !w->isVisibleTo(m_window) ||
+            qobject_cast<QLabel*>(w) || w->parentWidget()->focusProxy() == w ||
+            w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++checked;
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QVERIFY(checked >= 8);
+}
+
+QTEST_MAIN(TestLampDrillWindow)
+#include "tst_lampdrillwindow.moc"

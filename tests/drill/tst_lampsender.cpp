@@ -1,0 +1,131 @@
+// The lamp sender: at 4 words a minute the lamp is lit and dark for the standard element and
+// gap lengths, with no sample for the sound server when the light goes alone; with sound, one
+// tone of the element's length for each lamp flash, synthesised whatever the main window plays;
+// and a group that other Morse cuts short is reported as not sent.
+
+#include "../support/recordingplayer.h"
+#include "drill/lampsender.h"
+#include "morse/morsesettings.h"
+#include "morse/morsesounder.h"
+#include "morse/morsetiming.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Timers never fire early by more than rounding; a busy machine may make them late.
+constexpr double kEarlyMs = 3;
+constexpr double kLateMs = 200;
+
+struct Edge
+{
+    bool lit = false;
+    qint64 atUs = 0;
+};
+
+} // namespace
+
+class TestLampSender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lightOnlyTimelineAtExamSpeed();
+    void soundTonesMatchTheFlashes();
+    void groupCutShortIsNotSent();
+};
+
+void TestLampSender::lightOnlyTimelineAtExamSpeed()
+{
+    RecordingPlayer player;
+    LampSender sender(player);
+    sender.setSpeed(4);
+    sender.setLightOnly(true);
+    QElapsedTimer clock;
+    QList<Edge> edges;
+    connect(&sender, &LampSender::lampChanged, this, [&](bool lit) {
+        edges << Edge{lit, clock.nsecsElapsed() / 1000};
+    });
+
+    // E T E: a dit, a dah, a dit, each character followed by a character gap.
+    clock.start();
+    QVERIFY(sender.send(QStringLiteral("ETE")));
+    const qint64 totalUs = clock.nsecsElapsed() / 1000;
+    QVERIFY(player.files.isEmpty()); // nothing for the sound server
+    QVERIFY(!sender.lampLit());
+
+    // The standard lengths from the PARIS definition, worked out here: 50 dits a word.
+    const double dit = 60'000.0 / (50 * 4);
+    const QList<double> lit{dit, 3 * dit, dit};
+    const QList<double> dark{3 * dit, 3 * dit, 3 * dit};
+    QCOMPARE(edges.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(edges[2 * i].lit && !edges[2 * i + 1].lit);
+        const double on = (edges[2 * i + 1].atUs - edges[2 * i].atUs) / 1000.0;
+        QVERIFY2(on >= lit[i] - kEarlyMs && on <= lit[i] + kLateMs,
+                 qPrintable(QStringLiteral("flash %1 lit %2 ms").arg(i).arg(on)));
+        const qint64 next = i < 2 ? edges[2 * i + 2].atUs : totalUs;
+        const double off = (next - edges[2 * i + 1].atUs) / 1000.0;
+        QVERIFY2(off >= dark[i] - kEarlyMs && off <= dark[i] + kLateMs,
+                 qPrintable(QStringLiteral("gap %1 dark %2 ms").arg(i).arg(off)));
+    }
+}
+
+void TestLampSender::soundTonesMatchTheFlashes()
+{
+    RecordingPlayer player;
+    LampSender sender(player);
+    sender.setSpeed(4);
+    sender.setLightOnly(false);
+    sender.setTone(600, 50);
+    bool litWhilePlaying = true;
+    player.during = [&](int) { litWhilePlaying = litWhilePlaying && sender.lampLit(); };
+    int flashes = 0;
+    connect(&sender, &LampSender::lampChanged, this, [&](bool lit) { flashes += lit ? 1 : 0; });
+
+    // A (dit dah) and 5 (five dits): seven elements.
+    QVERIFY(sender.send(QStringLiteral("A5")));
+    QCOMPARE(flashes, 7);
+    QCOMPARE(player.waves.size(), std::size_t(7));
+    QVERIFY(litWhilePlaying);
+    QVERIFY(!player.files.contains(QStringLiteral("Dit.wav"))); // never the recorded sounds
+    const std::vector<double> expectedMs{300, 900, 300, 300, 300, 300, 300};
+    for (std::size_t i = 0; i < expectedMs.size(); ++i) {
+        const Wave& w = player.waves[i];
+        const double ms = 1000.0 * double(w.frames()) / w.rate;
+        QVERIFY2(std::abs(ms - expectedMs[i]) < 1, qPrintable(QString::number(ms)));
+    }
+}
+
+void TestLampSender::groupCutShortIsNotSent()
+{
+    RecordingPlayer player;
+    LampSender sender(player);
+    sender.setSpeed(40);
+    sender.setLightOnly(false);
+    // Another window's sounder plays during the group's second element.
+    MorseSounder other(player);
+    other.setSettings({.recorded = false, .wpm = 40, .effectiveWpm = 40});
+    player.during = [&](int n) {
+        if (n == 1)
+            other.DoMorse("1");
+    };
+    QVERIFY(!sender.send(QStringLiteral("HHH")));
+    // The group stopped after the element it was in; the other sounder's dit played meanwhile.
+    QCOMPARE(player.waves.size(), std::size_t(3));
+    player.during = nullptr;
+    // Sent again, it goes whole.
+    QVERIFY(sender.send(QStringLiteral("HHH")));
+    QCOMPARE(player.waves.size(), std::size_t(3 + 12));
+
+    sender.stop();
+    QVERIFY(!sender.send(QStringLiteral("HHH")));
+    QCOMPARE(player.waves.size(), std::size_t(15));
+}
+
+QTEST_MAIN(TestLampSender)
+#include "tst_lampsender.moc"
