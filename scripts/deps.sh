@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
     pulseaudio pulseaudio-utils sox
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
     clang clang-format libclang-rt-14-dev valgrind
 )
 missing=()
