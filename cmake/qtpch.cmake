@@ -12,6 +12,20 @@ set(pennolo_pch_source ${CMAKE_BINARY_DIR}/pch/pch.cpp)
 file(CONFIGURE OUTPUT ${pennolo_pch_source}
      CONTENT "// Compiled only to make the precompiled header.\n")
 
+# What the donors compile: the Qt headers most files of the tree use, not Qt's whole modules
+# (whose precompiled form would be a few hundred megabytes that every file loads). A header
+# missing here is simply compiled in the files that include it.
+set(pennolo_pch_core_headers
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+    <QList> <QObject> <QPointer> <QProcess> <QRegularExpression> <QSet> <QSettings>
+    <QStandardPaths> <QString> <QStringList> <QTemporaryDir> <QTimer> <QVariant>
+    <algorithm> <array> <functional> <memory> <optional> <string> <vector>)
+set(pennolo_pch_widgets_headers ${pennolo_pch_core_headers}
+    <QAction> <QApplication> <QCheckBox> <QColor> <QComboBox> <QDialog> <QFont>
+    <QFontMetrics> <QFrame> <QGridLayout> <QGuiApplication> <QHBoxLayout> <QIcon> <QImage>
+    <QKeyEvent> <QLabel> <QMenu> <QMouseEvent> <QPainter> <QPalette> <QPixmap> <QPushButton>
+    <QSpinBox> <QVBoxLayout> <QWidget>)
+
 # The donors see Qt's headers but define none of Qt's module macros (QT_CORE_LIB and the like):
 # a precompiled header only serves files that define at least every macro it was made with, and
 # Qt's headers do not look at those macros, so files linking any set of modules can share it.
@@ -23,10 +37,10 @@ function(pennolo_pch_donor name module)
     target_compile_definitions(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_compile_options(${name} PRIVATE -fPIC)
-    target_precompile_headers(${name} PRIVATE <Qt${module}/Qt${module}> <memory> <optional> <vector>)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
 endfunction()
-pennolo_pch_donor(pennolo_pch_core Core)
-pennolo_pch_donor(pennolo_pch_widgets Widgets)
+pennolo_pch_donor(pennolo_pch_core Core ${pennolo_pch_core_headers})
+pennolo_pch_donor(pennolo_pch_widgets Widgets ${pennolo_pch_widgets_headers})
 
 # Qt's modules by the level of headers they bring: 1 Core only, 2 Gui or above.
 function(pennolo_qt_level out item)
