@@ -6,10 +6,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace windows {
 
 /** Brings a window to the front of the window order and gives it the focus. */
 void bringForward(QWidget* window);
+
+/** Runs `action` once the window has painted its first frame, for work that can wait until
+ *  the window is up (a timer started at show time fires before the first frame on X11). */
+void afterFirstFrame(QWidget* window, std::function<void()> action);
 
 /** The open window of class W, or nullptr when none is open. */
 template <class W> QPointer<W>& instance()

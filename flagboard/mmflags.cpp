@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -103,24 +102,18 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
     buildButtons();
     buildMenu();
 
-    connect(m_sounder.get(), &MorseSounder::textChanged, Morse, &QLabel::setText);
+    connect(m_sounder.get(), &MorseSounder::textChanged, Morse, &labels::Label::setFittedText);
     connect(m_sounder.get(), &MorseSounder::lampChanged, Flash, &QWidget::setVisible);
     // Bring the window up to date before each sound, which holds the thread while it plays.
     connect(m_sounder.get(), &MorseSounder::aboutToSound, this,
             [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
 
-    raise();
-}
-
-void MMFlags::paintEvent(QPaintEvent*)
-{
     // The window icon is drawn from its artwork at several sizes: after the first frame, so
     // that the window comes up sooner.
-    if (!m_iconSet) {
-        m_iconSet = true;
-        QTimer::singleShot(0, this,
-                           [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg"))); });
-    }
+    windows::afterFirstFrame(
+        this, [this] { setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg"))); });
+
+    raise();
 }
 
 MMFlags::~MMFlags()
@@ -132,7 +125,8 @@ void MMFlags::buildTitleAndThumbnails()
 {
     labels::make(this, QStringLiteral("International Code of Signals"), kTitle.left, kTitle.top,
                  kTitle.width, kTitle.height,
-                 {.points = 16.2, .bold = true, .colour = kTitleColour});
+                 {.points = 16.2, .bold = true, .colour = kTitleColour})
+        ->setObjectName(QStringLiteral("Title"));
 
     for (FlagIndex i = 0; i < kFlagCount; ++i) {
         const int column = i / kThumbRows;
@@ -159,15 +153,19 @@ void MMFlags::buildPresentation()
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
                             kFlagName.height, nameStyle);
+    FlagName->setObjectName(QStringLiteral("FlagName"));
     labels::make(this, QStringLiteral("Special meanings"), kMeaningHeading.left,
                  kMeaningHeading.top, kMeaningHeading.width, kMeaningHeading.height,
-                 {.points = 9, .bold = true, .colour = kTitleColour});
+                 {.points = 9, .bold = true, .colour = kTitleColour})
+        ->setObjectName(QStringLiteral("MeaningHeading"));
     SpecialMeaning = labels::make(
         this, {}, kSpecialMeaning.left, kSpecialMeaning.top, kSpecialMeaning.width,
         kSpecialMeaning.height,
         {.points = 7.8, .bold = true, .colour = Qt::white, .background = kNameBackground});
+    SpecialMeaning->setObjectName(QStringLiteral("SpecialMeaning"));
     Morse = labels::make(this, {}, kMorse.left, kMorse.top, kMorse.width, kMorse.height,
                          {.points = 12, .bold = true, .italic = true, .colour = Qt::white});
+    Morse->setObjectName(QStringLiteral("Morse"));
     Morse->setAccessibleName(QStringLiteral("Morse code"));
 
     Flash = new ImageControl(this);
@@ -186,7 +184,8 @@ void MMFlags::buildButtons()
     connect(help, &ImageControl::clicked, this, [] { windows::open<ICSHelp>(); });
     labels::make(this, QStringLiteral("Help"), kHelpCaption.left, kHelpCaption.top,
                  kHelpCaption.width, kHelpCaption.height,
-                 {.points = 10.2, .bold = true, .background = kBackground});
+                 {.points = 10.2, .bold = true, .background = kBackground})
+        ->setObjectName(QStringLiteral("HelpCaption"));
 
     ImageControl* twoFlag = makeButton(this, kTwoFlagButton, QStringLiteral("Two-flag signals"));
     twoFlag->setBorder(ImageControl::Border::Single);
@@ -245,8 +244,8 @@ void MMFlags::ShowFlag(FlagIndex index)
     thumb->setBorder(ImageControl::Border::Single);
     m_sounder->clearText();
     loadBigFlag(index);
-    FlagName->setText(tableText(FlagTable[std::size_t(index)].displayName));
-    SpecialMeaning->setText(tableText(FlagTable[std::size_t(index)].meaning));
+    FlagName->setFittedText(tableText(FlagTable[std::size_t(index)].displayName));
+    SpecialMeaning->setFittedText(tableText(FlagTable[std::size_t(index)].meaning));
     DoMorse(index);
     thumb->setBorder(ImageControl::Border::None);
     CurrentFlag = index;

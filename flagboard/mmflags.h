@@ -17,6 +17,9 @@ class MorseSounder;
 class QLabel;
 class QMenu;
 class WavePlayer;
+namespace labels {
+class Label;
+}
 
 class MMFlags : public QWidget
 {
@@ -47,7 +50,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildTitleAndThumbnails();
@@ -60,15 +62,14 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     FlagIndex CurrentFlag = 0;
-    bool m_iconSet = false;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
 
     std::array<ImageControl*, kFlagCount> Image1{};
     ImageControl* BigFlag = nullptr;
-    QLabel* FlagName = nullptr;
-    QLabel* SpecialMeaning = nullptr;
-    QLabel* Morse = nullptr;
+    labels::Label* FlagName = nullptr;
+    labels::Label* SpecialMeaning = nullptr;
+    labels::Label* Morse = nullptr;
     ImageControl* Flash = nullptr;
     ImageControl* PlayMorse = nullptr;
     QMenu* m_menu = nullptr;

@@ -6,7 +6,6 @@
 #include "codes/flagtable.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 
@@ -51,11 +50,6 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
     // Opaque labels keep the system's window colour, not the window's own white.
     const QColor system = QApplication::palette().color(QPalette::Window);
     for (const LabelRow& row : rows) {
-        const QFont font =
-            twips::font(QString::fromLatin1(row.family), row.points, row.bold, row.italic);
-        // A heading whose line is taller than its label (the bundled heading face has a tall
-        // line) is centred vertically, so that its letters stay inside.
-        const bool tall = QFontMetrics(font).height() > twips::px(row.height);
         labels::Style style;
         style.family = row.family;
         style.points = row.points;
@@ -63,8 +57,8 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
         style.italic = row.italic;
         style.colour = colourOf(row.ink, QColor());
         style.background = back == LabelBack::Opaque ? system : QColor();
-        style.alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          (tall ? Qt::AlignVCenter : Qt::AlignTop);
+        // A heading whose line is taller than its label is centred vertically by the fitting.
+        style.alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
         QLabel* label = labels::make(this, QString::fromUtf8(row.text), row.left, row.top,
                                      row.width, row.height, style);
         label->setObjectName(QString::fromLatin1(row.name));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -485,6 +486,25 @@ QImage picture(int index)
     QPainter p(&image);
     paintPicture(p, index, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     return image;
+}
+
+qreal likeness(int a, int b)
+{
+    const FlagDesign& x = designOf(a);
+    const FlagDesign& y = designOf(b);
+    // Shared colours count most (a learner confuses a red-white flag with another red-white
+    // one), then the layout of the colours, then the outline.
+    auto colourSet = [](std::string_view colours) {
+        unsigned set = 0;
+        for (char c : colours)
+            set |= 1u << unsigned(c - 'A');
+        return set;
+    };
+    const unsigned cx = colourSet(x.colours), cy = colourSet(y.colours);
+    const qreal shared = qreal(std::popcount(cx & cy)) / qreal(std::popcount(cx | cy));
+    const qreal layout = x.design == y.design ? 1.0 : 0.0;
+    const qreal outline = x.shape == y.shape ? 1.0 : 0.0;
+    return 0.5 * shared + 0.3 * layout + 0.2 * outline;
 }
 
 QIcon icon(int index)

@@ -42,6 +42,10 @@ QImage picture(int index);
 /** Draws the large picture of a flag into `box`, scaled from kPictureSize. */
 void paintPicture(QPainter& painter, int index, const QRectF& box);
 
+/** How alike two flags look, from 0 (nothing shared) to 1 (same shape, layout and colours):
+ *  for choosing plausible wrong answers in a quiz. */
+qreal likeness(int a, int b);
+
 /** An icon of the flag, crisp at the usual icon sizes. */
 QIcon icon(int index);
 

@@ -3,13 +3,14 @@
 set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite
     libsndfile1-dev libpulse-dev libfontconfig-dev
-    fonts-liberation2
+    fonts-liberation2 poppler-utils
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
     pulseaudio pulseaudio-utils sox
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
     clang clang-format libclang-rt-14-dev valgrind
+    nodejs
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -20,4 +21,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# The scheduler's reference check runs ts-fsrs with Node.js: npm comes with some builds of the
+# nodejs package and as a package of its own with Debian's.
+if ! command -v npm >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends npm
 fi

@@ -83,8 +83,8 @@ void ICS2::buildIndex()
     titleStyle.points = kTitlePoints;
     titleStyle.bold = true;
     titleStyle.colour = Qt::white;
-    // Centred both ways: the title's font has a taller line than the title, not taller letters.
-    titleStyle.alignment = Qt::AlignCenter;
+    // Its font has a taller line than the title, so the fitting centres it vertically too.
+    titleStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     labels::make(this, QStringLiteral("Useful Two-Flag Signals"), kTitle.left, kTitle.top,
                  kTitle.width, kTitle.height, titleStyle)
         ->setObjectName(QStringLiteral("Label1"));
@@ -189,8 +189,9 @@ void ICS2::showPanel(Panel panel)
 
 void ICS2::closeButtonClicked()
 {
+    // close() hides the window and then discards it, as the close box does; hiding it first by
+    // hand would keep a last window's close from ending the program.
     setOuterHeight(SavedHeight);
-    hide();
     close();
 }
 

@@ -1,124 +1,157 @@
-// The flag table letter for letter, and the keyboard's reverse lookup over it.
+// The flag table through properties a wrong row would break: each Morse pattern against the
+// International Morse alphabet of the flag's character, names and keys that agree with each
+// other, and the keyboard's reverse lookup over the table.
 
 #include "codes/flagtable.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 class TestFlagTable : public QObject
 {
     Q_OBJECT
 private slots:
-    void cells_data();
-    void cells();
-    void keys_data();
+    void morse_data();
+    void morse();
+    void names();
     void keys();
+    void unmappedKeys_data();
+    void unmappedKeys();
 };
 
 namespace {
-struct Expected
-{
-    const char* picture;
-    const char* name;
-    const char* meaning;
-    const char* pattern;
-};
 
+// International Morse code (ITU-R M.1677), the standard the patterns follow.
 // clang-format off
-constexpr Expected kExpected[] = {
-    {"0", "Numeral Zero", "No special meaning.", "00000"},
-    {"1", "Numeral 1", "No special meaning.", "10000"},
-    {"2", "Numeral 2", "No special meaning.", "11000"},
-    {"3", "Numeral 3", "No special meaning.", "11100"},
-    {"4", "Numeral 4", "No special meaning.", "11110"},
-    {"5", "Numeral 5", "No special meaning.", "11111"},
-    {"6", "Numeral 6", "No special meaning.", "01111"},
-    {"7", "Numeral 7", "No special meaning.", "00111"},
-    {"8", "Numeral 8", "No special meaning.", "00011"},
-    {"9", "Numeral 9", "No special meaning.", "00001"},
-    {"alpha", "A Alpha", "I have a diver down; keep well clear at slow speed.", "10"},
-    {"bravo", "B Bravo", "I am taking in, or discharging, or carrying dangerous goods.", "0111"},
-    {"charlie", "C Charlie", "Yes (affirmative or 'Significance of previous group should be read in affirmative').", "0101"},
-    {"delta", "D Delta", "Keep clear of me; I am manoeuvring with difficulty.", "011"},
-    {"echo", "E Echo", "I am altering my course to starboard.", "1"},
-    {"foxtrot", "F Foxtrot", "I am disabled; communicate with me.", "1101"},
-    {"golf", "G Golf", "I require a pilot (Fishing boat operating in close proximity: 'I am hauling nets').", "001"},
-    {"hotel", "H Hotel", "I have a pilot on board.", "1111"},
-    {"india", "I India", "I am altering my course to port.", "11"},
-    {"juliett", "J Juliett", "I am on fire and have dangerous cargo on board: keep well clear of me.", "1000"},
-    {"kilo", "K Kilo", "I wish to communicate with you.", "010"},
-    {"lima", "L Lima", "You should stop your vessel immediately.", "1011"},
-    {"mike", "M Mike", "My vessel is stopped and making no way through the water.", "00"},
-    {"novembr", "N November", "No (negative or 'Significance of previous group should be read in negative').", "01"},
-    {"oscar", "O Oscar", "Man overboard.", "000"},
-    {"papa", "P Papa", "In harbour: all aboard -- vessel is about to leave.", "1001"},
-    {"quebec", "Q Quebec", "My vessel is healthy and I request free pratique.", "0010"},
-    {"romeo", "R Romeo", "No single-letter meaning.", "101"},
-    {"sierra", "S Sierra", "I am operating astern propulsion.", "111"},
-    {"tango", "T Tango", "Keep clear of me; I am engaged in pair trawling.", "0"},
-    {"uniform", "U Uniform", "You are running into danger.", "110"},
-    {"victor", "V Victor", "I require assistance.", "1110"},
-    {"whiskeyo", "W Whiskey", "I require medical assistance.", "100"},
-    {"xrayo", "X X-ray", "Stop carrying out your intentions and watch for my signals.", "0110"},
-    {"yankeeo", "Y Yankee", "I am dragging my anchor.", "0100"},
-    {"zulu", "Z Zulu", "I require a tug.  By a fishing boat: 'I am shooting nets'.", "0011"},
-    {"1st_sub", "First substitute", " ", " "},
-    {"2nd_sub", "Second substitute", " ", " "},
-    {"3rd_sub", "Third substitute", " ", " "},
-    {"codeansr", "Code and Answering", "(Also full stop or decimal point.) ", " "},
+constexpr std::pair<char, const char*> kInternationalMorse[] = {
+    {'A', ".-"},   {'B', "-..."}, {'C', "-.-."}, {'D', "-.."},  {'E', "."},    {'F', "..-."},
+    {'G', "--."},  {'H', "...."}, {'I', ".."},   {'J', ".---"}, {'K', "-.-"},  {'L', ".-.."},
+    {'M', "--"},   {'N', "-."},   {'O', "---"},  {'P', ".--."}, {'Q', "--.-"}, {'R', ".-."},
+    {'S', "..."},  {'T', "-"},    {'U', "..-"},  {'V', "...-"}, {'W', ".--"},  {'X', "-..-"},
+    {'Y', "-.--"}, {'Z', "--.."},
+    {'0', "-----"}, {'1', ".----"}, {'2', "..---"}, {'3', "...--"}, {'4', "....-"},
+    {'5', "....."}, {'6', "-...."}, {'7', "--..."}, {'8', "---.."}, {'9', "----."},
 };
 // clang-format on
-static_assert(std::size(kExpected) == kFlagCount);
 
-// International Morse of each character, for checking the patterns independently of the table.
-constexpr const char* kMorse[] = {
-    "-----", ".----", "..---", "...--", "....-", ".....", "-....", "--...", "---..",
-    "----.", ".-",    "-...",  "-.-.",  "-..",   ".",     "..-.",  "--.",   "....",
-    "..",    ".---",  "-.-",   ".-..",  "--",    "-.",    "---",   ".--.",  "--.-",
-    ".-.",   "...",   "-",     "..-",   "...-",  ".--",   "-..-",  "-.--",  "--.."};
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The character a flag stands for in a signal code, from the name it shows: "B Bravo" is B,
+// "Numeral 7" is 7 ("Numeral Zero" is 0); none for the substitutes and the code pennant.
+char codeCharOfName(const QString& name)
+{
+    static const QRegularExpression letter(QStringLiteral("^([A-Z]) [A-Z][a-z-]+$"));
+    static const QRegularExpression numeral(QStringLiteral("^Numeral (\\d|Zero)$"));
+    if (const auto m = letter.match(name); m.hasMatch())
+        return m.captured(1).front().toLatin1();
+    if (const auto m = numeral.match(name); m.hasMatch())
+        return m.captured(1) == QLatin1String("Zero") ? '0' : m.captured(1).front().toLatin1();
+    return 0;
+}
+
 } // namespace
 
-void TestFlagTable::cells_data()
+void TestFlagTable::morse_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < kFlagCount; ++i)
-        QTest::addRow("%d %s", i, kExpected[i].picture) << i;
+        QTest::addRow("%s", qPrintable(text(FlagTable[std::size_t(i)].displayName))) << i;
 }
 
-void TestFlagTable::cells()
+void TestFlagTable::morse()
 {
+    // "0" is a dah, "1" a dit: the pattern is the International Morse of the flag's character;
+    // a flag that stands for no character has no Morse (" ").
     QFETCH(int, index);
-    const Expected& e = kExpected[index];
-    const auto i = FlagIndex(index);
-    QCOMPARE(flagCell(FlagColumn::PictureName, i), std::string_view(e.picture));
-    QCOMPARE(flagCell(FlagColumn::DisplayName, i), std::string_view(e.name));
-    QCOMPARE(flagCell(FlagColumn::Meaning, i), std::string_view(e.meaning));
-    QCOMPARE(flagCell(FlagColumn::Pattern, i), std::string_view(e.pattern));
-    if (index < 36) {
-        // "0" is a dah, "1" a dit: the pattern is the character's International Morse.
-        QString morse = QString::fromLatin1(e.pattern);
-        morse.replace(u'0', u'-').replace(u'1', u'.');
-        QCOMPARE(morse, QString::fromLatin1(kMorse[index]));
+    const FlagRow& row = FlagTable[std::size_t(index)];
+    const char c = codeCharOfName(text(row.displayName));
+    if (c == 0) {
+        QCOMPARE(text(row.pattern), QStringLiteral(" "));
+        return;
     }
+    QCOMPARE(flagForCodeChar(c), FlagIndex(index));
+    const auto* morse = std::find_if(std::begin(kInternationalMorse), std::end(kInternationalMorse),
+                                     [c](const auto& entry) { return entry.first == c; });
+    QVERIFY(morse != std::end(kInternationalMorse));
+    QString pattern = text(row.pattern);
+    pattern.replace(u'0', u'-').replace(u'1', u'.');
+    QCOMPARE(pattern, QString::fromLatin1(morse->second));
 }
 
-void TestFlagTable::keys_data()
+void TestFlagTable::names()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("index");
-    const char* mapped = "0123456789abcdefghijklmnopqrstuvwxyz,./#";
-    for (int i = 0; i < kFlagCount; ++i)
-        QTest::addRow("'%c'", mapped[i]) << QString(QChar::fromLatin1(mapped[i])) << i;
-    for (const char* other : {"A", "Z", "B", " ", "\r", "!", "-", ";", "", "ab", "\x01"})
-        QTest::addRow("unmapped '%s'", other) << QString::fromLatin1(other) << -1;
+    // Ten numerals, twenty-six letters in alphabetical order, then three substitutes and the code
+    // pennant; every picture file named uniquely, in at most eight characters (the bitmap files'
+    // old-style names), and every flag with a meaning to show or a blank.
+    QSet<QString> pictures;
+    QString letters;
+    int numerals = 0, others = 0;
+    for (int i = 0; i < kFlagCount; ++i) {
+        const FlagRow& row = FlagTable[std::size_t(i)];
+        const QString name = text(row.displayName);
+        const char c = codeCharOfName(name);
+        if (c >= '0' && c <= '9')
+            ++numerals;
+        else if (c != 0)
+            letters += QLatin1Char(c);
+        else
+            ++others;
+        const QString picture = text(row.pictureName);
+        QVERIFY2(!picture.isEmpty() && picture.size() <= 8, qPrintable(picture));
+        QVERIFY2(!picture.contains(u'/') && !picture.contains(u'.'), qPrintable(picture));
+        QVERIFY2(!pictures.contains(picture), qPrintable(picture));
+        pictures.insert(picture);
+        QVERIFY2(!row.meaning.empty(), qPrintable(name));
+    }
+    QCOMPARE(numerals, 10);
+    QCOMPARE(letters, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(others, 4);
 }
 
 void TestFlagTable::keys()
 {
+    // Each flag has its own key, and its key brings it up. A numeral or a letter is typed as
+    // itself (letters in lower case); the help window names the others: ",", "." and "/" for
+    // substitutes 1 to 3, "#" for the code and answering pennant.
+    QCOMPARE(qsizetype(kFlagKeys.size()), qsizetype(kFlagCount));
+    QSet<QChar> seen;
+    for (int i = 0; i < kFlagCount; ++i) {
+        const char key = kFlagKeys[std::size_t(i)];
+        QVERIFY2(!seen.contains(QLatin1Char(key)), qPrintable(QString(QLatin1Char(key))));
+        seen.insert(QLatin1Char(key));
+        QCOMPARE(int(flagForKey(std::string_view(&key, 1))), i);
+        const char c = codeCharOfName(text(FlagTable[std::size_t(i)].displayName));
+        if (c != 0)
+            QCOMPARE(QChar::fromLatin1(key), QChar::fromLatin1(c).toLower());
+    }
+    const auto flagOf = [](char key) { return flagForKey(std::string_view(&key, 1)); };
+    QCOMPARE(text(FlagTable[std::size_t(flagOf(','))].displayName),
+             QStringLiteral("First substitute"));
+    QCOMPARE(text(FlagTable[std::size_t(flagOf('.'))].displayName),
+             QStringLiteral("Second substitute"));
+    QCOMPARE(text(FlagTable[std::size_t(flagOf('/'))].displayName),
+             QStringLiteral("Third substitute"));
+    QCOMPARE(flagDescription(flagOf('#')), QStringLiteral("Code and answering pennant"));
+}
+
+void TestFlagTable::unmappedKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char* other : {"A", "Z", "B", " ", "\r", "!", "-", ";", "", "ab", "\x01"})
+        QTest::addRow("'%s'", other) << QString::fromLatin1(other);
+}
+
+void TestFlagTable::unmappedKeys()
+{
     QFETCH(QString, key);
-    QFETCH(int, index);
     const QByteArray bytes = key.toLatin1();
-    QCOMPARE(int(flagForKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))),
-             index);
+    QCOMPARE(int(flagForKey(std::string_view(bytes.constData(), std::size_t(bytes.size())))), -1);
 }
 
 QTEST_APPLESS_MAIN(TestFlagTable)

@@ -63,12 +63,15 @@ private slots:
     void brokenBitmapShowsMessage_data();
     void brokenBitmapShowsMessage();
     void closingStopsPlayback();
+    void iconAfterFirstFrame();
 
 private:
     ImageControl* thumb(int index) const;
     ImageControl* control(const QString& description) const;
-    QLabel* label(int n) const;
-    QString flagName() const { return label(2)->text(); }
+    QLabel* label(const char* name) const;
+    QString flagName() const { return label("FlagName")->text(); }
+    QString morse() const { return label("Morse")->text(); }
+    QString meaning() const { return label("SpecialMeaning")->text(); }
 
     std::unique_ptr<MMFlags> m_window;
     RecordingPlayer* m_player = nullptr;
@@ -102,10 +105,12 @@ ImageControl* TestMMFlags::control(const QString& description) const
     return nullptr;
 }
 
-// The window's labels in creation order: title, name, heading, meaning, Morse, "Help".
-QLabel* TestMMFlags::label(int n) const
+QLabel* TestMMFlags::label(const char* name) const
 {
-    return m_window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).value(n - 1);
+    auto* found = m_window->findChild<QLabel*>(QLatin1String(name));
+    if (!found)
+        qFatal("no label %s", name);
+    return found;
 }
 
 void TestMMFlags::startsAsLaidOut()
@@ -113,12 +118,12 @@ void TestMMFlags::startsAsLaidOut()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarnwick Pennolo"));
     QCOMPARE(m_window->size(), QSize(468, 449));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
-    QCOMPARE(label(1)->text(), QStringLiteral("International Code of Signals"));
-    QCOMPARE(label(3)->text(), QStringLiteral("Special meanings"));
-    QCOMPARE(label(6)->text(), QStringLiteral("Help"));
+    QCOMPARE(label("Title")->text(), QStringLiteral("International Code of Signals"));
+    QCOMPARE(label("MeaningHeading")->text(), QStringLiteral("Special meanings"));
+    QCOMPARE(label("HelpCaption")->text(), QStringLiteral("Help"));
     QVERIFY(flagName().isEmpty());
-    QVERIFY(label(4)->text().isEmpty());
-    QVERIFY(label(5)->text().isEmpty());
+    QVERIFY(meaning().isEmpty());
+    QVERIFY(morse().isEmpty());
     // Thumbnails: column i div 10, row i mod 10, 600 and 480 twips apart, 32 x 32 pixels.
     for (int i = 0; i < kFlagCount; ++i) {
         ImageControl* t = thumb(i);
@@ -145,9 +150,9 @@ void TestMMFlags::presentsInOrder()
         // During the first element: border on, picture, name and meaning in place, not yet current.
         QCOMPARE(b->border(), ImageControl::Border::Single);
         QCOMPARE(flagName(), QStringLiteral("B Bravo"));
-        QCOMPARE(label(4)->text(),
+        QCOMPARE(meaning(),
                  QStringLiteral("I am taking in, or discharging, or carrying dangerous goods."));
-        QCOMPARE(label(5)->text(), QStringLiteral("dah-"));
+        QCOMPARE(morse(), QStringLiteral("dah-"));
         QVERIFY(m_window->sounder().lampLit());
         QCOMPARE(m_window->currentFlag(), FlagIndex(0));
         checked = true;
@@ -156,7 +161,7 @@ void TestMMFlags::presentsInOrder()
     QVERIFY(checked);
     QCOMPARE(m_player->files,
              (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(b->border(), ImageControl::Border::None);
     QCOMPARE(b->geometry(), before);
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
@@ -198,7 +203,7 @@ void TestMMFlags::morseOfEachKind()
     connect(&m_window->sounder(), &MorseSounder::lampChanged, this,
             [&](bool lit) { lampSeen |= lit; });
     m_window->ShowFlag(FlagIndex(index));
-    QCOMPARE(label(5)->text(), text);
+    QCOMPARE(morse(), text);
     QCOMPARE(m_player->files, files);
     QCOMPARE(lampSeen, !files.isEmpty());
     QCOMPARE(m_window->currentFlag(), FlagIndex(index));
@@ -213,7 +218,7 @@ void TestMMFlags::replayBeforeAnyChoice()
     QCOMPARE(key->border(), ImageControl::Border::Single);
     m_player->during = [&](int) { QCOMPARE(key->border(), ImageControl::Border::None); };
     QTest::mouseClick(key, Qt::LeftButton);
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-dah-dah-dah-dah"));
+    QCOMPARE(morse(), QStringLiteral("dah-dah-dah-dah-dah"));
     QCOMPARE(m_player->files.count(kDah), 5);
     QVERIFY(flagName().isEmpty());
     QCOMPARE(key->border(), ImageControl::Border::Single);
@@ -230,7 +235,7 @@ void TestMMFlags::clickDuringPause()
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(flagName(), QStringLiteral("E Echo"));
     // The presentation started first finishes last and stays current.
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
@@ -247,7 +252,7 @@ void TestMMFlags::clickDuringSilence()
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
     QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
 }
 
@@ -265,7 +270,7 @@ void TestMMFlags::lampClickReplaysCurrentFlag()
     // T's dah is playing when the lamp is clicked: E (current) plays from its first element.
     m_window->ShowFlag(29);
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dit"));
+    QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(29));
     QVERIFY(!lamp->isVisible());
 }
@@ -316,13 +321,13 @@ void TestMMFlags::otherKeysChangeNothing()
     QFETCH(QString, text);
     m_window->ShowFlag(13);
     m_player->files.clear();
-    const QString name = flagName(), morse = label(5)->text(), meaning = label(4)->text();
+    const QString name = flagName(), morseBefore = morse(), meaningBefore = meaning();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(m_window.get(), &press);
     QVERIFY(m_player->files.isEmpty());
     QCOMPARE(flagName(), name);
-    QCOMPARE(label(5)->text(), morse);
-    QCOMPARE(label(4)->text(), meaning);
+    QCOMPARE(morse(), morseBefore);
+    QCOMPARE(meaning(), meaningBefore);
     QCOMPARE(m_window->currentFlag(), FlagIndex(13));
 }
 
@@ -334,7 +339,7 @@ void TestMMFlags::keyDuringPauseNests()
     };
     QTest::keyClick(m_window.get(), 'b');
     QCOMPARE(m_player->files, (QStringList{kDah, kDah, kSilence, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah"));
+    QCOMPARE(morse(), QStringLiteral("dah"));
     QCOMPARE(flagName(), QStringLiteral("T Tango"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
 }
@@ -355,7 +360,7 @@ void TestMMFlags::heldKeyStaysShallow()
     QTest::keyClick(m_window.get(), 'b');
     QCOMPARE(m_player->files,
              (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(deepest, 1);
     QCOMPARE(m_window->presentationDepth(), 0);
 }
@@ -390,7 +395,7 @@ void TestMMFlags::brokenBitmapShowsMessage()
     m_window->ShowFlag(11);
     // The rest of the presentation goes on.
     QCOMPARE(flagName(), QStringLiteral("B Bravo"));
-    QCOMPARE(label(5)->text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
     ImageControl* big = nullptr;
     for (auto* c : m_window->findChildren<ImageControl*>())
@@ -410,6 +415,17 @@ void TestMMFlags::closingStopsPlayback()
     QCOMPARE(m_player->files, QStringList{kDah});
     QVERIFY(m_player->stopped);
     QVERIFY(!m_window->sounder().lampLit());
+}
+
+void TestMMFlags::iconAfterFirstFrame()
+{
+    // The window icon is drawn from artwork: it waits until the window has shown its first frame.
+    MMFlags window(std::make_unique<RecordingPlayer>());
+    window.show();
+    QVERIFY(window.windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
 }
 
 QTEST_MAIN(TestMMFlags)

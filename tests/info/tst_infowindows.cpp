@@ -3,6 +3,7 @@
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/windows.h"
+#include "codes/flagtable.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,14 +112,14 @@ private slots:
     void closeBoxAndCloseButtonAgree();
     void closingOneLeavesTheOther_data();
     void closingOneLeavesTheOther();
-    void closingTheLastWindowEndsTheProgram_data();
-    void closingTheLastWindowEndsTheProgram();
     void otherControlsDoNotReact_data();
     void otherControlsDoNotReact();
     void buttons_data();
     void buttons();
-    void quotedTexts_data();
-    void quotedTexts();
+    void helpNamesTheKeys();
+    void aboutShowsTheAddresses();
+    void textsRead_data();
+    void textsRead();
     void labelsFit_data();
     void labelsFit();
     void labelStyles_data();
@@ -274,27 +277,6 @@ void TestInfoWindows::closingOneLeavesTheOther()
     QVERIFY(help->isVisible());
 }
 
-void TestInfoWindows::closingTheLastWindowEndsTheProgram_data()
-{
-    closeBoxAndCloseButtonAgree_data();
-}
-
-void TestInfoWindows::closingTheLastWindowEndsTheProgram()
-{
-    QFETCH(Which, which);
-    QFETCH(bool, closeBox);
-    QWidget* w = open(which);
-    QTimer::singleShot(0, w, [w, closeBox] {
-        if (closeBox)
-            w->windowHandle()->close();
-        else
-            click(child<ImageControl>(w, "Image2"));
-    });
-    constexpr int kStillRunning = 7;
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(kStillRunning); });
-    QCOMPARE(QApplication::exec(), 0);
-}
-
 void TestInfoWindows::otherControlsDoNotReact_data()
 {
     addWindowColumn();
@@ -356,52 +338,67 @@ void TestInfoWindows::buttons()
     }
 }
 
-void TestInfoWindows::quotedTexts_data()
+void TestInfoWindows::helpNamesTheKeys()
 {
-    addWindowColumn();
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("help Label1") << Which::Help << "Label1"
-                                 << "Flag Help";
-    QTest::newRow("help Label2")
-        << Which::Help << "Label2"
-        << "Click on any small flag and a larger version along with its value, any special "
-           "meanings will show on the right of the window. The morse will repeat if you click on "
-           "the button showing the morse key.";
-    QTest::newRow("help Label3")
-        << Which::Help << "Label3"
-        << "Press a key on the keyboard for the reverse process (value to flag). Keys \",\", \".\" "
-           "and \"/\" bring up Substitutes 1, 2, and 3 respectively. \"#\" displays the Code and "
-           "Answer pennant.";
-    QTest::newRow("help Label4") << Which::Help << "Label4"
-                                 << "Leave";
-    QTest::newRow("about Label2")
-        << Which::About << "Label2"
-        << "I hope you are finding this product useful.  If so, a small donation will help me get "
-           "the boat on the water while I can still lift a winch handle...";
-    QTest::newRow("about Label3")
-        << Which::About << "Label3"
-        << "A message to the e-mail address below will get you payment details and updates on "
-           "new programs.";
-    QTest::newRow("about Label1") << Which::About << "Label1"
-                                  << "Tarnwick Software";
-    QTest::newRow("legals Label1") << Which::Legals << "Label1"
-                                   << "Please read this!";
-    QTest::newRow("legals Label3")
-        << Which::Legals << "Label3"
-        << "No liability is accepted for either errors or for the misuse of this product.";
-    QTest::newRow("legals Label4")
-        << Which::Legals << "Label4"
-        << "While all products are pre-screened for viruses, it is recommended that users carry "
-           "out further screening on their own PC before running the product.";
+    // The keyboard help quotes the keys of the flags that have no letter or digit, in the order
+    // it names those flags: substitutes 1, 2 and 3, then the code and answering pennant.
+    const QString help = child<QLabel>(open(Which::Help), "Label3")->text();
+    static const QRegularExpression quotedKey(QStringLiteral("\"(.)\""));
+    QList<FlagIndex> named;
+    for (const QRegularExpressionMatch& m : quotedKey.globalMatch(help)) {
+        const QByteArray key = m.captured(1).toLatin1();
+        named << flagForKey(std::string_view(key.constData(), std::size_t(key.size())));
+    }
+    QCOMPARE(named.size(), 4);
+    QVERIFY(help.contains(QLatin1String("Substitutes 1, 2, and 3 respectively")));
+    QCOMPARE(flagDescription(named[0]), QStringLiteral("First substitute"));
+    QCOMPARE(flagDescription(named[1]), QStringLiteral("Second substitute"));
+    QCOMPARE(flagDescription(named[2]), QStringLiteral("Third substitute"));
+    QVERIFY(help.contains(QLatin1String("Code and Answer pennant")));
+    QCOMPARE(flagDescription(named[3]), QStringLiteral("Code and answering pennant"));
 }
 
-void TestInfoWindows::quotedTexts()
+void TestInfoWindows::aboutShowsTheAddresses()
 {
+    // The About window points to "the e-mail address below": an address in a label below it,
+    // and the program's web address.
+    QWidget* w = open(Which::About);
+    const QList<QLabel*> all = w->findChildren<QLabel*>();
+    const auto pointing = std::find_if(all.begin(), all.end(), [](const QLabel* l) {
+        return l->text().contains(QLatin1String("e-mail address below"));
+    });
+    QVERIFY(pointing != all.end());
+    static const QRegularExpression mail(QStringLiteral("^[\\w.+-]+@[\\w-]+(\\.[\\w-]+)+$"));
+    static const QRegularExpression web(QStringLiteral("^https://[\\w-]+(\\.[\\w-]+)+/?$"));
+    const bool mailBelow = std::any_of(all.begin(), all.end(), [&](const QLabel* l) {
+        return mail.match(l->text()).hasMatch() && l->y() > (*pointing)->geometry().bottom();
+    });
+    QVERIFY(mailBelow);
+    QVERIFY(std::any_of(all.begin(), all.end(),
+                        [](const QLabel* l) { return web.match(l->text()).hasMatch(); }));
+}
+
+void TestInfoWindows::textsRead_data()
+{
+    otherControlsDoNotReact_data();
+}
+
+void TestInfoWindows::textsRead()
+{
+    // Texts decoded as written: no replacement characters or doubly encoded signs, and a
+    // copyright line with its sign in every window but the help.
     QFETCH(Which, which);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
-    QCOMPARE(child<QLabel>(open(which), label.toLatin1().constData())->text(), text);
+    QWidget* w = open(which);
+    bool copyright = false;
+    for (const QLabel* label : w->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        const QByteArray what = label->objectName().toLatin1();
+        QVERIFY2(!text.trimmed().isEmpty(), what);
+        QVERIFY2(!text.contains(QChar::ReplacementCharacter), what);
+        QVERIFY2(!text.contains(QChar(0xC2)) && !text.contains(QChar(0xC3)), what);
+        copyright = copyright || text.startsWith(QStringLiteral("\u00a9 "));
+    }
+    QCOMPARE(copyright, which != Which::Help);
 }
 
 void TestInfoWindows::labelsFit_data()

@@ -194,6 +194,7 @@ private slots:
     }
 
     void everyFlagPresentedWithItsBitmapBroken();
+    void cleanup();
 };
 
 namespace {
@@ -283,10 +284,10 @@ void TestBrokenFiles::everyFlagPresentedWithItsBitmapBroken()
         if (c->geometry() == QRect(210, 50, 241, 201))
             big = c;
     QVERIFY(big);
-    const QList<QLabel*> labels = window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    QLabel* name = labels.value(1);
-    QLabel* meaning = labels.value(3);
-    QLabel* morse = labels.value(4);
+    auto* name = window.findChild<QLabel*>(QStringLiteral("FlagName"));
+    auto* meaning = window.findChild<QLabel*>(QStringLiteral("SpecialMeaning"));
+    auto* morse = window.findChild<QLabel*>(QStringLiteral("Morse"));
+    QVERIFY(name && meaning && morse);
 
     broken::resetPeak();
     const qint64 before = broken::peakKb();
@@ -322,6 +323,10 @@ void TestBrokenFiles::everyFlagPresentedWithItsBitmapBroken()
     window.ShowFlag(10);
     QVERIFY(big->message().isEmpty());
     QCOMPARE(big->image().size(), QSize(482, 402));
+}
+
+void TestBrokenFiles::cleanup()
+{
     appdir::overrideDirectory({});
 }
 

@@ -46,6 +46,8 @@ class TestNoServer : public QObject
     QTemporaryDir m_home;
 
 private slots:
+    void cleanup() { appdir::overrideDirectory({}); }
+
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
@@ -112,7 +114,8 @@ private slots:
         MMFlags window(std::make_unique<PulseWavePlayer>());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QLabel* morse = window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).value(4);
+        auto* morse = window.findChild<QLabel*>(QStringLiteral("Morse"));
+        QVERIFY(morse);
         int flashes = 0;
         connect(&window.sounder(), &MorseSounder::lampChanged, this,
                 [&](bool lit) { flashes += lit; });
@@ -133,7 +136,6 @@ private slots:
             QVERIFY(!window.sounder().lampLit());
             QCOMPARE(window.presentationDepth(), 0);
         }
-        appdir::overrideDirectory({});
     }
 };
 

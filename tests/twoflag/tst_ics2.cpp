@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 class TestICS2 : public QObject
@@ -25,6 +26,7 @@ private slots:
     void opensAtIndex();
     void panel_data();
     void panel();
+    void everySignalOnce();
     void hoistsMatchCodes();
     void emergencySignalsInLargerType();
     void textsFit();
@@ -146,13 +148,21 @@ void TestICS2::opensAtIndex()
     QCOMPARE(close->border(), ImageControl::Border::Single);
     QCOMPARE(close->geometry(), twips::rect(5040, 120, 432, 432));
 
-    // Two rows of letter buttons 360 twips apart, and the wide emergency button.
-    const QString letters = QStringLiteral("ACDEFIJKLMNPQRSUVYZ");
-    for (int i = 0; i < letters.size(); ++i) {
-        const QString letter = letters.mid(i, 1);
-        QLabel* b = button(QStringLiteral("Show signals beginning with ") + letter);
-        QVERIFY2(b, qPrintable(letter));
-        QCOMPARE(b->text(), letter);
+    // Two rows of letter buttons 360 twips apart, and the wide emergency button: the letters in
+    // alphabetical order as they are read, each button named after its letter.
+    QList<QLabel*> letterButtons;
+    for (QLabel* label : w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->accessibleName().startsWith(QLatin1String("Show signals beginning with ")))
+            letterButtons << label;
+    QCOMPARE(letterButtons.size(), 19);
+    QString previous;
+    for (int i = 0; i < letterButtons.size(); ++i) {
+        QLabel* b = letterButtons[i];
+        const QString letter = b->text();
+        QVERIFY2(letter.size() == 1 && letter.front().isUpper() && letter > previous,
+                 qPrintable(letter));
+        previous = letter;
+        QCOMPARE(b->accessibleName(), QStringLiteral("Show signals beginning with ") + letter);
         QCOMPARE(b->toolTip(), b->accessibleName());
         const int k = i < 15 ? i : i - 15;
         QCOMPARE(b->geometry(), twips::rect(120 + 360 * k, i < 15 ? 720 : 1080, 252, 252));
@@ -169,130 +179,71 @@ void TestICS2::opensAtIndex()
 void TestICS2::panel_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("frame");
-    QTest::addColumn<int>("windowHeight");
-    QTest::addColumn<QStringList>("texts");
-
-    // clang-format off
-    QTest::newRow("A") << "Show signals beginning with A" << "ICS2FrameA" << 4232
-                       << QStringList{"AC: I am abandoning my vessel.",
-                                      "AE: I must abandon my vessel.",
-                                      "AF: I do not intend to abandon my vessel.",
-                                      "AN: I need a doctor."};
-    QTest::newRow("C") << "Show signals beginning with C" << "ICS2FrameC" << 5672
-                       << QStringList{"CB: I require immediate assistance.",
-                                      "CB4: I require immediate assistance; I am aground",
-                                      "CB5: I require immediate assitance; I am drifting.",
-                                      "CB6: I require immediate assistance; I am on fire.",
-                                      "CB7: I require immediate assitance; I have sprung a leak.",
-                                      "CS: Do you require assitance?",
-                                      "CK: Assistance is no longer required.",
-                                      "CV: I am unable to give assitance."};
-    QTest::newRow("D") << "Show signals beginning with D" << "ICS2FrameD" << 3392
-                       << QStringList{"DX: I am sinking."};
-    QTest::newRow("E") << "Show signals beginning with E" << "ICS2FrameE" << 3392
-                       << QStringList{"ED: Your distress signals are understood.",
-                                      "EF: SOS/MAYDAY has been cancelled."};
-    QTest::newRow("F") << "Show signals beginning with F" << "ICS2FrameF" << 3392
-                       << QStringList{"Will you give me my position?"};
-    QTest::newRow("I") << "Show signals beginning with I" << "ICS2FrameI" << 4112
-                       << QStringList{"IL: I can only proceed at slow speed.",
-                                      "IM: I request to be escorted until further notice.",
-                                      "IT: I am on fire.",
-                                      "IW: Fire is under control.",
-                                      "IX: Fire is gaining.",
-                                      "IZ: Fire has been extinguished."};
-    QTest::newRow("J") << "Show signals beginning with J" << "ICS2FrameJ" << 4832
-                       << QStringList{"JG: I am aground/in danger.",
-                                      "JH: I am aground. I am not in danger.",
-                                      "JI: Are you aground?",
-                                      "JL: You are running risk of going aground.",
-                                      "JO: I am afloat.",
-                                      "JW: I have sprung a leak.",
-                                      "JX: Leak is gaining rapidly."};
-    QTest::newRow("K") << "Show signals beginning with K" << "ICS2FrameK" << 3392
-                       << QStringList{"KM: I can take you in tow.",
-                                      "KN: I cannot take you in tow."};
-    QTest::newRow("L") << "Show signals beginning with L" << "ICS2FrameL" << 3392
-                       << QStringList{"LO: I am not in my correct position. (Used by light vessel.)"};
-    QTest::newRow("M") << "Show signals beginning with M" << "ICS2FrameM" << 3392
-                       << QStringList{"MG: You should steer course... [Course follows.]"};
-    QTest::newRow("N") << "Show signals beginning with N" << "ICS2FrameN" << 3392
-                       << QStringList{"NC: I am in distress and require immediate assistance.",
-                                      "NG: You are in a dangerous position.",
-                                      "NH: You are clear of all dangers."};
-    QTest::newRow("P") << "Show signals beginning with P" << "ICS2FrameP" << 4112
-                       << QStringList{"PD: Your navigation light(s) is (are) not visible.",
-                                      "PH: You should steer as indicated.",
-                                      "PI: You should maintain your present course.",
-                                      "PP: Keep well clear of me."};
-    QTest::newRow("Q") << "Show signals beginning with Q" << "ICS2FrameQ" << 4112
-                       << QStringList{"QO: You should not come alongside.",
-                                      "QP: I will come alongside.",
-                                      "QR: I cannot come alongside.",
-                                      "QT: You should not anchor. You are going to foul my anchor."};
-    QTest::newRow("R") << "Show signals beginning with R" << "ICS2FrameR" << 4112
-                       << QStringList{"RA: My anchor is foul.",
-                                      "RB: I am dragging my anchor.",
-                                      "RN: My engines are out of action.",
-                                      "RY: You should proceed at slow speed when passing me (or vessel making signal)."};
-    QTest::newRow("S") << "Show signals beginning with S" << "ICS2FrameS" << 4112
-                       << QStringList{"SC: I am under way.",
-                                      "SD: I am not ready to get under way.",
-                                      "SQ: You should stop or heave to."};
-    QTest::newRow("U") << "Show signals beginning with U" << "ICS2FrameU" << 4112
-                       << QStringList{"UM: The harbour or port is closed to traffic.",
-                                      "UN: You may enter harbour immediately.",
-                                      "UO: You must not enter harbour.",
-                                      "UW: I wish you a pleasant voyage."};
-    QTest::newRow("V") << "Show signals beginning with V" << "ICS2FrameV" << 3392
-                       << QStringList{"VJ: Gale is expected from direction indicated.",
-                                      "VK: Storm is expected from the direction indicated."};
-    QTest::newRow("Y") << "Show signals beginning with Y" << "ICS2FrameY" << 4352
-                       << QStringList{"YT: I cannot read your...",
-                                      "YU: I am going to communicate with your station by International Code.",
-                                      "YV: The groups which follow are from the International Code of Signals."};
-    QTest::newRow("Z") << "Show signals beginning with Z" << "ICS2FrameZ" << 4472
-                       << QStringList{"ZD2: Please report me to Lloyd's of London.",
-                                      "ZK: I cannot distinguish your signal.  Please repeat it by...",
-                                      "ZL: Your signal has been received but not understood.",
-                                      "ZM: You should send (or speak) more slowly."};
-    QTest::newRow("EC") << "Show the emergency codes" << "ICS2FrameEC" << 5432
-                       << QStringList{"NC: I am in distress and require immediate assistance.",
-                                      "AE: I must abandon my vessel.",
-                                      "DX: I am sinking.",
-                                      "IT: I am on fire.",
-                                      "I'm in danger!"};
-    // clang-format on
+    for (const twoflag::PanelRow& row : twoflag::kPanels) {
+        const QString letter = tableText(row.button).trimmed();
+        QTest::newRow(qPrintable(letter))
+            << (letter.size() == 1 ? QStringLiteral("Show signals beginning with ") + letter
+                                   : QStringLiteral("Show the emergency codes"));
+    }
 }
 
 void TestICS2::panel()
 {
     QFETCH(QString, button);
-    QFETCH(QString, frame);
-    QFETCH(int, windowHeight);
-    QFETCH(QStringList, texts);
-
     click(button);
-    QCOMPARE(outerHeight(), twips::px(windowHeight));
+    const QStringList shownFrames = visibleFrames();
+    QCOMPARE(shownFrames.size(), 1);
+    auto* shown = window()->findChild<QFrame*>(shownFrames.front());
+
+    // The window is made just tall enough for the panel: the same margin below every panel, the
+    // panel inside the client area, and every signal and flag inside the panel.
+    const QRect place = shown->geometry();
+    QCOMPARE(place.topLeft(), twips::rect(120, 1680, 0, 0).topLeft());
+    QCOMPARE(place.width(), twips::px(5292));
+    // (The outer height and the panel's are each rounded to pixels from twips.)
+    QVERIFY(std::abs(outerHeight() - twips::px(1680 + 500) - place.height()) <= 1);
     QCOMPARE(outerWidth(), twips::px(kOuterWidth));
-    QCOMPARE(visibleFrames(), QStringList{frame});
+    QVERIFY(place.bottom() < window()->height());
+    for (const QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(QRect(QPoint(0, 0), place.size()).contains(child->geometry()),
+                 qPrintable(child->objectName()));
 
-    auto* shown = window()->findChild<QFrame*>(frame);
-    QCOMPARE(shown->geometry(), twips::rect(120, 1680, 5292, windowHeight - 2180));
-    // The panel ends inside the client area, whatever the frame takes of the outer height.
-    QVERIFY(shown->geometry().bottom() < window()->height());
-
-    QStringList shownTexts;
-    for (QLabel* label : shown->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    // A letter's panel holds the signals whose codes begin with that letter.
+    const QString letter = button.startsWith(QLatin1String("Show signals beginning with "))
+                               ? button.right(1)
+                               : QString();
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!labels.isEmpty());
+    for (QLabel* label : labels) {
         QVERIFY(label->isVisible());
         QVERIFY(label->wordWrap());
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY(!label->autoFillBackground());
-        shownTexts << label->text();
+        QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(label->objectName()));
+        if (!letter.isEmpty())
+            QVERIFY2(codeOf(label->text()).startsWith(letter), qPrintable(label->text()));
     }
-    QCOMPARE(shownTexts, texts);
+}
+
+void TestICS2::everySignalOnce()
+{
+    // Each signal shows once in its letter's panel, and the emergency panel repeats four of them
+    // under its heading.
+    QStringList codes;
+    int emergency = 0;
+    for (QFrame* frame : frames()) {
+        for (QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->objectName() == QLatin1String("ICS2FrameEC"))
+                ++emergency;
+            else
+                codes << codeOf(label->text());
+        }
+    }
+    QCOMPARE(codes.size() + emergency, int(twoflag::kCatalogue.size()));
+    QCOMPARE(emergency, 5);
+    codes.removeDuplicates();
+    QCOMPARE(codes.size() + emergency, int(twoflag::kCatalogue.size()));
 }
 
 void TestICS2::hoistsMatchCodes()

@@ -1,0 +1,95 @@
+#pragma once
+// What there is to learn: the items (the forty flags and the 64 distinct two-flag signals), the
+// seven directions a question can ask them in, and the cards (one per item and direction). Also
+// the order in which new cards are taught. Everything comes from the flag table and the signal
+// catalogue; nothing here is a copy of them. The practice window and the progress window use it.
+
+#include "codes/flagtable.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace twoflag {
+struct SignalRow;
+}
+
+namespace deck {
+
+/** What a question shows and what it asks for. */
+enum class Direction {
+    Name,        // flag picture -> its name
+    Picture,     // name -> flag picture
+    Meaning,     // flag picture -> its special meaning
+    FromMeaning, // special meaning -> flag picture
+    Morse,       // Morse heard -> the flag
+    Signal,      // two-flag hoist -> the signal's text
+    Hoist,       // the signal's text -> its hoist
+};
+
+inline constexpr auto kDirections = std::to_array<Direction>(
+    {Direction::Name, Direction::Picture, Direction::Meaning, Direction::FromMeaning,
+     Direction::Morse, Direction::Signal, Direction::Hoist});
+
+/** The word stored for a direction ("from-meaning"). */
+QString directionWord(Direction direction);
+/** The direction a stored word names, if any. */
+std::optional<Direction> directionFromWord(const QString& word);
+/** A short title for people ("Flag to name"). */
+QString directionTitle(Direction direction);
+
+/** One thing to learn: a flag or a two-flag signal. */
+struct Item
+{
+    QString id;                                 // "flag:b", "signal:NC"
+    FlagIndex flag = -1;                        // a flag's row in the flag table, else -1
+    const twoflag::SignalRow* signal = nullptr; // a signal's row in the catalogue, else null
+
+    bool isFlag() const { return flag >= 0; }
+    bool operator==(const Item& other) const { return id == other.id; }
+};
+
+/** Every item, flags in table order first, then the signals in catalogue order. */
+const QList<Item>& items();
+/** The item with this id, if there is one. */
+std::optional<Item> item(const QString& id);
+/** The item of a flag. */
+Item flagItem(FlagIndex flag);
+
+/** The name a learner is asked for: "B Bravo", "Numeral 7", "CB4" for a signal. */
+QString name(const Item& item);
+/** A flag's special meaning, or a signal's text without its leading code; empty if none. */
+QString meaning(const Item& item);
+/** The flags of an item: one for a flag, the hoist from top to bottom for a signal. */
+QList<FlagIndex> flags(const Item& item);
+/** A flag's Morse pattern ("0" dah, "1" dit); empty when it has none or for a signal. */
+QString morsePattern(const Item& item);
+/** Whether the signal is one of the emergency signals. */
+bool isEmergency(const Item& item);
+
+/** Whether a question in `direction` can be asked about `item`. */
+bool applies(const Item& item, Direction direction);
+
+/** One card: an item asked in one direction. */
+struct Card
+{
+    Item item;
+    Direction direction = Direction::Name;
+
+    bool operator==(const Card& other) const
+    {
+        return item == other.item && direction == other.direction;
+    }
+};
+
+/** Every card, in the order new cards are taught. */
+const QList<Card>& cardsInTeachingOrder();
+
+/** The flag a typed key stands for (the main window's key map; an upper-case letter counts as
+ *  its flag), or -1. */
+FlagIndex flagForTypedKey(const QString& text);
+
+} // namespace deck

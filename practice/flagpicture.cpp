@@ -1,0 +1,71 @@
+#include "practice/flagpicture.h"
+
+#include "pictures/flagart.h"
+
+#include <QPainter>
+
+namespace {
+// A flag is drawn in a box of these proportions, with a gap of a tenth of its height between the
+// flags of a hoist.
+constexpr qreal kBoxAspect = 1.5;
+constexpr qreal kGap = 0.1;
+} // namespace
+
+FlagPicture::FlagPicture(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void FlagPicture::setFlags(const QList<FlagIndex>& flags)
+{
+    m_flags = flags;
+    updateGeometry();
+    update();
+}
+
+QSize FlagPicture::sizeHint() const
+{
+    const int n = std::max<qsizetype>(1, m_flags.size());
+    return QSize(240, int(160 * (n + kGap * (n - 1))));
+}
+
+QSize FlagPicture::minimumSizeHint() const
+{
+    const int n = std::max<qsizetype>(1, m_flags.size());
+    return QSize(60, int(40 * (n + kGap * (n - 1))));
+}
+
+void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box)
+{
+    if (flags.isEmpty())
+        return;
+    const qsizetype n = flags.size();
+    // The largest boxes of the right proportions that fit one above the other.
+    const qreal height = std::min(box.height() / (n + kGap * (n - 1)), box.width() / kBoxAspect);
+    const qreal width = height * kBoxAspect;
+    const qreal total = height * (n + kGap * (n - 1));
+    qreal top = box.top() + (box.height() - total) / 2;
+    const qreal left = box.left() + (box.width() - width) / 2;
+    for (FlagIndex flag : flags) {
+        flagart::paint(painter, flag, QRectF(left, top, width, height));
+        top += height * (1 + kGap);
+    }
+}
+
+QPixmap FlagPicture::pixmap(const QList<FlagIndex>& flags, QSize size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFlags(painter, flags, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+void FlagPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFlags(painter, m_flags, QRectF(rect()).adjusted(4, 4, -4, -4));
+}

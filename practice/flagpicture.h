@@ -1,0 +1,35 @@
+#pragma once
+// A picture of one flag or of a hoist (flags one above the other, the first on top), drawn from
+// the flags' vector descriptions at whatever size the layout gives it, so it is sharp at any
+// screen density. Used by the practice and progress windows.
+
+#include "codes/flagtable.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+class FlagPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FlagPicture(QWidget* parent = nullptr);
+
+    /** Shows these flags, top to bottom; none shows nothing. */
+    void setFlags(const QList<FlagIndex>& flags);
+    const QList<FlagIndex>& flags() const { return m_flags; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /** The flags drawn into a pixmap of `size` (device-independent) at `ratio` pixels a point. */
+    static QPixmap pixmap(const QList<FlagIndex>& flags, QSize size, qreal ratio);
+    /** Paints the flags, one above the other, into `box`. */
+    static void paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<FlagIndex> m_flags;
+};

@@ -1,0 +1,710 @@
+#include "practice/practicewindow.h"
+
+#include "codes/flagtable.h"
+#include "morse/morsesounder.h"
+#include "morse/waveplayer.h"
+#include "practice/flagpicture.h"
+#include "progress/store.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDefaultQuestions = 20;
+constexpr int kDefaultNewPerDay = 10;
+constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+
+// A round signal lamp that lights while a Morse element sounds.
+class Lamp : public QWidget
+{
+public:
+    explicit Lamp(QWidget* parent) : QWidget(parent)
+    {
+        setMinimumSize(96, 96);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    void setLit(bool lit)
+    {
+        m_lit = lit;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal d = std::min(width(), height()) * 0.8;
+        const QRectF disc((width() - d) / 2, (height() - d) / 2, d, d);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 2));
+        p.setBrush(m_lit ? QColor(0xFF, 0xE0, 0x40) : palette().color(QPalette::Mid));
+        p.drawEllipse(disc);
+    }
+
+private:
+    bool m_lit = false;
+};
+
+// The Morse of a pattern written out: "dah-di-di-dit".
+QString spelled(const QString& pattern)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const bool last = i + 1 == pattern.size();
+        if (pattern[i] == QLatin1Char('0'))
+            parts << QStringLiteral("dah");
+        else
+            parts << (last ? QStringLiteral("dit") : QStringLiteral("di"));
+    }
+    return parts.join(QLatin1Char('-'));
+}
+
+QString dotsAndDashes(const QString& pattern)
+{
+    QString text = pattern;
+    text.replace(QLatin1Char('0'), QChar(0x2212)).replace(QLatin1Char('1'), QChar(0x00B7));
+    return text;
+}
+
+int settingOr(const char* key, int fallback, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = QSettings().value(QLatin1String(key), fallback).toInt(&ok);
+    return ok ? std::clamp(value, lowest, highest) : fallback;
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
+                               Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock)),
+      m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player)),
+      m_random(QRandomGenerator::global()->generate())
+{
+    setObjectName(QStringLiteral("practiceWindow"));
+    setWindowTitle(tr("Pennolo practice"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildStartPage());
+    m_pages->addWidget(buildQuestionPage());
+    m_pages->addWidget(buildSummaryPage());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
+    connect(m_sounder.get(), &MorseSounder::lampChanged, this,
+            [this](bool lit) { static_cast<Lamp*>(m_lamp)->setLit(lit); });
+    // Bring the window up to date before each sound, which holds the thread while it plays: the
+    // question shows and the lamp is lit while its element sounds.
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+        if (m_lamp->isVisible())
+            m_lamp->repaint();
+    });
+    resize(560, 620);
+}
+
+PracticeWindow::~PracticeWindow()
+{
+    m_sounder->stop();
+}
+
+qint64 PracticeWindow::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QWidget* PracticeWindow::buildStartPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(tr("Practice"), page);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+
+    m_storeProblem = new QLabel(page);
+    m_storeProblem->setObjectName(QStringLiteral("storeProblem"));
+    m_storeProblem->setWordWrap(true);
+    m_storeProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_storeProblem->hide();
+    layout->addWidget(m_storeProblem);
+
+    m_startSummary = new QLabel(page);
+    m_startSummary->setObjectName(QStringLiteral("startSummary"));
+    m_startSummary->setWordWrap(true);
+    m_startSummary->setAccessibleName(tr("What is due"));
+    QFont summaryFont = m_startSummary->font();
+    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.2);
+    m_startSummary->setFont(summaryFont);
+    layout->addWidget(m_startSummary);
+    layout->addStretch();
+
+    m_startButtons = new QHBoxLayout;
+    m_start = new QPushButton(tr("&Start"), page);
+    m_start->setObjectName(QStringLiteral("start"));
+    m_start->setAccessibleName(tr("Start practice"));
+    m_start->setDefault(true);
+    m_start->setAutoDefault(true);
+    connect(m_start, &QPushButton::clicked, this, [this] { startSession(); });
+    m_startButtons->addWidget(m_start);
+    m_startButtons->addStretch();
+    auto* close = new QPushButton(tr("&Close"), page);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_startButtons->addWidget(close);
+    layout->addLayout(m_startButtons);
+    return page;
+}
+
+void PracticeWindow::addStartButton(QPushButton* button)
+{
+    button->setParent(m_start->parentWidget());
+    // After "Start" and the others added before it, ahead of the stretch and "Close".
+    m_startButtons->insertWidget(m_startButtons->count() - 2, button);
+}
+
+QWidget* PracticeWindow::buildQuestionPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    m_header = new QLabel(page);
+    m_header->setObjectName(QStringLiteral("header"));
+    layout->addWidget(m_header);
+
+    m_ask = new QLabel(page);
+    m_ask->setObjectName(QStringLiteral("ask"));
+    m_ask->setWordWrap(true);
+    QFont askFont = m_ask->font();
+    askFont.setPointSizeF(askFont.pointSizeF() * 1.3);
+    askFont.setBold(true);
+    m_ask->setFont(askFont);
+    layout->addWidget(m_ask);
+
+    m_prompt = new QStackedWidget(page);
+    m_promptPicture = new FlagPicture;
+    m_promptPicture->setObjectName(QStringLiteral("promptPicture"));
+    m_promptPicture->setAccessibleName(tr("The flags asked about"));
+    m_promptText = new QLabel;
+    m_promptText->setObjectName(QStringLiteral("promptText"));
+    m_promptText->setWordWrap(true);
+    m_promptText->setAlignment(Qt::AlignCenter);
+    m_promptText->setFont(askFont);
+    m_promptText->setAccessibleName(tr("Question"));
+    auto* lampPage = new QWidget;
+    auto* lampLayout = new QVBoxLayout(lampPage);
+    m_lamp = new Lamp(lampPage);
+    m_lamp->setObjectName(QStringLiteral("lamp"));
+    m_lamp->setAccessibleName(tr("Signal lamp"));
+    m_replay = new QPushButton(tr("&Play again"), lampPage);
+    m_replay->setObjectName(QStringLiteral("replay"));
+    m_replay->setAccessibleName(tr("Play the Morse again"));
+    m_replay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_replay->setAutoDefault(false);
+    connect(m_replay, &QPushButton::clicked, this, [this] {
+        if (m_question && !m_answered)
+            playMorse(deck::morsePattern(m_question->card.item));
+    });
+    lampLayout->addWidget(m_lamp, 1);
+    lampLayout->addWidget(m_replay, 0, Qt::AlignHCenter);
+    m_prompt->addWidget(m_promptPicture);
+    m_prompt->addWidget(m_promptText);
+    m_prompt->addWidget(lampPage);
+    layout->addWidget(m_prompt, 1);
+
+    m_answers = new QStackedWidget(page);
+    auto* choices = new QWidget;
+    auto* grid = new QGridLayout(choices);
+    for (int i = 0; i < quiz::kChoiceCount; ++i) {
+        auto* button = new QPushButton(choices);
+        button->setObjectName(QStringLiteral("choice%1").arg(i + 1));
+        button->setAutoDefault(false);
+        button->setMinimumHeight(48);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (m_question && !m_answered && i < m_question->choices.size())
+                answer(m_question->choices[i]);
+        });
+        grid->addWidget(button, i / 2, i % 2);
+        m_choices.append(button);
+    }
+    m_typedHint = new QLabel(
+        tr("Type the flag's key: a letter, a digit, or , . / for the substitutes and # for the "
+           "code pennant."));
+    m_typedHint->setObjectName(QStringLiteral("typedHint"));
+    m_typedHint->setWordWrap(true);
+    m_typedHint->setAlignment(Qt::AlignCenter);
+    m_answers->addWidget(choices);
+    m_answers->addWidget(m_typedHint);
+    layout->addWidget(m_answers);
+
+    m_feedback = new QWidget(page);
+    m_feedback->setObjectName(QStringLiteral("feedback"));
+    auto* feedback = new QHBoxLayout(m_feedback);
+    m_rightPicture = new FlagPicture(m_feedback);
+    m_rightPicture->setObjectName(QStringLiteral("rightPicture"));
+    m_rightPicture->setMinimumSize(90, 60);
+    m_rightPicture->setMaximumWidth(150);
+    auto* texts = new QVBoxLayout;
+    m_verdict = new QLabel(m_feedback);
+    m_verdict->setObjectName(QStringLiteral("verdict"));
+    m_verdict->setFont(askFont);
+    m_rightText = new QLabel(m_feedback);
+    m_rightText->setObjectName(QStringLiteral("rightAnswer"));
+    m_rightText->setWordWrap(true);
+    m_rightText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_next = new QPushButton(tr("&Next"), m_feedback);
+    m_next->setObjectName(QStringLiteral("next"));
+    m_next->setAccessibleName(tr("Next question"));
+    m_next->setDefault(true);
+    connect(m_next, &QPushButton::clicked, this, &PracticeWindow::next);
+    texts->addWidget(m_verdict);
+    texts->addWidget(m_rightText);
+    texts->addWidget(m_next, 0, Qt::AlignRight);
+    feedback->addWidget(m_rightPicture);
+    feedback->addLayout(texts, 1);
+    m_feedback->hide();
+    layout->addWidget(m_feedback);
+    return page;
+}
+
+QWidget* PracticeWindow::buildSummaryPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    m_score = new QLabel(page);
+    m_score->setObjectName(QStringLiteral("score"));
+    QFont big = m_score->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    m_score->setFont(big);
+    layout->addWidget(m_score);
+    auto* missedLabel = new QLabel(tr("&Missed:"), page);
+    layout->addWidget(missedLabel);
+    m_missed = new QListWidget(page);
+    m_missed->setObjectName(QStringLiteral("missed"));
+    m_missed->setAccessibleName(tr("Missed questions and their right answers"));
+    missedLabel->setBuddy(m_missed);
+    layout->addWidget(m_missed, 1);
+    m_tomorrow = new QLabel(page);
+    m_tomorrow->setObjectName(QStringLiteral("dueTomorrow"));
+    layout->addWidget(m_tomorrow);
+
+    auto* buttons = new QHBoxLayout;
+    m_again = new QPushButton(tr("&Practise the missed ones again"), page);
+    m_again->setObjectName(QStringLiteral("again"));
+    m_again->setAccessibleName(tr("Practise the missed ones again"));
+    connect(m_again, &QPushButton::clicked, this, [this] {
+        QList<deck::Card> cards;
+        if (m_session)
+            for (const session::Session::Answer& a : m_session->missed())
+                cards.append(a.card);
+        startSession(cards);
+    });
+    auto* progress = new QPushButton(tr("P&rogress…"), page);
+    progress->setObjectName(QStringLiteral("showProgress"));
+    progress->setAccessibleName(tr("Show progress"));
+    connect(progress, &QPushButton::clicked, this, &PracticeWindow::progressRequested);
+    auto* done = new QPushButton(tr("&Done"), page);
+    done->setObjectName(QStringLiteral("done"));
+    done->setAccessibleName(tr("Back to the start page"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, [this] {
+        m_pages->setCurrentIndex(0);
+        refreshStartPage();
+        m_start->setFocus();
+    });
+    buttons->addWidget(m_again);
+    buttons->addWidget(progress);
+    buttons->addStretch();
+    buttons->addWidget(done);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void PracticeWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pages->currentIndex() == 0) {
+        refreshStartPage();
+        m_start->setFocus();
+    }
+}
+
+void PracticeWindow::refreshStartPage()
+{
+    const QString problem = m_store.problem();
+    m_storeProblem->setVisible(!problem.isEmpty());
+    m_storeProblem->setText(problem);
+
+    const qint64 t = now();
+    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
+    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
+    const int due = m_store.dueCount(t);
+    const std::optional<qint64> nextDue = m_store.nextDue(t);
+    const QString when =
+        nextDue ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(*nextDue).toLocalTime(),
+                                     QLocale::ShortFormat)
+                : QString();
+    QString text;
+    if (due == 0 && newLeft == 0) {
+        text = nextDue ? tr("Nothing to practise now. The next card is due %1.").arg(when)
+                       : tr("Nothing to practise now: no new card is left for today.");
+    } else {
+        text = tr("Cards due now: %1\nNew cards left today: %2").arg(due).arg(newLeft);
+        if (nextDue && due == 0)
+            text += QLatin1Char('\n') + tr("Next card due: %1").arg(when);
+    }
+    m_startSummary->setText(text);
+    m_start->setEnabled(due > 0 || newLeft > 0);
+}
+
+bool PracticeWindow::learnt(const deck::Card& card) const
+{
+    const std::optional<progress::CardRow> row =
+        m_store.card(card.item.id, deck::directionWord(card.direction));
+    return row &&
+           (row->card.state == fsrs::State::Review || row->card.state == fsrs::State::Relearning);
+}
+
+void PracticeWindow::startSession()
+{
+    const qint64 t = now();
+    QList<session::Known> known;
+    for (const progress::CardRow& row : m_store.cards()) {
+        const std::optional<deck::Item> item = deck::item(row.item);
+        const std::optional<deck::Direction> direction = deck::directionFromWord(row.direction);
+        // A card the deck does not ask (a file written by hand or by another program) is left
+        // out rather than asked wrongly.
+        if (!item || !direction || !deck::applies(*item, *direction))
+            continue;
+        known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
+    }
+    const int limit = settingOr("practice/questions", kDefaultQuestions, 1, 1000);
+    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
+    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
+    startSession(session::plan(known, t, limit, newLeft).cards);
+}
+
+void PracticeWindow::startSession(const QList<deck::Card>& cards)
+{
+    if (cards.isEmpty()) {
+        m_pages->setCurrentIndex(0);
+        refreshStartPage();
+        return;
+    }
+    m_session = std::make_unique<session::Session>(cards);
+    m_pages->setCurrentIndex(1);
+    showQuestion();
+}
+
+QString PracticeWindow::questionText(deck::Direction direction) const
+{
+    switch (direction) {
+    case deck::Direction::Name:
+        return tr("What is this flag called?");
+    case deck::Direction::Picture:
+        return tr("Which flag is this?");
+    case deck::Direction::Meaning:
+        return tr("What does this flag mean when it is flown alone?");
+    case deck::Direction::FromMeaning:
+        return tr("Which flag, flown alone, means this?");
+    case deck::Direction::Morse:
+        return tr("Which flag has this Morse code?");
+    case deck::Direction::Signal:
+        return tr("What does this hoist signal?");
+    case deck::Direction::Hoist:
+        return tr("Which hoist signals this?");
+    }
+    return {};
+}
+
+void PracticeWindow::showQuestion()
+{
+    quietMorse();
+    if (!m_session || m_session->finished()) {
+        endSession();
+        return;
+    }
+    const deck::Card card = *m_session->current();
+    m_question = quiz::makeQuestion(card, learnt(card), m_random);
+    m_answered = false;
+
+    m_header->setText(tr("Question %1 of %2 · %3")
+                          .arg(m_session->number())
+                          .arg(m_session->count())
+                          .arg(deck::directionTitle(card.direction)) +
+                      (m_session->isRepeat() ? tr(" · again") : QString()));
+    m_ask->setText(questionText(card.direction));
+
+    switch (card.direction) {
+    case deck::Direction::Name:
+    case deck::Direction::Meaning:
+    case deck::Direction::Signal:
+        m_promptPicture->setFlags(deck::flags(card.item));
+        m_prompt->setCurrentIndex(0);
+        break;
+    case deck::Direction::Picture:
+        m_promptText->setText(deck::name(card.item));
+        m_prompt->setCurrentIndex(1);
+        break;
+    case deck::Direction::FromMeaning:
+    case deck::Direction::Hoist:
+        m_promptText->setText(deck::meaning(card.item));
+        m_prompt->setCurrentIndex(1);
+        break;
+    case deck::Direction::Morse:
+        m_prompt->setCurrentIndex(2);
+        break;
+    }
+    m_promptText->setAccessibleDescription(m_promptText->text());
+
+    const bool pictures = quiz::answerIsPicture(card.direction);
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < m_choices.size(); ++i) {
+        QPushButton* button = m_choices[i];
+        const bool used = i < m_question->choices.size();
+        button->setVisible(used);
+        button->setEnabled(true);
+        if (!used)
+            continue;
+        const deck::Item& item = m_question->choices[i];
+        if (pictures) {
+            const QList<FlagIndex> flags = deck::flags(item);
+            const QSize size(72 * 1, int(48 * flags.size() * 1.1));
+            button->setIcon(FlagPicture::pixmap(flags, size, ratio));
+            button->setIconSize(size);
+            button->setText(QStringLiteral("&%1").arg(i + 1));
+            button->setAccessibleName(tr("Choice %1").arg(i + 1));
+            button->setAccessibleDescription(QString());
+        } else {
+            button->setIcon(QIcon());
+            const QString text = quiz::choiceText(card.direction, item);
+            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
+                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
+        }
+    }
+    m_answers->setCurrentIndex(m_question->mode == quiz::AnswerMode::Typed ? 1 : 0);
+    m_answers->show();
+    m_feedback->hide();
+    setFocus();
+    m_shown.start();
+    if (card.direction == deck::Direction::Morse) {
+        // Played once the page is on screen; the sounder waits inside, processing events, so
+        // an answer typed meanwhile is taken at once.
+        const QString pattern = deck::morsePattern(card.item);
+        QTimer::singleShot(0, this, [this, pattern, card] {
+            if (m_question && !m_answered && m_question->card == card) {
+                repaint(); // the question is on screen before its first element sounds
+                playMorse(pattern);
+            }
+        });
+    }
+}
+
+void PracticeWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_pages->currentIndex() == 1)
+            endSession();
+        else
+            close();
+        return;
+    }
+    if (m_pages->currentIndex() != 1 || !m_question) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_answered) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Space) {
+            next();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_question->mode == quiz::AnswerMode::Choices) {
+        const int number = event->text().toInt();
+        if (event->text().size() == 1 && number >= 1 && number <= m_question->choices.size()) {
+            answer(m_question->choices[number - 1]);
+            return;
+        }
+    } else {
+        // One key answers; keys outside the main window's key map are ignored.
+        const FlagIndex flag = deck::flagForTypedKey(event->text());
+        if (flag >= 0) {
+            answer(deck::flagItem(flag));
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PracticeWindow::answer(const deck::Item& given)
+{
+    if (!m_question || m_answered || !m_session)
+        return;
+    m_answered = true;
+    const bool right = quiz::isRight(*m_question, given);
+    const deck::Card card = m_question->card;
+    // Stored, and committed, before the learner sees the outcome.
+    const progress::AnswerResult stored =
+        m_store.answer(card.item.id, deck::directionWord(card.direction),
+                       right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
+                       m_shown.elapsed(), now());
+    m_session->answer(right, describe(given), stored.reviewId);
+    showFeedback(right, given);
+}
+
+QString PracticeWindow::describe(const deck::Item& item) const
+{
+    if (item.isFlag())
+        return deck::name(item);
+    return QStringLiteral("%1: %2").arg(deck::name(item), deck::meaning(item));
+}
+
+void PracticeWindow::showFeedback(bool right, const deck::Item& given)
+{
+    const deck::Item& item = m_question->card.item;
+    // The right choice is marked, and a wrong one given; the others step back.
+    for (int i = 0; i < m_question->choices.size(); ++i) {
+        QPushButton* button = m_choices[i];
+        const deck::Item& choice = m_question->choices[i];
+        const bool isRight = choice == item, isGiven = choice == given;
+        button->setEnabled(isRight || isGiven);
+        if (isRight || isGiven) {
+            const QString mark = isRight ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
+            button->setText(mark + button->text());
+            button->setAccessibleName((isRight ? tr("Right answer, %1") : tr("Your answer, %1"))
+                                          .arg(button->accessibleName()));
+        }
+    }
+    m_verdict->setText(right ? tr("Right!") : tr("Not quite."));
+    m_verdict->setAccessibleName(m_verdict->text());
+    QStringList lines;
+    if (!right)
+        lines << tr("You answered: %1").arg(describe(given));
+    lines << tr("The answer: %1").arg(deck::name(item));
+    const QString meaning = deck::meaning(item);
+    if (!meaning.isEmpty())
+        lines << meaning;
+    const QString pattern = deck::morsePattern(item);
+    if (!pattern.isEmpty())
+        lines << QStringLiteral("%1   %2").arg(dotsAndDashes(pattern), spelled(pattern));
+    m_rightText->setText(lines.join(QLatin1Char('\n')));
+    m_rightText->setAccessibleName(lines.join(QLatin1String(". ")));
+    m_rightPicture->setFlags(deck::flags(item));
+    m_rightPicture->setAccessibleName(tr("The right answer: %1").arg(deck::name(item)));
+    m_feedback->show();
+    m_next->setFocus();
+    if (!pattern.isEmpty())
+        playMorse(pattern);
+}
+
+void PracticeWindow::next()
+{
+    if (!m_answered)
+        return;
+    // Whatever still sounds stops after its element.
+    quietMorse();
+    m_question.reset();
+    showQuestion();
+}
+
+void PracticeWindow::undo()
+{
+    if (!m_session || m_pages->currentIndex() != 1)
+        return;
+    const auto& answers = m_session->answers();
+    if (answers.isEmpty())
+        return;
+    if (answers.last().reviewId >= 0 && !m_store.undo(answers.last().reviewId))
+        return;
+    m_session->undo();
+    m_question.reset();
+    showQuestion();
+}
+
+void PracticeWindow::endSession()
+{
+    quietMorse();
+    m_question.reset();
+    m_pages->setCurrentIndex(2);
+    const int answered = m_session ? int(m_session->answers().size()) : 0;
+    const int right = m_session ? m_session->rightCount() : 0;
+    m_score->setText(tr("%1 of %2 right").arg(right).arg(answered));
+    m_score->setAccessibleName(m_score->text());
+    m_missed->clear();
+    const QList<session::Session::Answer> missed =
+        m_session ? m_session->missed() : QList<session::Session::Answer>();
+    for (const session::Session::Answer& a : missed) {
+        const QString rightAnswer =
+            a.card.item.isFlag()
+                ? deck::name(a.card.item)
+                : QStringLiteral("%1: %2").arg(deck::name(a.card.item), deck::meaning(a.card.item));
+        auto* entry = new QListWidgetItem(
+            tr("%1 — %2 (you answered %3)")
+                .arg(deck::directionTitle(a.card.direction), rightAnswer, a.given),
+            m_missed);
+        entry->setIcon(FlagPicture::pixmap(deck::flags(a.card.item),
+                                           QSize(36, int(24 * deck::flags(a.card.item).size())),
+                                           devicePixelRatioF()));
+    }
+    if (missed.isEmpty())
+        new QListWidgetItem(tr("Nothing missed."), m_missed);
+    m_again->setEnabled(!missed.isEmpty());
+
+    // Due by the end of tomorrow, local time.
+    const QDateTime endOfTomorrow(
+        QDateTime::fromMSecsSinceEpoch(now()).toLocalTime().date().addDays(2), QTime(0, 0));
+    const int dueTomorrow = m_store.dueCount(endOfTomorrow.toMSecsSinceEpoch() - 1);
+    m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
+    (missed.isEmpty() ? static_cast<QWidget*>(m_pages) : m_again)->setFocus();
+}
+
+void PracticeWindow::playMorse(const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return;
+    const QByteArray latin = pattern.toLatin1();
+    m_sounder->DoMorse(std::string_view(latin.constData(), std::size_t(latin.size())));
+}
+
+void PracticeWindow::quietMorse()
+{
+    // A playback of nothing ends any playback under way after its element.
+    m_sounder->DoMorse(" ");
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event)
+{
+    m_sounder->stop();
+    event->accept();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The practice window: a start page with what is due, a session of questions chosen by the
+// review scheduler, feedback after each answer, and a summary at the end. Every answer is stored
+// through the progress store before its feedback shows. The launcher creates it, from the main
+// window's context menu or alone with --practice.
+
+#include "codes/deck.h"
+#include "practice/quiz.h"
+#include "practice/session.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FlagPicture;
+class MorseSounder;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class WavePlayer;
+
+namespace progress {
+class Store;
+}
+
+class PracticeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>;
+
+    /** Practises with `store`, sounding Morse through `player`; `clock` gives UTC ms. */
+    PracticeWindow(progress::Store& store, std::unique_ptr<WavePlayer> player, Clock clock = {},
+                   QWidget* parent = nullptr);
+    ~PracticeWindow() override;
+
+    /** Starts a session of the cards due and new ones, as "Start" does. */
+    void startSession();
+    /** Starts a session of exactly these cards. */
+    void startSession(const QList<deck::Card>& cards);
+    /** Seeds the choice of wrong answers and their places (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+
+    /** Adds a button beside "Start" on the start page (exams, the signal lamp). */
+    void addStartButton(QPushButton* button);
+
+    /** The question on screen, if any (tests and accessibility). */
+    const std::optional<quiz::Question>& question() const { return m_question; }
+    const session::Session* currentSession() const { return m_session.get(); }
+    MorseSounder& sounder() { return *m_sounder; }
+
+signals:
+    /** The learner asked to see their progress. */
+    void progressRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildStartPage();
+    QWidget* buildQuestionPage();
+    QWidget* buildSummaryPage();
+    void refreshStartPage();
+    void showQuestion();
+    void answer(const deck::Item& given);
+    void showFeedback(bool right, const deck::Item& given);
+    void next();
+    void undo();
+    void endSession();
+    void playMorse(const QString& pattern);
+    void quietMorse();
+    QString questionText(deck::Direction direction) const;
+    QString describe(const deck::Item& item) const;
+    qint64 now() const;
+    bool learnt(const deck::Card& card) const;
+
+    progress::Store& m_store;
+    Clock m_clock;
+    std::unique_ptr<WavePlayer> m_player;
+    std::unique_ptr<MorseSounder> m_sounder;
+    QRandomGenerator m_random;
+    std::unique_ptr<session::Session> m_session;
+    std::optional<quiz::Question> m_question;
+    bool m_answered = false;
+    QElapsedTimer m_shown;
+
+    QStackedWidget* m_pages = nullptr;
+    // Start page.
+    QLabel* m_startSummary = nullptr;
+    QPushButton* m_start = nullptr;
+    QHBoxLayout* m_startButtons = nullptr;
+    QLabel* m_storeProblem = nullptr;
+    // Question page.
+    QLabel* m_header = nullptr;
+    QLabel* m_ask = nullptr;
+    QStackedWidget* m_prompt = nullptr;
+    FlagPicture* m_promptPicture = nullptr;
+    QLabel* m_promptText = nullptr;
+    QWidget* m_lamp = nullptr;
+    QPushButton* m_replay = nullptr;
+    QStackedWidget* m_answers = nullptr;
+    QList<QPushButton*> m_choices;
+    QLabel* m_typedHint = nullptr;
+    QWidget* m_feedback = nullptr;
+    QLabel* m_verdict = nullptr;
+    FlagPicture* m_rightPicture = nullptr;
+    QLabel* m_rightText = nullptr;
+    QPushButton* m_next = nullptr;
+    // Summary page.
+    QLabel* m_score = nullptr;
+    QListWidget* m_missed = nullptr;
+    QLabel* m_tomorrow = nullptr;
+    QPushButton* m_again = nullptr;
+};

@@ -1,0 +1,155 @@
+#include "practice/quiz.h"
+
+#include "pictures/flagart.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace quiz {
+
+namespace {
+
+using deck::Direction;
+using deck::Item;
+
+// How many of the most plausible wrong answers the three offered are drawn from, so that the
+// same card does not always come with the same three.
+constexpr int kPool = 6;
+// How much less plausible than the third best a wrong answer may be and still be drawn.
+constexpr double kMargin = 0.15;
+
+// How plausible `other` is as a wrong answer for `item` in `direction`: higher is closer.
+double closeness(Direction direction, const Item& item, const Item& other)
+{
+    switch (direction) {
+    case Direction::Morse: {
+        // One element apart first, then two; alike-looking flags break ties.
+        const int distance = patternDistance(deck::morsePattern(item), deck::morsePattern(other));
+        return 10.0 - distance + flagart::likeness(item.flag, other.flag);
+    }
+    case Direction::Signal:
+    case Direction::Hoist: {
+        const QString a = deck::name(item), b = deck::name(other);
+        double score = 0;
+        if (a.front() == b.front())
+            score += 2;
+        if (a.size() > 1 && b.size() > 1 && a.at(1) == b.at(1))
+            score += 1;
+        return score;
+    }
+    default:
+        return flagart::likeness(item.flag, other.flag);
+    }
+}
+
+} // namespace
+
+bool typedAnswer(Direction direction, bool learnt)
+{
+    return learnt && (direction == Direction::Morse || direction == Direction::FromMeaning);
+}
+
+bool answerIsPicture(Direction direction)
+{
+    return direction == Direction::Picture || direction == Direction::FromMeaning ||
+           direction == Direction::Morse || direction == Direction::Hoist;
+}
+
+QString choiceText(Direction direction, const Item& item)
+{
+    switch (direction) {
+    case Direction::Name:
+        return deck::name(item);
+    case Direction::Meaning:
+    case Direction::Signal:
+        return deck::meaning(item);
+    default:
+        return {};
+    }
+}
+
+Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random)
+{
+    Question question{card,
+                      typedAnswer(card.direction, learnt) ? AnswerMode::Typed : AnswerMode::Choices,
+                      {},
+                      -1};
+    if (question.mode == AnswerMode::Typed)
+        return question;
+
+    // Candidates: every other item the question could be about, most plausible first, with a
+    // random order among equals.
+    struct Candidate
+    {
+        Item item;
+        double score;
+        quint32 tie;
+    };
+    std::vector<Candidate> candidates;
+    for (const Item& other : deck::items())
+        if (!(other == card.item) && deck::applies(other, card.direction))
+            candidates.push_back(
+                {other, closeness(card.direction, card.item, other), random.generate()});
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.score != b.score ? a.score > b.score : a.tie < b.tie;
+    });
+
+    // Draw three from the most plausible few, skipping any that would show the same as one
+    // already offered (two choices must never read or look alike).
+    auto shows = [&card](const Item& item) {
+        const QString text = choiceText(card.direction, item);
+        return text.isEmpty() ? item.id : text;
+    };
+    QStringList shown{shows(card.item)};
+    std::vector<Candidate> best;
+    for (const Candidate& c : candidates) {
+        if (shown.contains(shows(c.item)))
+            continue;
+        shown.append(shows(c.item));
+        best.push_back(c);
+        if (int(best.size()) == kPool)
+            break;
+    }
+    // Only those about as plausible as the third best: a signal that shares its first letter
+    // is never passed over for one that does not.
+    QList<Item> pool;
+    const double threshold =
+        best.size() >= kChoiceCount - 1 ? best[kChoiceCount - 2].score - kMargin : -1e9;
+    for (const Candidate& c : best)
+        if (c.score >= threshold)
+            pool.append(c.item);
+    QList<Item> choices;
+    while (choices.size() < kChoiceCount - 1 && !pool.isEmpty())
+        choices.append(pool.takeAt(random.bounded(int(pool.size()))));
+    question.correctIndex = random.bounded(int(choices.size()) + 1);
+    choices.insert(question.correctIndex, card.item);
+    question.choices = choices;
+    return question;
+}
+
+bool isRight(const Question& question, const Item& given)
+{
+    return given == question.card.item;
+}
+
+int patternDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(std::size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[std::size_t(j)];
+            const int change = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1, change});
+            diagonal = above;
+        }
+    }
+    return row[std::size_t(b.size())];
+}
+
+} // namespace quiz

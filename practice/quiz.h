@@ -1,0 +1,49 @@
+#pragma once
+// Questions for the practice window: the choices offered for a card, with wrong answers that a
+// learner could believe (flags that look alike, signals that share a letter, Morse one element
+// apart), no two alike and the right one at a random place. Widget-free, so tests can ask
+// thousands of questions.
+
+#include "codes/deck.h"
+
+#include <QList>
+
+class QRandomGenerator;
+
+namespace quiz {
+
+inline constexpr int kChoiceCount = 4;
+
+enum class AnswerMode {
+    Choices, // four choices, picked by click or by the keys 1 to 4
+    Typed,   // no choices: the flag's key is typed
+};
+
+struct Question
+{
+    deck::Card card;
+    AnswerMode mode = AnswerMode::Choices;
+    QList<deck::Item> choices; // kChoiceCount of them in Choices mode, else empty
+    int correctIndex = -1;     // where the right answer is among the choices
+};
+
+/** Whether a card is asked by typing: once it has been learnt, a flag asked for from its Morse or
+ *  its meaning is recalled, not recognised among choices. */
+bool typedAnswer(deck::Direction direction, bool learnt);
+
+/** The question for a card. */
+Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random);
+
+/** The text a choice shows, or empty when it shows pictures (the answer is a flag or hoist). */
+QString choiceText(deck::Direction direction, const deck::Item& item);
+
+/** Whether the question asks for a picture (a flag or hoist) rather than a text. */
+bool answerIsPicture(deck::Direction direction);
+
+/** Whether `given` is the right answer to the question. */
+bool isRight(const Question& question, const deck::Item& given);
+
+/** How many elements must be added, taken away or changed to turn one pattern into another. */
+int patternDistance(const QString& a, const QString& b);
+
+} // namespace quiz

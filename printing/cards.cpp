@@ -1,0 +1,258 @@
+#include "printing/cards.h"
+
+#include "codes/signals.h"
+#include "pictures/flagart.h"
+#include "printing/drawing.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+
+using namespace drawing;
+
+// The sheet: two columns of cards edge to edge inside an equal margin, with cut marks in the
+// margin along every edge between cards. All sizes in millimetres.
+constexpr int kColumns = 2;
+constexpr qreal kPageMargin = 10;
+constexpr qreal kMarkGap = 1.5;    // between the cards and a cut mark
+constexpr qreal kMarkLength = 6;   // of a cut mark
+constexpr qreal kMarkWidth = 0.15; // of its line
+constexpr QRgb kMarkColour = 0xFF808080;
+
+// A card: the flag of a front fills it less this share of its height on each side; the text of
+// a back keeps this margin.
+constexpr qreal kFrontInset = 0.14;
+constexpr qreal kBackMargin = 6;
+
+// Texts of a back, in points.
+constexpr qreal kNamePoints = 18;
+constexpr qreal kCodePoints = 24;
+constexpr qreal kMeaningPoints = 12;
+constexpr qreal kSignalTextPoints = 13;
+constexpr qreal kMorseWordsPoints = 10;
+constexpr qreal kSmallestPoints = 7;
+constexpr qreal kMorseDot = 2.2; // mm
+constexpr qreal kGap = 2.5;      // mm between the parts of a back
+
+// A hoist on a front: one flag above the other, spaced as in the two-flag window (252 twips a
+// flag picture, 360 twips from one to the next), each in a box of a rectangular flag's
+// proportions so that the flags take the card's width.
+constexpr qreal kHoistStepRatio = 360.0 / 252.0;
+constexpr qreal kHoistBoxAspect = 4.0 / 3.0;
+
+int rowsOf(int cardsPerPage)
+{
+    return cardsPerPage / kColumns;
+}
+
+QRectF gridRect(QSizeF paper)
+{
+    return QRectF(QPointF(kPageMargin, kPageMargin),
+                  QSizeF(paper.width() - 2 * kPageMargin, paper.height() - 2 * kPageMargin));
+}
+
+void paintCutMarks(QPainter& painter, QSizeF paper, int cardsPerPage)
+{
+    const QRectF grid = gridRect(paper);
+    const int rows = rowsOf(cardsPerPage);
+    QPen pen(QColor::fromRgb(kMarkColour), kMarkWidth);
+    painter.setPen(pen);
+    for (int c = 0; c <= kColumns; ++c) {
+        const qreal x = grid.left() + grid.width() * c / kColumns;
+        painter.drawLine(QLineF(x, grid.top() - kMarkGap - kMarkLength, x, grid.top() - kMarkGap));
+        painter.drawLine(
+            QLineF(x, grid.bottom() + kMarkGap, x, grid.bottom() + kMarkGap + kMarkLength));
+    }
+    for (int r = 0; r <= rows; ++r) {
+        const qreal y = grid.top() + grid.height() * r / rows;
+        painter.drawLine(
+            QLineF(grid.left() - kMarkGap - kMarkLength, y, grid.left() - kMarkGap, y));
+        painter.drawLine(
+            QLineF(grid.right() + kMarkGap, y, grid.right() + kMarkGap + kMarkLength, y));
+    }
+}
+
+void paintFlagFront(QPainter& painter, FlagIndex flag, const QRectF& card)
+{
+    const qreal inset = card.height() * kFrontInset;
+    flagart::paint(painter, flag, card.adjusted(inset, inset, -inset, -inset));
+}
+
+void paintSignalFront(QPainter& painter, const twoflag::SignalRow& row, const QRectF& card)
+{
+    const std::string_view code = twoflag::signalCode(row);
+    const qreal n = qreal(code.size());
+    const qreal inset = card.height() * kFrontInset / 2;
+    const qreal box = (card.height() - 2 * inset) / (1 + (n - 1) * kHoistStepRatio);
+    const qreal step = box * kHoistStepRatio;
+    const QSizeF size(box * kHoistBoxAspect, box);
+    const QPointF topLeft(card.center().x() - size.width() / 2, card.top() + inset);
+    paintHoist(painter, code, topLeft, size, step, Qt::Vertical);
+}
+
+void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)
+{
+    const FlagRow& row = FlagTable.at(std::size_t(flag));
+    const QRectF area = card.adjusted(kBackMargin, kBackMargin, -kBackMargin, -kBackMargin);
+    const QString meaning = tableText(row.meaning).trimmed();
+    const bool morse = hasMorse(row.pattern);
+
+    // The Morse sits at the bottom: the dots and dashes, and their words beneath.
+    qreal bottom = area.bottom();
+    if (morse) {
+        const qreal wordsHeight = drawText(
+            painter,
+            QRectF(area.left(), bottom - kMorseWordsPoints, area.width(), kMorseWordsPoints),
+            Qt::AlignHCenter | Qt::AlignBottom, spelledMorse(row.pattern),
+            font(textFamily(), kMorseWordsPoints));
+        bottom -= wordsHeight + kGap + kMorseDot / 2;
+        const qreal width = morseWidth(row.pattern, kMorseDot);
+        paintMorse(painter, row.pattern, area.center().x() - width / 2, bottom, kMorseDot);
+        bottom -= kMorseDot / 2 + kGap;
+    }
+    const qreal nameHeight =
+        drawText(painter, area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                 tableText(row.displayName), font(headingFamily(), kNamePoints, true));
+    if (!meaning.isEmpty()) {
+        const qreal top = area.top() + nameHeight + kGap;
+        drawText(painter, QRectF(area.left(), top, area.width(), bottom - top),
+                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, meaning,
+                 font(textFamily(), kMeaningPoints), kSmallestPoints);
+    }
+}
+
+void paintSignalBack(QPainter& painter, const twoflag::SignalRow& row, const QRectF& card)
+{
+    const QRectF area = card.adjusted(kBackMargin, kBackMargin, -kBackMargin, -kBackMargin);
+    const qreal codeHeight =
+        drawText(painter, area, Qt::AlignHCenter | Qt::AlignTop,
+                 tableText(twoflag::signalCode(row)), font(headingFamily(), kCodePoints, true));
+    const qreal top = area.top() + codeHeight + kGap;
+    drawText(painter, QRectF(area.left(), top, area.width(), area.bottom() - top),
+             Qt::AlignCenter | Qt::TextWordWrap, tableText(twoflag::signalText(row)),
+             font(textFamily(), kSignalTextPoints), kSmallestPoints);
+}
+
+void paintCard(QPainter& painter, const Card& card, const QRectF& rect, Side side)
+{
+    if (card.flag >= 0) {
+        if (side == Side::Front)
+            paintFlagFront(painter, card.flag, rect);
+        else
+            paintFlagBack(painter, card.flag, rect);
+    } else if (card.signal) {
+        if (side == Side::Front)
+            paintSignalFront(painter, *card.signal, rect);
+        else
+            paintSignalBack(painter, *card.signal, rect);
+    }
+}
+
+bool validCardsPerPage(int cardsPerPage)
+{
+    return std::find(kCardsPerPage.begin(), kCardsPerPage.end(), cardsPerPage) !=
+           kCardsPerPage.end();
+}
+
+} // namespace
+
+std::vector<Card> cardsOf(Deck deck)
+{
+    std::vector<Card> cards;
+    if (deck != Deck::Signals)
+        for (FlagIndex i = 0; i < kFlagCount; ++i)
+            cards.push_back(Card{i, nullptr});
+    if (deck != Deck::Flags)
+        for (const twoflag::SignalRow* row : twoflag::distinctSignals())
+            cards.push_back(Card{-1, row});
+    return cards;
+}
+
+int pageCount(Deck deck, int cardsPerPage)
+{
+    if (!validCardsPerPage(cardsPerPage))
+        return 0;
+    const int cards = int(cardsOf(deck).size());
+    return 2 * ((cards + cardsPerPage - 1) / cardsPerPage);
+}
+
+QPageSize::PageSizeId defaultPaper()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                      : QPageSize::A4;
+}
+
+QRectF cardRect(QSizeF paper, int cardsPerPage, int slot, Side side)
+{
+    const QRectF grid = gridRect(paper);
+    const int rows = rowsOf(cardsPerPage);
+    const QSizeF size(grid.width() / kColumns, grid.height() / rows);
+    int column = slot % kColumns;
+    if (side == Side::Back)
+        column = kColumns - 1 - column;
+    const int row = slot / kColumns;
+    return QRectF(grid.topLeft() + QPointF(size.width() * column, size.height() * row), size);
+}
+
+bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage)
+{
+    if (!validCardsPerPage(cardsPerPage))
+        return false;
+    const std::vector<Card> cards = cardsOf(deck);
+    const QSizeF paper = paperSize(device);
+    QPainter painter;
+    if (!beginMillimetres(painter, device))
+        return false;
+    bool firstPage = true;
+    for (std::size_t sheet = 0; sheet < cards.size(); sheet += std::size_t(cardsPerPage)) {
+        const std::size_t end = std::min(cards.size(), sheet + std::size_t(cardsPerPage));
+        for (Side side : {Side::Front, Side::Back}) {
+            if (!firstPage && !device.newPage())
+                return false;
+            firstPage = false;
+            paintCutMarks(painter, paper, cardsPerPage);
+            for (std::size_t i = sheet; i < end; ++i)
+                paintCard(painter, cards[i], cardRect(paper, cardsPerPage, int(i - sheet), side),
+                          side);
+        }
+    }
+    return painter.end();
+}
+
+bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
+                QString* error)
+{
+    if (!validCardsPerPage(cardsPerPage)) {
+        if (error)
+            *error = QCoreApplication::translate("printing", "Cannot write %1: %2 cards a page "
+                                                             "is not offered (8 or 10 are)")
+                         .arg(path)
+                         .arg(cardsPerPage);
+        return false;
+    }
+    const QString title = QCoreApplication::translate("printing", "Pennolo flashcards");
+    return writePdf(
+        path, paper, title,
+        [deck, cardsPerPage](QPagedPaintDevice& device) {
+            return paintCards(device, deck, cardsPerPage);
+        },
+        error);
+}
+
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage)
+{
+    // The cut marks and the places of the backs are measured from the paper's corner.
+    printer.setFullPage(true);
+    printer.setDocName(QCoreApplication::translate("printing", "Pennolo flashcards"));
+    return paintCards(printer, deck, cardsPerPage);
+}
+
+} // namespace printing

@@ -1,0 +1,60 @@
+#pragma once
+// Printable flashcards: a flag or a two-flag signal on the front, its name, meaning and Morse or
+// its code and text on the back. Fronts are on odd pages and backs on even pages, each back at
+// the place left to right of its front, so that printing on both sides along the long edge puts
+// every back behind its front. The printing dialog and the command line call these functions.
+
+#include "codes/catalogue.h"
+#include "codes/flagtable.h"
+
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace printing {
+
+/** Which cards to print. */
+enum class Deck { Flags, Signals, All };
+
+/** The side of a sheet of cards. */
+enum class Side { Front, Back };
+
+/** One card: a flag, or a two-flag signal. */
+struct Card
+{
+    FlagIndex flag = -1;                        // the flag of a flag card, else -1
+    const twoflag::SignalRow* signal = nullptr; // the signal of a signal card, else nullptr
+};
+
+/** The numbers of cards a page that the layout offers. */
+inline constexpr std::array<int, 2> kCardsPerPage{8, 10};
+
+/** The cards of a deck: the forty flags in table order, then the distinct signals. */
+std::vector<Card> cardsOf(Deck deck);
+
+/** The pages a deck takes: a front and a back page for every sheet. */
+int pageCount(Deck deck, int cardsPerPage);
+
+/** The paper of the user's locale: US Letter where US measures are used, A4 elsewhere. */
+QPageSize::PageSizeId defaultPaper();
+
+/** Where card `slot` (from 0, left to right and top to bottom on the front) lies on a side of a
+ *  sheet of `paper` (in millimetres, from the top-left corner). */
+QRectF cardRect(QSizeF paper, int cardsPerPage, int slot, Side side);
+
+/** Paints the deck's pages on a page device whose painting starts at the paper's corner. */
+bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage);
+
+/** Writes the deck as a PDF; on failure sets `error` to a message naming the file. */
+bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
+                QString* error);
+
+/** Prints the deck on a printer set up by the print dialog. */
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage);
+
+} // namespace printing

@@ -1,0 +1,185 @@
+#include "printing/drawing.h"
+
+#include "codes/flagtable.h"
+#include "pictures/flagart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace printing::drawing {
+
+namespace {
+
+constexpr qreal kMillimetresPerInch = 25.4;
+constexpr QRgb kInk = 0xFF1C1A19; // the flags' outline colour
+constexpr qreal kDahLength = 3;   // in dots; the gap between elements is one dot
+constexpr qreal kFontStep = 0.5;  // points taken off a text that does not fit
+
+} // namespace
+
+QString textFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
+QString headingFamily()
+{
+    static const QString family = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? textFamily() : families.first();
+    }();
+    return family;
+}
+
+QFont font(const QString& family, qreal points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    // Paper has no pixels to fit glyphs to: keep the outlines and advances as designed.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // Without ligatures, so that "fl" in a heading is found by a search for "flags".
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+bool beginMillimetres(QPainter& painter, QPagedPaintDevice& device)
+{
+    if (!painter.begin(&device))
+        return false;
+    const qreal perMillimetre = device.logicalDpiX() / kMillimetresPerInch;
+    painter.scale(perMillimetre, device.logicalDpiY() / kMillimetresPerInch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    return true;
+}
+
+QSizeF paperSize(const QPagedPaintDevice& device)
+{
+    return device.pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
+qreal drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, QFont font,
+               qreal minPoints)
+{
+    // Texts are set in device units, where the font's point size means points on paper.
+    painter.save();
+    const QTransform toDevice = painter.transform();
+    const QRectF box = toDevice.mapRect(rect);
+    painter.resetTransform();
+    painter.setFont(font);
+    QRectF needed = painter.boundingRect(box, flags, text);
+    while (needed.height() > box.height() && font.pointSizeF() - kFontStep >= minPoints) {
+        font.setPointSizeF(font.pointSizeF() - kFontStep);
+        painter.setFont(font);
+        needed = painter.boundingRect(box, flags, text);
+    }
+    painter.setPen(QColor::fromRgb(kInk));
+    painter.drawText(box, flags, text);
+    painter.restore();
+    return needed.height() / toDevice.m22();
+}
+
+bool hasMorse(std::string_view pattern)
+{
+    return !pattern.empty() && pattern.find_first_not_of("01") == std::string_view::npos;
+}
+
+QString spelledMorse(std::string_view pattern)
+{
+    if (!hasMorse(pattern))
+        return {};
+    QStringList words;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool last = i + 1 == pattern.size();
+        if (pattern[i] == '0')
+            words << QStringLiteral("dah");
+        else
+            words << (last ? QStringLiteral("dit") : QStringLiteral("di"));
+    }
+    return words.join(QLatin1Char('-'));
+}
+
+qreal morseWidth(std::string_view pattern, qreal dot)
+{
+    if (!hasMorse(pattern))
+        return 0;
+    qreal width = dot * qreal(pattern.size() - 1); // the gaps
+    for (char c : pattern)
+        width += c == '0' ? kDahLength * dot : dot;
+    return width;
+}
+
+qreal paintMorse(QPainter& painter, std::string_view pattern, qreal left, qreal middle, qreal dot)
+{
+    if (!hasMorse(pattern))
+        return 0;
+    QPainterPath path;
+    qreal x = left;
+    for (char c : pattern) {
+        const qreal length = c == '0' ? kDahLength * dot : dot;
+        path.addRoundedRect(QRectF(x, middle - dot / 2, length, dot), dot / 2, dot / 2);
+        x += length + dot;
+    }
+    painter.fillPath(path, QColor::fromRgb(kInk));
+    return x - dot - left;
+}
+
+void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
+                Qt::Orientation direction)
+{
+    const QPointF along = direction == Qt::Vertical ? QPointF(0, step) : QPointF(step, 0);
+    QPointF at = topLeft;
+    for (char c : code) {
+        const FlagIndex flag = flagForCodeChar(c);
+        if (flag >= 0)
+            flagart::paint(painter, flag, QRectF(at, box));
+        at += along;
+    }
+}
+
+bool writePdf(const QString& path, QPageSize::PageSizeId paper, const QString& title,
+              const std::function<bool(QPagedPaintDevice&)>& paint, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QCoreApplication::translate("printing", "Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(path), why);
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QCoreApplication::translate("printing", "no file name was given"));
+
+    // The pages go to a temporary file beside the one asked for, which replaces it only once
+    // they are all written: a failure leaves no half-written file and keeps an older one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(paper));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Pennolo"));
+        painted = paint(writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return fail(QCoreApplication::translate("printing", "the pages could not be drawn"));
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace printing::drawing

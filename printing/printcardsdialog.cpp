@@ -1,0 +1,174 @@
+#include "printing/printcardsdialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+using printing::Deck;
+
+namespace {
+
+QComboBox* makeChoice(QWidget* parent, const char* objectName, const QString& accessibleName)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+void selectData(QComboBox* box, const QVariant& value)
+{
+    const int at = box->findData(value);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+}
+
+} // namespace
+
+PrintCardsDialog::PrintCardsDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrintCardsDialog"));
+    setWindowTitle(tr("Print Flashcards"));
+    setAccessibleName(tr("Print flashcards"));
+
+    m_deck = makeChoice(this, "deck", tr("Cards to print"));
+    m_deck->addItem(tr("The forty flags and pennants"), int(Deck::Flags));
+    m_deck->addItem(tr("The %1 two-flag signals").arg(printing::cardsOf(Deck::Signals).size()),
+                    int(Deck::Signals));
+    m_deck->addItem(tr("Both flags and signals"), int(Deck::All));
+    selectData(m_deck, int(Deck::All));
+
+    m_paper = makeChoice(this, "paper", tr("Paper"));
+    m_paper->addItem(tr("A4"), int(QPageSize::A4));
+    m_paper->addItem(tr("US Letter"), int(QPageSize::Letter));
+    selectData(m_paper, int(printing::defaultPaper()));
+
+    m_cardsPerPage = makeChoice(this, "cardsPerPage", tr("Cards per page"));
+    for (int n : printing::kCardsPerPage)
+        m_cardsPerPage->addItem(tr("%1 cards").arg(n), n);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Cards:"), m_deck);
+    form->addRow(tr("&Paper:"), m_paper);
+    form->addRow(tr("Cards per &page:"), m_cardsPerPage);
+
+    auto* hint = new QLabel(
+        tr("Fronts come on odd pages and backs on even pages: print on both sides, flipping on "
+           "the long edge, and cut along the marks."),
+        this);
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setAccessibleName(tr("How to print"));
+    hint->setWordWrap(true);
+
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setAccessibleName(tr("Problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_problem->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    m_save = buttons->addButton(tr("&Save as PDF…"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(QStringLiteral("savePdf"));
+    m_save->setAccessibleName(tr("Save as PDF"));
+    m_save->setDefault(true);
+    m_print = buttons->addButton(tr("P&rint…"), QDialogButtonBox::ActionRole);
+    m_print->setObjectName(QStringLiteral("print"));
+    m_print->setAccessibleName(tr("Print"));
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    // Saving and printing open a further dialog first; this one closes when they are done.
+    connect(m_save, &QPushButton::clicked, this, &PrintCardsDialog::chooseFile);
+    connect(m_print, &QPushButton::clicked, this, &PrintCardsDialog::choosePrinter);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(hint);
+    layout->addWidget(m_problem);
+    layout->addStretch();
+    layout->addWidget(buttons);
+}
+
+PrintCardsDialog::~PrintCardsDialog() = default;
+
+Deck PrintCardsDialog::deck() const
+{
+    return Deck(m_deck->currentData().toInt());
+}
+
+QPageSize::PageSizeId PrintCardsDialog::paper() const
+{
+    return QPageSize::PageSizeId(m_paper->currentData().toInt());
+}
+
+int PrintCardsDialog::cardsPerPage() const
+{
+    return m_cardsPerPage->currentData().toInt();
+}
+
+bool PrintCardsDialog::saveTo(const QString& path)
+{
+    QString error;
+    if (!printing::writeCards(path, deck(), paper(), cardsPerPage(), &error)) {
+        showProblem(error);
+        return false;
+    }
+    m_problem->hide();
+    accept();
+    return true;
+}
+
+void PrintCardsDialog::chooseFile()
+{
+    // Opened with open(), not a nested exec(), so that the main window stays live meanwhile.
+    auto* dialog = new QFileDialog(this, tr("Save Flashcards as PDF"));
+    dialog->setObjectName(QStringLiteral("saveDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(tr("PDF documents (*.pdf)"));
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+    dialog->selectFile(tr("pennolo-flashcards.pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this, &PrintCardsDialog::saveTo);
+    dialog->open();
+}
+
+void PrintCardsDialog::choosePrinter()
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setPageSize(QPageSize(paper()));
+    m_printer->setDuplex(QPrinter::DuplexLongSide);
+    auto* dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this, [this](QPrinter* printer) {
+        if (!printing::printCards(*printer, deck(), cardsPerPage())) {
+            showProblem(tr("The flashcards could not be sent to the printer %1.")
+                            .arg(printer->printerName()));
+            return;
+        }
+        m_problem->hide();
+        accept();
+    });
+    dialog->open();
+}
+
+void PrintCardsDialog::showProblem(const QString& message)
+{
+    m_problem->setText(message);
+    m_problem->setAccessibleDescription(message);
+    m_problem->show();
+}

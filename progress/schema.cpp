@@ -1,0 +1,215 @@
+#include "progress/schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace schema {
+
+namespace {
+
+// Version 1: the cards with their schedule and every answer given, with the card's schedule
+// before the answer so that taking it back restores the card exactly.
+constexpr auto kVersion1 = std::to_array<std::string_view>({
+    "CREATE TABLE cards("
+    " id INTEGER PRIMARY KEY,"
+    " item TEXT NOT NULL,"
+    " direction TEXT NOT NULL,"
+    " state INTEGER NOT NULL,"
+    " learning_steps INTEGER NOT NULL,"
+    " due INTEGER NOT NULL,"
+    " stability REAL NOT NULL,"
+    " difficulty REAL NOT NULL,"
+    " reps INTEGER NOT NULL,"
+    " lapses INTEGER NOT NULL,"
+    " last_review INTEGER,"
+    " UNIQUE(item, direction))",
+    "CREATE TABLE reviews("
+    " id INTEGER PRIMARY KEY,"
+    " card_id INTEGER NOT NULL REFERENCES cards(id),"
+    " reviewed_at INTEGER NOT NULL,"
+    " rating INTEGER NOT NULL,"
+    " correct INTEGER NOT NULL,"
+    " answer TEXT,"
+    " elapsed_ms INTEGER,"
+    " undone INTEGER NOT NULL DEFAULT 0,"
+    " prev_state INTEGER NOT NULL,"
+    " prev_learning_steps INTEGER NOT NULL,"
+    " prev_due INTEGER NOT NULL,"
+    " prev_stability REAL NOT NULL,"
+    " prev_difficulty REAL NOT NULL,"
+    " prev_reps INTEGER NOT NULL,"
+    " prev_lapses INTEGER NOT NULL,"
+    " prev_last_review INTEGER)",
+    "CREATE INDEX reviews_by_card ON reviews(card_id, undone, correct)",
+    "CREATE INDEX reviews_by_time ON reviews(reviewed_at)",
+    "CREATE INDEX reviews_wrong ON reviews(card_id, answer) WHERE correct = 0 AND undone = 0",
+});
+
+// Version 2: the name of the exam an answer was given in; NULL for practice.
+constexpr auto kVersion2 = std::to_array<std::string_view>({
+    "ALTER TABLE reviews ADD COLUMN exam TEXT",
+    "CREATE INDEX reviews_in_exams ON reviews(exam) WHERE exam IS NOT NULL",
+});
+
+// Version 3: the signal-lamp drills.
+constexpr auto kVersion3 = std::to_array<std::string_view>({
+    "CREATE TABLE drills("
+    " id INTEGER PRIMARY KEY,"
+    " taken_at INTEGER NOT NULL,"
+    " wpm REAL NOT NULL,"
+    " characters TEXT NOT NULL,"
+    " sent INTEGER NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " missed TEXT,"
+    " light_only INTEGER NOT NULL)",
+    "CREATE INDEX drills_by_time ON drills(taken_at)",
+});
+
+struct Migration
+{
+    int version; // the version the file has after these steps
+    std::span<const std::string_view> statements;
+};
+
+constexpr auto kMigrations = std::to_array<Migration>({
+    {1, kVersion1},
+    {2, kVersion2},
+    {3, kVersion3},
+});
+static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
+
+// The tables and columns this program reads and writes, for telling its files from others.
+struct TableColumns
+{
+    std::string_view table;
+    std::span<const std::string_view> columns;
+};
+constexpr auto kCardColumns =
+    std::to_array<std::string_view>({"id", "item", "direction", "state", "learning_steps", "due",
+                                     "stability", "difficulty", "reps", "lapses", "last_review"});
+constexpr auto kReviewColumns = std::to_array<std::string_view>(
+    {"id", "card_id", "reviewed_at", "rating", "correct", "answer", "elapsed_ms", "undone",
+     "prev_state", "prev_learning_steps", "prev_due", "prev_stability", "prev_difficulty",
+     "prev_reps", "prev_lapses", "prev_last_review", "exam"});
+constexpr auto kDrillColumns = std::to_array<std::string_view>(
+    {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only"});
+constexpr auto kTables = std::to_array<TableColumns>({
+    {"cards", kCardColumns},
+    {"reviews", kReviewColumns},
+    {"drills", kDrillColumns},
+});
+
+QString text(std::string_view s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+bool exec(QSqlDatabase& db, const QString& sql, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+// Whether every table and column this program uses is there.
+bool hasOurTables(QSqlDatabase& db, QSqlError* error)
+{
+    for (const TableColumns& t : kTables) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        query.addBindValue(text(t.table));
+        if (!query.exec()) {
+            *error = query.lastError();
+            return false;
+        }
+        QStringList names;
+        while (query.next())
+            names << query.value(0).toString();
+        for (std::string_view column : t.columns)
+            if (!names.contains(text(column)))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool hasTables(QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral(
+            "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))) {
+        *error = query.lastError();
+        return true;
+    }
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+int version(QSqlDatabase& db, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        if (error)
+            *error = query.lastError();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+Result migrate(QSqlDatabase& db)
+{
+    Result result;
+    result.version = version(db, &result.error);
+    if (result.version < 0)
+        return result;
+    if (result.version > kVersion) {
+        result.outcome = Outcome::Newer;
+        return result;
+    }
+    for (const Migration& m : kMigrations) {
+        if (result.version >= m.version)
+            continue;
+        // Another program may be bringing the same file up to date: look again once the
+        // file is ours alone.
+        if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), &result.error))
+            return result;
+        const int found = version(db, &result.error);
+        bool ok = found >= 0;
+        if (ok && found == 0 && hasTables(db, &result.error)) {
+            exec(db, QStringLiteral("ROLLBACK"), &result.error);
+            result.outcome = result.error.isValid() ? Outcome::Failed : Outcome::Foreign;
+            return result;
+        }
+        if (ok && found < m.version) {
+            for (std::string_view statement : m.statements)
+                if (ok)
+                    ok = exec(db, text(statement), &result.error);
+            // A pragma takes no bound values; the version is a constant of this program.
+            if (ok)
+                ok = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(m.version),
+                          &result.error);
+        }
+        if (!ok || !exec(db, QStringLiteral("COMMIT"), &result.error)) {
+            QSqlError ignored;
+            exec(db, QStringLiteral("ROLLBACK"), &ignored);
+            return result;
+        }
+    }
+    QSqlError error;
+    if (!hasOurTables(db, &error)) {
+        result.error = error;
+        result.outcome = error.isValid() ? Outcome::Failed : Outcome::Foreign;
+        return result;
+    }
+    result.outcome = Outcome::Ready;
+    return result;
+}
+
+} // namespace schema

@@ -1,0 +1,72 @@
+#include "progress/sql.h"
+
+namespace progress::sql {
+
+int primaryCode(const QSqlError& error)
+{
+    if (error.type() == QSqlError::NoError)
+        return 0;
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : 0;
+}
+
+bool isCorruption(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+CardRow readCard(const QSqlQuery& query, int first)
+{
+    auto at = [&query, first](int i) { return query.value(first + i); };
+    CardRow row;
+    row.id = at(0).toLongLong();
+    row.item = at(1).toString();
+    row.direction = at(2).toString();
+    row.card.state = fsrs::State(at(3).toInt());
+    row.card.learningSteps = at(4).toInt();
+    row.card.due = at(5).toLongLong();
+    row.card.stability = at(6).toDouble();
+    row.card.difficulty = at(7).toDouble();
+    row.card.reps = at(8).toInt();
+    row.card.lapses = at(9).toInt();
+    row.card.lastReview = at(10).isNull() ? -1 : at(10).toLongLong();
+    return row;
+}
+
+Transaction::Transaction(const QSqlDatabase& db) : m_db(db)
+{
+    QSqlQuery query(m_db);
+    m_begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_begun)
+        m_error = query.lastError();
+}
+
+Transaction::~Transaction()
+{
+    if (m_begun && !m_done) {
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+bool Transaction::commit()
+{
+    QSqlQuery query(m_db);
+    m_done = query.exec(QStringLiteral("COMMIT"));
+    if (!m_done)
+        m_error = query.lastError();
+    return m_done;
+}
+
+} // namespace progress::sql

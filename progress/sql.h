@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers shared by the store's files: a prepared statement run with bound values, a
+// write transaction that takes the file's lock at once, and reading a card row. Used by the
+// progress store only.
+
+#include "progress/records.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+namespace progress::sql {
+
+// SQLite's primary result codes that the store acts on.
+inline constexpr int kCorrupt = 11;
+inline constexpr int kNotADatabase = 26;
+
+/** SQLite's primary result code of an error, 0 when there is none. */
+int primaryCode(const QSqlError& error);
+
+/** Whether the error says the file is damaged or not a database at all. */
+bool isCorruption(const QSqlError& error);
+
+/** Prepares `sql` on `query`, binds `values` in order and runs it. */
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
+
+/** A NULL for a missing value. */
+inline QVariant null()
+{
+    return QVariant();
+}
+
+/** The columns readCard() expects, in its order. */
+inline const char* const kCardColumns = "id, item, direction, state, learning_steps, due, "
+                                        "stability, difficulty, reps, lapses, last_review";
+
+/** A card from a row holding kCardColumns from column `first` on. */
+CardRow readCard(const QSqlQuery& query, int first = 0);
+
+/** A write transaction begun with BEGIN IMMEDIATE and rolled back unless committed. */
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /** Whether the lock was taken. */
+    bool begun() const { return m_begun; }
+    /** Commits; false when SQLite refused, and the transaction is then rolled back. */
+    bool commit();
+    /** The error that stopped BEGIN or COMMIT. */
+    QSqlError error() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QSqlError m_error;
+    bool m_begun = false;
+    bool m_done = false;
+};
+
+} // namespace progress::sql

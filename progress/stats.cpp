@@ -1,0 +1,210 @@
+// The store's figures for the progress window, and the signal-lamp drills.
+
+#include "progress/sql.h"
+#include "progress/store.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace progress {
+
+namespace {
+
+// The start of each local calendar day from `days` - 1 days before the day of nowMs to the day
+// after it: days + 1 boundaries.
+std::vector<qint64> dayStarts(qint64 nowMs, int days)
+{
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).toLocalTime().date();
+    std::vector<qint64> starts;
+    for (int i = days - 1; i >= -1; --i)
+        starts.push_back(today.addDays(-i).startOfDay().toMSecsSinceEpoch());
+    return starts;
+}
+
+} // namespace
+
+QList<CardStats> Store::cardStats()
+{
+    QList<CardStats> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT c.item, c.direction, c.state, c.due, c.last_review, "
+                                 "count(r.id), coalesce(sum(r.correct), 0) FROM cards c LEFT JOIN "
+                                 "reviews r ON r.card_id = c.id AND r.undone = 0 GROUP BY c.id "
+                                 "ORDER BY c.item, c.direction"))) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next()) {
+        CardStats s;
+        s.item = query.value(0).toString();
+        s.direction = query.value(1).toString();
+        s.state = fsrs::State(query.value(2).toInt());
+        s.due = query.value(3).toLongLong();
+        if (!query.value(4).isNull())
+            s.lastReview = query.value(4).toLongLong();
+        s.reviews = query.value(5).toInt();
+        s.right = query.value(6).toInt();
+        list << s;
+    }
+    return list;
+}
+
+QList<DayCount> Store::reviewsPerDay(qint64 nowMs, int days)
+{
+    QList<DayCount> list;
+    if (days <= 0)
+        return list;
+    const std::vector<qint64> starts = dayStarts(nowMs, days);
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).toLocalTime().date();
+    for (int i = 0; i < days; ++i)
+        list << DayCount{today.addDays(i - days + 1), 0, 0};
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!sql::run(query,
+                  QStringLiteral("SELECT reviewed_at, correct FROM reviews WHERE reviewed_at >= "
+                                 "? AND reviewed_at < ? AND undone = 0"),
+                  {starts.front(), starts.back()})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next()) {
+        const qint64 at = query.value(0).toLongLong();
+        const auto day = std::upper_bound(starts.begin(), starts.end(), at) - starts.begin() - 1;
+        DayCount& count = list[day];
+        ++count.reviews;
+        count.right += query.value(1).toInt() != 0;
+    }
+    return list;
+}
+
+QList<DirectionScore> Store::rightByDirection(qint64 nowMs, int days)
+{
+    QList<DirectionScore> list;
+    if (days <= 0)
+        return list;
+    const std::vector<qint64> starts = dayStarts(nowMs, days);
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT c.direction, count(*), sum(r.correct) FROM reviews r "
+                                 "JOIN cards c ON c.id = r.card_id WHERE r.reviewed_at >= ? AND "
+                                 "r.reviewed_at < ? AND r.undone = 0 GROUP BY c.direction ORDER "
+                                 "BY c.direction"),
+                  {starts.front(), starts.back()})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << DirectionScore{query.value(0).toString(), query.value(1).toInt(),
+                               query.value(2).toInt()};
+    return list;
+}
+
+QList<Confusion> Store::confusions(int top)
+{
+    QList<Confusion> list;
+    QSqlQuery query(database());
+    // Only a wrong answer can name another item: the index of wrong answers holds all it reads.
+    if (!sql::run(query,
+                  QStringLiteral("SELECT c.item, r.answer, count(*) AS n FROM reviews r JOIN "
+                                 "cards c ON c.id = r.card_id WHERE r.correct = 0 AND r.undone = "
+                                 "0 AND r.answer <> c.item AND (r.answer GLOB 'flag:?' OR "
+                                 "r.answer GLOB 'signal:*') GROUP BY c.item, r.answer ORDER BY "
+                                 "n DESC, c.item, r.answer LIMIT ?"),
+                  {top})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << Confusion{query.value(0).toString(), query.value(1).toString(),
+                          query.value(2).toInt()};
+    return list;
+}
+
+std::optional<ExamSummary> Store::lastExam()
+{
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT id, exam FROM reviews WHERE exam IS NOT NULL AND "
+                                        "undone = 0 ORDER BY id DESC LIMIT 1"))) {
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    const qint64 lastId = query.value(0).toLongLong();
+    ExamSummary summary;
+    summary.exam = query.value(1).toString();
+    // The exam is the run of answers under its name that ends with its last answer.
+    if (!sql::run(query,
+                  QStringLiteral("SELECT id FROM reviews WHERE id < ? AND (exam IS NULL OR exam "
+                                 "<> ?) ORDER BY id DESC LIMIT 1"),
+                  {lastId, summary.exam})) {
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    const qint64 firstAfter = query.next() ? query.value(0).toLongLong() : 0;
+    if (!sql::run(query,
+                  QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, r.answer "
+                                 "FROM reviews r JOIN cards c ON c.id = r.card_id WHERE r.id > ? "
+                                 "AND r.id <= ? AND r.undone = 0 ORDER BY r.id"),
+                  {firstAfter, lastId})) {
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const qint64 at = query.value(0).toLongLong();
+        if (summary.questions == 0)
+            summary.startedAt = at;
+        summary.endedAt = at;
+        ++summary.questions;
+        if (query.value(1).toInt() != 0)
+            ++summary.right;
+        else
+            summary.missed << MissedQuestion{query.value(2).toString(), query.value(3).toString(),
+                                             query.value(4).toString(), at};
+    }
+    return summary;
+}
+
+qint64 Store::recordDrill(const Drill& drill)
+{
+    static const QStringList kCharacterSets = {QStringLiteral("letters"),
+                                               QStringLiteral("numerals"), QStringLiteral("both")};
+    if (!kCharacterSets.contains(drill.characters) || !std::isfinite(drill.wpm) || drill.wpm <= 0 ||
+        drill.sent < 0 || drill.right < 0 || drill.right > drill.sent)
+        return -1;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("INSERT INTO drills(taken_at, wpm, characters, sent, right, "
+                                 "missed, light_only) VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                  {drill.takenAt, drill.wpm, drill.characters, drill.sent, drill.right,
+                   drill.missed, drill.lightOnly ? 1 : 0})) {
+        noteError(query.lastError());
+        return -1;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+QList<Drill> Store::lastDrills(int n)
+{
+    QList<Drill> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT id, taken_at, wpm, characters, sent, right, missed, "
+                                 "light_only FROM drills ORDER BY taken_at DESC, id DESC LIMIT ?"),
+                  {qMax(n, 0)})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << Drill{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                      query.value(2).toDouble(),   query.value(3).toString(),
+                      query.value(4).toInt(),      query.value(5).toInt(),
+                      query.value(6).toString(),   query.value(7).toInt() != 0};
+    return list;
+}
+
+} // namespace progress

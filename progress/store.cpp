@@ -1,0 +1,602 @@
+#include "progress/store.h"
+
+#include "codes/deck.h"
+#include "progress/schema.h"
+#include "progress/sql.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <utility>
+
+namespace progress {
+
+namespace {
+
+// Another Pennolo may hold the file's lock while it writes an answer: wait this long for it.
+constexpr int kBusyTimeoutMs = 5000;
+
+// The companions SQLite keeps beside a database file; they move with it.
+const QStringList kCompanions = {QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                 QStringLiteral("-journal")};
+
+QString newConnectionName()
+{
+    static std::atomic<int> counter = 0;
+    return QStringLiteral("pennolo-progress-%1").arg(++counter);
+}
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QVariant orNull(qint64 value, bool isNull)
+{
+    return isNull ? sql::null() : QVariant(value);
+}
+
+} // namespace
+
+Store::Store(const QString& path, QObject* parent) : QObject(parent), m_path(path)
+{
+    open();
+}
+
+Store::~Store()
+{
+    close();
+}
+
+QString Store::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/pennolo/progress.sqlite");
+}
+
+QSqlDatabase Store::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void Store::open()
+{
+    ++m_generation;
+    m_saving = false;
+    m_brokenDetail.clear();
+    const QFileInfo info(m_path);
+    QString problem;
+    if (info.isDir()) {
+        QString movedTo;
+        if (!moveAside(QStringLiteral("corrupt"), &movedTo)) {
+            openInMemory(tr("%1 is a folder, not a progress file, and could not be moved aside; "
+                            "progress will not be saved.")
+                             .arg(nativePath(m_path)));
+            return;
+        }
+        problem = tr("%1 was a folder, not a progress file; it was moved to %2 and progress "
+                     "starts afresh.")
+                      .arg(nativePath(m_path), nativePath(movedTo));
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        openInMemory(tr("The folder %1 cannot be made; progress will not be saved.")
+                         .arg(nativePath(info.absolutePath())));
+        return;
+    }
+    // A broken file is moved aside once and the store opens a new one in its place.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QString detail;
+        const Opened opened = openFile(&detail);
+        if (opened == Opened::Ready) {
+            m_saving = true;
+            m_problem = problem;
+            startBackgroundCheck();
+            return;
+        }
+        close();
+        if (opened == Opened::Newer) {
+            openInMemory(tr("%1 was written by a newer version of Pennolo and is left as it "
+                            "is; progress will not be saved until Pennolo is updated.")
+                             .arg(nativePath(m_path)));
+            return;
+        }
+        if (opened == Opened::Unwritable) {
+            openInMemory(tr("%1 cannot be written (%2); progress will not be saved.")
+                             .arg(nativePath(m_path), detail));
+            return;
+        }
+        QString movedTo;
+        if (!moveAside(QStringLiteral("corrupt"), &movedTo)) {
+            openInMemory(tr("%1 is damaged (%2) and could not be moved aside; progress will not "
+                            "be saved.")
+                             .arg(nativePath(m_path), detail));
+            return;
+        }
+        problem = opened == Opened::Foreign
+                      ? tr("%1 is not a Pennolo progress file; it was moved to %2 and progress "
+                           "starts afresh.")
+                            .arg(nativePath(m_path), nativePath(movedTo))
+                      : tr("%1 was damaged (%2); it was moved to %3 and progress starts afresh.")
+                            .arg(nativePath(m_path), detail, nativePath(movedTo));
+    }
+    openInMemory(problem);
+}
+
+Store::Opened Store::openFile(QString* detail)
+{
+    m_connection = newConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    m_open = true;
+    auto failed = [detail](const QSqlError& error) {
+        *detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        return sql::isCorruption(error) ? Opened::Broken : Opened::Unwritable;
+    };
+    if (!db.open())
+        return failed(db.lastError());
+
+    // Read-only checks first: a file of a newer version is left exactly as it is.
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+            return failed(query.lastError());
+        if (!query.next() || query.value(0).toString() != QStringLiteral("ok")) {
+            *detail = query.value(0).toString();
+            return Opened::Broken;
+        }
+    }
+    QSqlError error;
+    const int version = schema::version(db, &error);
+    if (version < 0)
+        return failed(error);
+    if (version > schema::kVersion)
+        return Opened::Newer;
+    // Someone else's database is moved aside as it was found.
+    if (version == 0 && schema::hasTables(db, &error))
+        return error.isValid() ? failed(error) : Opened::Foreign;
+
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return failed(query.lastError());
+        // A file that cannot take a write-ahead log (a read-only folder) stays in its old mode.
+        if (!query.next() || query.value(0).toString().toLower() != QStringLiteral("wal")) {
+            *detail = tr("the write-ahead log cannot be made");
+            return Opened::Unwritable;
+        }
+        if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
+            !query.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
+            return failed(query.lastError());
+    }
+    const schema::Result migrated = schema::migrate(db);
+    switch (migrated.outcome) {
+    case schema::Outcome::Ready:
+        return Opened::Ready;
+    case schema::Outcome::Newer:
+        return Opened::Newer;
+    case schema::Outcome::Foreign:
+        return Opened::Foreign;
+    case schema::Outcome::Failed:
+        break;
+    }
+    return failed(migrated.error);
+}
+
+void Store::openInMemory(const QString& problem)
+{
+    close();
+    m_connection = newConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    m_open = true;
+    if (db.open())
+        schema::migrate(db);
+    m_saving = false;
+    m_problem = problem;
+}
+
+void Store::close()
+{
+    if (m_checker.joinable())
+        m_checker.join();
+    if (!m_open)
+        return;
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+}
+
+bool Store::moveAside(const QString& kind, QString* movedTo)
+{
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = QStringLiteral("%1.%2-%3").arg(m_path, kind, stamp);
+    // Never overwrite an earlier one: the same second twice gets a number.
+    auto taken = [](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        for (const QString& companion : kCompanions)
+            if (QFileInfo::exists(name + companion))
+                return true;
+        return false;
+    };
+    QString target = base;
+    for (int n = 2; taken(target); ++n)
+        target = QStringLiteral("%1-%2").arg(base).arg(n);
+    QDir dir;
+    if (!dir.rename(m_path, target))
+        return false;
+    for (const QString& companion : kCompanions)
+        if (QFileInfo::exists(m_path + companion))
+            dir.rename(m_path + companion, target + companion);
+    *movedTo = target;
+    return true;
+}
+
+void Store::startBackgroundCheck()
+{
+    const int generation = m_generation;
+    const QString connection = m_connection + QStringLiteral("-check");
+    m_checker = std::thread([this, generation, connection, path = m_path] {
+        const CheckResult result = runIntegrityCheck(path, connection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { finishCheck(generation, result); },
+            Qt::QueuedConnection);
+    });
+}
+
+Store::CheckResult Store::runIntegrityCheck(const QString& path, const QString& connection)
+{
+    CheckResult result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA integrity_check"))) {
+                result.broken = sql::isCorruption(query.lastError());
+                result.detail = query.lastError().databaseText();
+            } else {
+                QStringList lines;
+                while (query.next())
+                    lines << query.value(0).toString();
+                result.broken = lines != QStringList{QStringLiteral("ok")};
+                result.detail = lines.mid(0, 3).join(QStringLiteral("; "));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
+}
+
+void Store::finishCheck(int generation, const CheckResult& result)
+{
+    if (generation == m_generation && m_saving && result.broken)
+        replaceBrokenFile(result.detail);
+}
+
+bool Store::checkIntegrity()
+{
+    if (m_checker.joinable())
+        m_checker.join();
+    if (!m_saving)
+        return true;
+    const CheckResult result =
+        runIntegrityCheck(m_path, m_connection + QStringLiteral("-check-now"));
+    if (result.broken)
+        replaceBrokenFile(result.detail);
+    return !result.broken;
+}
+
+bool Store::noteError(const QSqlError& error)
+{
+    if (!m_saving || !error.isValid())
+        return false;
+    if (!sql::isCorruption(error)) {
+        setProblem(tr("Progress could not be saved: %1").arg(error.text()));
+        return false;
+    }
+    // The file is replaced once the statements that found the damage are gone.
+    if (m_brokenDetail.isEmpty()) {
+        m_brokenDetail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        QMetaObject::invokeMethod(
+            this, [this] { settleBrokenFile(); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+bool Store::settleBrokenFile()
+{
+    if (m_brokenDetail.isEmpty())
+        return false;
+    replaceBrokenFile(std::exchange(m_brokenDetail, QString()));
+    return true;
+}
+
+void Store::replaceBrokenFile(const QString& detail)
+{
+    close();
+    QString movedTo;
+    if (!moveAside(QStringLiteral("corrupt"), &movedTo)) {
+        openInMemory(tr("%1 is damaged (%2) and could not be moved aside; progress will not be "
+                        "saved.")
+                         .arg(nativePath(m_path), detail));
+    } else {
+        open();
+        if (m_problem.isEmpty())
+            m_problem = tr("%1 was damaged (%2); it was moved to %3 and progress starts afresh.")
+                            .arg(nativePath(m_path), detail, nativePath(movedTo));
+    }
+    emit problemChanged(m_problem);
+}
+
+void Store::setProblem(const QString& problem)
+{
+    if (m_problem == problem)
+        return;
+    m_problem = problem;
+    emit problemChanged(m_problem);
+}
+
+AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::Rating rating,
+                           bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
+                           const QString& exam)
+{
+    if (!deck::item(item) || !deck::directionFromWord(direction) || int(rating) < 1 ||
+        int(rating) > 4)
+        return {};
+    AnswerResult result =
+        answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
+    // A damaged file is replaced by a new one: keep the answer there.
+    if (!result.saved && settleBrokenFile())
+        result = answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
+    return result;
+}
+
+AnswerResult Store::answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
+                               bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
+                               const QString& exam)
+{
+    AnswerResult result;
+    QSqlError error;
+    {
+        const QSqlDatabase db = database();
+        sql::Transaction transaction(db);
+        if (!transaction.begun())
+            return noteError(transaction.error()), result;
+
+        QSqlQuery query(db);
+        std::optional<CardRow> row;
+        if (!sql::run(query,
+                      QStringLiteral("SELECT %1 FROM cards WHERE item = ? AND direction = ?")
+                          .arg(QLatin1String(sql::kCardColumns)),
+                      {item, direction}))
+            return noteError(query.lastError()), result;
+        if (query.next())
+            row = sql::readCard(query);
+        query.finish();
+
+        result.before = row ? row->card : fsrs::newCard(nowMs);
+        // A clock set back (or another computer's) must not lose the answer: the card is
+        // scheduled as if answered at its last review.
+        const qint64 scheduledAt = std::max<qint64>(nowMs, result.before.lastReview);
+        try {
+            result.after = m_scheduler.review(result.before, rating, scheduledAt);
+        } catch (const std::exception&) {
+            return result;
+        }
+        const fsrs::Card& a = result.after;
+        const QVariantList schedule = {
+            int(a.state), a.learningSteps, qint64(a.due), a.stability,
+            a.difficulty, a.reps,          a.lapses,      orNull(a.lastReview, a.lastReview < 0)};
+        qint64 cardId = 0;
+        if (row) {
+            cardId = row->id;
+            if (!sql::run(query,
+                          QStringLiteral("UPDATE cards SET state = ?, learning_steps = ?, due = ?, "
+                                         "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
+                                         "last_review = ? WHERE id = ?"),
+                          schedule + QVariantList{cardId}))
+                return noteError(query.lastError()), result;
+        } else {
+            if (!sql::run(query,
+                          QStringLiteral("INSERT INTO cards(item, direction, state, "
+                                         "learning_steps, due, stability, difficulty, reps, "
+                                         "lapses, last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                         "?)"),
+                          QVariantList{item, direction} + schedule))
+                return noteError(query.lastError()), result;
+            cardId = query.lastInsertId().toLongLong();
+        }
+        const fsrs::Card& b = result.before;
+        if (!sql::run(query,
+                      QStringLiteral(
+                          "INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, "
+                          "elapsed_ms, exam, prev_state, prev_learning_steps, prev_due, "
+                          "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
+                          "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {cardId, nowMs, int(rating), correct ? 1 : 0, given, elapsedMs,
+                       exam.isEmpty() ? sql::null() : QVariant(exam), int(b.state), b.learningSteps,
+                       qint64(b.due), b.stability, b.difficulty, b.reps, b.lapses,
+                       orNull(b.lastReview, b.lastReview < 0)}))
+            return noteError(query.lastError()), result;
+        const qint64 reviewId = query.lastInsertId().toLongLong();
+        query.finish();
+        if (!transaction.commit())
+            error = transaction.error();
+        else
+            result.reviewId = reviewId;
+    }
+    if (error.isValid()) {
+        noteError(error);
+        return result;
+    }
+    result.saved = true;
+    return result;
+}
+
+bool Store::undo(qint64 reviewId)
+{
+    QSqlError error;
+    {
+        const QSqlDatabase db = database();
+        sql::Transaction transaction(db);
+        if (!transaction.begun())
+            return noteError(transaction.error());
+        QSqlQuery query(db);
+        if (!sql::run(query,
+                      QStringLiteral("SELECT card_id, prev_state, prev_learning_steps, prev_due, "
+                                     "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
+                                     "prev_last_review FROM reviews WHERE id = ? AND undone = 0"),
+                      {reviewId}))
+            return noteError(query.lastError());
+        if (!query.next())
+            return false;
+        const qint64 cardId = query.value(0).toLongLong();
+        QVariantList previous;
+        for (int i = 1; i <= 8; ++i)
+            previous << query.value(i);
+        query.finish();
+        if (!sql::run(query,
+                      QStringLiteral("SELECT 1 FROM reviews WHERE card_id = ? AND id > ? AND "
+                                     "undone = 0 LIMIT 1"),
+                      {cardId, reviewId}))
+            return noteError(query.lastError());
+        if (query.next())
+            return false;
+        query.finish();
+        if (!sql::run(query,
+                      QStringLiteral("UPDATE cards SET state = ?, learning_steps = ?, due = ?, "
+                                     "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
+                                     "last_review = ? WHERE id = ?"),
+                      previous + QVariantList{cardId}) ||
+            !sql::run(query, QStringLiteral("UPDATE reviews SET undone = 1 WHERE id = ?"),
+                      {reviewId}))
+            return noteError(query.lastError());
+        if (!transaction.commit())
+            error = transaction.error();
+    }
+    if (error.isValid())
+        return noteError(error);
+    return true;
+}
+
+std::optional<CardRow> Store::card(const QString& item, const QString& direction)
+{
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT %1 FROM cards WHERE item = ? AND direction = ?")
+                      .arg(QLatin1String(sql::kCardColumns)),
+                  {item, direction})) {
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return sql::readCard(query);
+}
+
+QList<CardRow> Store::cards()
+{
+    QList<CardRow> list;
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT %1 FROM cards ORDER BY item, direction")
+                             .arg(QLatin1String(sql::kCardColumns)))) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << sql::readCard(query);
+    return list;
+}
+
+int Store::newCardsToday(qint64 nowMs)
+{
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).toLocalTime().date();
+    const qint64 start = today.startOfDay().toMSecsSinceEpoch();
+    const qint64 end = today.addDays(1).startOfDay().toMSecsSinceEpoch();
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT count(*) FROM reviews WHERE reviewed_at >= ? AND "
+                                 "reviewed_at < ? AND prev_state = 0 AND undone = 0 AND exam IS "
+                                 "NULL"),
+                  {start, end}) ||
+        !query.next()) {
+        noteError(query.lastError());
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+int Store::dueCount(qint64 nowMs)
+{
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT count(*) FROM cards WHERE state <> 0 AND due <= ?"),
+                  {nowMs}) ||
+        !query.next()) {
+        noteError(query.lastError());
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+std::optional<qint64> Store::nextDue(qint64 nowMs)
+{
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT min(due) FROM cards WHERE state <> 0 AND due > ?"),
+                  {nowMs}) ||
+        !query.next()) {
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    if (query.value(0).isNull())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+QList<CardRow> Store::dueCards(qint64 nowMs, int limit)
+{
+    QList<CardRow> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT %1 FROM cards WHERE state <> 0 AND due <= ? ORDER BY "
+                                 "due, id LIMIT ?")
+                      .arg(QLatin1String(sql::kCardColumns)),
+                  {nowMs, limit})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << sql::readCard(query);
+    return list;
+}
+
+bool Store::resetProgress()
+{
+    close();
+    QString movedTo;
+    if (QFileInfo::exists(m_path) && !moveAside(QStringLiteral("reset"), &movedTo)) {
+        openInMemory(
+            tr("%1 could not be moved aside; progress will not be saved.").arg(nativePath(m_path)));
+        emit problemChanged(m_problem);
+        return false;
+    }
+    open();
+    emit problemChanged(m_problem);
+    return m_saving;
+}
+
+} // namespace progress

@@ -1,0 +1,127 @@
+#pragma once
+// The learner's progress in an SQLite file: one card per item and direction with its FSRS
+// schedule, every answer given, and the signal-lamp drills. Each answer is one transaction,
+// committed before answer() returns, so that two Pennolo programs at once and a program killed
+// mid-answer both keep every answer. A file that is broken or not Pennolo's is moved aside and
+// the store starts afresh; a folder that cannot be written leaves it working without saving.
+// The launcher makes one store for the program; the practice and progress windows and
+// --export-progress use it. Widgets never hold SQL: this class does.
+
+#include "progress/records.h"
+#include "scheduler/fsrs.h"
+
+#include <QObject>
+#include <QSqlError>
+#include <QString>
+
+#include <optional>
+#include <thread>
+
+class QSqlDatabase;
+
+namespace progress {
+
+class Store : public QObject
+{
+    Q_OBJECT
+public:
+    /** Opens (or creates) the progress file at `path`, or works in memory when it cannot. */
+    explicit Store(const QString& path = defaultPath(), QObject* parent = nullptr);
+    ~Store() override;
+
+    /** The usual file: pennolo/progress.sqlite in the user's data folder. */
+    static QString defaultPath();
+
+    /** The file this store was asked to use. */
+    QString path() const { return m_path; }
+    /** Whether answers reach the file; false when the store works in memory. */
+    bool saving() const { return m_saving; }
+    /** What went wrong with the file, for the window to show; empty when nothing did. */
+    QString problem() const { return m_problem; }
+
+    /** Keeps one answer and reschedules its card; `given` is the item given or the text typed,
+     *  `exam` the exam's name (empty for practice). */
+    AnswerResult answer(const QString& item, const QString& direction, fsrs::Rating rating,
+                        bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
+                        const QString& exam = {});
+    /** Takes an answer back and restores its card; refuses when the card was answered since. */
+    bool undo(qint64 reviewId);
+
+    /** One card, if it was ever answered. */
+    std::optional<CardRow> card(const QString& item, const QString& direction);
+    /** Every card ever answered, by item and direction. */
+    QList<CardRow> cards();
+    /** New cards first answered on the local calendar day of nowMs, practice only. */
+    int newCardsToday(qint64 nowMs);
+    /** Cards answered before that are due at nowMs. */
+    int dueCount(qint64 nowMs);
+    /** When the next card falls due after nowMs, if any will. */
+    std::optional<qint64> nextDue(qint64 nowMs);
+    /** The cards due at nowMs, most overdue first; at most `limit` unless it is negative. */
+    QList<CardRow> dueCards(qint64 nowMs, int limit = -1);
+
+    /** Each card's answers, right answers, last answer and due time. */
+    QList<CardStats> cardStats();
+    /** Answers per local calendar day over the `days` days up to the day of nowMs, oldest
+     *  first, days without answers included. */
+    QList<DayCount> reviewsPerDay(qint64 nowMs, int days = 30);
+    /** Answers and right answers per direction over the `days` days up to the day of nowMs. */
+    QList<DirectionScore> rightByDirection(qint64 nowMs, int days = 30);
+    /** The items most often given for another item, most first. */
+    QList<Confusion> confusions(int top = 10);
+    /** The most recent exam and its wrong answers. */
+    std::optional<ExamSummary> lastExam();
+
+    /** Keeps a signal-lamp drill; its id, or -1 when it was refused or not kept. */
+    qint64 recordDrill(const Drill& drill);
+    /** The last `n` drills, newest first. */
+    QList<Drill> lastDrills(int n);
+
+    /** Writes cards.csv and reviews.csv into `dir`; false with a message on failure. */
+    bool exportCsv(const QString& dir, QString* error);
+    /** Moves the file aside as progress.sqlite.reset-<time> and starts afresh. */
+    bool resetProgress();
+    /** Runs SQLite's full integrity check now; a broken file is moved aside. */
+    bool checkIntegrity();
+
+signals:
+    /** The file turned out broken while in use, or was replaced; see problem(). */
+    void problemChanged(const QString& problem);
+
+private:
+    enum class Opened { Ready, Broken, Foreign, Newer, Unwritable };
+    struct CheckResult
+    {
+        bool broken = false;
+        QString detail;
+    };
+
+    void open();
+    Opened openFile(QString* detail);
+    void openInMemory(const QString& problem);
+    void close();
+    bool moveAside(const QString& kind, QString* movedTo);
+    void startBackgroundCheck();
+    void finishCheck(int generation, const CheckResult& result);
+    static CheckResult runIntegrityCheck(const QString& path, const QString& connection);
+    bool noteError(const QSqlError& error);
+    bool settleBrokenFile();
+    void replaceBrokenFile(const QString& detail);
+    void setProblem(const QString& problem);
+    AnswerResult answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
+                            bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
+                            const QString& exam);
+    QSqlDatabase database() const;
+
+    QString m_path;
+    QString m_connection;
+    QString m_problem;
+    bool m_saving = false;
+    bool m_open = false;
+    QString m_brokenDetail; // damage found by a statement, until the file is replaced
+    int m_generation = 0;   // counts openings, so that a stale check result is dropped
+    std::thread m_checker;
+    fsrs::Scheduler m_scheduler;
+};
+
+} // namespace progress

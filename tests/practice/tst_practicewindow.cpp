@@ -1,0 +1,249 @@
+// The practice window driven by keys over a real progress file: the right ratings for right and
+// wrong answers, feedback naming the right answer, typed answers once a card is learnt, Ctrl+Z,
+// the missed ones coming back, and Escape ending a session with every answer kept.
+
+#include "../support/recordingplayer.h"
+#include "codes/deck.h"
+#include "practice/practicewindow.h"
+#include "progress/store.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kStart = 1'780'000'000'000; // a fixed moment, UTC ms
+constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
+
+struct Review
+{
+    QString item, direction, answer;
+    int rating = 0;
+    bool correct = false, undone = false;
+};
+
+} // namespace
+
+class TestPracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void ratingsAndFeedback_data();
+    void ratingsAndFeedback();
+    void choicesAreDistinct();
+    void typedAnswerOnceLearnt();
+    void undoTakesBack();
+    void missedComeBackAtTheEnd();
+    void escapeEndsSession();
+
+private:
+    QList<Review> reviews();
+    PracticeWindow* window() { return m_window.get(); }
+    void press(int key, const QString& text = {});
+    QString choiceKey(bool right) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<PracticeWindow> m_window;
+    qint64 m_now = kStart;
+};
+
+void TestPracticeWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_now = kStart;
+    m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(m_store->saving());
+    m_window = std::make_unique<PracticeWindow>(*m_store, std::make_unique<RecordingPlayer>(),
+                                                [this] { return m_now; });
+    m_window->setSeed(42);
+    m_window->show();
+}
+
+void TestPracticeWindow::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+QList<Review> TestPracticeWindow::reviews()
+{
+    QList<Review> list;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("progress.sqlite")));
+        if (!db.open())
+            return list;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT c.item, c.direction, r.answer, r.rating, r.correct, r.undone "
+                              "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id"));
+        while (q.next())
+            list.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toInt(), q.value(4).toBool(), q.value(5).toBool()});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return list;
+}
+
+void TestPracticeWindow::press(int key, const QString& text)
+{
+    QTest::keyClick(window(), Qt::Key(key), Qt::NoModifier);
+    Q_UNUSED(text);
+}
+
+QString TestPracticeWindow::choiceKey(bool right) const
+{
+    const quiz::Question& q = *m_window->question();
+    const int index = right ? q.correctIndex : (q.correctIndex + 1) % int(q.choices.size());
+    return QString::number(index + 1);
+}
+
+void TestPracticeWindow::ratingsAndFeedback_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right answer rates Good") << true;
+    QTest::newRow("wrong answer rates Again") << false;
+}
+
+void TestPracticeWindow::ratingsAndFeedback()
+{
+    QFETCH(bool, right);
+    window()->startSession();
+    QVERIFY(window()->question());
+    const quiz::Question q = *window()->question();
+    QCOMPARE(q.mode, quiz::AnswerMode::Choices);
+    const QString key = choiceKey(right);
+    QTest::keyClicks(window(), key);
+
+    const QList<Review> stored = reviews();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0].item, q.card.item.id);
+    QCOMPARE(stored[0].direction, deck::directionWord(q.card.direction));
+    QCOMPARE(stored[0].rating, right ? 3 : 1);
+    QCOMPARE(stored[0].correct, right);
+    QCOMPARE(stored[0].answer, q.choices[key.toInt() - 1].id);
+
+    auto* verdict = window()->findChild<QLabel*>(QStringLiteral("verdict"));
+    auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswer"));
+    QVERIFY(verdict->isVisible());
+    QVERIFY(answer->text().contains(deck::name(q.card.item)));
+    // Another key while the feedback shows answers nothing more.
+    QTest::keyClicks(window(), key);
+    QCOMPARE(reviews().size(), 1);
+    // Enter goes on to the next question.
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(!verdict->isVisible());
+    QCOMPARE(window()->currentSession()->number(), 2);
+    QCOMPARE(window()->currentSession()->count(), right ? 10 : 11);
+}
+
+void TestPracticeWindow::choicesAreDistinct()
+{
+    window()->startSession();
+    for (int n = 0; n < 10; ++n) {
+        QStringList shown;
+        for (int i = 1; i <= quiz::kChoiceCount; ++i) {
+            auto* button = window()->findChild<QPushButton*>(QStringLiteral("choice%1").arg(i));
+            QVERIFY(button && button->isVisible());
+            const QString label = button->accessibleName() + button->text() +
+                                  QString::number(button->icon().cacheKey());
+            QVERIFY(!shown.contains(label));
+            shown << label;
+        }
+        QTest::keyClicks(window(), choiceKey(true));
+        QTest::keyClick(window(), Qt::Key_Space);
+    }
+    QCOMPARE(reviews().size(), 10);
+}
+
+void TestPracticeWindow::typedAnswerOnceLearnt()
+{
+    // Bravo's Morse, answered right on several days, reaches the review state.
+    const QString item = QStringLiteral("flag:b");
+    for (int day = 0; day < 4; ++day)
+        m_store->answer(item, QStringLiteral("morse"), fsrs::Rating::Good, true, item, 900,
+                        kStart - (4 - day) * kDay);
+    QCOMPARE(m_store->card(item, QStringLiteral("morse"))->card.state, fsrs::State::Review);
+    const int before = int(reviews().size());
+
+    window()->startSession({{*deck::item(item), deck::Direction::Morse}});
+    QCOMPARE(window()->question()->mode, quiz::AnswerMode::Typed);
+    // Keys outside the key map are ignored.
+    QTest::keyClick(window(), Qt::Key_Exclam, Qt::ShiftModifier);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QCOMPARE(int(reviews().size()), before);
+    // Caps Lock: an upper-case letter counts as its flag.
+    QTest::keyClick(window(), Qt::Key_B, Qt::ShiftModifier);
+    const QList<Review> stored = reviews();
+    QCOMPARE(int(stored.size()), before + 1);
+    QCOMPARE(stored.last().answer, item);
+    QVERIFY(stored.last().correct);
+}
+
+void TestPracticeWindow::undoTakesBack()
+{
+    window()->startSession();
+    const quiz::Question q = *window()->question();
+    const QString word = deck::directionWord(q.card.direction);
+    QTest::keyClicks(window(), choiceKey(false));
+    QCOMPARE(m_store->card(q.card.item.id, word)->card.state, fsrs::State::Learning);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    // The review is marked undone, never deleted; the card is new again and asked again.
+    const QList<Review> stored = reviews();
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored[0].undone);
+    const std::optional<progress::CardRow> card = m_store->card(q.card.item.id, word);
+    QVERIFY(!card || card->card.state == fsrs::State::New);
+    QCOMPARE(window()->question()->card, q.card);
+    QCOMPARE(window()->currentSession()->number(), 1);
+    QCOMPARE(window()->currentSession()->count(), 10);
+}
+
+void TestPracticeWindow::missedComeBackAtTheEnd()
+{
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    window()->startSession({order[0], order[1]});
+    QTest::keyClicks(window(), choiceKey(false));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCOMPARE(window()->question()->card, order[0]);
+    QVERIFY(window()->currentSession()->isRepeat());
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
+
+    auto* score = window()->findChild<QLabel*>(QStringLiteral("score"));
+    QVERIFY(score->isVisible());
+    QCOMPARE(score->text(), QStringLiteral("2 of 3 right"));
+    auto* again = window()->findChild<QPushButton*>(QStringLiteral("again"));
+    QVERIFY(again->isEnabled());
+    again->click();
+    QCOMPARE(window()->question()->card, order[0]);
+    QCOMPARE(window()->currentSession()->count(), 1);
+}
+
+void TestPracticeWindow::escapeEndsSession()
+{
+    window()->startSession();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClicks(window(), choiceKey(true));
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    QTest::keyClick(window(), Qt::Key_Escape);
+    auto* score = window()->findChild<QLabel*>(QStringLiteral("score"));
+    QVERIFY(score->isVisible());
+    QCOMPARE(score->text(), QStringLiteral("3 of 3 right"));
+    QCOMPARE(reviews().size(), 3);
+}
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practicewindow.moc"

@@ -1,0 +1,304 @@
+// The deck, the questions and the session plan: widget-free, checked against what a learner of
+// the code knows independently of our tables (which flags have Morse, what Morse is) and against
+// the rules a question must keep (four different choices, the right one among them).
+
+#include "codes/deck.h"
+#include "practice/quiz.h"
+#include "practice/session.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using deck::Direction;
+
+class TestQuiz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardsPerDirection_data();
+    void cardsPerDirection();
+    void itemsAreDistinct();
+    void teachingOrder();
+    void typedKeys_data();
+    void typedKeys();
+    void choicesAreSound();
+    void distractorsArePlausible();
+    void typedOnlyOnceLearnt();
+    void patternDistance_data();
+    void patternDistance();
+    void planTakesDueThenNew();
+    void missedComeBackOnce();
+};
+
+void TestQuiz::cardsPerDirection_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("expected");
+    // Forty flags; 26 have a meaning of their own (25 letters without R, and the code pennant);
+    // 36 have Morse (letters and numerals); 64 distinct signals.
+    QTest::newRow("name") << int(Direction::Name) << 40;
+    QTest::newRow("picture") << int(Direction::Picture) << 40;
+    QTest::newRow("meaning") << int(Direction::Meaning) << 26;
+    QTest::newRow("from-meaning") << int(Direction::FromMeaning) << 26;
+    QTest::newRow("morse") << int(Direction::Morse) << 36;
+    QTest::newRow("signal") << int(Direction::Signal) << 64;
+    QTest::newRow("hoist") << int(Direction::Hoist) << 64;
+}
+
+void TestQuiz::cardsPerDirection()
+{
+    QFETCH(int, direction);
+    QFETCH(int, expected);
+    int n = 0;
+    for (const deck::Item& item : deck::items())
+        n += deck::applies(item, Direction(direction)) ? 1 : 0;
+    QCOMPARE(n, expected);
+    // Every direction's word reads back as itself.
+    QCOMPARE(deck::directionFromWord(deck::directionWord(Direction(direction))),
+             std::optional(Direction(direction)));
+}
+
+void TestQuiz::itemsAreDistinct()
+{
+    QSet<QString> ids, signalTexts;
+    for (const deck::Item& item : deck::items()) {
+        QVERIFY2(!ids.contains(item.id), qPrintable(item.id));
+        ids.insert(item.id);
+        if (!item.isFlag()) {
+            // Signal texts are shown without the code, which would give the answer away.
+            const QString text = deck::meaning(item);
+            QVERIFY2(!text.contains(deck::name(item) + QLatin1Char(':')), qPrintable(text));
+            QVERIFY(!signalTexts.contains(text));
+            signalTexts.insert(text);
+            QVERIFY(deck::flags(item).size() >= 2);
+        }
+    }
+    QVERIFY(ids.contains(QStringLiteral("flag:b")));
+    QVERIFY(ids.contains(QStringLiteral("flag:#")));
+    QVERIFY(ids.contains(QStringLiteral("signal:NC")));
+    QVERIFY(ids.contains(QStringLiteral("signal:FA")));
+    QCOMPARE(deck::flags(*deck::item(QStringLiteral("signal:FA"))),
+             (QList<FlagIndex>{flagForCodeChar('F'), flagForCodeChar('A')}));
+    int emergency = 0;
+    for (const deck::Item& item : deck::items())
+        emergency += deck::isEmergency(item) ? 1 : 0;
+    QCOMPARE(emergency, 4);
+}
+
+void TestQuiz::teachingOrder()
+{
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    int all = 0;
+    for (const deck::Item& item : deck::items())
+        for (Direction d : deck::kDirections)
+            all += deck::applies(item, d) ? 1 : 0;
+    QCOMPARE(order.size(), all);
+    for (qsizetype i = 0; i < order.size(); ++i)
+        QCOMPARE(order.indexOf(order[i]), i);
+    // Letters first, recognised before recalled; the emergency signals before the others.
+    QCOMPARE(order.first().item.id, QStringLiteral("flag:a"));
+    QCOMPARE(order.first().direction, Direction::Name);
+    qsizetype lastLetter = 0, firstNumeral = order.size(), lastEmergency = 0,
+              firstOtherSignal = order.size();
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const deck::Item& item = order[i].item;
+        if (item.isFlag() && item.flag >= 10 && item.flag < 36)
+            lastLetter = i;
+        if (item.isFlag() && item.flag < 10)
+            firstNumeral = std::min(firstNumeral, i);
+        if (!item.isFlag() && deck::isEmergency(item))
+            lastEmergency = i;
+        if (!item.isFlag() && !deck::isEmergency(item))
+            firstOtherSignal = std::min(firstOtherSignal, i);
+    }
+    QVERIFY(lastLetter < firstNumeral);
+    QVERIFY(lastEmergency < firstOtherSignal);
+}
+
+void TestQuiz::typedKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("letter") << "b"
+                            << "flag:b";
+    QTest::newRow("caps lock") << "B"
+                               << "flag:b";
+    QTest::newRow("digit") << "7"
+                           << "flag:7";
+    QTest::newRow("comma") << ","
+                           << "flag:,";
+    QTest::newRow("hash") << "#"
+                          << "flag:#";
+    QTest::newRow("space") << " "
+                           << "";
+    QTest::newRow("accented") << "é"
+                              << "";
+    QTest::newRow("two keys") << "ab"
+                              << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void TestQuiz::typedKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, item);
+    const FlagIndex flag = deck::flagForTypedKey(typed);
+    QCOMPARE(flag >= 0 ? deck::flagItem(flag).id : QString(), item);
+}
+
+void TestQuiz::choicesAreSound()
+{
+    // Every card, asked many times: four choices, no two alike, the right one where it says,
+    // and every place taken by the right answer some time.
+    QRandomGenerator random(20261213);
+    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+        QSet<int> places;
+        for (int round = 0; round < 64; ++round) {
+            const quiz::Question q = quiz::makeQuestion(card, false, random);
+            QCOMPARE(q.mode, quiz::AnswerMode::Choices);
+            QCOMPARE(q.choices.size(), quiz::kChoiceCount);
+            QVERIFY(q.correctIndex >= 0 && q.correctIndex < q.choices.size());
+            QCOMPARE(q.choices[q.correctIndex], card.item);
+            QSet<QString> shown;
+            for (const deck::Item& choice : q.choices) {
+                QVERIFY(deck::applies(choice, card.direction));
+                const QString text = quiz::choiceText(card.direction, choice);
+                const QString key = text.isEmpty() ? choice.id : text;
+                QVERIFY2(!shown.contains(key), qPrintable(card.item.id + QLatin1Char(' ') + key));
+                shown.insert(key);
+                QCOMPARE(quiz::isRight(q, choice), choice == card.item);
+            }
+            places.insert(q.correctIndex);
+        }
+        QCOMPARE(places.size(), quiz::kChoiceCount);
+    }
+}
+
+void TestQuiz::distractorsArePlausible()
+{
+    QRandomGenerator random(7);
+    // Morse: each wrong answer is at most two elements from the right one (every flag with
+    // Morse has at least three flags within two elements).
+    for (const deck::Item& item : deck::items()) {
+        if (!deck::applies(item, Direction::Morse))
+            continue;
+        const quiz::Question q = quiz::makeQuestion({item, Direction::Morse}, false, random);
+        for (const deck::Item& choice : q.choices)
+            QVERIFY(quiz::patternDistance(deck::morsePattern(choice), deck::morsePattern(item)) <=
+                    2);
+    }
+    // Signals: wrong answers share the first letter where three others do.
+    for (const deck::Item& item : deck::items()) {
+        if (item.isFlag())
+            continue;
+        int sameLetter = 0;
+        for (const deck::Item& other : deck::items())
+            sameLetter += !other.isFlag() && !(other == item) &&
+                                  deck::name(other).front() == deck::name(item).front()
+                              ? 1
+                              : 0;
+        if (sameLetter < 3)
+            continue;
+        const quiz::Question q = quiz::makeQuestion({item, Direction::Signal}, false, random);
+        for (const deck::Item& choice : q.choices)
+            QCOMPARE(deck::name(choice).front(), deck::name(item).front());
+    }
+}
+
+void TestQuiz::typedOnlyOnceLearnt()
+{
+    QRandomGenerator random(1);
+    for (Direction d : deck::kDirections) {
+        QCOMPARE(quiz::typedAnswer(d, false), false);
+        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning);
+    }
+    const quiz::Question q =
+        quiz::makeQuestion({deck::flagItem(11), Direction::Morse}, true, random);
+    QCOMPARE(q.mode, quiz::AnswerMode::Typed);
+    QVERIFY(q.choices.isEmpty());
+    QVERIFY(quiz::isRight(q, deck::flagItem(11)));
+    QVERIFY(!quiz::isRight(q, deck::flagItem(12)));
+}
+
+void TestQuiz::patternDistance_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("same") << "0111"
+                          << "0111" << 0;
+    QTest::newRow("one changed") << "0111"
+                                 << "0101" << 1;
+    QTest::newRow("one more") << "011"
+                              << "0111" << 1;
+    QTest::newRow("one less") << "10"
+                              << "1" << 1;
+    QTest::newRow("swapped") << "01"
+                             << "10" << 2;
+    QTest::newRow("from nothing") << ""
+                                  << "000" << 3;
+}
+
+void TestQuiz::patternDistance()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, distance);
+    QCOMPARE(quiz::patternDistance(a, b), distance);
+    QCOMPARE(quiz::patternDistance(b, a), distance);
+}
+
+void TestQuiz::planTakesDueThenNew()
+{
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    const qint64 now = 1'000'000'000'000;
+    // Three cards started: two due (the older first), one not yet.
+    QList<session::Known> known{
+        {order[5], false, now - 1000},
+        {order[6], false, now - 500'000},
+        {order[7], false, now + 60'000},
+    };
+    session::Plan p = session::plan(known, now, 20, 3);
+    QCOMPARE(p.due, 2);
+    QCOMPARE(p.fresh, 3);
+    QCOMPARE(p.cards.mid(0, 2), (QList<deck::Card>{order[6], order[5]}));
+    // New cards in teaching order, skipping the ones started.
+    QCOMPARE(p.cards.mid(2), (QList<deck::Card>{order[0], order[1], order[2]}));
+    // The question limit holds, due cards first.
+    p = session::plan(known, now, 1, 10);
+    QCOMPARE(p.cards, QList<deck::Card>{order[6]});
+    // A card whose only answer was taken back is new again.
+    known[1].isNew = true;
+    p = session::plan(known, now, 3, 10);
+    QCOMPARE(p.cards, (QList<deck::Card>{order[5], order[0], order[1]}));
+}
+
+void TestQuiz::missedComeBackOnce()
+{
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    session::Session s({order[0], order[1], order[2]});
+    s.answer(true, {}, 1);
+    s.answer(false, QStringLiteral("H Hotel"), 2);
+    QCOMPARE(s.count(), 4);
+    s.answer(false, {}, 3);
+    QCOMPARE(s.count(), 5);
+    // Ctrl+Z takes back the last answer and its repeat.
+    QCOMPARE(s.undo()->reviewId, 3);
+    QCOMPARE(s.count(), 4);
+    QCOMPARE(*s.current(), order[2]);
+    s.answer(true, {}, 4);
+    QCOMPARE(*s.current(), order[1]);
+    QVERIFY(s.isRepeat());
+    s.answer(false, {}, 5); // wrong again: not asked a third time
+    QVERIFY(s.finished());
+    QCOMPARE(s.count(), 4);
+    QCOMPARE(s.rightCount(), 2);
+    QCOMPARE(s.missed().size(), 1);
+    QCOMPARE(s.missed().first().given, QStringLiteral("H Hotel"));
+}
+
+QTEST_GUILESS_MAIN(TestQuiz)
+#include "tst_quiz.moc"

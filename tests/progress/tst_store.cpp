@@ -1,0 +1,433 @@
+// The progress store in use: answers and taking them back, the day's new cards, due cards, the
+// progress window's figures, drills, the CSV export and starting afresh.
+
+#include "codes/deck.h"
+#include "progress/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+using namespace progress;
+using fsrs::Rating;
+
+namespace {
+
+constexpr qint64 kMinute = 60 * 1000;
+constexpr qint64 kHour = 60 * kMinute;
+constexpr qint64 kDay = 24 * kHour;
+// 2026-03-02 00:00 UTC: a Monday, far from any change of clocks.
+constexpr qint64 kMonday = 1772409600000;
+
+// The number of rows of a table, read through a connection of the test's own.
+int rowCount(const QString& path, const QString& table, const QString& where = {})
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "count");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT count(*) FROM %1 %2").arg(table, where)) &&
+                query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase("count");
+    return count;
+}
+
+// Records of an RFC 4180 text: quoted fields may hold commas, quotes and line breaks.
+QList<QStringList> parseCsv(const QString& text, bool* crlfOnly)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    *crlfOnly = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            if (c == '\n' || c == '\r')
+                *crlfOnly = false;
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        records << (record << field);
+    return records;
+}
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Store> m_store;
+    QString m_path;
+
+private slots:
+    void initTestCase()
+    {
+        // Ten hours ahead of UTC, so that a local day and a UTC day differ.
+        qputenv("TZ", "XST-10");
+        tzset();
+    }
+
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("%1-%2/progress.sqlite")
+                                    .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                         QString::fromLatin1(QTest::currentDataTag())));
+        m_store = std::make_unique<Store>(m_path);
+        QVERIFY2(m_store->saving(), qPrintable(m_store->problem()));
+        QVERIFY(m_store->problem().isEmpty());
+    }
+
+    void cleanup() { m_store.reset(); }
+
+    void answerIsKeptAndUndoRestoresTheCard()
+    {
+        const AnswerResult first =
+            m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1200, kMonday);
+        QVERIFY(first.saved);
+        QCOMPARE(first.before, fsrs::newCard(kMonday));
+        QCOMPARE(first.after.reps, 1);
+        const AnswerResult second = m_store->answer("flag:b", "name", Rating::Again, false,
+                                                    "flag:d", 900, kMonday + 10 * kMinute);
+        QVERIFY(second.saved);
+        QCOMPARE(second.before, first.after);
+        QVERIFY(second.reviewId > first.reviewId);
+
+        // The first answer cannot go while a later one stands; the later one can.
+        QVERIFY(!m_store->undo(first.reviewId));
+        QVERIFY(m_store->undo(second.reviewId));
+        QVERIFY(!m_store->undo(second.reviewId));
+        QCOMPARE(m_store->card("flag:b", "name")->card, first.after);
+        QVERIFY(m_store->undo(first.reviewId));
+        QCOMPARE(m_store->card("flag:b", "name")->card, fsrs::newCard(kMonday));
+        QVERIFY(!m_store->undo(123456));
+
+        // Answering again goes on from the restored card, and all of it reaches the file.
+        const AnswerResult third =
+            m_store->answer("flag:b", "name", Rating::Easy, true, "flag:b", 800, kMonday + kHour);
+        QCOMPARE(third.before, fsrs::newCard(kMonday));
+        m_store.reset();
+        Store reopened(m_path);
+        QCOMPARE(reopened.card("flag:b", "name")->card, third.after);
+        QCOMPARE(rowCount(m_path, "reviews", "WHERE undone = 1"), 2);
+        QCOMPARE(reopened.cardStats().size(), 1);
+        QCOMPARE(reopened.cardStats().first().reviews, 1);
+    }
+
+    void clockSetBackKeepsTheAnswer()
+    {
+        const AnswerResult first =
+            m_store->answer("flag:7", "morse", Rating::Good, true, "flag:7", 500, kMonday + kDay);
+        const AnswerResult second =
+            m_store->answer("flag:7", "morse", Rating::Good, true, "flag:7", 500, kMonday);
+        QVERIFY(second.saved);
+        QCOMPARE(second.before, first.after);
+        QCOMPARE(second.after.reps, 2);
+    }
+
+    void badNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<int>("rating");
+        QTest::newRow("unknown flag") << "flag:!"
+                                      << "name" << 3;
+        QTest::newRow("capital key") << "flag:B"
+                                     << "name" << 3;
+        QTest::newRow("unknown signal") << "signal:XX"
+                                        << "signal" << 3;
+        QTest::newRow("heading") << "signal:"
+                                 << "signal" << 3;
+        QTest::newRow("no kind") << "b"
+                                 << "name" << 3;
+        QTest::newRow("unknown direction") << "flag:b"
+                                           << "sideways" << 3;
+        QTest::newRow("rating 0") << "flag:b"
+                                  << "name" << 0;
+        QTest::newRow("rating 5") << "flag:b"
+                                  << "name" << 5;
+    }
+
+    void badNamesAreRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, direction);
+        QFETCH(int, rating);
+        QVERIFY(!m_store->answer(item, direction, Rating(rating), true, {}, 0, kMonday).saved);
+        QVERIFY(m_store->cards().isEmpty());
+    }
+
+    void everyItemIsTaken()
+    {
+        for (const deck::Item& good : deck::items())
+            QVERIFY2(m_store->answer(good.id, "hoist", Rating::Good, true, {}, 0, kMonday).saved,
+                     qPrintable(good.id));
+        QVERIFY(m_store->card("signal:FA", "hoist"));
+        QVERIFY(m_store->card("flag:,", "hoist"));
+    }
+
+    void newCardsCountByLocalDay()
+    {
+        // 23:30 local on Monday is 13:30 UTC; 00:30 local on Tuesday is 14:30 UTC, the same
+        // UTC day.
+        const qint64 mondayLate = kMonday + 13 * kHour + 30 * kMinute;
+        const qint64 tuesdayEarly = mondayLate + kHour;
+        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, mondayLate);
+        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, mondayLate + kMinute);
+        m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, tuesdayEarly);
+        m_store->answer("flag:e", "name", Rating::Good, true, {}, 0, tuesdayEarly, "Letters");
+        const qint64 undone =
+            m_store->answer("flag:f", "name", Rating::Good, true, {}, 0, tuesdayEarly).reviewId;
+        QVERIFY(m_store->undo(undone));
+        QCOMPARE(m_store->newCardsToday(mondayLate + 20 * kMinute), 1);
+        QCOMPARE(m_store->newCardsToday(tuesdayEarly + 5 * kHour), 1);
+        QCOMPARE(m_store->newCardsToday(tuesdayEarly + kDay), 0);
+    }
+
+    void dueCards()
+    {
+        QCOMPARE(m_store->dueCount(kMonday), 0);
+        QVERIFY(!m_store->nextDue(kMonday));
+        const fsrs::Card soon =
+            m_store->answer("flag:a", "name", Rating::Again, false, {}, 0, kMonday).after;
+        const fsrs::Card later =
+            m_store->answer("flag:b", "name", Rating::Easy, true, {}, 0, kMonday).after;
+        const fsrs::Card middle =
+            m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, kMonday).after;
+        QVERIFY(soon.due < middle.due && middle.due < later.due);
+        QCOMPARE(m_store->nextDue(kMonday), soon.due);
+        QCOMPARE(m_store->dueCount(soon.due), 1);
+        QCOMPARE(m_store->nextDue(soon.due), middle.due);
+        QCOMPARE(m_store->dueCount(later.due), 3);
+        const QList<CardRow> due = m_store->dueCards(later.due + kDay);
+        QCOMPARE(due.size(), 3);
+        QCOMPARE(due[0].item, "flag:a");
+        QCOMPARE(due[1].item, "flag:c");
+        QCOMPARE(due[2].item, "flag:b");
+        QCOMPARE(m_store->dueCards(later.due, 2).size(), 2);
+
+        // A card whose only answer was taken back is new again, not due.
+        const qint64 id =
+            m_store->answer("flag:d", "name", Rating::Again, false, {}, 0, kMonday).reviewId;
+        QVERIFY(m_store->undo(id));
+        QCOMPARE(m_store->dueCount(later.due + kDay), 3);
+    }
+
+    void progressFigures()
+    {
+        const qint64 mondayNoon = kMonday + 2 * kHour; // 12:00 local
+        m_store->answer("flag:b", "picture", Rating::Again, false, "flag:d", 0,
+                        mondayNoon - 3 * kDay);
+        m_store->answer("flag:b", "picture", Rating::Again, false, "flag:d", 0, mondayNoon - kDay);
+        m_store->answer("flag:b", "picture", Rating::Good, true, "flag:b", 0, mondayNoon);
+        m_store->answer("flag:m", "name", Rating::Again, false, "Mike", 0, mondayNoon);
+        m_store->answer("signal:NC", "hoist", Rating::Again, false, "signal:CB", 0, mondayNoon);
+        m_store->answer("flag:w", "picture", Rating::Again, false, "flag:d", 0,
+                        mondayNoon - 40 * kDay);
+        const qint64 taken =
+            m_store->answer("flag:x", "picture", Rating::Again, false, "flag:d", 0, mondayNoon)
+                .reviewId;
+        QVERIFY(m_store->undo(taken));
+
+        const QList<CardStats> stats = m_store->cardStats();
+        QCOMPARE(stats.size(), 5);
+        const auto b = std::find_if(stats.begin(), stats.end(),
+                                    [](const CardStats& s) { return s.item == "flag:b"; });
+        QCOMPARE(b->reviews, 3);
+        QCOMPARE(b->right, 1);
+        QCOMPARE(b->lastReview, mondayNoon);
+
+        const QList<DayCount> days = m_store->reviewsPerDay(mondayNoon);
+        QCOMPARE(days.size(), 30);
+        QCOMPARE(days.last().day, QDate(2026, 3, 2));
+        QCOMPARE(days.first().day, QDate(2026, 2, 1));
+        QCOMPARE(days.last().reviews, 3);
+        QCOMPARE(days.last().right, 1);
+        QCOMPARE(days[28].reviews, 1);
+        QCOMPARE(days[27].reviews, 0);
+        QCOMPARE(days[26].reviews, 1);
+        int total = 0;
+        for (const DayCount& d : days)
+            total += d.reviews;
+        QCOMPARE(total, 5); // the answer 40 days ago and the one taken back are left out
+
+        const QList<DirectionScore> scores = m_store->rightByDirection(mondayNoon);
+        QCOMPARE(scores.size(), 3);
+        for (const DirectionScore& s : scores) {
+            if (s.direction == "picture") {
+                QCOMPARE(s.reviews, 3);
+                QCOMPARE(s.right, 1);
+            }
+        }
+
+        // Typed text and right answers are no confusion; the one taken back does not count.
+        const QList<Confusion> confused = m_store->confusions(10);
+        QCOMPARE(confused.size(), 3);
+        QCOMPARE(confused[0].asked, "flag:b");
+        QCOMPARE(confused[0].answered, "flag:d");
+        QCOMPARE(confused[0].count, 2);
+        QCOMPARE(m_store->confusions(1).size(), 1);
+    }
+
+    void lastExam()
+    {
+        QVERIFY(!m_store->lastExam());
+        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday, "Letters");
+        m_store->answer("flag:b", "name", Rating::Again, false, "flag:a", 0, kMonday, "Letters");
+        m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, kMonday + kHour);
+        m_store->answer("flag:1", "picture", Rating::Again, false, "flag:2", 0, kMonday + 2 * kHour,
+                        "Numerals");
+        m_store->answer("flag:2", "picture", Rating::Good, true, {}, 0, kMonday + 3 * kHour,
+                        "Numerals");
+        m_store->answer("flag:3", "picture", Rating::Again, false, "x", 0, kMonday + 4 * kHour,
+                        "Numerals");
+        std::optional<ExamSummary> exam = m_store->lastExam();
+        QVERIFY(exam);
+        QCOMPARE(exam->exam, "Numerals");
+        QCOMPARE(exam->questions, 3);
+        QCOMPARE(exam->right, 1);
+        QCOMPARE(exam->startedAt, kMonday + 2 * kHour);
+        QCOMPARE(exam->endedAt, kMonday + 4 * kHour);
+        QCOMPARE(exam->missed.size(), 2);
+        QCOMPARE(exam->missed[0].item, "flag:1");
+        QCOMPARE(exam->missed[0].answer, "flag:2");
+        QCOMPARE(exam->missed[1].answer, "x");
+
+        // The same exam taken again later is a sitting of its own.
+        m_store->answer("flag:d", "name", Rating::Good, true, {}, 0, kMonday + 5 * kHour);
+        m_store->answer("flag:4", "picture", Rating::Good, true, {}, 0, kMonday + 6 * kHour,
+                        "Numerals");
+        exam = m_store->lastExam();
+        QCOMPARE(exam->questions, 1);
+        QVERIFY(exam->missed.isEmpty());
+    }
+
+    void drills()
+    {
+        QVERIFY(m_store->lastDrills(5).isEmpty());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(m_store->recordDrill({-1, kMonday + i * kHour, 8.0 + i, "letters", 20, 18 - i,
+                                          "QZ", i == 2}) > 0);
+        const QList<Drill> last = m_store->lastDrills(3);
+        QCOMPARE(last.size(), 3);
+        QCOMPARE(last[0].takenAt, kMonday + 3 * kHour);
+        QCOMPARE(last[0].wpm, 11.0);
+        QCOMPARE(last[0].right, 15);
+        QCOMPARE(last[1].lightOnly, true);
+        QCOMPARE(last[2].missed, "QZ");
+        QCOMPARE(m_store->recordDrill({-1, kMonday, 8, "symbols", 20, 18, {}, false}), -1);
+        QCOMPARE(m_store->recordDrill({-1, kMonday, 8, "both", 20, 21, {}, false}), -1);
+        QCOMPARE(m_store->recordDrill({-1, kMonday, 0, "both", 20, 10, {}, false}), -1);
+        QCOMPARE(m_store->lastDrills(10).size(), 4);
+    }
+
+    void exportReadsBack()
+    {
+        const QStringList typed = {"Mike, I think", "say \"yes\"", "two\r\nlines", "Ærø ✓", ""};
+        for (int i = 0; i < typed.size(); ++i)
+            QVERIFY(m_store
+                        ->answer("signal:CB", "signal", Rating::Again, false, typed[i], 100 + i,
+                                 kMonday + i * kMinute)
+                        .saved);
+        m_store->answer("flag:,", "name", Rating::Good, true, "flag:,", 0, kMonday);
+        const QString out = m_dir.filePath("export/here");
+        QString error;
+        QVERIFY2(m_store->exportCsv(out, &error), qPrintable(error));
+
+        QFile reviewsFile(out + "/reviews.csv");
+        QVERIFY(reviewsFile.open(QIODevice::ReadOnly));
+        bool crlfOnly = false;
+        const QList<QStringList> reviews =
+            parseCsv(QString::fromUtf8(reviewsFile.readAll()), &crlfOnly);
+        QVERIFY(crlfOnly);
+        QCOMPARE(reviews.size(), 1 + typed.size() + 1);
+        const QStringList header = reviews.first();
+        const qsizetype answer = header.indexOf("answer");
+        const qsizetype elapsed = header.indexOf("elapsed_ms");
+        QVERIFY(answer >= 0 && elapsed >= 0 && header.contains("exam"));
+        for (int i = 0; i < typed.size(); ++i) {
+            QCOMPARE(reviews[1 + i].size(), header.size());
+            QCOMPARE(reviews[1 + i][answer], typed[i]);
+            QCOMPARE(reviews[1 + i][elapsed], QString::number(100 + i));
+        }
+        QCOMPARE(reviews.last()[answer], "flag:,");
+
+        QFile cardsFile(out + "/cards.csv");
+        QVERIFY(cardsFile.open(QIODevice::ReadOnly));
+        const QList<QStringList> cards =
+            parseCsv(QString::fromUtf8(cardsFile.readAll()), &crlfOnly);
+        QCOMPARE(cards.size(), 3);
+        const qsizetype item = cards.first().indexOf("item");
+        QCOMPARE(cards[2][item], "flag:,");
+
+        // A file where the folder should be: a message, not a success.
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        error.clear();
+        QVERIFY(!m_store->exportCsv(blocker.fileName(), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void resetKeepsTheOldFile()
+    {
+        m_store->answer("flag:q", "name", Rating::Good, true, {}, 0, kMonday);
+        QVERIFY(m_store->resetProgress());
+        QVERIFY(m_store->cards().isEmpty());
+        m_store->answer("flag:r", "name", Rating::Good, true, {}, 0, kMonday);
+        m_store->answer("flag:s", "name", Rating::Good, true, {}, 0, kMonday);
+        QVERIFY(m_store->resetProgress());
+        QVERIFY(m_store->saving());
+        QCOMPARE(m_store->cards().size(), 0);
+
+        const QFileInfoList kept = QFileInfo(m_path).dir().entryInfoList(
+            {"progress.sqlite.reset-*"}, QDir::Files, QDir::Name);
+        QStringList names;
+        for (const QFileInfo& f : kept)
+            if (!f.fileName().endsWith("-wal") && !f.fileName().endsWith("-shm"))
+                names << f.absoluteFilePath();
+        QCOMPARE(names.size(), 2);
+        QList<int> counts = {rowCount(names[0], "reviews"), rowCount(names[1], "reviews")};
+        std::sort(counts.begin(), counts.end());
+        QCOMPARE(counts, (QList<int>{1, 2}));
+        QVERIFY(QFileInfo(names[0]).fileName().contains(
+            QRegularExpression(R"(^progress\.sqlite\.reset-\d{8}T\d{6}Z(-\d+)?$)")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"

@@ -1,0 +1,304 @@
+// The progress store over files it did not write or that were damaged: each opens with the
+// right outcome and message, a bad file is moved aside (never deleted), a newer one is left as
+// it is; and files of older versions are brought up to date with their data.
+
+#include "progress/store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace progress;
+using fsrs::Rating;
+
+namespace {
+
+constexpr qint64 kNow = 1772409600000;
+
+enum class Fixture { Empty, RandomBytes, Truncated, OtherSchema, Newer, Directory, ReadOnly };
+enum class Expect { Fresh, MovedAside, Untouched, NotSaving };
+
+// Runs statements on a file through a connection of the test's own.
+bool execAll(const QString& path, const QStringList& statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fixture");
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString& s : statements)
+            if (ok && !query.exec(s)) {
+                qWarning() << s << query.lastError().text();
+                ok = false;
+            }
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    return ok;
+}
+
+QVariant scalar(const QString& path, const QString& sql)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "scalar");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(sql) && query.next())
+            value = query.value(0);
+    }
+    QSqlDatabase::removeDatabase("scalar");
+    return value;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The files moved aside beside `path` as damaged.
+QStringList movedAside(const QString& path)
+{
+    QStringList list;
+    const QFileInfo info(path);
+    for (const QFileInfo& f :
+         info.dir().entryInfoList({info.fileName() + ".corrupt-*"}, QDir::AllEntries))
+        if (!f.fileName().endsWith("-wal") && !f.fileName().endsWith("-shm"))
+            list << f.absoluteFilePath();
+    return list;
+}
+
+// A progress file with some answers, written by this program.
+void writeProgress(const QString& path, int answers)
+{
+    Store store(path);
+    for (int i = 0; i < answers; ++i)
+        store.answer(i % 2 ? "flag:a" : "signal:NC", "name", Rating::Good, true,
+                     QString(200, QChar('x')), 0, kNow + i);
+}
+
+// Version 1 as it was first written, and the tables it had.
+const QStringList kVersion1 = {
+    "CREATE TABLE cards(id INTEGER PRIMARY KEY, item TEXT NOT NULL, direction TEXT NOT NULL, "
+    "state INTEGER NOT NULL, learning_steps INTEGER NOT NULL, due INTEGER NOT NULL, stability "
+    "REAL NOT NULL, difficulty REAL NOT NULL, reps INTEGER NOT NULL, lapses INTEGER NOT NULL, "
+    "last_review INTEGER, UNIQUE(item, direction))",
+    "CREATE TABLE reviews(id INTEGER PRIMARY KEY, card_id INTEGER NOT NULL REFERENCES cards(id), "
+    "reviewed_at INTEGER NOT NULL, rating INTEGER NOT NULL, correct INTEGER NOT NULL, answer "
+    "TEXT, elapsed_ms INTEGER, undone INTEGER NOT NULL DEFAULT 0, prev_state INTEGER NOT NULL, "
+    "prev_learning_steps INTEGER NOT NULL, prev_due INTEGER NOT NULL, prev_stability REAL NOT "
+    "NULL, prev_difficulty REAL NOT NULL, prev_reps INTEGER NOT NULL, prev_lapses INTEGER NOT "
+    "NULL, prev_last_review INTEGER)",
+    "CREATE INDEX reviews_by_card ON reviews(card_id, undone, correct)",
+    "CREATE INDEX reviews_by_time ON reviews(reviewed_at)",
+    "CREATE INDEX reviews_wrong ON reviews(card_id, answer) WHERE correct = 0 AND undone = 0",
+    // One card answered twice, the second answer taken back.
+    "INSERT INTO cards VALUES(1, 'flag:k', 'picture', 2, 0, 1772496000000, 3.5, 5.25, 1, 0, "
+    "1772409600000)",
+    "INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, elapsed_ms, undone, "
+    "prev_state, prev_learning_steps, prev_due, prev_stability, prev_difficulty, prev_reps, "
+    "prev_lapses, prev_last_review) VALUES(1, 1772409600000, 4, 1, 'flag:k', 700, 0, 0, 0, "
+    "1772409600000, 0, 0, 0, 0, NULL)",
+    "INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, elapsed_ms, undone, "
+    "prev_state, prev_learning_steps, prev_due, prev_stability, prev_difficulty, prev_reps, "
+    "prev_lapses, prev_last_review) VALUES(1, 1772413200000, 1, 0, 'flag:r', 900, 1, 2, 0, "
+    "1772496000000, 3.5, 5.25, 1, 0, 1772409600000)",
+    "PRAGMA user_version = 1",
+};
+// Version 2 added the exam's name to each answer.
+const QStringList kVersion2 = {
+    "ALTER TABLE reviews ADD COLUMN exam TEXT",
+    "CREATE INDEX reviews_in_exams ON reviews(exam) WHERE exam IS NOT NULL",
+    "UPDATE reviews SET exam = 'Letters' WHERE id = 1",
+    "PRAGMA user_version = 2",
+};
+
+} // namespace
+
+class TestStoreFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badFiles_data()
+    {
+        QTest::addColumn<Fixture>("fixture");
+        QTest::addColumn<Expect>("expect");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << Fixture::Empty << Expect::Fresh << QString();
+        QTest::newRow("random bytes") << Fixture::RandomBytes << Expect::MovedAside << "damaged";
+        QTest::newRow("truncated") << Fixture::Truncated << Expect::MovedAside << "damaged";
+        QTest::newRow("other schema")
+            << Fixture::OtherSchema << Expect::MovedAside << "not a Pennolo progress file";
+        QTest::newRow("newer version") << Fixture::Newer << Expect::Untouched << "newer version";
+        QTest::newRow("directory") << Fixture::Directory << Expect::MovedAside << "was a folder";
+        QTest::newRow("read-only folder")
+            << Fixture::ReadOnly << Expect::NotSaving << "will not be saved";
+    }
+
+    void badFiles()
+    {
+        QFETCH(Fixture, fixture);
+        QFETCH(Expect, expect);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString path = dir.filePath("pennolo/progress.sqlite");
+        QVERIFY(QDir().mkpath(dir.filePath("pennolo")));
+        QRandomGenerator random(4711);
+        switch (fixture) {
+        case Fixture::Empty:
+            QVERIFY(writeFile(path, {}));
+            break;
+        case Fixture::RandomBytes: {
+            QByteArray bytes(4096, '\0');
+            for (char& c : bytes)
+                c = char(random.bounded(256));
+            QVERIFY(writeFile(path, bytes));
+            break;
+        }
+        case Fixture::Truncated: {
+            writeProgress(path, 300);
+            const QByteArray whole = contents(path);
+            QVERIFY(whole.size() > 40000);
+            QVERIFY(writeFile(path, whole.left(whole.size() / 2)));
+            break;
+        }
+        case Fixture::OtherSchema:
+            QVERIFY(execAll(path, {"CREATE TABLE recipes(name TEXT, steps TEXT)",
+                                   "INSERT INTO recipes VALUES('bread', 'knead, bake')"}));
+            break;
+        case Fixture::Newer:
+            writeProgress(path, 3);
+            QVERIFY(execAll(path, {"CREATE TABLE lessons(id INTEGER PRIMARY KEY)",
+                                   "PRAGMA user_version = 99"}));
+            break;
+        case Fixture::Directory:
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(writeFile(path + "/inside", "kept"));
+            break;
+        case Fixture::ReadOnly:
+            if (geteuid() == 0) {
+                // The superuser writes through permissions; /proc refuses even it.
+                path = "/proc/self/pennolo/progress.sqlite";
+            } else {
+                QVERIFY(QFile::setPermissions(dir.filePath("pennolo"),
+                                              QFile::ReadOwner | QFile::ExeOwner));
+            }
+            break;
+        }
+        const QByteArray before = contents(path);
+
+        {
+            Store store(path);
+            QCOMPARE(store.saving(), expect != Expect::NotSaving && expect != Expect::Untouched);
+            if (message.isEmpty())
+                QCOMPARE(store.problem(), QString());
+            else
+                QVERIFY2(store.problem().contains(message), qPrintable(store.problem()));
+            const QStringList moved = movedAside(path);
+            if (expect == Expect::MovedAside) {
+                QCOMPARE(moved.size(), 1);
+                QVERIFY2(store.problem().contains(moved.first()), qPrintable(store.problem()));
+                QVERIFY(store.problem().contains(path));
+                if (fixture == Fixture::Directory)
+                    QCOMPARE(contents(moved.first() + "/inside"), "kept");
+                else
+                    QCOMPARE(contents(moved.first()), before);
+            } else {
+                QVERIFY(moved.isEmpty());
+            }
+            // Practice goes on either way, in the file or in memory.
+            QVERIFY(store.answer("flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
+            QCOMPARE(store.cards().size(), 1);
+        }
+        if (expect == Expect::Untouched)
+            QCOMPARE(contents(path), before);
+        if (expect == Expect::Fresh || expect == Expect::MovedAside)
+            QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 1);
+        if (fixture == Fixture::ReadOnly && geteuid() != 0)
+            QFile::setPermissions(dir.filePath("pennolo"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void fullCheckFindsWhatQuickCheckMisses()
+    {
+        // An index that no longer matches its table passes the quick check at open; the full
+        // check in the background finds it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        writeProgress(path, 20);
+        QVERIFY(execAll(path, {"PRAGMA writable_schema = ON",
+                               "UPDATE sqlite_schema SET sql = 'CREATE INDEX reviews_by_time ON "
+                               "reviews(elapsed_ms)' WHERE name = 'reviews_by_time'"}));
+        QCOMPARE(scalar(path, "PRAGMA quick_check").toString(), "ok");
+        const QByteArray before = contents(path);
+
+        Store store(path);
+        QSignalSpy problems(&store, &Store::problemChanged);
+        QVERIFY(problems.wait(10000));
+        QVERIFY(store.saving());
+        const QStringList moved = movedAside(path);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(contents(moved.first()), before);
+        QVERIFY(store.problem().contains(moved.first()));
+        QVERIFY(store.cards().isEmpty());
+        QVERIFY(store.answer("flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
+        QVERIFY(store.checkIntegrity());
+    }
+
+    void olderVersionsAreBroughtUpToDate_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << 1;
+        QTest::newRow("version 2") << 2;
+    }
+
+    void olderVersionsAreBroughtUpToDate()
+    {
+        QFETCH(int, version);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        QVERIFY(execAll(path, version == 1 ? kVersion1 : kVersion1 + kVersion2));
+        {
+            Store store(path);
+            QVERIFY2(store.saving(), qPrintable(store.problem()));
+            QVERIFY(store.problem().isEmpty());
+            const std::optional<CardRow> card = store.card("flag:k", "picture");
+            QVERIFY(card);
+            QCOMPARE(card->card.state, fsrs::State::Review);
+            QCOMPARE(card->card.stability, 3.5);
+            QCOMPARE(card->card.lastReview, 1772409600000);
+            QCOMPARE(store.cardStats().first().reviews, 1);
+            QCOMPARE(store.lastExam().has_value(), version == 2);
+            // The answer kept from the old file can still be taken back.
+            QVERIFY(store.undo(1));
+            QCOMPARE(store.card("flag:k", "picture")->card, fsrs::newCard(1772409600000));
+            QVERIFY(store.recordDrill({-1, kNow, 10, "both", 10, 9, "Q", false}) > 0);
+            QVERIFY(
+                store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
+            QCOMPARE(store.lastExam()->exam, "Flags");
+        }
+        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 3);
+        QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
+        QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
+        QVERIFY(movedAside(path).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreFiles)
+#include "tst_storefiles.moc"
