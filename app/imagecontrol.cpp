@@ -1,8 +1,10 @@
 #include "app/imagecontrol.h"
 
+#include "app/accessibility.h"
 #include "app/cursors.h"
 #include "pictures/flagart.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,6 +19,7 @@ constexpr int kMessageMargin = 6;
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    accessibility::install();
 }
 
 ImageControl::~ImageControl() = default;
@@ -116,6 +119,16 @@ void ImageControl::setDescription(const QString& text)
     setToolTip(text);
 }
 
+bool ImageControl::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked));
+}
+
+void ImageControl::click()
+{
+    emit clicked();
+}
+
 QRectF ImageControl::pictureRect() const
 {
     const int inset = m_border == Border::Single ? kBorderPixels : 0;
@@ -152,9 +165,9 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool isClick = m_pressed && event->button() == Qt::LeftButton &&
+                         rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
-        emit clicked();
+    if (isClick)
+        click();
 }

@@ -2,7 +2,8 @@
 // A picture that can be clicked: the image control of every window. It shows a flag drawn by
 // code, a piece of SVG artwork, a bitmap, or (when a bitmap could not be read) a message in the
 // picture's place. A picture is shown at its natural size from the control's top-left corner or
-// stretched to the control; a thin single border can be switched on and off.
+// stretched to the control; a thin single border can be switched on and off. To screen readers
+// it is a push button while a window listens to its click, and a graphic otherwise.
 
 #include <QImage>
 #include <QString>
@@ -55,6 +56,11 @@ public:
     QString message() const { return m_message; }
     /** The flag shown (-1 unless setFlag was last called). */
     int flag() const { return m_flag; }
+
+    /** Whether anything reacts to a click: screen readers then see a button, else a graphic. */
+    bool isClickable() const;
+    /** Acts as a left click does (the press action of screen readers). */
+    void click();
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "app/labels.h"
 
+#include "app/accessibility.h"
 #include "app/twips.h"
 
 #include <QFontMetrics>
@@ -40,6 +41,7 @@ QChar joinerFor(const QFont& font)
 Label::Label(const QString& text, int pixelSize, QWidget* parent)
     : QLabel(text, parent), m_pixelSize(pixelSize)
 {
+    accessibility::install();
 }
 
 void Label::setFittedText(const QString& text)
@@ -51,6 +53,7 @@ void Label::setFittedText(const QString& text)
     }
     setText(text);
     fit(this);
+    accessibility::announceTextChange(this);
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -29,7 +29,8 @@ public:
     /** A label whose fitted font size is at most `pixelSize`. */
     Label(const QString& text, int pixelSize, QWidget* parent);
 
-    /** Sets the text and fits it again from the table's font size (see fit()). */
+    /** Sets the text and fits it again from the table's font size (see fit()); screen readers
+     *  are told of the change. */
     void setFittedText(const QString& text);
     /** The font size the layout table gives, before any fitting. */
     int tablePixelSize() const { return m_pixelSize; }

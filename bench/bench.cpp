@@ -1,13 +1,18 @@
 // Prints how pennolo fares against a bare Qt window showing forty pictures: start-up to first
-// frame, peak memory, processor use while it plays Morse, and the timing of its Morse elements in
-// a real capture of the sound server. It prints figures and judges nothing: a slow machine gives
-// slow figures. Run it through tests/e2e/headless.sh (the `bench` build target does).
+// frame, peak memory, processor use while it plays Morse, the timing of its Morse elements in
+// a real capture of the sound server, and the time from a click on a thumbnail to the first
+// sample of its sound, with the recorded sounds and with synthesised ones. It prints figures and
+// judges nothing: a slow machine gives slow figures. Run it through tests/e2e/headless.sh (the
+// `bench` build target does).
 //
-//   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N]
+//   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N] [--only latency]
 
 #include "bursts.h"
+#include "clicklatency.h"
 #include "framewatch.h"
 #include "process.h"
+
+#include <sys/stat.h>
 
 #include <signal.h>
 
@@ -26,6 +31,7 @@ struct Options
     std::string bareText; // the bare window with the main window's texts added (optional)
     std::string work = ".";
     int runs = 5;
+    std::string only; // "latency": the click-to-sound figures alone
 };
 
 // Targets the figures are read against.
@@ -37,8 +43,12 @@ constexpr double kMaxIntervalErrorMs = 2;
 constexpr int kBravoX = 10 + 50 * 1 + 16;
 constexpr int kBravoY = 50 + 40 * 1 + 16;
 constexpr int kBravoClicks = 3;
-// Numeral 0 is five dahs: 5 x (210 + 210 + 20) ms.
-constexpr double kZeroPlaybackMs = 5 * 440;
+// Numeral 0 is five dahs, each its sound, its pause and the short silence.
+const double kZeroPlaybackMs = 5 * bursts::timing(bursts::Element::Dah).totalMs();
+// Clicks on B for the latency figures, far enough apart for B to have finished (0.92 s).
+constexpr int kLatencyClicks = 20;
+constexpr double kLatencySpacingMs = 1600;
+constexpr double kMaxLatencyMs = 30;
 
 double msBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -236,6 +246,64 @@ void printPlayback(const PlaybackFigures& figures)
                 figures.capture.worstIntervalErrorMs);
 }
 
+// One session of pennolo with a settings home of its own (recorded sounds by default, or
+// synthesised ones at 20 wpm and 700 Hz), B clicked kLatencyClicks times.
+ClickLatency measureLatency(FrameWatch& watch, const Options& options, bool synthesised)
+{
+    const std::string name = synthesised ? "synthesised" : "recorded";
+    const std::string home = options.work + "/config-" + name;
+    mkdir(home.c_str(), 0700);
+    mkdir((home + "/pennolo").c_str(), 0700);
+    if (FILE* conf = std::fopen((home + "/pennolo/pennolo.conf").c_str(), "w")) {
+        std::fprintf(conf, "[morse]\nrecorded=%s\n", synthesised ? "false" : "true");
+        std::fclose(conf);
+    }
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    watch.reset();
+    const Clock::time_point spawned = Clock::now();
+    Process pennolo = start({options.pennolo}, options.work + "/pennolo-latency.log");
+    unsetenv("XDG_CONFIG_HOME");
+    ClickLatency result;
+    const auto frame = watch.waitFirstFrame(spawned + std::chrono::seconds(20));
+    if (!frame) {
+        stop(pennolo, SIGKILL);
+        result.why = "no window";
+        return result;
+    }
+    sleepMs(1000);
+    result = measureClickLatency(frame->window, kBravoX, kBravoY, kLatencyClicks, kLatencySpacingMs,
+                                 options.work + "/latency-" + name + ".wav");
+    stop(pennolo, SIGTERM);
+    return result;
+}
+
+void printLatency(const char* what, const ClickLatency& latency)
+{
+    if (!latency.ok) {
+        std::printf("  %-12s no figures: %s\n", what, latency.why.c_str());
+        return;
+    }
+    const double worst = *std::max_element(latency.ms.begin(), latency.ms.end());
+    const std::vector<double> later(latency.ms.begin() + 1, latency.ms.end());
+    std::printf("  %-12s median %6.1f  worst %6.1f  best %6.1f  first click %6.1f  worst after "
+                "the first %6.1f (target worst < %.0f: %s)\n",
+                what, median(latency.ms), worst,
+                *std::min_element(latency.ms.begin(), latency.ms.end()), latency.ms.front(),
+                later.empty() ? 0.0 : *std::max_element(later.begin(), later.end()), kMaxLatencyMs,
+                worst < kMaxLatencyMs ? "met" : "MISSED");
+}
+
+int printLatencies(FrameWatch& watch, const Options& options)
+{
+    std::printf("\nClick to sound (ms): from an XTest click on B's thumbnail, taken by the X "
+                "server,\nto the first sample of B's first tone as the null sink renders it, "
+                "%d clicks:\n",
+                kLatencyClicks);
+    printLatency("recorded", measureLatency(watch, options, false));
+    printLatency("synthesised", measureLatency(watch, options, true));
+    return 0;
+}
+
 bool parse(int argc, char** argv, Options& options)
 {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -249,6 +317,8 @@ bool parse(int argc, char** argv, Options& options)
             options.bareText = value;
         else if (key == "--work")
             options.work = value;
+        else if (key == "--only")
+            options.only = value;
         else if (key == "--runs")
             options.runs = std::max(1, std::atoi(value.c_str()));
         else
@@ -265,7 +335,8 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, options)) {
         std::fprintf(
             stderr,
-            "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N]\n",
+            "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N] "
+            "[--only latency]\n",
             argv[0]);
         return 2;
     }
@@ -285,6 +356,9 @@ int main(int argc, char** argv)
                 "same way for both programs. Peak memory = the child's largest resident set\n"
                 "(getrusage) when it is ended a second after its first frame. The bare program is\n"
                 "a Qt window of the same size showing forty 32x32 pictures, nothing else.\n\n");
+
+    if (options.only == "latency")
+        return printLatencies(watch, options);
 
     StartFigures pennolo, bare, bareText;
     measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
@@ -316,5 +390,5 @@ int main(int argc, char** argv)
             median(pennolo.peakMb) / median(bareText.peakMb));
     }
     printPlayback(measurePlayback(watch, options));
-    return 0;
+    return printLatencies(watch, options);
 }

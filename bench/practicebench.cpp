@@ -31,7 +31,7 @@ class SilentPlayer : public WavePlayer
 {
 public:
     void play(const QString&) override {}
-    void stop() override {}
+    void play(const Wave&) override {}
 };
 
 // Notes when a widget has been painted.

@@ -1,5 +1,6 @@
 #include "flagboard/mmflags.h"
 
+#include "app/accessibility.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
@@ -20,6 +21,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -149,6 +152,7 @@ void MMFlags::buildPresentation()
     BigFlag->setPainter([](QPainter& p, const QRectF& r) { flagart::paintPicture(p, kFlagZ, r); },
                         flagart::kPictureSize);
     BigFlag->setDescription(flagDescription(kFlagZ));
+    BigFlag->setAccessibleDescription(tr("The chosen flag"));
 
     const labels::Style nameStyle{.points = 12, .colour = Qt::white, .background = kNameBackground};
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
@@ -205,6 +209,8 @@ void MMFlags::buildButtons()
     auto* outline = new SquareOutline(this);
     outline->setGeometry(twips::rect(kExitOutline));
     outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setAccessibleName(tr("Exit button outline"));
+    accessibility::setGraphic(outline, tr("A square around the exit button"));
     outline->raise();
 
     ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));
@@ -300,10 +306,24 @@ void MMFlags::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A held key repeats its character; a repeat that arrives while the same flag is still being
-    // presented is dropped, so that holding a key cannot nest presentations without end.
-    if (event->isAutoRepeat() && !m_presenting.empty() && m_presenting.back() == index)
+    // presented is dropped, so that holding a key cannot nest presentations without end, and the
+    // first repeat after the presentation has ended starts a new one. The X server repeats a key
+    // as a release and a press at the same instant, and Qt marks the pair as a repeat only when
+    // both are already queued, which is not so when they arrive while a sound plays: the press
+    // that comes at the very time of the key's release is a repeat too.
+    const bool repeat =
+        event->isAutoRepeat() || (event->timestamp() != 0 && event->timestamp() == m_releasedAt &&
+                                  event->key() == m_releasedKey);
+    if (repeat && std::find(m_presenting.begin(), m_presenting.end(), index) != m_presenting.end())
         return;
     ShowFlag(index);
+}
+
+void MMFlags::keyReleaseEvent(QKeyEvent* event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QWidget::keyReleaseEvent(event);
 }
 
 void MMFlags::closeEvent(QCloseEvent* event)

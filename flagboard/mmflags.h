@@ -43,11 +43,14 @@ public:
     /** The flag whose presentation finished last (numeral zero before any choice). */
     FlagIndex currentFlag() const { return CurrentFlag; }
     MorseSounder& sounder() { return *m_sounder; }
+    /** The program's one sound player, for the sounders of other windows. */
+    WavePlayer& player() { return *m_player; }
     /** How many presentations are under way, one nested in the next. */
     int presentationDepth() const { return int(m_presenting.size()); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -64,6 +67,9 @@ private:
     FlagIndex CurrentFlag = 0;
     // Flags whose presentation is under way, innermost last.
     std::vector<FlagIndex> m_presenting;
+    // The last key let go, and when (the window system's time), to recognise a repeat.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 
     std::array<ImageControl*, kFlagCount> Image1{};
     ImageControl* BigFlag = nullptr;

@@ -39,7 +39,9 @@ static_assert(kLines.size() == 1);
 
 ICSHelp::ICSHelp() : InfoWindow(kFrame)
 {
-    addPicture("Image1", 240, 120, 504, 504)->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    ImageControl* emblem = addPicture("Image1", 240, 120, 504, 504);
+    emblem->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    emblem->setAccessibleName(tr("Pennolo emblem"));
     addLabels(kLabels, info::LabelBack::Opaque);
     setLines(kLines);
     addCloseButton(5040, 2640, 504, 504);

@@ -44,8 +44,12 @@ static_assert(kLines.size() == 2);
 
 TarnwickLegals::TarnwickLegals() : InfoWindow(kFrame)
 {
-    addPicture("Image1", 120, 120, 384, 384)->setSvg(QStringLiteral(":/pictures/boat.svg"));
-    addPicture("Image3", 5160, 120, 504, 504)->setSvg(QStringLiteral(":/pictures/ensign.svg"));
+    ImageControl* emblem = addPicture("Image1", 120, 120, 384, 384);
+    emblem->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    emblem->setAccessibleName(tr("Pennolo emblem"));
+    ImageControl* ensign = addPicture("Image3", 5160, 120, 504, 504);
+    ensign->setSvg(QStringLiteral(":/pictures/ensign.svg"));
+    ensign->setAccessibleName(tr("Ensign"));
     addLabels(kLabels, info::LabelBack::Opaque);
     setLines(kLines);
     addCloseButton(5160, 3720, 384, 384);

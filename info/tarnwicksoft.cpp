@@ -51,6 +51,7 @@ TarnwickSoft::TarnwickSoft() : InfoWindow(kFrame)
     ImageControl* emblem = addPicture("Image1", 120, 120, 3168, 2952);
     emblem->setFit(ImageControl::Fit::Natural);
     emblem->setSvg(QStringLiteral(":/pictures/boatoval.svg"));
+    emblem->setAccessibleName(tr("Tarnwick Software emblem"));
     addLabels(kLabels, info::LabelBack::Transparent);
     setLines(kLines);
 

@@ -1,14 +1,28 @@
 #include "morse/morsesounder.h"
 
 #include "codes/appdir.h"
+#include "morse/morsetiming.h"
+#include "morse/tone.h"
 #include "morse/waveplayer.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
 constexpr QChar kDah = u'0';
 constexpr QChar kDit = u'1';
 constexpr QStringView kNoMorse = u" ";
+
+// Every sounder of the program, so that one that starts playing can quieten the others.
+std::vector<MorseSounder*>& liveSounders()
+{
+    static std::vector<MorseSounder*> sounders;
+    return sounders;
+}
+
 } // namespace
 
 MorseSounder::MorseSounder(WavePlayer& player, QObject* parent) : QObject(parent), m_player(player)
@@ -16,17 +30,37 @@ MorseSounder::MorseSounder(WavePlayer& player, QObject* parent) : QObject(parent
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, &MorseSounder::onTimer);
+    liveSounders().push_back(this);
+    makeTones();
+}
+
+MorseSounder::~MorseSounder()
+{
+    std::erase(liveSounders(), this);
 }
 
 void MorseSounder::DoMorse(std::string_view pattern)
 {
+    // One sound at a time: any other sounder's playback ends after the element it is in.
+    for (MorseSounder* other : liveSounders()) {
+        if (other != this && other->isPlaying())
+            other->cutShort();
+    }
+    if (isPlaying())
+        ++m_interruptions; // this playback moves the position on for the one it interrupts
+    ++m_depth;
+    const struct Depth
+    {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{m_depth};
+
     clearText();
     MorsePattern = QString::fromLatin1(pattern.data(), qsizetype(pattern.size()));
     if (MorsePattern == kNoMorse)
         return;
-    const int n = int(MorsePattern.size());
-    // The position lives in the sounder: a nested playback moves it on for this loop too.
-    for (MorsePos = 1; MorsePos <= n && !m_stopped; ++MorsePos) {
+    // The position lives in the sounder: a nested playback or a cut moves it on for this loop too.
+    for (MorsePos = 1; MorsePos <= MorsePattern.size() && !m_stopped; ++MorsePos) {
         waitForTimer();
         if (m_stopped)
             return;
@@ -37,36 +71,69 @@ void MorseSounder::DoMorse(std::string_view pattern)
     }
 }
 
+void MorseSounder::playWord(const std::vector<std::string_view>& patterns)
+{
+    const int interruptions = m_interruptions;
+    for (const std::string_view pattern : patterns) {
+        if (m_stopped || m_interruptions != interruptions)
+            return;
+        DoMorse(pattern);
+    }
+}
+
 void MorseSounder::DoDit(int xmorse)
 {
-    element(xmorse, "di-", "dit", "Dit.wav", kDitPauseMs);
+    element(xmorse, false);
 }
 
 void MorseSounder::DoDah(int xmorse)
 {
-    element(xmorse, "dah-", "dah", "Dah.wav", kDahPauseMs);
+    element(xmorse, true);
 }
 
-void MorseSounder::element(int xmorse, const char* more, const char* last, const char* file,
-                           int pauseMs)
+void MorseSounder::element(int xmorse, bool dah)
 {
     if (m_stopped)
         return;
     setLamp(true);
     const int length = int(MorsePattern.size());
     if (xmorse <= length) {
+        const char* more = dah ? "dah-" : "di-";
+        const char* last = dah ? "dah" : "dit";
         m_text += QLatin1String(xmorse < length ? more : last);
         emit textChanged(m_text);
     }
+    if (m_settings.recorded) {
+        recordedElement(dah ? "Dah.wav" : "Dit.wav",
+                        dah ? morsetiming::kDahMs : morsetiming::kDitMs);
+    } else {
+        synthesisedElement(dah);
+    }
+}
+
+void MorseSounder::recordedElement(const char* file, int pauseMs)
+{
     SoundFile = appdir::path(QLatin1String(file));
     DoSound();
     if (m_stopped)
         return;
-    Timer.setInterval(pauseMs);
-    Timer.start();
-    waitForTimer();
+    waitFor(pauseMs);
     SoundFile = appdir::path(QStringLiteral("Silence.wav"));
     DoSound();
+}
+
+void MorseSounder::synthesisedElement(bool dah)
+{
+    emit aboutToSound();
+    m_player.play(dah ? m_dahTone : m_ditTone);
+    if (m_stopped)
+        return;
+    setLamp(false);
+    const morsetiming::Timing timing =
+        morsetiming::standard(m_settings.wpm, m_settings.effectiveWpm);
+    // After the last element (or a cut) the character is over.
+    const bool last = MorsePos >= MorsePattern.size();
+    waitFor(int(std::lround(last ? timing.characterGapMs : timing.elementGapMs)));
 }
 
 void MorseSounder::DoSound()
@@ -74,7 +141,22 @@ void MorseSounder::DoSound()
     if (m_stopped)
         return;
     emit aboutToSound();
-    m_player.play(SoundFile);
+    playFile(SoundFile);
+}
+
+void MorseSounder::playFile(const QString& path)
+{
+    if (m_settings.volume >= MorseSettings::kMaxVolume)
+        m_player.play(path);
+    else
+        m_player.play(withVolume(readSoundOrDefault(path), m_settings.volume));
+}
+
+void MorseSounder::waitFor(int ms)
+{
+    Timer.setInterval(ms);
+    Timer.start();
+    waitForTimer();
 }
 
 void MorseSounder::waitForTimer()
@@ -90,12 +172,44 @@ void MorseSounder::onTimer()
     Timer.stop();
 }
 
+void MorseSounder::cutShort()
+{
+    if (!isPlaying())
+        return;
+    // Past the end, so that neither a dah nor a dit at the position follows the current element.
+    MorsePos = qint16(MorsePattern.size() + 1);
+    ++m_interruptions;
+}
+
 void MorseSounder::stop()
 {
     m_stopped = true;
     Timer.stop();
     setLamp(false);
-    m_player.stop();
+}
+
+void MorseSounder::setSettings(const MorseSettings& settings)
+{
+    const MorseSettings s = settings.clamped();
+    if (s == m_settings)
+        return;
+    m_settings = s;
+    makeTones();
+}
+
+void MorseSounder::makeTones()
+{
+    const morsetiming::Timing timing =
+        morsetiming::standard(m_settings.wpm, m_settings.effectiveWpm);
+    const double amplitude =
+        morsetiming::kAmplitude * m_settings.volume / MorseSettings::kMaxVolume;
+    const auto make = [&](double ms) {
+        return Wave{morsetiming::kRate, 1,
+                    tone::sine({morsetiming::kRate, double(m_settings.toneHz), ms,
+                                morsetiming::kRampMs, amplitude})};
+    };
+    m_ditTone = make(timing.ditMs);
+    m_dahTone = make(timing.dahMs);
 }
 
 void MorseSounder::clearText()

@@ -1,20 +1,30 @@
 #pragma once
-// Plays a Morse pattern three ways at once: as sound (one wave file per element, then a silence
-// file), as a lamp that lights for each element and goes out at the end of the element's pause,
+// Plays a Morse pattern three ways at once: as sound, as a lamp that lights for each element,
 // and as text built from "dah-", "di-", "dah" and "dit". The main window owns one sounder and
-// shows its lamp and text.
+// shows its lamp and text; other windows own their own, all sharing the program's one player.
+//
+// As recorded (the default), each element is a wave file from the program's directory, then a
+// pause as long as the element during which the lamp stays lit, then a silence file. Otherwise
+// the tones are made in memory at the chosen pitch and speed and timed the standard way: the
+// lamp is lit while the tone sounds and dark in the gap after it; the gap after the last element
+// is a character gap.
 //
 // Playback runs on the user-interface thread and blocks its caller. Between elements the sounder
 // processes pending window events, so a click or key press during a playback runs nested inside
 // it and may start a new playback. Position and pattern belong to the sounder, not to the call:
 // a nested playback moves the position past the end of its own pattern, so the interrupted outer
-// one finishes the element it was in and plays no more.
+// one finishes the element it was in and plays no more. One sound at a time: a sounder that
+// starts playing cuts every other sounder's playback short in the same way.
+
+#include "morse/morsesettings.h"
+#include "morse/wavefile.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <string_view>
+#include <vector>
 
 class WavePlayer;
 
@@ -22,10 +32,8 @@ class MorseSounder : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kDitPauseMs = 70;
-    static constexpr int kDahPauseMs = 3 * kDitPauseMs;
-
     explicit MorseSounder(WavePlayer& player, QObject* parent = nullptr);
+    ~MorseSounder() override;
 
     /** Plays a whole pattern ("0" dah, "1" dit; " " plays nothing); returns when it has played. */
     void DoMorse(std::string_view pattern);
@@ -35,10 +43,20 @@ public:
     void DoDah(int xmorse);
     /** Plays SoundFile and returns when it has finished. */
     void DoSound();
+    /** Plays the patterns of a word one after another; stops early when cut short. */
+    void playWord(const std::vector<std::string_view>& patterns);
 
+    /** Lets the playback under way finish the element it is in and play no more. */
+    void cutShort();
     /** Ends all playback at once, for good: no further sound, lamp or text. */
     void stop();
     bool isStopped() const { return m_stopped; }
+    /** Whether a playback is under way. */
+    bool isPlaying() const { return m_depth > 0; }
+
+    /** Uses `settings` from the next element on. */
+    void setSettings(const MorseSettings& settings);
+    const MorseSettings& settings() const { return m_settings; }
 
     /** The spelled-out Morse written so far ("dah-di-di-dit"). */
     const QString& text() const { return m_text; }
@@ -52,14 +70,19 @@ public:
 signals:
     void lampChanged(bool lit);
     void textChanged(const QString& text);
-    /** Emitted just before a wave file plays, while the window can still be brought up to date. */
+    /** Emitted just before a sound plays, while the window can still be brought up to date. */
     void aboutToSound();
 
 private:
-    void element(int xmorse, const char* more, const char* last, const char* file, int pauseMs);
+    void element(int xmorse, bool dah);
+    void recordedElement(const char* file, int pauseMs);
+    void synthesisedElement(bool dah);
+    void waitFor(int ms);
     void waitForTimer();
     void onTimer();
     void setLamp(bool lit);
+    void playFile(const QString& path);
+    void makeTones();
     QChar elementAt(int position) const;
 
     WavePlayer& m_player;
@@ -70,4 +93,9 @@ private:
     QString m_text;
     bool m_lamp = false;
     bool m_stopped = false;
+    int m_depth = 0;         // playbacks under way, one nested in the next
+    int m_interruptions = 0; // how often a playback was cut short
+    MorseSettings m_settings;
+    Wave m_ditTone;
+    Wave m_dahTone;
 };

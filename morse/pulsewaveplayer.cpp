@@ -7,10 +7,8 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <climits>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -55,10 +53,8 @@ struct PulseWavePlayer::Connection
     pa_mainloop* loop = pa_mainloop_new();
     pa_context* context = nullptr;
     std::vector<Stream> streams; // least recently used first
-    std::atomic<bool> stopped{false};
     bool warned = false;
     Clock::time_point retryAt{};
-    const std::thread::id owner = std::this_thread::get_id();
 
     ~Connection()
     {
@@ -67,18 +63,18 @@ struct PulseWavePlayer::Connection
             pa_mainloop_free(loop);
     }
 
-    /** Handles what the server sends until `deadline`; false when the time is up or stopped. */
+    /** Handles what the server sends until `deadline`; false when the time is up. */
     bool iterate(Clock::time_point deadline)
     {
         const auto left =
             std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
-        if (stopped || left <= 0us)
+        if (left <= 0us)
             return false;
         const int timeout = int(std::min<qint64>(left.count(), INT_MAX));
         if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0 ||
             pa_mainloop_dispatch(loop) < 0)
             return false;
-        return !stopped;
+        return true;
     }
 
     /** Drops the connection; the server then silences its streams at once. */
@@ -98,7 +94,7 @@ struct PulseWavePlayer::Connection
     {
         close();
         retryAt = Clock::now() + kRetryAfter;
-        if (!stopped && !warned) {
+        if (!warned) {
             qWarning("Pennolo: no sound from the sound server (%s); sounds stay silent.", why);
             warned = true;
         }
@@ -244,30 +240,13 @@ PulseWavePlayer::~PulseWavePlayer() = default;
 
 void PulseWavePlayer::play(const QString& path)
 {
-    if (m_connection->stopped)
-        return;
-    const std::optional<Wave> wave = readWave(path);
-    playWave(wave ? *wave : defaultWave());
+    play(readSoundOrDefault(path));
 }
 
-void PulseWavePlayer::playWave(const Wave& wave)
+void PulseWavePlayer::play(const Wave& wave)
 {
     Connection& c = *m_connection;
-    if (c.stopped) {
-        c.close(); // stopped from another thread since the last call
-        return;
-    }
     if (!c.loop || wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)
         return;
     c.play(wave);
-}
-
-void PulseWavePlayer::stop()
-{
-    Connection& c = *m_connection;
-    c.stopped = true;
-    if (std::this_thread::get_id() == c.owner)
-        c.close();
-    else if (c.loop)
-        pa_mainloop_wakeup(c.loop);
 }

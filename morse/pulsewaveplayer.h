@@ -8,7 +8,7 @@
 // that stops answering holds a call for at most the sound's length and a second. When no server
 // can be reached the player says so once on stderr and plays nothing, trying again now and then.
 //
-// The player runs on the thread that created it; stop() may also come from another thread.
+// The player runs on the thread that created it, and only there.
 
 #include "waveplayer.h"
 
@@ -23,10 +23,7 @@ public:
     ~PulseWavePlayer() override;
 
     void play(const QString& path) override;
-    void stop() override;
-
-    /** Plays a sound already in memory and returns when it has finished. */
-    void playWave(const Wave& wave);
+    void play(const Wave& wave) override;
 
 private:
     struct Connection;

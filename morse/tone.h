@@ -3,6 +3,8 @@
 // the player's own default sound. A tone rises and falls along a raised cosine, so that it starts
 // and ends at zero without a click.
 
+#include "morse/morsetiming.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,11 +12,11 @@ namespace tone {
 
 struct Shape
 {
-    int rate = 44100;       // samples a second
-    double frequency = 700; // Hz
-    double lengthMs = 70;
-    double rampMs = 5;      // rise at the start and fall at the end
-    double amplitude = 0.5; // of full scale
+    int rate = morsetiming::kRate;            // samples a second
+    double frequency = morsetiming::kPitchHz; // Hz
+    double lengthMs = morsetiming::kDitMs;
+    double rampMs = morsetiming::kRampMs;       // rise at the start and fall at the end
+    double amplitude = morsetiming::kAmplitude; // of full scale
 };
 
 /** The number of samples that `ms` milliseconds take at `rate`. */

@@ -3,6 +3,8 @@
 #include "tone.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QSet>
 
 #include <sndfile.h>
 
@@ -195,5 +197,31 @@ const Wave& defaultWave()
         constexpr tone::Shape shape{44100, 880, 150, 5, 0.4};
         return Wave{shape.rate, 1, tone::sine(shape)};
     }();
+    return wave;
+}
+
+Wave readSoundOrDefault(const QString& path)
+{
+    if (std::optional<Wave> wave = readWave(path))
+        return std::move(*wave);
+    static QMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker lock(&mutex);
+    if (!reported.contains(path)) {
+        reported.insert(path);
+        qWarning("pennolo: the sound %s is missing or cannot be played; a default sound is "
+                 "played in its place",
+                 qUtf8Printable(path));
+    }
+    return defaultWave();
+}
+
+Wave withVolume(Wave wave, int percent)
+{
+    const int p = std::clamp(percent, 0, 100);
+    if (p == 100)
+        return wave;
+    for (std::int16_t& s : wave.samples)
+        s = static_cast<std::int16_t>(s * p / 100); // toward zero: never louder than the scale
     return wave;
 }

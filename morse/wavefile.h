@@ -46,3 +46,10 @@ bool writeWave(const QString& path, const Wave& wave, int sndfileFormat = 0);
 
 /** The sound played in place of a file that cannot be played: a short high tone of its own. */
 const Wave& defaultWave();
+
+/** The sound of the wave file at `path`, or the default sound when it cannot be played; the
+ *  first time a file fails, one line on stderr names it. */
+Wave readSoundOrDefault(const QString& path);
+
+/** `wave` at `percent` of its loudness (0 to 100). */
+Wave withVolume(Wave wave, int percent);

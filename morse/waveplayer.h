@@ -1,8 +1,12 @@
 #pragma once
-// Plays wave files for the Morse sounder. The real player sends them to the sound server; tests
-// use one that records what was played and when.
+// Plays sounds for the Morse sounders: wave files, or samples made in memory. The real player
+// sends them to the sound server; tests use one that records what was played and when. The
+// program has one player, shared by every window's sounder; all calls come from the thread that
+// made it.
 
 #include <QString>
+
+struct Wave;
 
 class WavePlayer
 {
@@ -11,6 +15,6 @@ public:
     /** Plays the wave file at `path` and returns when it has finished. A file that cannot be
      *  played is replaced by the default sound. */
     virtual void play(const QString& path) = 0;
-    /** Cuts off any sound at once; later calls to play() return at once, silent. */
-    virtual void stop() = 0;
+    /** Plays a sound already in memory and returns when it has finished. */
+    virtual void play(const Wave& wave) = 0;
 };

@@ -1,5 +1,6 @@
 #include "practice/flagpicture.h"
 
+#include "app/accessibility.h"
 #include "pictures/flagart.h"
 
 #include <QPainter>
@@ -14,11 +15,23 @@ constexpr qreal kGap = 0.1;
 FlagPicture::FlagPicture(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    describe();
+}
+
+void FlagPicture::describe()
+{
+    // Says what kind of picture it is, never which flags: a question's picture must not give
+    // its answer away. Windows name the picture.
+    const qsizetype n = m_flags.size();
+    accessibility::setGraphic(this, n == 0   ? tr("No flag")
+                                    : n == 1 ? tr("A picture of a flag")
+                                             : tr("A picture of a hoist of %1 flags").arg(n));
 }
 
 void FlagPicture::setFlags(const QList<FlagIndex>& flags)
 {
     m_flags = flags;
+    describe();
     updateGeometry();
     update();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A picture of one flag or of a hoist (flags one above the other, the first on top), drawn from
 // the flags' vector descriptions at whatever size the layout gives it, so it is sharp at any
-// screen density. Used by the practice and progress windows.
+// screen density. Screen readers see a graphic. Used by the practice and progress windows.
 
 #include "codes/flagtable.h"
 
@@ -31,5 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
     QList<FlagIndex> m_flags;
 };

@@ -1,5 +1,6 @@
 #include "practice/practicewindow.h"
 
+#include "app/accessibility.h"
 #include "codes/flagtable.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
@@ -183,6 +184,16 @@ void PracticeWindow::addStartButton(QPushButton* button)
     button->setParent(m_start->parentWidget());
     // After "Start" and the others added before it, ahead of the stretch and "Close".
     m_startButtons->insertWidget(m_startButtons->count() - 2, button);
+    // The focus moves along the row as it reads, not in the order the buttons were added.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < m_startButtons->count(); ++i) {
+        QWidget* widget = m_startButtons->itemAt(i)->widget();
+        if (!widget)
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 QWidget* PracticeWindow::buildQuestionPage()
@@ -217,6 +228,7 @@ QWidget* PracticeWindow::buildQuestionPage()
     m_lamp = new Lamp(lampPage);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
+    accessibility::setGraphic(m_lamp, tr("Lights while the Morse code sounds"));
     m_replay = new QPushButton(tr("&Play again"), lampPage);
     m_replay->setObjectName(QStringLiteral("replay"));
     m_replay->setAccessibleName(tr("Play the Morse again"));
@@ -699,8 +711,8 @@ void PracticeWindow::playMorse(const QString& pattern)
 
 void PracticeWindow::quietMorse()
 {
-    // A playback of nothing ends any playback under way after its element.
-    m_sounder->DoMorse(" ");
+    // Whatever sounds stops after its element.
+    m_sounder->cutShort();
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event)

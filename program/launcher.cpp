@@ -2,17 +2,23 @@
 
 #include "app/windows.h"
 #include "flagboard/mmflags.h"
+#include "morse/morsesettings.h"
+#include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
+#include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
+#include "progressview/progresswindow.h"
+#include "settings/morsesettingsdialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdio>
 #include <memory>
@@ -52,6 +58,8 @@ public:
     {
         // Windows still open when the program ends go before the store they use.
         delete m_practice.data();
+        delete m_progress.data();
+        delete m_exam.data();
     }
 
     progress::Store& store()
@@ -63,11 +71,66 @@ public:
 
     void openPractice()
     {
-        if (!m_practice)
+        if (!m_practice) {
             m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
+            m_practice->sounder().setSettings(MorseSettings::load());
+            connect(m_practice, &PracticeWindow::progressRequested, this,
+                    [this] { openProgress(); });
+            auto* exam = new QPushButton(Launcher::text("&Exam…"));
+            exam->setObjectName(QStringLiteral("exam"));
+            exam->setAccessibleName(Launcher::text("Sit an exam"));
+            m_practice->addStartButton(exam);
+            connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
+        }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
+    }
+
+    void openProgress()
+    {
+        if (m_progress) {
+            m_progress->refresh();
+        } else {
+            m_progress = new ProgressWindow(store());
+            connect(m_progress, &ProgressWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(m_progress, &ProgressWindow::practiseRequested, this,
+                    [this](const QList<deck::Card>& cards) {
+                        openPractice();
+                        m_practice->startSession(cards);
+                    });
+        }
+        m_progress->show();
+        m_progress->raise();
+        m_progress->activateWindow();
+    }
+
+    void openExam()
+    {
+        if (!m_exam)
+            m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+        m_exam->show();
+        m_exam->raise();
+        m_exam->activateWindow();
+    }
+
+    /** The main window that start-up made; flags chosen elsewhere are presented there. */
+    void setMain(MMFlags* main) { m_main = main; }
+
+    /** Presents a flag in the main window, opening one first when there is none. */
+    void showFlag(FlagIndex flag)
+    {
+        if (!m_main) {
+            m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
+            m_ownMain->sounder().setSettings(MorseSettings::load());
+            fillMenu(*m_ownMain);
+            m_main = m_ownMain.get();
+        }
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
+        m_main->ShowFlag(flag);
     }
 
     /** Puts the entries of the other windows at the top of the main window's menu. */
@@ -82,12 +145,34 @@ public:
             menu->insertAction(first, action);
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
+        add("Pro&gress…", "progressAction", [this] { openProgress(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
+        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
+    }
+
+    /** Opens the Morse settings; what they change applies to every window's Morse at once. */
+    void openMorseSettings(MMFlags& main)
+    {
+        MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
+        if (dialog == m_settings)
+            return;
+        m_settings = dialog;
+        connect(dialog, &MorseSettingsDialog::settingsChanged, this,
+                [this, &main](const MorseSettings& settings) {
+                    main.sounder().setSettings(settings);
+                    if (m_practice)
+                        m_practice->sounder().setSettings(settings);
+                });
     }
 
 private:
     std::unique_ptr<progress::Store> m_store;
     QPointer<PracticeWindow> m_practice;
+    QPointer<MorseSettingsDialog> m_settings;
+    QPointer<ProgressWindow> m_progress;
+    QPointer<ExamWindow> m_exam;
+    QPointer<MMFlags> m_main;
+    std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
 
 /** The exit status of a mode that writes a file: 0, or 1 with the message on standard error. */
@@ -122,12 +207,17 @@ int run(const commandline::Options& options)
     switch (options.mode) {
     case commandline::Mode::MainWindow: {
         MMFlags window(std::make_unique<PulseWavePlayer>());
+        window.sounder().setSettings(MorseSettings::load());
         windows.fillMenu(window);
+        windows.setMain(&window);
         window.show();
         return QApplication::exec();
     }
     case commandline::Mode::Practice:
         windows.openPractice();
+        return QApplication::exec();
+    case commandline::Mode::Progress:
+        windows.openProgress();
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

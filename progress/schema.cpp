@@ -70,6 +70,12 @@ constexpr auto kVersion3 = std::to_array<std::string_view>({
     "CREATE INDEX drills_by_time ON drills(taken_at)",
 });
 
+// Version 4: when the sitting an exam answer belongs to began, so that one set sat twice in a
+// row is two sittings; NULL for practice and for answers kept before.
+constexpr auto kVersion4 = std::to_array<std::string_view>({
+    "ALTER TABLE reviews ADD COLUMN exam_sitting INTEGER",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -80,6 +86,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, kVersion4},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 

@@ -127,8 +127,8 @@ QList<Confusion> Store::confusions(int top)
 std::optional<ExamSummary> Store::lastExam()
 {
     QSqlQuery query(database());
-    if (!sql::run(query, QStringLiteral("SELECT id, exam FROM reviews WHERE exam IS NOT NULL AND "
-                                        "undone = 0 ORDER BY id DESC LIMIT 1"))) {
+    if (!sql::run(query, QStringLiteral("SELECT id, exam, exam_sitting FROM reviews WHERE exam IS "
+                                        "NOT NULL AND undone = 0 ORDER BY id DESC LIMIT 1"))) {
         noteError(query.lastError());
         return std::nullopt;
     }
@@ -137,20 +137,34 @@ std::optional<ExamSummary> Store::lastExam()
     const qint64 lastId = query.value(0).toLongLong();
     ExamSummary summary;
     summary.exam = query.value(1).toString();
-    // The exam is the run of answers under its name that ends with its last answer.
-    if (!sql::run(query,
-                  QStringLiteral("SELECT id FROM reviews WHERE id < ? AND (exam IS NULL OR exam "
-                                 "<> ?) ORDER BY id DESC LIMIT 1"),
-                  {lastId, summary.exam})) {
-        noteError(query.lastError());
-        return std::nullopt;
+    const QVariant sitting = query.value(2);
+    bool ok = false;
+    if (!sitting.isNull()) {
+        // The sitting of the last answer: all its answers, and no other sitting's.
+        ok = sql::run(query,
+                      QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, "
+                                     "r.answer FROM reviews r JOIN cards c ON c.id = r.card_id "
+                                     "WHERE r.exam = ? AND r.exam_sitting = ? AND r.undone = 0 "
+                                     "ORDER BY r.id"),
+                      {summary.exam, sitting});
+    } else {
+        // Answers kept before sittings were noted: the run of answers under the exam's name
+        // that ends with its last answer.
+        if (!sql::run(query,
+                      QStringLiteral("SELECT id FROM reviews WHERE id < ? AND (exam IS NULL OR "
+                                     "exam <> ?) ORDER BY id DESC LIMIT 1"),
+                      {lastId, summary.exam})) {
+            noteError(query.lastError());
+            return std::nullopt;
+        }
+        const qint64 firstAfter = query.next() ? query.value(0).toLongLong() : 0;
+        ok = sql::run(query,
+                      QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, "
+                                     "r.answer FROM reviews r JOIN cards c ON c.id = r.card_id "
+                                     "WHERE r.id > ? AND r.id <= ? AND r.undone = 0 ORDER BY r.id"),
+                      {firstAfter, lastId});
     }
-    const qint64 firstAfter = query.next() ? query.value(0).toLongLong() : 0;
-    if (!sql::run(query,
-                  QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, r.answer "
-                                 "FROM reviews r JOIN cards c ON c.id = r.card_id WHERE r.id > ? "
-                                 "AND r.id <= ? AND r.undone = 0 ORDER BY r.id"),
-                  {firstAfter, lastId})) {
+    if (!ok) {
         noteError(query.lastError());
         return std::nullopt;
     }

@@ -353,22 +353,23 @@ void Store::setProblem(const QString& problem)
 
 AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::Rating rating,
                            bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                           const QString& exam)
+                           const QString& exam, qint64 examSitting)
 {
     if (!deck::item(item) || !deck::directionFromWord(direction) || int(rating) < 1 ||
         int(rating) > 4)
         return {};
     AnswerResult result =
-        answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
+        answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam, examSitting);
     // A damaged file is replaced by a new one: keep the answer there.
     if (!result.saved && settleBrokenFile())
-        result = answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam);
+        result = answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam,
+                            examSitting);
     return result;
 }
 
 AnswerResult Store::answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
                                bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                               const QString& exam)
+                               const QString& exam, qint64 examSitting)
 {
     AnswerResult result;
     QSqlError error;
@@ -425,12 +426,14 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
         if (!sql::run(query,
                       QStringLiteral(
                           "INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, "
-                          "elapsed_ms, exam, prev_state, prev_learning_steps, prev_due, "
-                          "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
-                          "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          "elapsed_ms, exam, exam_sitting, prev_state, prev_learning_steps, "
+                          "prev_due, prev_stability, prev_difficulty, prev_reps, prev_lapses, "
+                          "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                          "?)"),
                       {cardId, nowMs, int(rating), correct ? 1 : 0, given, elapsedMs,
-                       exam.isEmpty() ? sql::null() : QVariant(exam), int(b.state), b.learningSteps,
-                       qint64(b.due), b.stability, b.difficulty, b.reps, b.lapses,
+                       exam.isEmpty() ? sql::null() : QVariant(exam),
+                       orNull(examSitting, exam.isEmpty() || examSitting < 0), int(b.state),
+                       b.learningSteps, qint64(b.due), b.stability, b.difficulty, b.reps, b.lapses,
                        orNull(b.lastReview, b.lastReview < 0)}))
             return noteError(query.lastError()), result;
         const qint64 reviewId = query.lastInsertId().toLongLong();

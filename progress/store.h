@@ -40,10 +40,10 @@ public:
     QString problem() const { return m_problem; }
 
     /** Keeps one answer and reschedules its card; `given` is the item given or the text typed,
-     *  `exam` the exam's name (empty for practice). */
+     *  `exam` the exam's name (empty for practice) and `examSitting` when its sitting began. */
     AnswerResult answer(const QString& item, const QString& direction, fsrs::Rating rating,
                         bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                        const QString& exam = {});
+                        const QString& exam = {}, qint64 examSitting = -1);
     /** Takes an answer back and restores its card; refuses when the card was answered since. */
     bool undo(qint64 reviewId);
 
@@ -110,7 +110,7 @@ private:
     void setProblem(const QString& problem);
     AnswerResult answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
                             bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                            const QString& exam);
+                            const QString& exam, qint64 examSitting);
     QSqlDatabase database() const;
 
     QString m_path;

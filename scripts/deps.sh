@@ -6,8 +6,9 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2 poppler-utils
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
+    at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
     clang clang-format libclang-rt-14-dev valgrind
     nodejs

@@ -1,7 +1,8 @@
 // Writes the three wave files of the Morse sounder into the directory given on the command line:
-// the short and the long element as a 700 Hz tone that rises and falls in 5 ms, and the short
-// silence played after every element. 16-bit mono at 44.1 kHz.
+// the short and the long element as a tone that rises and falls in a few milliseconds, and the
+// short silence played after every element, 16-bit mono, as morse/morsetiming.h gives them.
 
+#include "morse/morsetiming.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
 
@@ -20,17 +21,17 @@ struct Sound
     bool toned; // a tone, or silence
 };
 
-constexpr int kRate = 44100;
-constexpr double kPitchHz = 700;
-constexpr double kRampMs = 5;
-constexpr double kAmplitude = 0.5;
+using morsetiming::kAmplitude;
+using morsetiming::kPitchHz;
+using morsetiming::kRampMs;
+using morsetiming::kRate;
 
 // clang-format off
-// file name        length ms  tone
+// file name        length ms                   tone
 constexpr auto kSounds = std::to_array<Sound>({
-    {"Dit.wav",         70,    true},
-    {"Dah.wav",        210,    true},
-    {"Silence.wav",     20,    false},
+    {"Dit.wav",     morsetiming::kDitMs,        true},
+    {"Dah.wav",     morsetiming::kDahMs,        true},
+    {"Silence.wav", morsetiming::kSilenceMs,    false},
 });
 // clang-format on
 static_assert(kSounds.size() == 3);

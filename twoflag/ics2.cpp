@@ -1,5 +1,6 @@
 #include "twoflag/ics2.h"
 
+#include "app/accessibility.h"
 #include "app/cursors.h"
 #include "app/imagecontrol.h"
 #include "app/labels.h"
@@ -77,6 +78,7 @@ void ICS2::buildIndex()
     emblem->setGeometry(twips::rect(kEmblem));
     emblem->setFit(ImageControl::Fit::Natural);
     emblem->setSvg(QStringLiteral(":/pictures/boat.svg"));
+    emblem->setAccessibleName(tr("Pennolo emblem"));
 
     labels::Style titleStyle;
     titleStyle.family = "Eras Bold ITC";
@@ -107,6 +109,8 @@ void ICS2::buildIndex()
     rulePal.setColor(QPalette::Window, Qt::white);
     rule->setPalette(rulePal);
     rule->setAutoFillBackground(true);
+    rule->setAccessibleName(tr("Rule"));
+    accessibility::setGraphic(rule, tr("A line under the title"));
 
     labels::Style buttonStyle;
     buttonStyle.points = kButtonPoints;
@@ -129,6 +133,8 @@ void ICS2::buildIndex()
         button->setToolTip(description);
         button->setCursor(cursors::hand());
         button->installEventFilter(this);
+        // Screen readers press it as a button; a press shows the panel as a click does.
+        accessibility::setPressAction(button, [this, panel] { showPanel(panel); });
         m_buttons[std::size_t(i)] = button;
     }
 }

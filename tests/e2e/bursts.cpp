@@ -1,5 +1,7 @@
 #include "bursts.h"
 
+#include "morse/morsetiming.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ std::optional<Capture> read(const std::string& path, std::string* error)
             for (int channel = 0; channel < info.channels; ++channel)
                 loudest = std::max(loudest, std::abs(block[frame * info.channels + channel]));
             capture.level.push_back(loudest);
+            capture.signal.push_back(block[frame * info.channels]);
         }
     }
     sf_close(file);
@@ -77,9 +80,33 @@ std::vector<Burst> find(const Capture& capture, const Options& options)
     return found;
 }
 
+double pitchHz(const Capture& capture, const Burst& burst)
+{
+    const double framesPerMs = capture.rate / 1000.0;
+    const double edgeMs = 2 * morsetiming::kRampMs;
+    const auto from = static_cast<size_t>((burst.onsetMs + edgeMs) * framesPerMs);
+    const auto to =
+        std::min(capture.signal.size(),
+                 static_cast<size_t>((burst.onsetMs + burst.lengthMs - edgeMs) * framesPerMs));
+    size_t first = 0, last = 0;
+    int crossings = 0;
+    for (size_t i = from + 1; i < to; ++i) {
+        if ((capture.signal[i - 1] < 0) != (capture.signal[i] < 0)) {
+            if (crossings++ == 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (crossings < 3)
+        return 0;
+    return (crossings - 1) / 2.0 * capture.rate / double(last - first);
+}
+
 Timing timing(Element element)
 {
-    return element == Element::Dah ? Timing{210, 210, 20} : Timing{70, 70, 20};
+    using namespace morsetiming;
+    return element == Element::Dah ? Timing{kDahMs, kDahMs, kSilenceMs}
+                                   : Timing{kDitMs, kDitMs, kSilenceMs};
 }
 
 std::optional<std::vector<std::vector<Element>>> parsePattern(const std::string& text)

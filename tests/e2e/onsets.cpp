@@ -1,6 +1,7 @@
 // Finds the tone bursts in a captured wave file and prints each one's onset and length.
 //
 //   onsets FILE                        lists the bursts
+//   onsets FILE --pitch                also each burst's pitch in Hz
 //   onsets FILE --expect "0111 1"      also lines them up with the Morse timeline
 //          [--early MS] [--late MS] [--stall MS]
 //
@@ -23,7 +24,8 @@ namespace {
 int usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s FILE [--expect PATTERN [--early MS] [--late MS] [--stall MS]]\n",
+                 "usage: %s FILE [--pitch] [--expect PATTERN [--early MS] [--late MS] "
+                 "[--stall MS]]\n",
                  program);
     return 2;
 }
@@ -66,9 +68,12 @@ int main(int argc, char** argv)
     const std::string path = argv[1];
     std::string expect;
     bursts::Limits limits;
+    bool pitch = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--expect" && i + 1 < argc)
+        if (arg == "--pitch")
+            pitch = true;
+        else if (arg == "--expect" && i + 1 < argc)
             expect = argv[++i];
         else if (arg == "--early" && i + 1 < argc)
             limits.earlyMs = std::atof(argv[++i]);
@@ -89,9 +94,13 @@ int main(int argc, char** argv)
     const auto found = bursts::find(*capture);
     std::printf("%s: %.1f s at %d Hz, %zu bursts\n", path.c_str(),
                 double(capture->level.size()) / capture->rate, capture->rate, found.size());
-    std::printf("%-5s %10s %10s\n", "burst", "onset_ms", "length_ms");
-    for (size_t i = 0; i < found.size(); ++i)
-        std::printf("%-5zu %10.1f %10.1f\n", i + 1, found[i].onsetMs, found[i].lengthMs);
+    std::printf("%-5s %10s %10s%s\n", "burst", "onset_ms", "length_ms", pitch ? "   pitch_hz" : "");
+    for (size_t i = 0; i < found.size(); ++i) {
+        std::printf("%-5zu %10.1f %10.1f", i + 1, found[i].onsetMs, found[i].lengthMs);
+        if (pitch)
+            std::printf(" %10.1f", bursts::pitchHz(*capture, found[i]));
+        std::printf("\n");
+    }
 
     if (expect.empty())
         return 0;

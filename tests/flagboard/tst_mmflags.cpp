@@ -6,6 +6,7 @@
 #include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
+#include "morse/morsetiming.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,6 +60,7 @@ private slots:
     void otherKeysChangeNothing_data();
     void otherKeysChangeNothing();
     void keyDuringPauseNests();
+    void heldKeyStaysShallow_data();
     void heldKeyStaysShallow();
     void brokenBitmapShowsMessage_data();
     void brokenBitmapShowsMessage();
@@ -167,8 +169,8 @@ void TestMMFlags::presentsInOrder()
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
     QVERIFY(!m_window->sounder().lampLit());
     // Each pause lasts at least its element's time: 210 ms after a dah, 70 ms after a dit.
-    QVERIFY(m_player->times[1] - m_player->times[0] >= MorseSounder::kDahPauseMs - 1);
-    QVERIFY(m_player->times[3] - m_player->times[2] >= MorseSounder::kDitPauseMs - 1);
+    QVERIFY(m_player->times[1] - m_player->times[0] >= morsetiming::kDahMs - 1);
+    QVERIFY(m_player->times[3] - m_player->times[2] >= morsetiming::kDitMs - 1);
     // The picture came from the bitmap file.
     const auto big = m_window->findChildren<ImageControl*>();
     const bool fromFile = std::any_of(big.begin(), big.end(), [](ImageControl* c) {
@@ -347,25 +349,54 @@ void TestMMFlags::keyDuringPauseNests()
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
 }
 
+void TestMMFlags::heldKeyStaysShallow_data()
+{
+    QTest::addColumn<bool>("marked");
+    // Qt marks a repeat when it sees the window system's release and press together; when they
+    // arrive apart (while a sound plays) they come as a plain release and press at one instant.
+    QTest::newRow("repeats marked as such") << true;
+    QTest::newRow("release and press at one instant") << false;
+}
+
 void TestMMFlags::heldKeyStaysShallow()
 {
     // A held key sends repeats throughout the playback; the ones that arrive while the same flag
-    // is still being presented are dropped, so the flag plays in full and nothing piles up.
+    // is still being presented are dropped, so the flag plays in full and nothing piles up. The
+    // first repeat after the presentation starts a whole new one.
+    QFETCH(bool, marked);
+    quint64 now = 1000;
+    const auto postRepeat = [&] {
+        now += 33;
+        if (marked) {
+            postKey(m_window.get(), 'b', true);
+            return;
+        }
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            auto* event = new QKeyEvent(type, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+            event->setTimestamp(now);
+            QCoreApplication::postEvent(m_window.get(), event);
+        }
+    };
     int repeats = 0;
     int deepest = 0;
     m_player->during = [&](int) {
         deepest = std::max(deepest, m_window->presentationDepth());
         if (repeats++ < 40) {
-            postKey(m_window.get(), 'b', true);
-            postKey(m_window.get(), 'b', true);
+            postRepeat();
+            postRepeat();
         }
     };
     QTest::keyClick(m_window.get(), 'b');
-    QCOMPARE(m_player->files,
-             (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
+    const QStringList bravo{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence};
+    QCOMPARE(m_player->files, bravo);
     QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
     QCOMPARE(deepest, 1);
     QCOMPARE(m_window->presentationDepth(), 0);
+
+    m_player->files.clear();
+    repeats = 40;
+    postRepeat();
+    QTRY_COMPARE(m_player->files, bravo);
 }
 
 void TestMMFlags::brokenBitmapShowsMessage_data()
@@ -416,7 +447,7 @@ void TestMMFlags::closingStopsPlayback()
     };
     m_window->ShowFlag(11);
     QCOMPARE(m_player->files, QStringList{kDah});
-    QVERIFY(m_player->stopped);
+    QVERIFY(m_window->sounder().isStopped());
     QVERIFY(!m_window->sounder().lampLit());
 }
 

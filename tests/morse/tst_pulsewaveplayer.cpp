@@ -1,6 +1,7 @@
 // The real wave player against a sound server of the test's own (PulseAudio with a null sink),
 // and with no server at all. The tests that need the server skip when it cannot be started.
 
+#include "morse/morsetiming.h"
 #include "morse/pulsewaveplayer.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
@@ -15,9 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <csignal>
-#include <thread>
 #include <utility>
 
 #include <sndfile.h>
@@ -148,7 +147,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             player.play(dataFile("Dah.wav"));
         QVERIFY2(timer.elapsed() < 500,
-                 qPrintable(QString::number(timer.elapsed()))); // not 5 x 210 ms
+                 qPrintable(QString::number(timer.elapsed()))); // not five dahs
     }
 
     void playsUntilTheSoundHasFinished_data()
@@ -156,9 +155,9 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("ms");
 
-        QTest::newRow("dit") << dataFile("Dit.wav") << 70;
-        QTest::newRow("dah") << dataFile("Dah.wav") << 210;
-        QTest::newRow("silence") << dataFile("Silence.wav") << 20;
+        QTest::newRow("dit") << dataFile("Dit.wav") << morsetiming::kDitMs;
+        QTest::newRow("dah") << dataFile("Dah.wav") << morsetiming::kDahMs;
+        QTest::newRow("silence") << dataFile("Silence.wav") << morsetiming::kSilenceMs;
         QTest::newRow("missing file: default sound") << dataFile("Missing.wav") << 150;
         QTest::newRow("48 kHz stereo") << m_dir.filePath(QStringLiteral("stereo48.wav")) << 100;
         QTest::newRow("8-bit") << m_dir.filePath(QStringLiteral("8bit.wav")) << 100;
@@ -174,7 +173,7 @@ private slots:
         QTest::newRow("a folder: default sound")
             << m_dir.filePath(QStringLiteral("folder.wav")) << 150;
         QTest::newRow("a pipe: default sound") << m_dir.filePath(QStringLiteral("pipe.wav")) << 150;
-        QTest::newRow("dit again") << dataFile("Dit.wav") << 70;
+        QTest::newRow("dit again") << dataFile("Dit.wav") << morsetiming::kDitMs;
     }
 
     void playsUntilTheSoundHasFinished()
@@ -187,28 +186,6 @@ private slots:
         static PulseWavePlayer player; // one connection for all the rows, as in the program
         const qint64 took = msToPlay(player, path);
         QVERIFY2(took >= ms - 15, qPrintable(QStringLiteral("%1 ms").arg(took)));
-    }
-
-    void stopCutsTheSoundAndSilencesLaterCalls()
-    {
-        if (!useServer())
-            QSKIP("no PulseAudio server could be started here");
-        PulseWavePlayer player;
-        player.play(dataFile("Dit.wav"));
-
-        std::thread stopper([&player] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            player.stop();
-        });
-        const qint64 cut = msToPlay(player, dataFile("Dah.wav"));
-        stopper.join();
-        QVERIFY2(cut < 150, qPrintable(QStringLiteral("%1 ms").arg(cut))); // of 210 ms
-        QVERIFY(msToPlay(player, dataFile("Dah.wav")) < 50);
-
-        PulseWavePlayer other;
-        other.play(dataFile("Dit.wav"));
-        other.stop();
-        QVERIFY(msToPlay(other, dataFile("Dah.wav")) < 50);
     }
 
     void stalledServerHoldsACallOnlyBriefly()

@@ -1,12 +1,14 @@
 // Reading wave files: the usual formats decode to the right samples, and damaged or hostile
 // files give nothing without crashing; the tones and the wave files the build writes.
 
+#include "morse/morsetiming.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,11 +304,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("frames");
-        QTest::addColumn<int>("cycles"); // of 700 Hz
+        QTest::addColumn<int>("cycles"); // of the Morse pitch
 
-        QTest::newRow("dit") << QStringLiteral("Dit.wav") << 3087 << 49;
-        QTest::newRow("dah") << QStringLiteral("Dah.wav") << 9261 << 147;
-        QTest::newRow("silence") << QStringLiteral("Silence.wav") << 882 << 0;
+        using namespace morsetiming;
+        const auto frames = [](int ms) { return kRate * ms / 1000; };
+        const auto cycles = [](int ms) { return int(kPitchHz * ms / 1000); };
+        QTest::newRow("dit") << QStringLiteral("Dit.wav") << frames(kDitMs) << cycles(kDitMs);
+        QTest::newRow("dah") << QStringLiteral("Dah.wav") << frames(kDahMs) << cycles(kDahMs);
+        QTest::newRow("silence") << QStringLiteral("Silence.wav") << frames(kSilenceMs) << 0;
     }
 
     void buildWritesTheMorseFiles()
@@ -324,13 +329,14 @@ private slots:
 
         const std::optional<Wave> wave = readWave(file);
         QVERIFY(wave);
-        QCOMPARE(wave->rate, 44100);
+        QCOMPARE(wave->rate, morsetiming::kRate);
         QCOMPARE(wave->channels, 1);
         QCOMPARE(wave->frames(), frames);
         QVERIFY(std::abs(::cycles(wave->samples) - cycles) <= 1);
         QVERIFY(std::abs(wave->samples.front()) <= 1);
         QVERIFY(std::abs(wave->samples.back()) <= 1);
-        QVERIFY(largestStep(wave->samples) <= sineSlope(700, 44100, INT16_MAX));
+        QVERIFY(largestStep(wave->samples) <=
+                sineSlope(morsetiming::kPitchHz, morsetiming::kRate, INT16_MAX));
         if (cycles == 0)
             QCOMPARE(peak(wave->samples, 0, wave->samples.size()), 0);
     }
@@ -343,6 +349,48 @@ private slots:
         QVERIFY(std::abs(cycles(wave.samples) - 132) <= 1); // 880 Hz, not the Morse pitch
         QCOMPARE(wave.samples.front(), 0);
         QCOMPARE(wave.samples.back(), 0);
+    }
+
+    void soundThatCannotBePlayedIsNamedOnce()
+    {
+        // Each file that fails is named once a run, however often it is played.
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("Dit.wav"));
+        const QString broken = dir.filePath(QStringLiteral("Dah.wav"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a sound");
+        f.close();
+        for (const QString& path : {missing, broken})
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(path)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be played")));
+        for (int i = 0; i < 3; ++i) {
+            for (const QString& path : {missing, broken})
+                QCOMPARE(readSoundOrDefault(path).samples, defaultWave().samples);
+        }
+    }
+
+    void volumeScalesWithoutGrowing_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("silent") << 0;
+        QTest::newRow("a third") << 33;
+        QTest::newRow("full") << 100;
+        QTest::newRow("beyond full") << 150;
+    }
+
+    void volumeScalesWithoutGrowing()
+    {
+        QFETCH(int, percent);
+        const Wave loud{44100, 1, {32767, -32768, 1000, -3, 0}};
+        const Wave scaled = withVolume(loud, percent);
+        QCOMPARE(scaled.samples.size(), loud.samples.size());
+        const int p = std::min(percent, 100);
+        for (size_t i = 0; i < loud.samples.size(); ++i) {
+            QVERIFY(std::abs(scaled.samples[i]) <= std::abs(loud.samples[i]) * p / 100);
+            QVERIFY(std::abs(scaled.samples[i]) >= std::abs(loud.samples[i]) * p / 100 - 1);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "progress/store.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -42,6 +43,7 @@ private slots:
     void undoTakesBack();
     void missedComeBackAtTheEnd();
     void escapeEndsSession();
+    void addedButtonsTakeTheFocusInReadingOrder();
 
 private:
     QList<Review> reviews();
@@ -243,6 +245,28 @@ void TestPracticeWindow::escapeEndsSession()
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("3 of 3 right"));
     QCOMPARE(reviews().size(), 3);
+}
+
+void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
+{
+    // Buttons added to the start page sit between "Start" and "Close", and Tab visits them so.
+    auto* first = new QPushButton(QStringLiteral("First"));
+    auto* second = new QPushButton(QStringLiteral("Second"));
+    window()->addStartButton(first);
+    window()->addStartButton(second);
+    auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
+    auto* close = window()->findChild<QPushButton*>(QStringLiteral("close"));
+    QList<QWidget*> row = {start, first, second, close};
+    QTRY_VERIFY(first->isVisible() && second->isVisible());
+    start->parentWidget()->layout()->activate();
+    for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+        QCOMPARE(row[i]->mapTo(window(), QPoint()).y(), row[i + 1]->mapTo(window(), QPoint()).y());
+        QVERIFY(row[i]->x() < row[i + 1]->x());
+        QWidget* next = row[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, row[i + 1]);
+    }
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -9,8 +9,10 @@
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
+#include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
+#include "progressview/progresswindow.h"
 #include "twoflag/ics2.h"
 
 #include <QAbstractButton>
@@ -61,6 +63,27 @@ QWidget* openPractice()
     return window;
 }
 
+progress::Store& sharedStore()
+{
+    static QTemporaryDir dir;
+    static progress::Store store(dir.filePath(QStringLiteral("progress-others.sqlite")));
+    return store;
+}
+
+QWidget* openProgress()
+{
+    auto* window = new ProgressWindow(sharedStore());
+    window->show();
+    return window;
+}
+
+QWidget* openExam()
+{
+    auto* window = new ExamWindow(sharedStore(), std::make_unique<RecordingPlayer>());
+    window->show();
+    return window;
+}
+
 const std::map<QString, Kind>& kinds()
 {
     static const std::map<QString, Kind> all{
@@ -74,6 +97,8 @@ const std::map<QString, Kind>& kinds()
         {QStringLiteral("legals"),
          {[]() -> QWidget* { return windows::open<TarnwickLegals>(); }, QStringLiteral("Close")}},
         {QStringLiteral("practice"), {&openPractice, QStringLiteral("Close")}},
+        {QStringLiteral("progress"), {&openProgress, QStringLiteral("Close")}},
+        {QStringLiteral("exam"), {&openExam, QStringLiteral("Close")}},
     };
     return all;
 }

@@ -334,6 +334,18 @@ private slots:
         exam = m_store->lastExam();
         QCOMPARE(exam->questions, 1);
         QVERIFY(exam->missed.isEmpty());
+
+        // Sat twice in a row, one set is two sittings: the first one's misses are not the last.
+        const qint64 first = kMonday + 7 * kHour, second = kMonday + 8 * kHour;
+        m_store->answer("flag:5", "picture", Rating::Again, false, "flag:6", 0, first, "Numerals",
+                        first);
+        m_store->answer("flag:6", "picture", Rating::Good, true, {}, 0, first + 1, "Numerals",
+                        first);
+        m_store->answer("flag:5", "picture", Rating::Good, true, {}, 0, second, "Numerals", second);
+        exam = m_store->lastExam();
+        QCOMPARE(exam->questions, 1);
+        QCOMPARE(exam->startedAt, second);
+        QVERIFY(exam->missed.isEmpty());
     }
 
     void drills()

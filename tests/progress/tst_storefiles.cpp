@@ -127,6 +127,15 @@ const QStringList kVersion2 = {
     "UPDATE reviews SET exam = 'Letters' WHERE id = 1",
     "PRAGMA user_version = 2",
 };
+// Version 3 added the signal-lamp drills.
+const QStringList kVersion3 = {
+    "CREATE TABLE drills(id INTEGER PRIMARY KEY, taken_at INTEGER NOT NULL, wpm REAL NOT NULL, "
+    "characters TEXT NOT NULL, sent INTEGER NOT NULL, right INTEGER NOT NULL, missed TEXT, "
+    "light_only INTEGER NOT NULL)",
+    "CREATE INDEX drills_by_time ON drills(taken_at)",
+    "INSERT INTO drills VALUES(1, 1772409600000, 4, 'letters', 30, 27, 'QY', 1)",
+    "PRAGMA user_version = 3",
+};
 
 } // namespace
 
@@ -266,6 +275,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::newRow("version 1") << 1;
         QTest::newRow("version 2") << 2;
+        QTest::newRow("version 3") << 3;
     }
 
     void olderVersionsAreBroughtUpToDate()
@@ -273,7 +283,9 @@ private slots:
         QFETCH(int, version);
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        QVERIFY(execAll(path, version == 1 ? kVersion1 : kVersion1 + kVersion2));
+        QVERIFY(execAll(path, version == 1   ? kVersion1
+                              : version == 2 ? kVersion1 + kVersion2
+                                             : kVersion1 + kVersion2 + kVersion3));
         {
             Store store(path);
             QVERIFY2(store.saving(), qPrintable(store.problem()));
@@ -284,7 +296,8 @@ private slots:
             QCOMPARE(card->card.stability, 3.5);
             QCOMPARE(card->card.lastReview, 1772409600000);
             QCOMPARE(store.cardStats().first().reviews, 1);
-            QCOMPARE(store.lastExam().has_value(), version == 2);
+            QCOMPARE(store.lastExam().has_value(), version >= 2);
+            QCOMPARE(store.lastDrills(5).size(), version >= 3 ? 1 : 0);
             // The answer kept from the old file can still be taken back.
             QVERIFY(store.undo(1));
             QCOMPARE(store.card("flag:k", "picture")->card, fsrs::newCard(1772409600000));
@@ -293,7 +306,7 @@ private slots:
                 store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 3);
+        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 4);
         QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
         QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
         QVERIFY(movedAside(path).isEmpty());

@@ -1,8 +1,9 @@
 #pragma once
-// A wave player for tests: records the name of each file played and when, plays nothing, and can
-// run a piece of the test "during" a sound, for example to post a click that must wait for the
-// next pause.
+// A wave player for tests: records what was played (a file's name, or "(samples)" and the samples
+// themselves) and when, plays nothing, and can run a piece of the test "during" a sound, for
+// example to post a click that must wait for the next pause.
 
+#include "morse/wavefile.h"
 #include "morse/waveplayer.h"
 
 #include <QElapsedTimer>
@@ -10,25 +11,32 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class RecordingPlayer : public WavePlayer
 {
 public:
+    static inline const QString kSamples = QStringLiteral("(samples)");
+
     RecordingPlayer() { clock.start(); }
 
-    void play(const QString& path) override
-    {
-        files << QFileInfo(path).fileName();
-        times << clock.elapsed();
-        if (during)
-            during(int(files.size()) - 1);
-    }
-    void stop() override { stopped = true; }
+    void play(const QString& path) override { record(QFileInfo(path).fileName(), {}); }
+    void play(const Wave& wave) override { record(kSamples, wave); }
 
     /** Runs while sound number `n` (from 0) "plays". */
     std::function<void(int n)> during;
     QStringList files;
     QList<qint64> times;
-    bool stopped = false;
+    std::vector<Wave> waves; // one a sound; empty for a file
     QElapsedTimer clock;
+
+private:
+    void record(const QString& name, const Wave& wave)
+    {
+        files << name;
+        times << clock.elapsed();
+        waves.push_back(wave);
+        if (during)
+            during(int(files.size()) - 1);
+    }
 };

@@ -1,0 +1,631 @@
+#include "practice/examwindow.h"
+
+#include "morse/morsesounder.h"
+#include "morse/waveplayer.h"
+#include "practice/flagpicture.h"
+#include "practice/lamp.h"
+#include "progress/store.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+constexpr int kTickMs = 1000;
+constexpr QSize kChoiceIcon(72, 48);
+constexpr QSize kTableIcon(36, 24);
+
+enum Page { SetupPage, QuestionPage, ResultPage };
+enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
+
+QString dotsAndDashes(const QString& pattern)
+{
+    QString text = pattern;
+    text.replace(QLatin1Char('0'), QChar(0x2212)).replace(QLatin1Char('1'), QChar(0x00B7));
+    return text;
+}
+
+QString minutesAndSeconds(qint64 ms)
+{
+    const qint64 seconds = (ms + 999) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// What an answer is called in the result: the text of a choice, or the name of a flag or hoist.
+QString answerText(deck::Direction direction, const deck::Item& item)
+{
+    const QString text = quiz::choiceText(direction, item);
+    return text.isEmpty() ? deck::name(item) : text;
+}
+
+} // namespace
+
+ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> player, Clock clock,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock)),
+      m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player))
+{
+    setObjectName(QStringLiteral("examWindow"));
+    setWindowTitle(tr("Pennolo exam"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(buildSetupPage());
+    m_pages->addWidget(buildQuestionPage());
+    m_pages->addWidget(buildResultPage());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+
+    m_tick = new QTimer(this);
+    m_tick->setInterval(kTickMs);
+    connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
+    connect(m_sounder.get(), &MorseSounder::lampChanged, this,
+            [this](bool lit) { m_lamp->setLit(lit); });
+    resize(600, 640);
+}
+
+ExamWindow::~ExamWindow()
+{
+    m_sounder->stop();
+}
+
+qint64 ExamWindow::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QWidget* ExamWindow::buildSetupPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(tr("Exam"), page);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    auto* intro = new QLabel(tr("Every question of the set, in a random order, with nothing told "
+                                "until the end. Answers count towards your schedule."),
+                             page);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* form = new QFormLayout;
+    m_set = new QComboBox(page);
+    m_set->setObjectName(QStringLiteral("set"));
+    m_set->setAccessibleName(tr("Set of questions"));
+    form->addRow(tr("&Set:"), m_set);
+    m_seed = new QLineEdit(page);
+    m_seed->setObjectName(QStringLiteral("seed"));
+    m_seed->setAccessibleName(tr("Seed"));
+    m_seed->setPlaceholderText(tr("random"));
+    m_seed->setValidator(new QIntValidator(0, int(exam::kMaxSeed), m_seed));
+    m_seed->setToolTip(tr("Type the seed shown on an earlier result to sit the same exam again."));
+    form->addRow(tr("S&eed:"), m_seed);
+    m_limit = new QComboBox(page);
+    m_limit->setObjectName(QStringLiteral("timeLimit"));
+    m_limit->setAccessibleName(tr("Time limit"));
+    for (int minutes : exam::kLimitsMinutes)
+        m_limit->addItem(minutes == 0 ? tr("Off") : tr("%1 minutes").arg(minutes), minutes);
+    form->addRow(tr("&Time limit:"), m_limit);
+    layout->addLayout(form);
+
+    m_setupNote = new QLabel(page);
+    m_setupNote->setObjectName(QStringLiteral("setupNote"));
+    m_setupNote->setWordWrap(true);
+    layout->addWidget(m_setupNote);
+    layout->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    m_start = new QPushButton(tr("&Start exam"), page);
+    m_start->setObjectName(QStringLiteral("startExam"));
+    m_start->setAccessibleName(tr("Start the exam"));
+    m_start->setDefault(true);
+    m_start->setAutoDefault(true);
+    connect(m_start, &QPushButton::clicked, this, &ExamWindow::startFromSetup);
+    connect(m_set, &QComboBox::currentIndexChanged, this, &ExamWindow::showSetChosen);
+    auto* close = new QPushButton(tr("&Close"), page);
+    close->setObjectName(QStringLiteral("closeExam"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(m_start);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* ExamWindow::buildQuestionPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    m_header = new QLabel(page);
+    m_header->setObjectName(QStringLiteral("examHeader"));
+    m_timeLeft = new QLabel(page);
+    m_timeLeft->setObjectName(QStringLiteral("timeLeft"));
+    top->addWidget(m_header, 1);
+    top->addWidget(m_timeLeft);
+    layout->addLayout(top);
+
+    m_ask = new QLabel(page);
+    m_ask->setObjectName(QStringLiteral("examAsk"));
+    m_ask->setWordWrap(true);
+    QFont askFont = m_ask->font();
+    askFont.setPointSizeF(askFont.pointSizeF() * 1.3);
+    askFont.setBold(true);
+    m_ask->setFont(askFont);
+    layout->addWidget(m_ask);
+
+    m_prompt = new QStackedWidget(page);
+    m_promptPicture = new FlagPicture;
+    m_promptPicture->setObjectName(QStringLiteral("examPicture"));
+    m_promptPicture->setAccessibleName(tr("The flags asked about"));
+    m_promptText = new QLabel;
+    m_promptText->setObjectName(QStringLiteral("examText"));
+    m_promptText->setWordWrap(true);
+    m_promptText->setAlignment(Qt::AlignCenter);
+    m_promptText->setFont(askFont);
+    m_promptText->setAccessibleName(tr("Question"));
+    auto* lampPage = new QWidget;
+    auto* lampLayout = new QVBoxLayout(lampPage);
+    m_lamp = new Lamp(lampPage);
+    m_lamp->setObjectName(QStringLiteral("examLamp"));
+    m_lamp->setAccessibleName(tr("Signal lamp"));
+    auto* replay = new QPushButton(tr("&Play again"), lampPage);
+    replay->setObjectName(QStringLiteral("examReplay"));
+    replay->setAccessibleName(tr("Play the Morse again"));
+    replay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    replay->setAutoDefault(false);
+    connect(replay, &QPushButton::clicked, this, [this] {
+        if (const quiz::Question* q = m_exam ? m_exam->current() : nullptr)
+            playMorse(deck::morsePattern(q->card.item));
+    });
+    lampLayout->addWidget(m_lamp, 1);
+    lampLayout->addWidget(replay, 0, Qt::AlignHCenter);
+    m_prompt->addWidget(m_promptPicture);
+    m_prompt->addWidget(m_promptText);
+    m_prompt->addWidget(lampPage);
+    layout->addWidget(m_prompt, 1);
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < quiz::kChoiceCount; ++i) {
+        auto* button = new QPushButton(page);
+        button->setObjectName(QStringLiteral("examChoice%1").arg(i + 1));
+        button->setAutoDefault(false);
+        button->setMinimumHeight(48);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
+        grid->addWidget(button, i / 2, i % 2);
+        m_choices.append(button);
+    }
+    layout->addLayout(grid);
+
+    auto* bottom = new QHBoxLayout;
+    auto* stop = new QPushButton(tr("&Finish now"), page);
+    stop->setObjectName(QStringLiteral("finishExam"));
+    stop->setAccessibleName(tr("Finish the exam now, leaving the rest unanswered"));
+    stop->setAutoDefault(false);
+    connect(stop, &QPushButton::clicked, this, &ExamWindow::finish);
+    bottom->addStretch();
+    bottom->addWidget(stop);
+    layout->addLayout(bottom);
+    return page;
+}
+
+QWidget* ExamWindow::buildResultPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    m_score = new QLabel(page);
+    m_score->setObjectName(QStringLiteral("examScore"));
+    QFont big = m_score->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    m_score->setFont(big);
+    layout->addWidget(m_score);
+    m_taken = new QLabel(page);
+    m_taken->setObjectName(QStringLiteral("examTime"));
+    layout->addWidget(m_taken);
+    m_seedShown = new QLabel(page);
+    m_seedShown->setObjectName(QStringLiteral("examSeed"));
+    m_seedShown->setWordWrap(true);
+    m_seedShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_seedShown);
+    m_saveProblem = new QLabel(page);
+    m_saveProblem->setObjectName(QStringLiteral("examSaveProblem"));
+    m_saveProblem->setWordWrap(true);
+    m_saveProblem->hide();
+    layout->addWidget(m_saveProblem);
+
+    m_table = new QTableWidget(0, ColumnCount, page);
+    m_table->setObjectName(QStringLiteral("examResults"));
+    m_table->setAccessibleName(tr("Every question with your answer and the right one"));
+    m_table->setHorizontalHeaderLabels(
+        {tr("Question"), tr("Your answer"), tr("Right answer"), tr("Result")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setIconSize(kTableIcon);
+    m_table->setWordWrap(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(OutcomeColumn, QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_retake = new QPushButton(tr("&Retake the missed ones"), page);
+    m_retake->setObjectName(QStringLiteral("retakeMissed"));
+    m_retake->setAccessibleName(tr("Retake the missed ones"));
+    connect(m_retake, &QPushButton::clicked, this, &ExamWindow::retakeMissed);
+    auto* again = new QPushButton(tr("&New exam"), page);
+    again->setObjectName(QStringLiteral("newExam"));
+    again->setAccessibleName(tr("Choose a new exam"));
+    connect(again, &QPushButton::clicked, this, [this] {
+        m_pages->setCurrentIndex(SetupPage);
+        refreshSetup();
+        m_set->setFocus();
+    });
+    auto* close = new QPushButton(tr("&Close"), page);
+    close->setObjectName(QStringLiteral("closeResult"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(m_retake);
+    buttons->addWidget(again);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void ExamWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_pages->currentIndex() == SetupPage && !event->spontaneous()) {
+        refreshSetup();
+        m_set->setFocus();
+    }
+}
+
+void ExamWindow::refreshSetup()
+{
+    const int chosen = m_set->currentIndex();
+    const std::optional<progress::ExamSummary> last = m_store.lastExam();
+    m_set->blockSignals(true);
+    m_set->clear();
+    for (exam::Set set : exam::kSets) {
+        const qsizetype n = exam::setCards(set, last).size();
+        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), int(set));
+    }
+    m_set->blockSignals(false);
+    m_set->setCurrentIndex(std::max(0, chosen));
+    showSetChosen();
+}
+
+void ExamWindow::showSetChosen()
+{
+    const auto set = exam::Set(m_set->currentData().toInt());
+    const bool empty =
+        exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
+    m_start->setEnabled(!empty);
+    m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
+}
+
+void ExamWindow::startFromSetup()
+{
+    const auto set = exam::Set(m_set->currentData().toInt());
+    bool typed = false;
+    const uint seed = m_seed->text().toUInt(&typed);
+    const int minutes = m_limit->currentData().toInt();
+    start(set, typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+}
+
+bool ExamWindow::start(exam::Set set, quint32 seed, int minutes)
+{
+    const QList<deck::Card> cards =
+        exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt);
+    return start(exam::setName(set), cards, seed, minutes);
+}
+
+bool ExamWindow::start(const QString& name, const QList<deck::Card>& cards, quint32 seed,
+                       int minutes)
+{
+    if (cards.isEmpty())
+        return false;
+    m_sounder->stop();
+    m_minutes = std::max(0, minutes);
+    m_unsaved = 0;
+    m_exam = std::make_unique<exam::Exam>(name, cards, seed, now(), m_minutes * kMinuteMs);
+    m_pages->setCurrentIndex(QuestionPage);
+    if (m_minutes > 0)
+        m_tick->start();
+    showQuestion();
+    return true;
+}
+
+void ExamWindow::showTimeLeft()
+{
+    const std::optional<qint64> left = m_exam ? m_exam->remaining(now()) : std::nullopt;
+    m_timeLeft->setVisible(left.has_value());
+    if (left) {
+        m_timeLeft->setText(tr("Time left: %1").arg(minutesAndSeconds(*left)));
+        m_timeLeft->setAccessibleName(m_timeLeft->text());
+    }
+}
+
+void ExamWindow::showQuestion()
+{
+    const quiz::Question* question = m_exam ? m_exam->current() : nullptr;
+    if (!question) {
+        showResult();
+        return;
+    }
+    const deck::Card& card = question->card;
+    m_header->setText(tr("Question %1 of %2 · %3")
+                          .arg(m_exam->number())
+                          .arg(m_exam->count())
+                          .arg(deck::directionTitle(card.direction)));
+    showTimeLeft();
+    switch (card.direction) {
+    case deck::Direction::Name:
+        m_ask->setText(tr("What is this flag called?"));
+        break;
+    case deck::Direction::Picture:
+        m_ask->setText(tr("Which flag is this?"));
+        break;
+    case deck::Direction::Meaning:
+        m_ask->setText(tr("What does this flag mean when it is flown alone?"));
+        break;
+    case deck::Direction::FromMeaning:
+        m_ask->setText(tr("Which flag, flown alone, means this?"));
+        break;
+    case deck::Direction::Morse:
+        m_ask->setText(tr("Which flag has this Morse code?"));
+        break;
+    case deck::Direction::Signal:
+        m_ask->setText(tr("What does this hoist signal?"));
+        break;
+    case deck::Direction::Hoist:
+        m_ask->setText(tr("Which hoist signals this?"));
+        break;
+    }
+    switch (card.direction) {
+    case deck::Direction::Name:
+    case deck::Direction::Meaning:
+    case deck::Direction::Signal:
+        m_promptPicture->setFlags(deck::flags(card.item));
+        m_prompt->setCurrentIndex(0);
+        break;
+    case deck::Direction::Picture:
+        m_promptText->setText(deck::name(card.item));
+        m_prompt->setCurrentIndex(1);
+        break;
+    case deck::Direction::FromMeaning:
+    case deck::Direction::Hoist:
+        m_promptText->setText(deck::meaning(card.item));
+        m_prompt->setCurrentIndex(1);
+        break;
+    case deck::Direction::Morse:
+        m_prompt->setCurrentIndex(2);
+        break;
+    }
+    m_promptText->setAccessibleDescription(m_promptText->text());
+
+    const bool pictures = quiz::answerIsPicture(card.direction);
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < m_choices.size(); ++i) {
+        QPushButton* button = m_choices[i];
+        const bool used = i < question->choices.size();
+        button->setVisible(used);
+        if (!used)
+            continue;
+        const deck::Item& item = question->choices[i];
+        if (pictures) {
+            const QList<FlagIndex> flags = deck::flags(item);
+            const QSize size(kChoiceIcon.width(), int(kChoiceIcon.height() * flags.size() * 1.1));
+            button->setIcon(FlagPicture::pixmap(flags, size, ratio));
+            button->setIconSize(size);
+            button->setText(QStringLiteral("&%1").arg(i + 1));
+            button->setAccessibleName(tr("Choice %1").arg(i + 1));
+        } else {
+            button->setIcon(QIcon());
+            const QString text = quiz::choiceText(card.direction, item);
+            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
+                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
+        }
+    }
+    setFocus();
+    m_shownAt = now();
+    if (card.direction == deck::Direction::Morse) {
+        // Played once the page is on screen; an answer given meanwhile is taken at once.
+        const QString pattern = deck::morsePattern(card.item);
+        const int number = m_exam->number();
+        QTimer::singleShot(0, this, [this, pattern, number] {
+            if (m_exam && m_exam->current() && m_exam->number() == number)
+                playMorse(pattern);
+        });
+    }
+}
+
+void ExamWindow::answer(int choice)
+{
+    if (!m_exam || m_pages->currentIndex() != QuestionPage)
+        return;
+    const quiz::Question* question = m_exam->current();
+    if (!question || choice < 0 || choice >= question->choices.size())
+        return;
+    const qint64 t = now();
+    const deck::Card card = question->card;
+    const deck::Item given = question->choices[choice];
+    const bool right = quiz::isRight(*question, given);
+    if (!m_exam->answer(given, t)) {
+        // The time ran out before this answer: it is not kept.
+        finish();
+        return;
+    }
+    const progress::AnswerResult stored =
+        m_store.answer(card.item.id, deck::directionWord(card.direction),
+                       right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
+                       t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
+    if (!stored.saved)
+        ++m_unsaved;
+    // A new question stops the Morse of the last one after its element.
+    m_sounder->cutShort();
+    showQuestion();
+}
+
+void ExamWindow::checkTime()
+{
+    if (!m_exam || m_exam->finished() || m_pages->currentIndex() != QuestionPage)
+        return;
+    if (m_exam->timeUp(now()))
+        finish();
+    else
+        showTimeLeft();
+}
+
+void ExamWindow::finish()
+{
+    if (!m_exam || m_pages->currentIndex() != QuestionPage)
+        return;
+    m_exam->finish(now());
+    showResult();
+}
+
+void ExamWindow::showResult()
+{
+    m_tick->stop();
+    m_sounder->cutShort();
+    m_pages->setCurrentIndex(ResultPage);
+    const exam::Exam& e = *m_exam;
+    m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(e.count()));
+    m_score->setAccessibleName(m_score->text());
+    QString taken = tr("Time taken: %1").arg(minutesAndSeconds(e.takenMs(now())));
+    if (e.limitMs() > 0 && e.takenMs(now()) >= e.limitMs())
+        taken += tr(" (the time ran out)");
+    m_taken->setText(taken);
+    const std::optional<exam::Set> set = exam::setFromName(e.name());
+    m_seedShown->setText(tr("%1 · seed %2: type it in to sit the same exam again.")
+                             .arg(set ? exam::setTitle(*set) : e.name())
+                             .arg(e.seed()));
+    m_saveProblem->setVisible(m_unsaved > 0);
+    m_saveProblem->setText(
+        tr("%1 answers could not be saved. %2").arg(m_unsaved).arg(m_store.problem()));
+
+    const qreal ratio = devicePixelRatioF();
+    auto icon = [ratio](const deck::Item& item) {
+        const QList<FlagIndex> flags = deck::flags(item);
+        return QIcon(FlagPicture::pixmap(
+            flags, QSize(kTableIcon.width(), int(kTableIcon.height() * flags.size())), ratio));
+    };
+    m_table->setRowCount(int(e.answers().size()));
+    for (int row = 0; row < e.answers().size(); ++row) {
+        const exam::Exam::Answer& a = e.answers()[row];
+        const deck::Direction d = a.question.card.direction;
+        const deck::Item& item = a.question.card.item;
+        auto* question = new QTableWidgetItem;
+        switch (d) {
+        case deck::Direction::Name:
+        case deck::Direction::Meaning:
+        case deck::Direction::Signal:
+            question->setIcon(icon(item));
+            question->setText(deck::directionTitle(d));
+            break;
+        case deck::Direction::Picture:
+            question->setText(deck::name(item));
+            break;
+        case deck::Direction::FromMeaning:
+        case deck::Direction::Hoist:
+            question->setText(deck::meaning(item));
+            break;
+        case deck::Direction::Morse:
+            question->setText(dotsAndDashes(deck::morsePattern(item)));
+            break;
+        }
+        auto* given = new QTableWidgetItem(a.given ? answerText(d, *a.given) : tr("—"));
+        if (!a.given)
+            given->setData(Qt::AccessibleTextRole, tr("not answered"));
+        auto* right = new QTableWidgetItem(answerText(d, item));
+        if (quiz::answerIsPicture(d)) {
+            if (a.given)
+                given->setIcon(icon(*a.given));
+            right->setIcon(icon(item));
+        }
+        auto* outcome = new QTableWidgetItem(a.right   ? tr("Right")
+                                             : a.given ? tr("Wrong")
+                                                       : tr("Not answered"));
+        m_table->setItem(row, QuestionColumn, question);
+        m_table->setItem(row, GivenColumn, given);
+        m_table->setItem(row, RightColumn, right);
+        m_table->setItem(row, OutcomeColumn, outcome);
+    }
+    m_retake->setEnabled(!e.missedCards().isEmpty());
+    (m_retake->isEnabled() ? static_cast<QWidget*>(m_retake) : m_table)->setFocus();
+}
+
+void ExamWindow::retakeMissed()
+{
+    if (!m_exam || !m_exam->finished())
+        return;
+    const QList<deck::Card> missed = m_exam->missedCards();
+    start(exam::setName(exam::Set::Missed), missed, exam::randomSeed(), m_minutes);
+}
+
+void ExamWindow::playMorse(const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return;
+    const QByteArray latin = pattern.toLatin1();
+    m_sounder->DoMorse(std::string_view(latin.constData(), std::size_t(latin.size())));
+}
+
+void ExamWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_pages->currentIndex() == QuestionPage)
+            finish();
+        else
+            close();
+        return;
+    }
+    // Enter starts the exam from any field of the setup page (a plain window has no default
+    // button).
+    if (m_pages->currentIndex() == SetupPage &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (m_start->isEnabled())
+            startFromSetup();
+        return;
+    }
+    if (m_pages->currentIndex() == QuestionPage &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const int number = event->text().toInt();
+        if (event->text().size() == 1 && number >= 1 && number <= quiz::kChoiceCount) {
+            answer(number - 1);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ExamWindow::closeEvent(QCloseEvent* event)
+{
+    m_tick->stop();
+    m_sounder->stop();
+    event->accept();
+}

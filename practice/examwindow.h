@@ -1,0 +1,112 @@
+#pragma once
+// The exam window: a page to choose the set, the seed and the time limit; the questions, answered
+// by click or the keys 1 to 4 with nothing told until the end; and the result, with the score,
+// the time taken, the seed and a table of every question beside its right answer. Every answer is
+// stored in the progress store under the set's name as it is given, and moves the card's
+// schedule as any answer does; questions left when the time runs out are not stored. The
+// launcher opens it from the practice window's start page.
+
+#include "codes/deck.h"
+#include "practice/exam.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class FlagPicture;
+class Lamp;
+class MorseSounder;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QTimer;
+class WavePlayer;
+
+namespace progress {
+class Store;
+}
+
+class ExamWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>;
+
+    /** Exams with `store`, sounding Morse through `player`; `clock` gives UTC ms. */
+    ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> player, Clock clock = {},
+               QWidget* parent = nullptr);
+    ~ExamWindow() override;
+
+    /** Starts an exam of `set` from `seed`, limited to `minutes` (0 for none); false when the set
+     *  has no questions. */
+    bool start(exam::Set set, quint32 seed, int minutes = 0);
+    /** Starts an exam of these cards stored under `name`. */
+    bool start(const QString& name, const QList<deck::Card>& cards, quint32 seed, int minutes = 0);
+    /** Ends the exam when its time is up; the window's timer asks every second. */
+    void checkTime();
+    /** Ends the exam now, leaving the rest unanswered (Escape). */
+    void finish();
+    /** Starts an exam of the questions just missed, with a fresh seed and the same limit. */
+    void retakeMissed();
+
+    /** The exam on screen or just ended, if any. */
+    const exam::Exam* currentExam() const { return m_exam.get(); }
+    MorseSounder& sounder() { return *m_sounder; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildSetupPage();
+    QWidget* buildQuestionPage();
+    QWidget* buildResultPage();
+    void refreshSetup();
+    void showSetChosen();
+    void startFromSetup();
+    void showQuestion();
+    void answer(int choice);
+    void showResult();
+    void showTimeLeft();
+    void playMorse(const QString& pattern);
+    qint64 now() const;
+
+    progress::Store& m_store;
+    Clock m_clock;
+    std::unique_ptr<WavePlayer> m_player;
+    std::unique_ptr<MorseSounder> m_sounder;
+    std::unique_ptr<exam::Exam> m_exam;
+    int m_minutes = 0;
+    qint64 m_shownAt = 0;
+    int m_unsaved = 0;
+
+    QStackedWidget* m_pages = nullptr;
+    QTimer* m_tick = nullptr;
+    // Setup page.
+    QComboBox* m_set = nullptr;
+    QLineEdit* m_seed = nullptr;
+    QComboBox* m_limit = nullptr;
+    QPushButton* m_start = nullptr;
+    QLabel* m_setupNote = nullptr;
+    // Question page.
+    QLabel* m_header = nullptr;
+    QLabel* m_timeLeft = nullptr;
+    QLabel* m_ask = nullptr;
+    QStackedWidget* m_prompt = nullptr;
+    FlagPicture* m_promptPicture = nullptr;
+    QLabel* m_promptText = nullptr;
+    Lamp* m_lamp = nullptr;
+    QList<QPushButton*> m_choices;
+    // Result page.
+    QLabel* m_score = nullptr;
+    QLabel* m_taken = nullptr;
+    QLabel* m_seedShown = nullptr;
+    QLabel* m_saveProblem = nullptr;
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_retake = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "progressview/mastery.h"
+
+#include "progress/store.h"
+#include "scheduler/fsrs.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace mastery {
+
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+constexpr qint64 kWeekMs = 7 * kDayMs;
+
+QString key(const QString& item, const QString& direction)
+{
+    return item + QLatin1Char('|') + direction;
+}
+
+} // namespace
+
+Overview read(progress::Store& store, qint64 nowMs)
+{
+    Overview overview;
+    overview.now = nowMs;
+
+    QHash<QString, fsrs::Card> cards;
+    for (const progress::CardRow& row : store.cards())
+        cards.insert(key(row.item, row.direction), row.card);
+    QHash<QString, progress::CardStats> stats;
+    for (const progress::CardStats& s : store.cardStats())
+        stats.insert(key(s.item, s.direction), s);
+
+    const fsrs::Scheduler scheduler;
+    const qint64 endOfTomorrow = QDateTime::fromMSecsSinceEpoch(nowMs)
+                                     .toLocalTime()
+                                     .date()
+                                     .addDays(2)
+                                     .startOfDay()
+                                     .toMSecsSinceEpoch() -
+                                 1;
+
+    for (const deck::Item& item : deck::items()) {
+        ItemMastery entry{item, std::nullopt, {}};
+        for (deck::Direction direction : deck::kDirections) {
+            if (!deck::applies(item, direction))
+                continue;
+            DirectionFigures figures;
+            figures.direction = direction;
+            const QString k = key(item.id, deck::directionWord(direction));
+            const auto card = cards.constFind(k);
+            if (card != cards.cend() && card->state != fsrs::State::New) {
+                figures.answered = true;
+                figures.due = card->due;
+                figures.recall = scheduler.retrievability(*card, nowMs);
+                entry.recall = std::min(entry.recall.value_or(1.0), figures.recall);
+            }
+            const auto s = stats.constFind(k);
+            if (s != stats.cend()) {
+                figures.reviews = s->reviews;
+                figures.right = s->right;
+                figures.lastReview = s->lastReview;
+            }
+            entry.directions.append(figures);
+        }
+        overview.items.append(entry);
+    }
+
+    // Counted over the deck's cards only: a row the deck no longer has is not the learner's work.
+    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+        ++overview.counts.total;
+        const auto found = cards.constFind(key(card.item.id, deck::directionWord(card.direction)));
+        if (found == cards.cend() || found->state == fsrs::State::New)
+            continue;
+        overview.counts.learnt += found->state == fsrs::State::Review;
+        overview.counts.dueNow += found->due <= nowMs;
+        overview.counts.dueTomorrow += found->due <= std::max(endOfTomorrow, nowMs);
+        overview.counts.dueWeek += found->due <= nowMs + kWeekMs;
+    }
+
+    overview.byDirection = store.rightByDirection(nowMs, kRecentDays);
+    overview.perDay = store.reviewsPerDay(nowMs, kRecentDays);
+    overview.confusions = store.confusions(kConfusionCount);
+    return overview;
+}
+
+const ItemMastery* find(const Overview& overview, const QString& id)
+{
+    for (const ItemMastery& entry : overview.items)
+        if (entry.item.id == id)
+            return &entry;
+    return nullptr;
+}
+
+QList<deck::Card> confusionCards(const QList<progress::Confusion>& confusions)
+{
+    QSet<QString> ids;
+    for (const progress::Confusion& c : confusions)
+        ids << c.asked << c.answered;
+    QList<deck::Card> cards;
+    for (const deck::Card& card : deck::cardsInTeachingOrder())
+        if (ids.contains(card.item.id))
+            cards.append(card);
+    return cards;
+}
+
+} // namespace mastery

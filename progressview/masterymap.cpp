@@ -1,0 +1,298 @@
+#include "progressview/masterymap.h"
+
+#include "practice/flagpicture.h"
+#include "progressview/mastery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace tint {
+
+int percent(double recall)
+{
+    return qRound(std::clamp(recall, 0.0, 1.0) * 100);
+}
+
+int band(std::optional<double> recall)
+{
+    if (!recall)
+        return -1;
+    // By the percentage shown, so that a cell's tint and its "70%" agree.
+    const int shown = percent(*recall);
+    int found = 0;
+    for (int i = 0; i < int(kBands.size()); ++i)
+        if (shown >= kBands[std::size_t(i)].from)
+            found = i;
+    return found;
+}
+
+QColor colour(std::optional<double> recall)
+{
+    const int b = band(recall);
+    return QColor(b < 0 ? kNeverPractised : kBands[std::size_t(b)].colour);
+}
+
+} // namespace tint
+
+namespace {
+
+// Cell sizes in device-independent pixels: a flag cell, and a signal cell per flag of its hoist.
+constexpr QSize kFlagCell(52, 40);
+constexpr int kSignalCellWidth = 32;
+constexpr int kSignalFlagHeight = 19;
+constexpr qreal kInset = 5;  // tint visible around the flags
+constexpr qreal kRadius = 4; // corners of the tint
+constexpr qreal kFocusPen = 3;
+
+QString label(const deck::Item& item)
+{
+    if (item.isFlag())
+        return flagDescription(item.flag);
+    return QCoreApplication::translate("MasteryCell", "Signal %1").arg(deck::name(item));
+}
+
+QString when(qint64 ms)
+{
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
+                              QLocale::ShortFormat);
+}
+
+} // namespace
+
+MasteryCell::MasteryCell(const deck::Item& item, QWidget* parent)
+    : QAbstractButton(parent), m_item(item)
+{
+    setObjectName(QStringLiteral("mastery_") + item.id);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setMastery(mastery::ItemMastery{item, std::nullopt, {}}, 0);
+}
+
+void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
+{
+    Q_UNUSED(now);
+    m_recall = mastery.recall;
+    const QString head =
+        m_recall
+            ? tr("%1: %2% likely to be recalled").arg(label(m_item)).arg(tint::percent(*m_recall))
+            : tr("%1: not practised yet").arg(label(m_item));
+    QStringList lines{head};
+    if (!m_item.isFlag())
+        lines << deck::meaning(m_item);
+    for (const mastery::DirectionFigures& d : mastery.directions) {
+        const QString title = deck::directionTitle(d.direction);
+        if (d.reviews == 0 && !d.answered) {
+            lines << tr("%1: not practised yet").arg(title);
+            continue;
+        }
+        QString line = d.reviews == 1
+                           ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
+                           : tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
+        if (d.lastReview)
+            line += tr("; last %1").arg(when(*d.lastReview));
+        if (d.answered)
+            line += tr("; next due %1").arg(when(d.due));
+        lines << line;
+    }
+    m_details = lines.join(QLatin1Char('\n'));
+    setAccessibleName(head);
+    setAccessibleDescription(lines.mid(1).join(QLatin1String(". ")));
+    setToolTip(m_details);
+    update();
+}
+
+QSize MasteryCell::sizeHint() const
+{
+    if (m_item.isFlag())
+        return kFlagCell;
+    return QSize(kSignalCellWidth,
+                 int(kSignalFlagHeight * deck::flags(m_item).size() + 2 * kInset));
+}
+
+QSize MasteryCell::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MasteryCell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QColor fill = tint::colour(m_recall);
+    if (underMouse())
+        fill = fill.lighter(115);
+    if (isDown())
+        fill = fill.darker(115);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, kRadius, kRadius);
+    FlagPicture::paintFlags(p, deck::flags(m_item), box.adjusted(kInset, kInset, -kInset, -kInset));
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
+        p.setBrush(Qt::NoBrush);
+        const qreal half = kFocusPen / 2;
+        p.drawRoundedRect(box.adjusted(half, half, -half, -half), kRadius, kRadius);
+    }
+}
+
+void MasteryCell::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // The map moves the focus.
+        event->ignore();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void MasteryCell::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    emit highlighted(this);
+}
+
+void MasteryCell::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    emit highlighted(this);
+}
+
+MasteryMap::MasteryMap(const QList<deck::Item>& items, int lines, bool columns, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(3);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* cell = new MasteryCell(items[i], this);
+        const QPoint place = columns ? QPoint(i / lines, i % lines) : QPoint(i % lines, i / lines);
+        grid->addWidget(cell, place.y(), place.x());
+        m_places.insert(cell, place);
+        m_cells.append(cell);
+        connect(cell, &MasteryCell::clicked, this, [this, cell] {
+            makeCurrent(cell);
+            emit chosen(cell->item());
+        });
+        connect(cell, &MasteryCell::highlighted, this, [this](MasteryCell* c) {
+            if (c->hasFocus())
+                makeCurrent(c);
+            emit highlighted(c);
+        });
+    }
+    if (!m_cells.isEmpty())
+        makeCurrent(m_cells.front());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void MasteryMap::makeCurrent(MasteryCell* cell)
+{
+    if (m_current == cell)
+        return;
+    if (m_current)
+        m_current->setFocusPolicy(Qt::ClickFocus);
+    m_current = cell;
+    cell->setFocusPolicy(Qt::StrongFocus);
+}
+
+void MasteryMap::setOverview(const mastery::Overview& overview)
+{
+    for (MasteryCell* cell : m_cells)
+        if (const mastery::ItemMastery* entry = mastery::find(overview, cell->item().id))
+            cell->setMastery(*entry, overview.now);
+}
+
+MasteryCell* MasteryMap::cell(const QString& id) const
+{
+    for (MasteryCell* cell : m_cells)
+        if (cell->item().id == id)
+            return cell;
+    return nullptr;
+}
+
+void MasteryMap::keyPressEvent(QKeyEvent* event)
+{
+    QPoint step;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        step = {1, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -1};
+        break;
+    case Qt::Key_Down:
+        step = {0, 1};
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* from = qobject_cast<MasteryCell*>(focusWidget());
+    if (!from || !m_places.contains(from)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QPoint target = m_places.value(from) + step;
+    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+        if (it.value() == target) {
+            makeCurrent(it.key());
+            it.key()->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    event->accept();
+}
+
+MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("legend"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](QColor colour, const QString& text) {
+        auto* swatch = new QLabel(this);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap pixmap(QSize(14, 14) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(colour);
+        swatch->setPixmap(pixmap);
+        auto* label = new QLabel(text, this);
+        row->addWidget(swatch);
+        row->addWidget(label);
+        row->addSpacing(6);
+    };
+    QStringList spoken;
+    for (const tint::Band& band : tint::kBands) {
+        const QString text = QCoreApplication::translate("tint", band.label);
+        add(QColor(band.colour), text);
+        spoken << text;
+    }
+    const QString grey = tr("not practised");
+    add(QColor(tint::kNeverPractised), grey);
+    spoken << grey;
+    row->addStretch();
+    setAccessibleName(tr("Legend: likely to be recalled, from red for %1 to green for %2; grey "
+                         "for %3")
+                          .arg(spoken.front(), spoken[spoken.size() - 2], grey));
+}

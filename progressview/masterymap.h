@@ -1,0 +1,127 @@
+#pragma once
+// The mastery map: a grid of cells, one per flag or signal, each showing its flags on a tint of
+// how likely the learner is to recall it now, with the figures of each direction in its tooltip.
+// Tab enters the map at the cell last focused and arrows move between cells; a click, Enter or
+// Space chooses a cell. Also the tint bands and their legend. The progress window owns two maps:
+// the forty flags and the 64 two-flag signals.
+
+#include "codes/deck.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QHash>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+namespace mastery {
+struct ItemMastery;
+struct Overview;
+} // namespace mastery
+
+namespace tint {
+
+/** One band of recall: from this many percent (as shown, rounded) up to the next band's. */
+struct Band
+{
+    int from;
+    QRgb colour;
+    const char* label;
+};
+
+// Lowest first; the label is the legend's text.
+inline constexpr auto kBands = std::to_array<Band>({
+    {0, 0xd9534f, QT_TRANSLATE_NOOP("tint", "under 50%")},
+    {50, 0xef8a3c, QT_TRANSLATE_NOOP("tint", "50–69%")},
+    {70, 0xf2c94c, QT_TRANSLATE_NOOP("tint", "70–84%")},
+    {85, 0x9ccc65, QT_TRANSLATE_NOOP("tint", "85–94%")},
+    {95, 0x43a047, QT_TRANSLATE_NOOP("tint", "95% or more")},
+});
+static_assert(kBands.size() == 5);
+
+inline constexpr QRgb kNeverPractised = 0xa0a0a0;
+
+/** A recall as the percentage shown. */
+int percent(double recall);
+/** The band a recall falls in: index into kBands, or -1 for none (never practised). */
+int band(std::optional<double> recall);
+/** The colour of a recall; grey for none. */
+QColor colour(std::optional<double> recall);
+
+} // namespace tint
+
+class MasteryCell : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    /** A cell for `item`, showing its flags (a hoist for a signal). */
+    explicit MasteryCell(const deck::Item& item, QWidget* parent = nullptr);
+
+    /** Shows the item's recall and figures as they are at `now`. */
+    void setMastery(const mastery::ItemMastery& mastery, qint64 now);
+
+    const deck::Item& item() const { return m_item; }
+    /** The lowest recall among the item's answered cards; none when never practised. */
+    std::optional<double> recall() const { return m_recall; }
+    /** The figures of each direction, one line each, headed by the item and its recall. */
+    QString details() const { return m_details; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    /** The cell got the focus or the mouse. */
+    void highlighted(MasteryCell* cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    deck::Item m_item;
+    std::optional<double> m_recall;
+    QString m_details;
+};
+
+class MasteryMap : public QWidget
+{
+    Q_OBJECT
+public:
+    /** Cells for `items`: `lines` to a column when `columns` is true (filled top to bottom, then
+     *  left to right), else `lines` to a row. */
+    MasteryMap(const QList<deck::Item>& items, int lines, bool columns, QWidget* parent = nullptr);
+
+    /** Shows the overview's figures in every cell. */
+    void setOverview(const mastery::Overview& overview);
+    /** The cell of the item with this id, or null. */
+    MasteryCell* cell(const QString& id) const;
+    const QList<MasteryCell*>& cells() const { return m_cells; }
+
+signals:
+    /** A cell was clicked or chosen by key. */
+    void chosen(const deck::Item& item);
+    /** A cell got the focus or the mouse. */
+    void highlighted(MasteryCell* cell);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void makeCurrent(MasteryCell* cell);
+
+    QList<MasteryCell*> m_cells;
+    QHash<MasteryCell*, QPoint> m_places; // column, row
+    MasteryCell* m_current = nullptr;     // the one cell Tab stops at
+};
+
+/** The legend of the tints: a swatch and a label per band, and grey for never practised. */
+class MasteryLegend : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MasteryLegend(QWidget* parent = nullptr);
+};

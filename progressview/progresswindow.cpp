@@ -1,0 +1,314 @@
+#include "progressview/progresswindow.h"
+
+#include "progress/store.h"
+#include "progressview/confusionlist.h"
+#include "progressview/daychart.h"
+#include "progressview/masterymap.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
+constexpr int kSignalsPerRow = 8;
+constexpr QSize kStartSize(1000, 700);
+constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
+
+QLabel* figure(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// The files a reset has moved the progress file to so far.
+QSet<QString> resetFiles(const QString& path)
+{
+    const QFileInfo info(path);
+    const QStringList names = info.dir().entryList({info.fileName() + QStringLiteral(".reset-*")},
+                                                   QDir::Files | QDir::Hidden);
+    QSet<QString> files;
+    for (const QString& name : names)
+        if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")) &&
+            !name.endsWith(QLatin1String("-journal")))
+            files << info.dir().filePath(name);
+    return files;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("progressWindow"));
+    setWindowTitle(tr("Pennolo progress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+
+    auto* layout = new QVBoxLayout(this);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("storeProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problem->hide();
+    layout->addWidget(m_problem);
+
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->addWidget(buildMaps());
+    columns->addWidget(buildFigures(), 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(scroll, 1);
+
+    m_details = new QLabel(this);
+    m_details->setObjectName(QStringLiteral("details"));
+    m_details->setAccessibleName(tr("Details of the flag under the mouse or the focus"));
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_details->setMinimumHeight(fontMetrics().lineSpacing() * 4);
+    m_details->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_details->setText(tr("Point at a flag or move to it with the arrow keys to see its figures; "
+                          "click it or press Enter to see it in the main window."));
+    layout->addWidget(m_details);
+
+    auto* buttons = new QHBoxLayout;
+    auto* exportButton = new QPushButton(tr("&Export progress…"), this);
+    exportButton->setObjectName(QStringLiteral("exportProgress"));
+    exportButton->setAccessibleName(tr("Export progress as CSV files"));
+    connect(exportButton, &QPushButton::clicked, this, &ProgressWindow::exportProgress);
+    auto* resetButton = new QPushButton(tr("&Reset progress…"), this);
+    resetButton->setObjectName(QStringLiteral("resetProgress"));
+    resetButton->setAccessibleName(tr("Reset progress"));
+    connect(resetButton, &QPushButton::clicked, this, &ProgressWindow::resetProgress);
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(resetButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    auto* closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    connect(&m_store, &progress::Store::problemChanged, this, [this] { refresh(); });
+
+    refresh();
+    resize(sizeHint().expandedTo(kStartSize));
+}
+
+qint64 ProgressWindow::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QWidget* ProgressWindow::buildMaps()
+{
+    auto* box = new QWidget;
+    auto* layout = new QGridLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QList<deck::Item> flags, signalItems;
+    for (const deck::Item& item : deck::items())
+        (item.isFlag() ? flags : signalItems).append(item);
+
+    auto* flagGroup = new QGroupBox(tr("Flags"), box);
+    flagGroup->setObjectName(QStringLiteral("flagGroup"));
+    auto* flagLayout = new QVBoxLayout(flagGroup);
+    m_flags = new MasteryMap(flags, kFlagsPerColumn, true, flagGroup);
+    m_flags->setObjectName(QStringLiteral("flagMap"));
+    m_flags->setAccessibleName(tr("Flags, by how likely they are to be recalled"));
+    flagLayout->addWidget(m_flags, 0, Qt::AlignLeft | Qt::AlignTop);
+    flagLayout->addStretch();
+    layout->addWidget(flagGroup, 0, 0);
+
+    auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
+    signalGroup->setObjectName(QStringLiteral("signalGroup"));
+    auto* signalLayout = new QVBoxLayout(signalGroup);
+    m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
+    m_signals->setObjectName(QStringLiteral("signalMap"));
+    m_signals->setAccessibleName(tr("Two-flag signals, by how likely they are to be recalled"));
+    signalLayout->addWidget(m_signals, 0, Qt::AlignLeft | Qt::AlignTop);
+    signalLayout->addStretch();
+    layout->addWidget(signalGroup, 0, 1);
+
+    layout->addWidget(new MasteryLegend(box), 1, 0, 1, 2);
+    layout->setRowStretch(2, 1);
+
+    for (MasteryMap* map : {m_flags, m_signals})
+        connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
+    connect(m_flags, &MasteryMap::chosen, this, [this](const deck::Item& item) {
+        if (item.isFlag())
+            emit flagChosen(item.flag);
+    });
+    return box;
+}
+
+QWidget* ProgressWindow::buildFigures()
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* counts = new QGroupBox(tr("Cards"), box);
+    auto* form = new QFormLayout(counts);
+    m_dueNow = figure(QStringLiteral("dueNow"), counts);
+    m_dueTomorrow = figure(QStringLiteral("dueTomorrow"), counts);
+    m_dueWeek = figure(QStringLiteral("dueWeek"), counts);
+    m_learnt = figure(QStringLiteral("learnt"), counts);
+    form->addRow(tr("Due now:"), m_dueNow);
+    form->addRow(tr("Due by the end of tomorrow:"), m_dueTomorrow);
+    form->addRow(tr("Due within seven days:"), m_dueWeek);
+    form->addRow(tr("Learnt:"), m_learnt);
+    layout->addWidget(counts);
+
+    auto* recent =
+        new QGroupBox(tr("Right answers in the last %1 days").arg(mastery::kRecentDays), box);
+    auto* recentLayout = new QVBoxLayout(recent);
+    m_byDirection = figure(QStringLiteral("rightByDirection"), recent);
+    m_byDirection->setAccessibleName(recent->title());
+    recentLayout->addWidget(m_byDirection);
+    m_chart = new DayChart(recent);
+    recentLayout->addWidget(m_chart);
+    layout->addWidget(recent);
+
+    auto* mixed = new QGroupBox(tr("Most often mixed up"), box);
+    auto* mixedLayout = new QVBoxLayout(mixed);
+    m_confusions = new ConfusionList(mixed);
+    mixedLayout->addWidget(m_confusions);
+    m_practise = new QPushButton(tr("&Practise these flags"), mixed);
+    m_practise->setObjectName(QStringLiteral("practiseConfusions"));
+    m_practise->setAccessibleName(tr("Practise the flags most often mixed up"));
+    connect(m_practise, &QPushButton::clicked, this, [this] {
+        const QList<deck::Card> cards = mastery::confusionCards(m_overview.confusions);
+        if (!cards.isEmpty())
+            emit practiseRequested(cards);
+    });
+    mixedLayout->addWidget(m_practise, 0, Qt::AlignLeft);
+    layout->addWidget(mixed);
+    layout->addStretch();
+    return box;
+}
+
+void ProgressWindow::refresh()
+{
+    const QString problem = m_store.problem();
+    m_problem->setVisible(!problem.isEmpty());
+    m_problem->setText(problem);
+
+    m_overview = mastery::read(m_store, now());
+    m_sinceRead.start();
+    m_flags->setOverview(m_overview);
+    m_signals->setOverview(m_overview);
+
+    const mastery::Counts& c = m_overview.counts;
+    m_dueNow->setText(QString::number(c.dueNow));
+    m_dueTomorrow->setText(QString::number(c.dueTomorrow));
+    m_dueWeek->setText(QString::number(c.dueWeek));
+    m_learnt->setText(tr("%1 of %2 cards").arg(c.learnt).arg(c.total));
+
+    QStringList lines;
+    for (deck::Direction direction : deck::kDirections) {
+        for (const progress::DirectionScore& s : m_overview.byDirection) {
+            if (s.direction != deck::directionWord(direction) || s.reviews == 0)
+                continue;
+            lines << tr("%1: %2 of %3 right (%4%)")
+                         .arg(deck::directionTitle(direction))
+                         .arg(s.right)
+                         .arg(s.reviews)
+                         .arg(qRound(100.0 * s.right / s.reviews));
+        }
+    }
+    if (lines.isEmpty())
+        lines << tr("No answers yet.");
+    m_byDirection->setText(lines.join(QLatin1Char('\n')));
+    m_chart->setDays(m_overview.perDay);
+    m_confusions->setConfusions(m_overview.confusions);
+    m_practise->setEnabled(!m_overview.confusions.isEmpty());
+}
+
+void ProgressWindow::showDetails(MasteryCell* cell)
+{
+    m_details->setText(cell->details());
+}
+
+void ProgressWindow::exportProgress()
+{
+    const QString dir = QFileDialog::getExistingDirectory(this, tr("Export progress to a folder"),
+                                                          QDir::homePath());
+    if (dir.isEmpty())
+        return;
+    QString error;
+    if (m_store.exportCsv(dir, &error))
+        QMessageBox::information(
+            this, tr("Progress exported"),
+            tr("cards.csv and reviews.csv are in %1.").arg(QDir::toNativeSeparators(dir)));
+    else
+        QMessageBox::warning(this, tr("Progress not exported"), error);
+}
+
+void ProgressWindow::resetProgress()
+{
+    const auto answer = QMessageBox::question(
+        this, tr("Reset progress"),
+        tr("Start afresh, as if no flag had ever been practised? The old progress file is kept "
+           "beside the new one."),
+        QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Reset)
+        return;
+    const QSet<QString> before = resetFiles(m_store.path());
+    const bool ok = m_store.resetProgress();
+    const QSet<QString> moved = resetFiles(m_store.path()) - before;
+    refresh();
+    if (!ok) {
+        QMessageBox::warning(this, tr("Progress not reset"), m_store.problem());
+        return;
+    }
+    const QString where =
+        moved.isEmpty()
+            ? tr("There was no progress file to keep.")
+            : tr("The old progress is kept in %1.").arg(QDir::toNativeSeparators(*moved.cbegin()));
+    QMessageBox::information(this, tr("Progress reset"),
+                             tr("Progress starts afresh. %1").arg(where));
+}
+
+void ProgressWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Answers given in other windows meanwhile show when the learner comes back; not when the
+    // window has just read them (it is activated as it opens).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        m_sinceRead.elapsed() > kFreshMs)
+        refresh();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The progress window: the mastery map of the forty flags and the 64 two-flag signals, the
+// cards due and learnt, the right answers per direction, the answers per day, the flags most
+// often mixed up, and the learner's data (export and reset). Everything is read from the one
+// progress store. The launcher opens it from the main window's menu, from the end of a practice
+// session and for --progress, and connects its requests to the main and practice windows.
+
+#include "codes/deck.h"
+#include "progressview/mastery.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <functional>
+
+class ConfusionList;
+class DayChart;
+class MasteryCell;
+class MasteryMap;
+class QLabel;
+class QPushButton;
+
+namespace progress {
+class Store;
+}
+
+class ProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<qint64()>;
+
+    /** Shows the progress kept in `store`; `clock` gives UTC ms. */
+    explicit ProgressWindow(progress::Store& store, Clock clock = {}, QWidget* parent = nullptr);
+
+    /** Reads the store again and shows what it holds now. */
+    void refresh();
+    /** What the window shows (tests). */
+    const mastery::Overview& overview() const { return m_overview; }
+    MasteryMap* flagMap() const { return m_flags; }
+    MasteryMap* signalMap() const { return m_signals; }
+
+    /** Asks for a folder and writes the progress there as CSV files. */
+    void exportProgress();
+    /** Asks first, then moves the progress file aside and starts afresh. */
+    void resetProgress();
+
+signals:
+    /** The learner chose a flag to see it presented in the main window. */
+    void flagChosen(FlagIndex flag);
+    /** The learner asked to practise these cards. */
+    void practiseRequested(const QList<deck::Card>& cards);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* buildMaps();
+    QWidget* buildFigures();
+    void showDetails(MasteryCell* cell);
+    qint64 now() const;
+
+    progress::Store& m_store;
+    Clock m_clock;
+    mastery::Overview m_overview;
+    QElapsedTimer m_sinceRead;
+
+    QLabel* m_problem = nullptr;
+    MasteryMap* m_flags = nullptr;
+    MasteryMap* m_signals = nullptr;
+    QLabel* m_details = nullptr;
+    QLabel* m_dueNow = nullptr;
+    QLabel* m_dueTomorrow = nullptr;
+    QLabel* m_dueWeek = nullptr;
+    QLabel* m_learnt = nullptr;
+    QLabel* m_byDirection = nullptr;
+    DayChart* m_chart = nullptr;
+    ConfusionList* m_confusions = nullptr;
+    QPushButton* m_practise = nullptr;
+};

@@ -1,0 +1,353 @@
+// Exams: what each set asks, the same exam from the same seed, and the exam window driven by
+// keys over a real progress file: answers stored under the set's name with the ratings of
+// practice, the result table beside the right answers, the retake of the missed ones, and a time
+// limit that ends the exam and keeps only what was answered in time.
+
+#include "../support/recordingplayer.h"
+#include "codes/deck.h"
+#include "practice/exam.h"
+#include "practice/examwindow.h"
+#include "progress/store.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kStart = 1'780'000'000'000; // a fixed moment, UTC ms
+constexpr qint64 kSecond = 1000;
+constexpr qint64 kMinute = 60 * kSecond;
+
+struct Stored
+{
+    QString item, direction, answer, exam;
+    int rating = 0;
+    bool correct = false;
+};
+
+// What a question looks like, for comparing two exams.
+QString describe(const quiz::Question& q)
+{
+    QStringList choices;
+    for (const deck::Item& item : q.choices)
+        choices << item.id;
+    return QStringLiteral("%1/%2:%3@%4")
+        .arg(q.card.item.id, deck::directionWord(q.card.direction), choices.join(QLatin1Char(',')))
+        .arg(q.correctIndex);
+}
+
+QStringList describe(const QList<quiz::Question>& questions)
+{
+    QStringList list;
+    for (const quiz::Question& q : questions)
+        list << describe(q);
+    return list;
+}
+
+} // namespace
+
+class TestExam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void sets_data();
+    void sets();
+    void sameSeedSameExam_data();
+    void sameSeedSameExam();
+    void typedSeedSitsTheSameExam();
+    void resultTableAndRetake();
+    void timeLimit_data();
+    void timeLimit();
+
+private:
+    QList<Stored> stored();
+    void press(int number) { QTest::keyClick(m_window.get(), Qt::Key(Qt::Key_0 + number)); }
+    void answerRight(bool right);
+    QTableWidget* table() { return m_window->findChild<QTableWidget*>("examResults"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<ExamWindow> m_window;
+    qint64 m_now = kStart;
+};
+
+void TestExam::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_now = kStart;
+    m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(m_store->saving());
+    m_window = std::make_unique<ExamWindow>(*m_store, std::make_unique<RecordingPlayer>(),
+                                            [this] { return m_now; });
+    m_window->show();
+}
+
+void TestExam::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+QList<Stored> TestExam::stored()
+{
+    QList<Stored> list;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("progress.sqlite")));
+        if (!db.open())
+            return list;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT c.item, c.direction, r.answer, r.exam, r.rating, r.correct "
+                              "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id"));
+        while (q.next())
+            list.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toString(), q.value(4).toInt(), q.value(5).toBool()});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return list;
+}
+
+void TestExam::answerRight(bool right)
+{
+    const quiz::Question* q = m_window->currentExam()->current();
+    QVERIFY(q);
+    const int index = right ? q->correctIndex : (q->correctIndex + 1) % int(q->choices.size());
+    m_now += 3 * kSecond;
+    press(index + 1);
+}
+
+void TestExam::sets_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("all flags") << int(exam::Set::Flags) << 40 << "name";
+    QTest::newRow("meanings") << int(exam::Set::Meanings) << 26 << "from-meaning";
+    QTest::newRow("numerals and substitutes") << int(exam::Set::Numerals) << 13 << "name";
+    QTest::newRow("emergency") << int(exam::Set::Emergency) << 4 << "signal";
+    QTest::newRow("signals") << int(exam::Set::Signals) << 64 << "signal";
+    QTest::newRow("morse") << int(exam::Set::Morse) << 36 << "morse";
+}
+
+void TestExam::sets()
+{
+    QFETCH(int, set);
+    QFETCH(int, count);
+    QFETCH(QString, direction);
+    const auto s = exam::Set(set);
+    const QList<deck::Card> cards = exam::setCards(s);
+    QCOMPARE(cards.size(), count);
+    QSet<QString> items;
+    for (const deck::Card& card : cards) {
+        items << card.item.id;
+        QCOMPARE(deck::directionWord(card.direction), direction);
+        switch (s) {
+        case exam::Set::Numerals:
+            // The keys of the numeral pennants and the substitutes.
+            QVERIFY(QByteArray("0123456789,./").contains(kFlagKeys[std::size_t(card.item.flag)]));
+            break;
+        case exam::Set::Meanings:
+            QVERIFY(!deck::meaning(card.item).isEmpty());
+            break;
+        case exam::Set::Morse:
+            QVERIFY(!deck::morsePattern(card.item).isEmpty());
+            break;
+        default:
+            break;
+        }
+    }
+    QCOMPARE(items.size(), count);
+    if (s == exam::Set::Emergency) {
+        QStringList codes;
+        for (const deck::Card& card : cards)
+            codes << deck::name(card.item);
+        codes.sort();
+        // Distress, abandon ship, sinking, fire.
+        QCOMPARE(codes, (QStringList{"AE", "DX", "IT", "NC"}));
+    }
+    QCOMPARE(exam::setFromName(exam::setName(s)), std::optional<exam::Set>(s));
+}
+
+void TestExam::sameSeedSameExam_data()
+{
+    QTest::addColumn<int>("set");
+    for (exam::Set s : exam::kSets)
+        if (s != exam::Set::Missed)
+            QTest::newRow(qPrintable(exam::setName(s))) << int(s);
+}
+
+void TestExam::sameSeedSameExam()
+{
+    QFETCH(int, set);
+    const QList<deck::Card> cards = exam::setCards(exam::Set(set));
+    const QList<quiz::Question> first = exam::paper(cards, 4242);
+    QCOMPARE(describe(exam::paper(cards, 4242)), describe(first));
+    QVERIFY(describe(exam::paper(cards, 4243)) != describe(first));
+
+    // Every card once; always four different choices with the right one where it says, even in
+    // the directions that practice asks by typing once a card is learnt.
+    QSet<QString> asked;
+    for (const quiz::Question& q : first) {
+        asked << q.card.item.id;
+        QCOMPARE(q.mode, quiz::AnswerMode::Choices);
+        QCOMPARE(q.choices.size(), quiz::kChoiceCount);
+        QSet<QString> ids;
+        for (const deck::Item& item : q.choices)
+            ids << item.id;
+        QCOMPARE(ids.size(), quiz::kChoiceCount);
+        QCOMPARE(q.choices[q.correctIndex], q.card.item);
+    }
+    QCOMPARE(asked.size(), cards.size());
+}
+
+void TestExam::typedSeedSitsTheSameExam()
+{
+    // A seed typed on the setup page gives the same questions in the same order twice.
+    // The first sitting starts by the button, the second by Enter in the seed field.
+    QStringList sittings[2];
+    for (QStringList& sitting : sittings) {
+        auto* seed = m_window->findChild<QLineEdit*>(QStringLiteral("seed"));
+        seed->setText(QStringLiteral("31337"));
+        if (&sitting == &sittings[0])
+            QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("startExam")),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(seed, Qt::Key_Return);
+        const exam::Exam* e = m_window->currentExam();
+        QVERIFY(e);
+        QCOMPARE(e->seed(), 31337u);
+        for (const exam::Exam::Answer& a : e->answers())
+            sitting << describe(a.question);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape); // to the result
+        QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("examSeed"))
+                    ->text()
+                    .contains(QStringLiteral("31337")));
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("newExam")),
+                          Qt::LeftButton);
+    }
+    QCOMPARE(sittings[0].size(), 40);
+    QCOMPARE(sittings[1], sittings[0]);
+}
+
+void TestExam::resultTableAndRetake()
+{
+    QVERIFY(m_window->start(exam::Set::Numerals, 7));
+    const QList<exam::Exam::Answer> questions = m_window->currentExam()->answers();
+    for (bool right : {true, true, true, false})
+        answerRight(right);
+    const deck::Item wrong = *m_window->currentExam()->answers()[3].given;
+    QTest::keyClick(m_window.get(), Qt::Key_Escape); // finish now: nine left unanswered
+
+    // Four answers stored under the set's name, Good for right and Again for wrong.
+    const QList<Stored> kept = stored();
+    QCOMPARE(kept.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(kept[i].exam, QStringLiteral("numerals"));
+        QCOMPARE(kept[i].item, questions[i].question.card.item.id);
+        QCOMPARE(kept[i].direction, QStringLiteral("name"));
+        QCOMPARE(kept[i].correct, i < 3);
+        QCOMPARE(kept[i].rating, i < 3 ? int(fsrs::Rating::Good) : int(fsrs::Rating::Again));
+    }
+    QCOMPARE(kept[3].answer, wrong.id);
+
+    // The result: every question, the learner's answer beside the right one.
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examScore"))->text(),
+             QStringLiteral("3 of 13 right"));
+    QTableWidget* t = table();
+    QCOMPARE(t->rowCount(), 13);
+    for (int row = 0; row < 13; ++row) {
+        const QString right = t->item(row, 2)->text();
+        QCOMPARE(right, deck::name(questions[row].question.card.item));
+        const QString outcome = t->item(row, 3)->text();
+        if (row < 3) {
+            QCOMPARE(outcome, QStringLiteral("Right"));
+            QCOMPARE(t->item(row, 1)->text(), right);
+        } else if (row == 3) {
+            QCOMPARE(outcome, QStringLiteral("Wrong"));
+            QCOMPARE(t->item(row, 1)->text(), deck::name(wrong));
+        } else {
+            QCOMPARE(outcome, QStringLiteral("Not answered"));
+        }
+    }
+
+    // "Missed last time" holds the one wrong answer: unanswered questions were never stored.
+    const QList<deck::Card> missedLastTime = exam::setCards(exam::Set::Missed, m_store->lastExam());
+    QCOMPARE(missedLastTime, QList<deck::Card>{questions[3].question.card});
+
+    // The retake asks the wrong and the unanswered ones, and nothing else.
+    const QList<deck::Card> missed = m_window->currentExam()->missedCards();
+    QCOMPARE(missed.size(), 10);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed")),
+                      Qt::LeftButton);
+    const exam::Exam* retake = m_window->currentExam();
+    QCOMPARE(retake->name(), QStringLiteral("missed"));
+    QSet<QString> retaken;
+    for (const exam::Exam::Answer& a : retake->answers())
+        retaken << a.question.card.item.id;
+    QSet<QString> expected;
+    for (const deck::Card& card : missed)
+        expected << card.item.id;
+    QCOMPARE(retaken, expected);
+    while (m_window->currentExam()->current())
+        answerRight(true);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examScore"))->text(),
+             QStringLiteral("10 of 10 right"));
+    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
+    QCOMPARE(stored().size(), 14);
+    QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
+}
+
+void TestExam::timeLimit_data()
+{
+    QTest::addColumn<bool>("lateAnswer");
+    QTest::newRow("the timer ends it") << false;
+    QTest::newRow("an answer after the limit ends it") << true;
+}
+
+void TestExam::timeLimit()
+{
+    QFETCH(bool, lateAnswer);
+    QVERIFY(m_window->start(exam::Set::Flags, 5, 5));
+    answerRight(true);
+    answerRight(false);
+    m_now = kStart + 5 * kMinute - kSecond;
+    m_window->checkTime();
+    QVERIFY(m_window->currentExam()->current());
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("timeLeft"))->text(),
+             QStringLiteral("Time left: 0:01"));
+
+    m_now = kStart + 5 * kMinute + 20 * kSecond;
+    if (lateAnswer)
+        press(1);
+    else
+        m_window->checkTime();
+
+    QVERIFY(!m_window->currentExam()->current());
+    QCOMPARE(stored().size(), 2);
+    QCOMPARE(table()->rowCount(), 40);
+    int unanswered = 0;
+    for (int row = 0; row < 40; ++row)
+        unanswered += table()->item(row, 3)->text() == QStringLiteral("Not answered");
+    QCOMPARE(unanswered, 38);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examScore"))->text(),
+             QStringLiteral("1 of 40 right"));
+    // The time taken stops at the limit.
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examTime"))->text(),
+             QStringLiteral("Time taken: 5:00 (the time ran out)"));
+    // Exam answers never use up the day's new cards.
+    QCOMPARE(m_store->newCardsToday(m_now), 0);
+}
+
+QTEST_MAIN(TestExam)
+#include "tst_exam.moc"

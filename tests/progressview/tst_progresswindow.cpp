@@ -1,0 +1,299 @@
+// The progress window over a small progress file with known answers at known times: each flag's
+// recall and tint, the due and learnt counts, the right answers per direction and per day, the
+// confusions with their pictures and the practice they lead to, the details of a cell, and the
+// keyboard. The expected figures are worked by hand from the scheduler's published formulas.
+
+#include "codes/deck.h"
+#include "practice/flagpicture.h"
+#include "progress/store.h"
+#include "progressview/confusionlist.h"
+#include "progressview/daychart.h"
+#include "progressview/masterymap.h"
+#include "progressview/progresswindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+namespace {
+
+constexpr qint64 kDay = 24LL * 60 * 60 * 1000;
+constexpr qint64 kMinute = 60LL * 1000;
+// 2026-03-10 12:00 UTC: answers are given in the next minutes (and one a day before); the
+// window looks two whole days after the last of them.
+constexpr qint64 kT0 = 1'773'144'000'000;
+constexpr qint64 kNow = kT0 + 2 * kDay + 5 * kMinute;
+
+struct Given
+{
+    const char* item;
+    const char* direction;
+    fsrs::Rating rating;
+    const char* answer; // the item given
+    qint64 at;
+};
+
+// Recall after whole days at a stability, from FSRS-6's forgetting curve with the default
+// decay 0.1542, worked out separately: R = (1 + f t / S)^-0.1542, f = 0.9^(-1/0.1542) - 1.
+//   Good first (S 2.3065), 2 days:  0.9095     Again first (S 0.212), 2 days: 0.6985
+//   Easy first (S 8.2956), 2 days:  0.9678     Again first, 3 days:            0.6595
+const Given kAnswers[] = {
+    {"flag:b", "name", fsrs::Rating::Good, "flag:b", kT0},
+    {"flag:b", "picture", fsrs::Rating::Again, "flag:d", kT0 + kMinute},
+    {"flag:c", "name", fsrs::Rating::Easy, "flag:c", kT0 + 2 * kMinute},
+    {"flag:h", "name", fsrs::Rating::Again, "flag:k", kT0 + 3 * kMinute},
+    {"flag:h", "picture", fsrs::Rating::Again, "flag:k", kT0 + 4 * kMinute},
+    {"flag:e", "name", fsrs::Rating::Again, "flag:i", kT0 - kDay},
+};
+
+FlagIndex flagOf(char letter)
+{
+    return flagForCodeChar(letter);
+}
+
+} // namespace
+
+class TestProgressWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void recallAndTint_data();
+    void recallAndTint();
+    void counts();
+    void recentAnswers();
+    void confusionsAndTheirPractice();
+    void cellDetails();
+    void chooseFlagByMouseAndKeys();
+    void emptyStore();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<ProgressWindow> m_window;
+};
+
+void TestProgressWindow::initTestCase()
+{
+    // Local calendar days are UTC days here, so that the day counts do not depend on the machine.
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
+void TestProgressWindow::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
+    QVERIFY(m_store->saving());
+    // Answers go in in time order, as a learner gives them.
+    QList<Given> answers(std::begin(kAnswers), std::end(kAnswers));
+    std::stable_sort(answers.begin(), answers.end(),
+                     [](const Given& a, const Given& b) { return a.at < b.at; });
+    for (const Given& g : answers) {
+        const bool right = QLatin1String(g.item) == QLatin1String(g.answer);
+        QVERIFY(m_store
+                    ->answer(QLatin1String(g.item), QLatin1String(g.direction), g.rating, right,
+                             QLatin1String(g.answer), 3000, g.at)
+                    .saved);
+    }
+    m_window = std::make_unique<ProgressWindow>(*m_store, [] { return kNow; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestProgressWindow::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestProgressWindow::recallAndTint_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("recall"); // negative: never practised
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("lowest of two directions") << "flag:b" << 0.6985 << 2 << "Flag B, Bravo: 70%";
+    QTest::newRow("easy, in review") << "flag:c" << 0.9678 << 4 << "Flag C, Charlie: 97%";
+    QTest::newRow("wrong twice") << "flag:h" << 0.6985 << 2 << "Flag H, Hotel: 70%";
+    QTest::newRow("wrong three days ago") << "flag:e" << 0.6595 << 1 << "Flag E, Echo: 66%";
+    QTest::newRow("only given, never asked") << "flag:k" << -1.0 << -1 << "not practised yet";
+    QTest::newRow("numeral never practised") << "flag:7" << -1.0 << -1 << "not practised yet";
+    QTest::newRow("signal never practised") << "signal:NC" << -1.0 << -1 << "not practised yet";
+}
+
+void TestProgressWindow::recallAndTint()
+{
+    QFETCH(QString, item);
+    QFETCH(double, recall);
+    QFETCH(int, band);
+    QFETCH(QString, spoken);
+    MasteryCell* cell = m_window->flagMap()->cell(item);
+    if (!cell)
+        cell = m_window->signalMap()->cell(item);
+    QVERIFY(cell);
+    if (recall < 0) {
+        QVERIFY(!cell->recall());
+    } else {
+        QVERIFY(cell->recall());
+        QVERIFY2(std::abs(*cell->recall() - recall) < 0.0005,
+                 qPrintable(QString::number(*cell->recall())));
+    }
+    QCOMPARE(tint::band(cell->recall()), band);
+    QVERIFY2(cell->accessibleName().contains(spoken), qPrintable(cell->accessibleName()));
+
+    // The cell is painted in its band's colour, or grey.
+    const QImage image = cell->grab().toImage();
+    const QColor corner = image.pixelColor(image.width() / 8 + 2, 3);
+    QCOMPARE(corner.rgb(), tint::colour(cell->recall()).rgb());
+}
+
+void TestProgressWindow::counts()
+{
+    // Due now: b name (10 min), b picture, h name, h picture, e name (1 min each); c is due in
+    // 8 days, within the week but not by the end of tomorrow. Only c is in review.
+    const mastery::Counts& c = m_window->overview().counts;
+    QCOMPARE(c.dueNow, 5);
+    QCOMPARE(c.dueTomorrow, 5);
+    QCOMPARE(c.dueWeek, 6);
+    QCOMPARE(c.learnt, 1);
+    QCOMPARE(c.total, int(deck::cardsInTeachingOrder().size()));
+    QCOMPARE(c.total, 296);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueNow"))->text(), QStringLiteral("5"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueWeek"))->text(), QStringLiteral("6"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("learnt"))->text(),
+             QStringLiteral("1 of 296 cards"));
+}
+
+void TestProgressWindow::recentAnswers()
+{
+    const QString text = m_window->findChild<QLabel*>(QStringLiteral("rightByDirection"))->text();
+    QCOMPARE(text, QStringLiteral("Flag to name: 2 of 4 right (50%)\nName to flag: 0 of 2 right "
+                                  "(0%)"));
+    const QList<progress::DayCount>& days =
+        m_window->findChild<DayChart*>(QStringLiteral("dayChart"))->days();
+    QCOMPARE(days.size(), 30);
+    QCOMPARE(days.last().day, QDate(2026, 3, 12));
+    QCOMPARE(days[27].day, QDate(2026, 3, 10));
+    QCOMPARE(days[27].reviews, 5);
+    QCOMPARE(days[27].right, 2);
+    QCOMPARE(days[26].reviews, 1);
+    int total = 0;
+    for (const progress::DayCount& d : days)
+        total += d.reviews;
+    QCOMPARE(total, 6);
+}
+
+void TestProgressWindow::confusionsAndTheirPractice()
+{
+    auto* list = m_window->findChild<ConfusionList*>(QStringLiteral("confusions"));
+    QVERIFY(list);
+    QCOMPARE(list->confusions().size(), 3);
+    QWidget* first = list->findChild<QWidget*>(QStringLiteral("confusion1"));
+    QVERIFY(first);
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("text"))->text(),
+             QStringLiteral("Asked H Hotel, answered K Kilo, 2 times"));
+    const QList<FlagPicture*> pictures = first->findChildren<FlagPicture*>();
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures[0]->flags(), QList<FlagIndex>{flagOf('H')});
+    QCOMPARE(pictures[1]->flags(), QList<FlagIndex>{flagOf('K')});
+    QCOMPARE(list->findChild<QWidget*>(QStringLiteral("confusion2"))
+                 ->findChild<QLabel*>(QStringLiteral("text"))
+                 ->text(),
+             QStringLiteral("Asked B Bravo, answered D Delta, once"));
+    QCOMPARE(list->findChild<QWidget*>(QStringLiteral("confusion3"))
+                 ->findChild<QLabel*>(QStringLiteral("text"))
+                 ->text(),
+             QStringLiteral("Asked E Echo, answered I India, once"));
+
+    // The practice asked for holds every card of the six flags, and nothing else.
+    QList<deck::Card> asked;
+    connect(m_window.get(), &ProgressWindow::practiseRequested, this,
+            [&](const QList<deck::Card>& cards) { asked = cards; });
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("practiseConfusions")),
+                      Qt::LeftButton);
+    QSet<QString> items;
+    QSet<QString> cards;
+    for (const deck::Card& card : asked) {
+        items << card.item.id;
+        cards << card.item.id + deck::directionWord(card.direction);
+        QVERIFY(deck::applies(card.item, card.direction));
+    }
+    QCOMPARE(items, (QSet<QString>{"flag:h", "flag:k", "flag:b", "flag:d", "flag:e", "flag:i"}));
+    QCOMPARE(cards.size(), asked.size());
+    int expected = 0;
+    for (char letter : {'H', 'K', 'B', 'D', 'E', 'I'})
+        for (deck::Direction d : deck::kDirections)
+            expected += deck::applies(deck::flagItem(flagOf(letter)), d);
+    QCOMPARE(asked.size(), expected);
+}
+
+void TestProgressWindow::cellDetails()
+{
+    MasteryCell* b = m_window->flagMap()->cell(QStringLiteral("flag:b"));
+    const QStringList lines = b->toolTip().split(QLatin1Char('\n'));
+    // Heading, then every direction that applies to B, in order.
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Flag to name: 1 answer, 1 right; last ")));
+    QVERIFY(lines[1].contains(QStringLiteral("next due")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("Name to flag: 1 answer, 0 right")));
+    QVERIFY(lines.contains(QStringLiteral("Morse to flag: not practised yet")));
+
+    // Focus shows the same in the details label.
+    b->setFocus();
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("details"))->text(), b->details());
+}
+
+void TestProgressWindow::chooseFlagByMouseAndKeys()
+{
+    QList<FlagIndex> chosen;
+    connect(m_window.get(), &ProgressWindow::flagChosen, this, [&](FlagIndex f) { chosen << f; });
+    MasteryMap* map = m_window->flagMap();
+    QTest::mouseClick(map->cell(QStringLiteral("flag:b")), Qt::LeftButton);
+    QCOMPARE(chosen, QList<FlagIndex>{flagOf('B')});
+
+    // Ten to a column as in the main window: down from B is C, right of B is L.
+    map->cell(QStringLiteral("flag:b"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), map->cell(QStringLiteral("flag:c")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), map->cell(QStringLiteral("flag:m")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(chosen, (QList<FlagIndex>{flagOf('B'), flagOf('M'), flagOf('M')}));
+    // At the edge the focus stays.
+    map->cell(QStringLiteral("flag:0"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), map->cell(QStringLiteral("flag:0")));
+
+    // Tab leaves the map from the cell last focused, not through every cell.
+    m_window->flagMap()->cell(QStringLiteral("flag:m"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!map->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(map->cell(QStringLiteral("flag:m"))->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(map->cell(QStringLiteral("flag:b"))->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestProgressWindow::emptyStore()
+{
+    m_window.reset();
+    QVERIFY(m_store->resetProgress());
+    ProgressWindow window(*m_store, [] { return kNow; });
+    const mastery::Overview& o = window.overview();
+    QCOMPARE(o.counts.dueNow, 0);
+    QCOMPARE(o.counts.learnt, 0);
+    for (const mastery::ItemMastery& item : o.items)
+        QVERIFY(!item.recall);
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("practiseConfusions"))->isEnabled());
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("noConfusions")));
+}
+
+QTEST_MAIN(TestProgressWindow)
+#include "tst_progresswindow.moc"
