@@ -1,6 +1,7 @@
 // Runs a fuzz target over saved inputs without the fuzzing engine: each file named, and every file
-// in each folder named, is given to the target once. Used by the tests to replay the inputs that
-// once crashed a target, and the program's own data files.
+// in each folder named, is given to the target once; a name that is neither fails the run. Used
+// by the tests to replay the seed corpus, the inputs that once made a target fail, and the
+// program's own data files.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,11 @@ int main(int argc, char** argv)
             for (const auto& entry : fs::directory_iterator(arg))
                 if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
                     inputs.push_back(entry.path());
-        } else {
+        } else if (fs::is_regular_file(arg)) {
             inputs.push_back(arg);
+        } else {
+            std::fprintf(stderr, "%s: no such file or folder\n", argv[i]);
+            return 1;
         }
     }
     for (const fs::path& input : inputs) {

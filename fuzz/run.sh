@@ -5,6 +5,9 @@
 # fails so that it is seen and fixed.
 #
 #   fuzz/run.sh [SECONDS]      (60 seconds a target unless told)
+#
+# Not part of ./test.sh, whose result must not depend on what random inputs turn up: the tests
+# replay the seeds and fuzz/regressions/ in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}

@@ -9,7 +9,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
     at-spi2-core python3-pyatspi dbus
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
     clang clang-format libclang-rt-14-dev valgrind
     nodejs
 )

@@ -202,7 +202,10 @@ void TestMMFlags::morseOfEachKind()
     QFETCH(QString, text);
     QFETCH(QStringList, files);
     bool lampSeen = false;
-    connect(&m_window->sounder(), &MorseSounder::lampChanged, this,
+    // The window outlives this function and its lamp goes out when the window goes: the
+    // connection ends with the function, before lampSeen does.
+    QObject watching;
+    connect(&m_window->sounder(), &MorseSounder::lampChanged, &watching,
             [&](bool lit) { lampSeen |= lit; });
     m_window->ShowFlag(FlagIndex(index));
     QCOMPARE(morse(), text);

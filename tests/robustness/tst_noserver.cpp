@@ -117,7 +117,9 @@ private slots:
         auto* morse = window.findChild<QLabel*>(QStringLiteral("Morse"));
         QVERIFY(morse);
         int flashes = 0;
-        connect(&window.sounder(), &MorseSounder::lampChanged, this,
+        // Ends before flashes does; the window, which signals once more as it goes, ends after.
+        QObject watching;
+        connect(&window.sounder(), &MorseSounder::lampChanged, &watching,
                 [&](bool lit) { flashes += lit; });
 
         QList<FlagIndex> flags;
