@@ -11,6 +11,12 @@ int primaryCode(const QSqlError& error)
     return ok ? code & 0xff : 0;
 }
 
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == kBusy || code == kLocked;
+}
+
 bool isCorruption(const QSqlError& error)
 {
     const int code = primaryCode(error);

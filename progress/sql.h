@@ -16,12 +16,17 @@ namespace progress::sql {
 // SQLite's primary result codes that the store acts on.
 inline constexpr int kCorrupt = 11;
 inline constexpr int kNotADatabase = 26;
+inline constexpr int kBusy = 5;
+inline constexpr int kLocked = 6;
 
 /** SQLite's primary result code of an error, 0 when there is none. */
 int primaryCode(const QSqlError& error);
 
 /** Whether the error says the file is damaged or not a database at all. */
 bool isCorruption(const QSqlError& error);
+
+/** Whether another connection held the file (SQLITE_BUSY or SQLITE_LOCKED). */
+bool isBusy(const QSqlError& error);
 
 /** Prepares `sql` on `query`, binds `values` in order and runs it. */
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {});

@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,8 @@ namespace {
 
 // Another Pennolo may hold the file's lock while it writes an answer: wait this long for it.
 constexpr int kBusyTimeoutMs = 5000;
+// How long to wait before trying again a file that another program holds.
+constexpr int kBusyRetryMs = 20;
 
 // The companions SQLite keeps beside a database file; they move with it.
 const QStringList kCompanions = {QStringLiteral("-wal"), QStringLiteral("-shm"),
@@ -89,10 +93,20 @@ void Store::open()
                          .arg(nativePath(info.absolutePath())));
         return;
     }
-    // A broken file is moved aside once and the store opens a new one in its place.
+    // A broken file is moved aside once and the store opens a new one in its place. A file that
+    // another Pennolo holds just now (making it, or changing its journal) is tried again.
+    QElapsedTimer waited;
+    waited.start();
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString detail;
-        const Opened opened = openFile(&detail);
+        Opened opened = openFile(&detail);
+        while (opened == Opened::Busy && waited.elapsed() < kBusyTimeoutMs) {
+            close();
+            QThread::msleep(kBusyRetryMs);
+            opened = openFile(&detail);
+        }
+        if (opened == Opened::Busy)
+            opened = Opened::Unwritable;
         if (opened == Opened::Ready) {
             m_saving = true;
             m_problem = problem;
@@ -137,6 +151,8 @@ Store::Opened Store::openFile(QString* detail)
     m_open = true;
     auto failed = [detail](const QSqlError& error) {
         *detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        if (sql::isBusy(error))
+            return Opened::Busy;
         return sql::isCorruption(error) ? Opened::Broken : Opened::Unwritable;
     };
     if (!db.open())
@@ -153,14 +169,22 @@ Store::Opened Store::openFile(QString* detail)
         }
     }
     QSqlError error;
+    // The version and the tables are read in one transaction, so that both come from the same
+    // moment: another Pennolo may be making the file's tables just now, and a file seen with
+    // its tables but before its version would pass for someone else's.
+    QSqlQuery snapshot(db);
+    if (!snapshot.exec(QStringLiteral("BEGIN")))
+        return failed(snapshot.lastError());
     const int version = schema::version(db, &error);
-    if (version < 0)
+    const bool foreign = version == 0 && !error.isValid() && schema::hasTables(db, &error);
+    snapshot.exec(QStringLiteral("COMMIT"));
+    if (version < 0 || error.isValid())
         return failed(error);
     if (version > schema::kVersion)
         return Opened::Newer;
     // Someone else's database is moved aside as it was found.
-    if (version == 0 && schema::hasTables(db, &error))
-        return error.isValid() ? failed(error) : Opened::Foreign;
+    if (foreign)
+        return Opened::Foreign;
 
     {
         QSqlQuery query(db);

@@ -89,7 +89,7 @@ signals:
     void problemChanged(const QString& problem);
 
 private:
-    enum class Opened { Ready, Broken, Foreign, Newer, Unwritable };
+    enum class Opened { Ready, Broken, Foreign, Newer, Unwritable, Busy };
     struct CheckResult
     {
         bool broken = false;

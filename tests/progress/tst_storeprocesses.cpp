@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 #include <csignal>
 
 namespace {
@@ -128,6 +131,37 @@ private slots:
         QCOMPARE(state.integrity, "ok");
         QCOMPARE(state.reviewIds, ids);
         QVERIFY(state.repsMatchReviews);
+    }
+
+    void programsStartingTogetherShareOneFile()
+    {
+        // Several programs open a file that none of them has made yet, a few times over: one
+        // makes it, the others wait for it, and none takes it for a broken or foreign file.
+        constexpr int kPrograms = 4, kAnswers = 10, kRounds = 15;
+        for (int round = 0; round < kRounds; ++round) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("progress.sqlite");
+            std::vector<std::unique_ptr<QProcess>> programs;
+            for (int p = 0; p < kPrograms; ++p) {
+                programs.push_back(std::make_unique<QProcess>());
+                programs.back()->start(answerer(),
+                                       {path, QString::number(kAnswers), QString::number(p + 1)});
+            }
+            QSet<qint64> ids;
+            QByteArray pending;
+            for (auto& program : programs) {
+                QVERIFY(program->waitForFinished(120000));
+                QCOMPARE(program->exitCode(), 0);
+                for (qint64 id : reportedIds(*program, &pending))
+                    ids.insert(id);
+            }
+            QCOMPARE(ids.size(), kPrograms * kAnswers);
+            const FileState state = readFile(path);
+            QCOMPARE(state.integrity, "ok");
+            QCOMPARE(state.reviewIds, ids);
+            QVERIFY2(QDir(dir.path()).entryList({"*.corrupt-*"}).isEmpty(),
+                     "a file was moved aside");
+        }
     }
 };
 
