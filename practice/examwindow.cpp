@@ -3,7 +3,7 @@
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
-#include "practice/lamp.h"
+#include "practice/questionview.h"
 #include "progress/store.h"
 
 #include <QCloseEvent>
@@ -27,7 +27,6 @@ namespace {
 
 constexpr qint64 kMinuteMs = 60 * 1000;
 constexpr int kTickMs = 1000;
-constexpr QSize kChoiceIcon(72, 48);
 constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
@@ -76,7 +75,7 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     m_tick->setInterval(kTickMs);
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
-            [this](bool lit) { m_lamp->setLit(lit); });
+            [this](bool lit) { m_view->setLampLit(lit); });
     resize(600, 640);
 }
 
@@ -164,58 +163,13 @@ QWidget* ExamWindow::buildQuestionPage()
     top->addWidget(m_timeLeft);
     layout->addLayout(top);
 
-    m_ask = new QLabel(page);
-    m_ask->setObjectName(QStringLiteral("examAsk"));
-    m_ask->setWordWrap(true);
-    QFont askFont = m_ask->font();
-    askFont.setPointSizeF(askFont.pointSizeF() * 1.3);
-    askFont.setBold(true);
-    m_ask->setFont(askFont);
-    layout->addWidget(m_ask);
-
-    m_prompt = new QStackedWidget(page);
-    m_promptPicture = new FlagPicture;
-    m_promptPicture->setObjectName(QStringLiteral("examPicture"));
-    m_promptPicture->setAccessibleName(tr("The flags asked about"));
-    m_promptText = new QLabel;
-    m_promptText->setObjectName(QStringLiteral("examText"));
-    m_promptText->setWordWrap(true);
-    m_promptText->setAlignment(Qt::AlignCenter);
-    m_promptText->setFont(askFont);
-    m_promptText->setAccessibleName(tr("Question"));
-    auto* lampPage = new QWidget;
-    auto* lampLayout = new QVBoxLayout(lampPage);
-    m_lamp = new Lamp(lampPage);
-    m_lamp->setObjectName(QStringLiteral("examLamp"));
-    m_lamp->setAccessibleName(tr("Signal lamp"));
-    auto* replay = new QPushButton(tr("&Play again"), lampPage);
-    replay->setObjectName(QStringLiteral("examReplay"));
-    replay->setAccessibleName(tr("Play the Morse again"));
-    replay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    replay->setAutoDefault(false);
-    connect(replay, &QPushButton::clicked, this, [this] {
+    m_view = new QuestionView(page);
+    connect(m_view, &QuestionView::choiceClicked, this, [this](int i) { answer(i); });
+    connect(m_view, &QuestionView::replayRequested, this, [this] {
         if (const quiz::Question* q = m_exam ? m_exam->current() : nullptr)
             playMorse(deck::morsePattern(q->card.item));
     });
-    lampLayout->addWidget(m_lamp, 1);
-    lampLayout->addWidget(replay, 0, Qt::AlignHCenter);
-    m_prompt->addWidget(m_promptPicture);
-    m_prompt->addWidget(m_promptText);
-    m_prompt->addWidget(lampPage);
-    layout->addWidget(m_prompt, 1);
-
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < quiz::kChoiceCount; ++i) {
-        auto* button = new QPushButton(page);
-        button->setObjectName(QStringLiteral("examChoice%1").arg(i + 1));
-        button->setAutoDefault(false);
-        button->setMinimumHeight(48);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        connect(button, &QPushButton::clicked, this, [this, i] { answer(i); });
-        grid->addWidget(button, i / 2, i % 2);
-        m_choices.append(button);
-    }
-    layout->addLayout(grid);
+    layout->addWidget(m_view, 1);
 
     auto* bottom = new QHBoxLayout;
     auto* stop = new QPushButton(tr("&Finish now"), page);
@@ -381,75 +335,7 @@ void ExamWindow::showQuestion()
                           .arg(m_exam->count())
                           .arg(deck::directionTitle(card.direction)));
     showTimeLeft();
-    switch (card.direction) {
-    case deck::Direction::Name:
-        m_ask->setText(tr("What is this flag called?"));
-        break;
-    case deck::Direction::Picture:
-        m_ask->setText(tr("Which flag is this?"));
-        break;
-    case deck::Direction::Meaning:
-        m_ask->setText(tr("What does this flag mean when it is flown alone?"));
-        break;
-    case deck::Direction::FromMeaning:
-        m_ask->setText(tr("Which flag, flown alone, means this?"));
-        break;
-    case deck::Direction::Morse:
-        m_ask->setText(tr("Which flag has this Morse code?"));
-        break;
-    case deck::Direction::Signal:
-        m_ask->setText(tr("What does this hoist signal?"));
-        break;
-    case deck::Direction::Hoist:
-        m_ask->setText(tr("Which hoist signals this?"));
-        break;
-    }
-    switch (card.direction) {
-    case deck::Direction::Name:
-    case deck::Direction::Meaning:
-    case deck::Direction::Signal:
-        m_promptPicture->setFlags(deck::flags(card.item));
-        m_prompt->setCurrentIndex(0);
-        break;
-    case deck::Direction::Picture:
-        m_promptText->setText(deck::name(card.item));
-        m_prompt->setCurrentIndex(1);
-        break;
-    case deck::Direction::FromMeaning:
-    case deck::Direction::Hoist:
-        m_promptText->setText(deck::meaning(card.item));
-        m_prompt->setCurrentIndex(1);
-        break;
-    case deck::Direction::Morse:
-        m_prompt->setCurrentIndex(2);
-        break;
-    }
-    m_promptText->setAccessibleDescription(m_promptText->text());
-
-    const bool pictures = quiz::answerIsPicture(card.direction);
-    const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < m_choices.size(); ++i) {
-        QPushButton* button = m_choices[i];
-        const bool used = i < question->choices.size();
-        button->setVisible(used);
-        if (!used)
-            continue;
-        const deck::Item& item = question->choices[i];
-        if (pictures) {
-            const QList<FlagIndex> flags = deck::flags(item);
-            const QSize size(kChoiceIcon.width(), int(kChoiceIcon.height() * flags.size() * 1.1));
-            button->setIcon(FlagPicture::pixmap(flags, size, ratio));
-            button->setIconSize(size);
-            button->setText(QStringLiteral("&%1").arg(i + 1));
-            button->setAccessibleName(tr("Choice %1").arg(i + 1));
-        } else {
-            button->setIcon(QIcon());
-            const QString text = quiz::choiceText(card.direction, item);
-            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
-                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
-            button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
-        }
-    }
+    m_view->showQuestion(*question);
     setFocus();
     m_shownAt = now();
     if (card.direction == deck::Direction::Morse) {
@@ -457,8 +343,10 @@ void ExamWindow::showQuestion()
         const QString pattern = deck::morsePattern(card.item);
         const int number = m_exam->number();
         QTimer::singleShot(0, this, [this, pattern, number] {
-            if (m_exam && m_exam->current() && m_exam->number() == number)
+            if (m_exam && m_exam->current() && m_exam->number() == number) {
+                repaint(); // the question is on screen before its first element sounds
                 playMorse(pattern);
+            }
         });
     }
 }

@@ -15,7 +15,7 @@
 #include <memory>
 
 class FlagPicture;
-class Lamp;
+class QuestionView;
 class MorseSounder;
 class QComboBox;
 class QLabel;
@@ -96,12 +96,7 @@ private:
     // Question page.
     QLabel* m_header = nullptr;
     QLabel* m_timeLeft = nullptr;
-    QLabel* m_ask = nullptr;
-    QStackedWidget* m_prompt = nullptr;
-    FlagPicture* m_promptPicture = nullptr;
-    QLabel* m_promptText = nullptr;
-    Lamp* m_lamp = nullptr;
-    QList<QPushButton*> m_choices;
+    QuestionView* m_view = nullptr;
     // Result page.
     QLabel* m_score = nullptr;
     QLabel* m_taken = nullptr;

@@ -5,6 +5,7 @@
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
+#include "practice/questionview.h"
 #include "progress/store.h"
 
 #include <QCloseEvent>
@@ -28,37 +29,6 @@ namespace {
 constexpr int kDefaultQuestions = 20;
 constexpr int kDefaultNewPerDay = 10;
 constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
-
-// A round signal lamp that lights while a Morse element sounds.
-class Lamp : public QWidget
-{
-public:
-    explicit Lamp(QWidget* parent) : QWidget(parent)
-    {
-        setMinimumSize(96, 96);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-    void setLit(bool lit)
-    {
-        m_lit = lit;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal d = std::min(width(), height()) * 0.8;
-        const QRectF disc((width() - d) / 2, (height() - d) / 2, d, d);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 2));
-        p.setBrush(m_lit ? QColor(0xFF, 0xE0, 0x40) : palette().color(QPalette::Mid));
-        p.drawEllipse(disc);
-    }
-
-private:
-    bool m_lit = false;
-};
 
 // The Morse of a pattern written out: "dah-di-di-dit".
 QString spelled(const QString& pattern)
@@ -111,14 +81,11 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
-            [this](bool lit) { static_cast<Lamp*>(m_lamp)->setLit(lit); });
+            [this](bool lit) { m_view->setLampLit(lit); });
     // Bring the window up to date before each sound, which holds the thread while it plays: the
     // question shows and the lamp is lit while its element sounds.
-    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-        if (m_lamp->isVisible())
-            m_lamp->repaint();
-    });
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this,
+            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
     resize(560, 620);
 }
 
@@ -204,72 +171,17 @@ QWidget* PracticeWindow::buildQuestionPage()
     m_header->setObjectName(QStringLiteral("header"));
     layout->addWidget(m_header);
 
-    m_ask = new QLabel(page);
-    m_ask->setObjectName(QStringLiteral("ask"));
-    m_ask->setWordWrap(true);
-    QFont askFont = m_ask->font();
-    askFont.setPointSizeF(askFont.pointSizeF() * 1.3);
-    askFont.setBold(true);
-    m_ask->setFont(askFont);
-    layout->addWidget(m_ask);
-
-    m_prompt = new QStackedWidget(page);
-    m_promptPicture = new FlagPicture;
-    m_promptPicture->setObjectName(QStringLiteral("promptPicture"));
-    m_promptPicture->setAccessibleName(tr("The flags asked about"));
-    m_promptText = new QLabel;
-    m_promptText->setObjectName(QStringLiteral("promptText"));
-    m_promptText->setWordWrap(true);
-    m_promptText->setAlignment(Qt::AlignCenter);
-    m_promptText->setFont(askFont);
-    m_promptText->setAccessibleName(tr("Question"));
-    auto* lampPage = new QWidget;
-    auto* lampLayout = new QVBoxLayout(lampPage);
-    m_lamp = new Lamp(lampPage);
-    m_lamp->setObjectName(QStringLiteral("lamp"));
-    m_lamp->setAccessibleName(tr("Signal lamp"));
-    accessibility::setGraphic(m_lamp, tr("Lights while the Morse code sounds"));
-    m_replay = new QPushButton(tr("&Play again"), lampPage);
-    m_replay->setObjectName(QStringLiteral("replay"));
-    m_replay->setAccessibleName(tr("Play the Morse again"));
-    m_replay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_replay->setAutoDefault(false);
-    connect(m_replay, &QPushButton::clicked, this, [this] {
+    m_view = new QuestionView(page);
+    accessibility::setGraphic(m_view->lamp(), tr("Lights while the Morse code sounds"));
+    connect(m_view, &QuestionView::choiceClicked, this, [this](int i) {
+        if (m_question && !m_answered && i < m_question->choices.size())
+            answer(m_question->choices[i]);
+    });
+    connect(m_view, &QuestionView::replayRequested, this, [this] {
         if (m_question && !m_answered)
             playMorse(deck::morsePattern(m_question->card.item));
     });
-    lampLayout->addWidget(m_lamp, 1);
-    lampLayout->addWidget(m_replay, 0, Qt::AlignHCenter);
-    m_prompt->addWidget(m_promptPicture);
-    m_prompt->addWidget(m_promptText);
-    m_prompt->addWidget(lampPage);
-    layout->addWidget(m_prompt, 1);
-
-    m_answers = new QStackedWidget(page);
-    auto* choices = new QWidget;
-    auto* grid = new QGridLayout(choices);
-    for (int i = 0; i < quiz::kChoiceCount; ++i) {
-        auto* button = new QPushButton(choices);
-        button->setObjectName(QStringLiteral("choice%1").arg(i + 1));
-        button->setAutoDefault(false);
-        button->setMinimumHeight(48);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            if (m_question && !m_answered && i < m_question->choices.size())
-                answer(m_question->choices[i]);
-        });
-        grid->addWidget(button, i / 2, i % 2);
-        m_choices.append(button);
-    }
-    m_typedHint = new QLabel(
-        tr("Type the flag's key: a letter, a digit, or , . / for the substitutes and # for the "
-           "code pennant."));
-    m_typedHint->setObjectName(QStringLiteral("typedHint"));
-    m_typedHint->setWordWrap(true);
-    m_typedHint->setAlignment(Qt::AlignCenter);
-    m_answers->addWidget(choices);
-    m_answers->addWidget(m_typedHint);
-    layout->addWidget(m_answers);
+    layout->addWidget(m_view, 1);
 
     m_feedback = new QWidget(page);
     m_feedback->setObjectName(QStringLiteral("feedback"));
@@ -281,7 +193,10 @@ QWidget* PracticeWindow::buildQuestionPage()
     auto* texts = new QVBoxLayout;
     m_verdict = new QLabel(m_feedback);
     m_verdict->setObjectName(QStringLiteral("verdict"));
-    m_verdict->setFont(askFont);
+    QFont verdictFont = m_verdict->font();
+    verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.3);
+    verdictFont.setBold(true);
+    m_verdict->setFont(verdictFont);
     m_rightText = new QLabel(m_feedback);
     m_rightText->setObjectName(QStringLiteral("rightAnswer"));
     m_rightText->setWordWrap(true);
@@ -431,27 +346,6 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     showQuestion();
 }
 
-QString PracticeWindow::questionText(deck::Direction direction) const
-{
-    switch (direction) {
-    case deck::Direction::Name:
-        return tr("What is this flag called?");
-    case deck::Direction::Picture:
-        return tr("Which flag is this?");
-    case deck::Direction::Meaning:
-        return tr("What does this flag mean when it is flown alone?");
-    case deck::Direction::FromMeaning:
-        return tr("Which flag, flown alone, means this?");
-    case deck::Direction::Morse:
-        return tr("Which flag has this Morse code?");
-    case deck::Direction::Signal:
-        return tr("What does this hoist signal?");
-    case deck::Direction::Hoist:
-        return tr("Which hoist signals this?");
-    }
-    return {};
-}
-
 void PracticeWindow::showQuestion()
 {
     quietMorse();
@@ -468,58 +362,7 @@ void PracticeWindow::showQuestion()
                           .arg(m_session->count())
                           .arg(deck::directionTitle(card.direction)) +
                       (m_session->isRepeat() ? tr(" · again") : QString()));
-    m_ask->setText(questionText(card.direction));
-
-    switch (card.direction) {
-    case deck::Direction::Name:
-    case deck::Direction::Meaning:
-    case deck::Direction::Signal:
-        m_promptPicture->setFlags(deck::flags(card.item));
-        m_prompt->setCurrentIndex(0);
-        break;
-    case deck::Direction::Picture:
-        m_promptText->setText(deck::name(card.item));
-        m_prompt->setCurrentIndex(1);
-        break;
-    case deck::Direction::FromMeaning:
-    case deck::Direction::Hoist:
-        m_promptText->setText(deck::meaning(card.item));
-        m_prompt->setCurrentIndex(1);
-        break;
-    case deck::Direction::Morse:
-        m_prompt->setCurrentIndex(2);
-        break;
-    }
-    m_promptText->setAccessibleDescription(m_promptText->text());
-
-    const bool pictures = quiz::answerIsPicture(card.direction);
-    const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < m_choices.size(); ++i) {
-        QPushButton* button = m_choices[i];
-        const bool used = i < m_question->choices.size();
-        button->setVisible(used);
-        button->setEnabled(true);
-        if (!used)
-            continue;
-        const deck::Item& item = m_question->choices[i];
-        if (pictures) {
-            const QList<FlagIndex> flags = deck::flags(item);
-            const QSize size(72 * 1, int(48 * flags.size() * 1.1));
-            button->setIcon(FlagPicture::pixmap(flags, size, ratio));
-            button->setIconSize(size);
-            button->setText(QStringLiteral("&%1").arg(i + 1));
-            button->setAccessibleName(tr("Choice %1").arg(i + 1));
-            button->setAccessibleDescription(QString());
-        } else {
-            button->setIcon(QIcon());
-            const QString text = quiz::choiceText(card.direction, item);
-            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
-                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
-            button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
-        }
-    }
-    m_answers->setCurrentIndex(m_question->mode == quiz::AnswerMode::Typed ? 1 : 0);
-    m_answers->show();
+    m_view->showQuestion(*m_question);
     m_feedback->hide();
     setFocus();
     m_shown.start();
@@ -605,19 +448,7 @@ QString PracticeWindow::describe(const deck::Item& item) const
 void PracticeWindow::showFeedback(bool right, const deck::Item& given)
 {
     const deck::Item& item = m_question->card.item;
-    // The right choice is marked, and a wrong one given; the others step back.
-    for (int i = 0; i < m_question->choices.size(); ++i) {
-        QPushButton* button = m_choices[i];
-        const deck::Item& choice = m_question->choices[i];
-        const bool isRight = choice == item, isGiven = choice == given;
-        button->setEnabled(isRight || isGiven);
-        if (isRight || isGiven) {
-            const QString mark = isRight ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
-            button->setText(mark + button->text());
-            button->setAccessibleName((isRight ? tr("Right answer, %1") : tr("Your answer, %1"))
-                                          .arg(button->accessibleName()));
-        }
-    }
+    m_view->markAnswer(*m_question, given);
     m_verdict->setText(right ? tr("Right!") : tr("Not quite."));
     m_verdict->setAccessibleName(m_verdict->text());
     QStringList lines;

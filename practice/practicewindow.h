@@ -17,6 +17,7 @@
 #include <optional>
 
 class FlagPicture;
+class QuestionView;
 class MorseSounder;
 class QGridLayout;
 class QHBoxLayout;
@@ -78,7 +79,6 @@ private:
     void endSession();
     void playMorse(const QString& pattern);
     void quietMorse();
-    QString questionText(deck::Direction direction) const;
     QString describe(const deck::Item& item) const;
     qint64 now() const;
     bool learnt(const deck::Card& card) const;
@@ -101,15 +101,7 @@ private:
     QLabel* m_storeProblem = nullptr;
     // Question page.
     QLabel* m_header = nullptr;
-    QLabel* m_ask = nullptr;
-    QStackedWidget* m_prompt = nullptr;
-    FlagPicture* m_promptPicture = nullptr;
-    QLabel* m_promptText = nullptr;
-    QWidget* m_lamp = nullptr;
-    QPushButton* m_replay = nullptr;
-    QStackedWidget* m_answers = nullptr;
-    QList<QPushButton*> m_choices;
-    QLabel* m_typedHint = nullptr;
+    QuestionView* m_view = nullptr;
     QWidget* m_feedback = nullptr;
     QLabel* m_verdict = nullptr;
     FlagPicture* m_rightPicture = nullptr;
