@@ -50,3 +50,19 @@ shoot "$about" about.png
 click_in "$about" 446 326                   # the warning triangle: legal notice
 legals=$(window_named "Tarnwick Legal Matters")
 shoot "$legals" legals.png
+
+# The practice window alone, over a fresh progress file: a question answered, with its feedback.
+e2e_cleanup
+export XDG_DATA_HOME XDG_CONFIG_HOME
+XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d)
+"$program" --practice >/tmp/pennolo-screenshots-practice.log 2>&1 </dev/null &
+PENNOLO_PID=$!
+practice=$(window_named "Pennolo practice")
+xdotool windowfocus --sync "$practice"
+sleep 0.5
+xdotool key Return; sleep 0.5
+xdotool key 1; sleep 0.3
+xdotool key Return; sleep 0.4
+xdotool key 2; sleep 0.8
+shoot "$practice" practice.png
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
