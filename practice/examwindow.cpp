@@ -1,5 +1,6 @@
 #include "practice/examwindow.h"
 
+#include "codes/morsetext.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
@@ -31,13 +32,6 @@ constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
-
-QString dotsAndDashes(const QString& pattern)
-{
-    QString text = pattern;
-    text.replace(QLatin1Char('0'), QChar(0x2212)).replace(QLatin1Char('1'), QChar(0x00B7));
-    return text;
-}
 
 QString minutesAndSeconds(qint64 ms)
 {
@@ -443,7 +437,7 @@ void ExamWindow::showResult()
             question->setText(deck::meaning(item));
             break;
         case deck::Direction::Morse:
-            question->setText(dotsAndDashes(deck::morsePattern(item)));
+            question->setText(morsetext::symbols(deck::morsePattern(item)));
             break;
         }
         auto* given = new QTableWidgetItem(a.given ? answerText(d, *a.given) : tr("—"));

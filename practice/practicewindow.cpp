@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "codes/flagtable.h"
+#include "codes/morsetext.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,28 +28,6 @@ namespace {
 
 constexpr int kDefaultQuestions = 20;
 constexpr int kDefaultNewPerDay = 10;
-constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
-
-// The Morse of a pattern written out: "dah-di-di-dit".
-QString spelled(const QString& pattern)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const bool last = i + 1 == pattern.size();
-        if (pattern[i] == QLatin1Char('0'))
-            parts << QStringLiteral("dah");
-        else
-            parts << (last ? QStringLiteral("dit") : QStringLiteral("di"));
-    }
-    return parts.join(QLatin1Char('-'));
-}
-
-QString dotsAndDashes(const QString& pattern)
-{
-    QString text = pattern;
-    text.replace(QLatin1Char('0'), QChar(0x2212)).replace(QLatin1Char('1'), QChar(0x00B7));
-    return text;
-}
 
 int settingOr(const char* key, int fallback, int lowest, int highest)
 {
@@ -460,7 +438,8 @@ void PracticeWindow::showFeedback(bool right, const deck::Item& given)
         lines << meaning;
     const QString pattern = deck::morsePattern(item);
     if (!pattern.isEmpty())
-        lines << QStringLiteral("%1   %2").arg(dotsAndDashes(pattern), spelled(pattern));
+        lines << QStringLiteral("%1   %2").arg(morsetext::symbols(pattern),
+                                               morsetext::spelled(pattern));
     m_rightText->setText(lines.join(QLatin1Char('\n')));
     m_rightText->setAccessibleName(lines.join(QLatin1String(". ")));
     m_rightPicture->setFlags(deck::flags(item));

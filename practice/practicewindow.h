@@ -19,7 +19,6 @@
 class FlagPicture;
 class QuestionView;
 class MorseSounder;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;

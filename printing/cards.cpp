@@ -1,5 +1,7 @@
 #include "printing/cards.h"
 
+#include "codes/morsetext.h"
+
 #include "codes/signals.h"
 #include "pictures/flagart.h"
 #include "printing/drawing.h"
@@ -111,7 +113,7 @@ void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)
         const qreal wordsHeight = drawText(
             painter,
             QRectF(area.left(), bottom - kMorseWordsPoints, area.width(), kMorseWordsPoints),
-            Qt::AlignHCenter | Qt::AlignBottom, spelledMorse(row.pattern),
+            Qt::AlignHCenter | Qt::AlignBottom, morsetext::spelled(row.pattern),
             font(textFamily(), kMorseWordsPoints));
         bottom -= wordsHeight + kGap + kMorseDot / 2;
         const qreal width = morseWidth(row.pattern, kMorseDot);

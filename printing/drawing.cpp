@@ -1,5 +1,7 @@
 #include "printing/drawing.h"
 
+#include "codes/morsetext.h"
+
 #include "codes/flagtable.h"
 #include "pictures/flagart.h"
 
@@ -91,22 +93,7 @@ qreal drawText(QPainter& painter, const QRectF& rect, int flags, const QString& 
 
 bool hasMorse(std::string_view pattern)
 {
-    return !pattern.empty() && pattern.find_first_not_of("01") == std::string_view::npos;
-}
-
-QString spelledMorse(std::string_view pattern)
-{
-    if (!hasMorse(pattern))
-        return {};
-    QStringList words;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool last = i + 1 == pattern.size();
-        if (pattern[i] == '0')
-            words << QStringLiteral("dah");
-        else
-            words << (last ? QStringLiteral("dit") : QStringLiteral("di"));
-    }
-    return words.join(QLatin1Char('-'));
+    return morsetext::isPattern(pattern);
 }
 
 qreal morseWidth(std::string_view pattern, qreal dot)

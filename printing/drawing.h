@@ -36,9 +36,6 @@ QSizeF paperSize(const QPagedPaintDevice& device);
 qreal drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, QFont font,
                qreal minPoints = 0);
 
-/** The Morse of a pattern ("0" dah, "1" dit) as words: "0111" gives "dah-di-di-dit". */
-QString spelledMorse(std::string_view pattern);
-
 /** Whether a pattern has Morse to show (the substitutes and the code pennant have none). */
 bool hasMorse(std::string_view pattern);
 

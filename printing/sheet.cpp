@@ -1,5 +1,7 @@
 #include "printing/sheet.h"
 
+#include "codes/morsetext.h"
+
 #include "codes/catalogue.h"
 #include "codes/flagtable.h"
 #include "codes/signals.h"
@@ -67,7 +69,7 @@ void paintFlagCell(QPainter& painter, FlagIndex flag, const QRectF& cell)
     paintMorse(painter, row.pattern, text.left(), top + kMorseDot / 2, kMorseDot);
     top += kMorseDot * 1.5;
     drawText(painter, QRectF(text.left(), top, text.width(), box.bottom() - top + kMorseDot * 2),
-             Qt::AlignLeft | Qt::AlignTop, spelledMorse(row.pattern),
+             Qt::AlignLeft | Qt::AlignTop, morsetext::spelled(row.pattern),
              font(textFamily(), kMorseWordsPoints), kSmallestPoints);
 }
 

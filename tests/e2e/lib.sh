@@ -30,22 +30,50 @@ e2e_require() {
     [ -n "${DISPLAY:-}" ] && [ -n "${PULSE_SERVER:-}" ] || e2e_fail "run me through headless.sh"
 }
 
-# Starts the program and waits (up to 20 s) until its main window is on the screen; sets WID.
-start_pennolo() {
-    local program=$1 log=$2
-    "$program" >"$log" 2>&1 </dev/null &
-    PENNOLO_PID=$!
-    local tries=200
-    while :; do
-        WID=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" 2>/dev/null | head -n 1)
-        [ -n "$WID" ] && break
-        kill -0 "$PENNOLO_PID" 2>/dev/null || { cat "$log" >&2; e2e_fail "the program ended at start"; }
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || e2e_fail "no window \"$MAIN_TITLE\" after 20 s"
+# Prints the id of the visible window titled `title` once there is one, waiting up to `seconds`
+# (20 unless told). Fails, saying why on standard error, when there is none by then or when the
+# program has ended meanwhile (its log, if named, goes to standard error too).
+wait_window() {
+    local title=$1 seconds=${2:-20} log=${3:-} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        if ! kill -0 "$PENNOLO_PID" 2>/dev/null; then
+            [ -z "$log" ] || cat "$log" >&2
+            echo "FAIL: the program ended while waiting for \"$title\"" >&2
+            return 1
+        fi
         sleep 0.1
     done
+    echo "FAIL: no window \"$title\" after $seconds s" >&2
+    return 1
+}
+
+# Starts the program (with any further arguments) and waits until its window is on the screen:
+# the main window, or the one titled `title`; sets WID.
+#   start_pennolo PROGRAM LOG [TITLE [ARGUMENT...]]
+start_pennolo() {
+    local program=$1 log=$2 title=${3:-$MAIN_TITLE}
+    shift $(($# < 3 ? $# : 3))
+    "$program" "$@" >"$log" 2>&1 </dev/null &
+    PENNOLO_PID=$!
+    WID=$(wait_window "$title" 20 "$log") || exit 1
     # Mapped is not yet painted; give the first frame time on a busy machine.
     sleep 0.7
+}
+
+# Waits up to `seconds` for the program to end, failing with `message` if it goes on; sets
+# EXIT_STATUS to its exit status.
+wait_for_end() {
+    local seconds=$1 message=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$PENNOLO_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$PENNOLO_PID" 2>/dev/null && e2e_fail "$message"
+    wait "$PENNOLO_PID"
+    EXIT_STATUS=$?
+    PENNOLO_PID=""
 }
 
 # The window's top-left corner on the screen, as "X Y".

@@ -13,18 +13,7 @@ mkdir -p "$work/data" "$work/config"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 database="$work/data/pennolo/progress.sqlite"
 
-"$program" --practice >"$work/pennolo.log" 2>&1 </dev/null &
-PENNOLO_PID=$!
-tries=200
-while :; do
-    WID=$(xdotool search --onlyvisible --name "^Pennolo practice\$" 2>/dev/null | head -n 1)
-    [ -n "$WID" ] && break
-    kill -0 "$PENNOLO_PID" 2>/dev/null || { cat "$work/pennolo.log" >&2; e2e_fail "the program ended at start"; }
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no practice window after 20 s"
-    sleep 0.1
-done
-sleep 0.7
+start_pennolo "$program" "$work/pennolo.log" "Pennolo practice" --practice
 xdotool windowfocus --sync "$WID"
 xdotool key --clearmodifiers Return
 sleep 0.5
@@ -43,13 +32,7 @@ echo "answers stored: $answers"
 xdotool key --clearmodifiers Escape
 sleep 0.3
 xdotool key --clearmodifiers Escape
-for _ in $(seq 1 50); do
-    kill -0 "$PENNOLO_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$PENNOLO_PID" 2>/dev/null && e2e_fail "the program goes on after its only window closed"
-wait "$PENNOLO_PID"
-status=$?
-PENNOLO_PID=""
+wait_for_end 5 "the program goes on after its only window closed"
+status=$EXIT_STATUS
 [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
 echo "PASS: ten answers stored, the program ended with its window"

@@ -15,18 +15,8 @@ mkdir -p "$work/data/pennolo" "$work/config"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 "$fixture" "$work/data/pennolo/progress.sqlite" || e2e_fail "the fixture could not be written"
 
-"$program" --progress >"$work/pennolo.log" 2>&1 </dev/null &
-PENNOLO_PID=$!
-tries=200
-while :; do
-    WID=$(xdotool search --onlyvisible --name "^Pennolo progress\$" 2>/dev/null | head -n 1)
-    [ -n "$WID" ] && break
-    kill -0 "$PENNOLO_PID" 2>/dev/null || { cat "$work/pennolo.log" >&2; e2e_fail "the program ended at start"; }
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || e2e_fail "no progress window after 20 s"
-    sleep 0.1
-done
-sleep 1
+start_pennolo "$program" "$work/pennolo.log" "Pennolo progress" --progress
+sleep 0.3
 xdotool windowfocus --sync "$WID"
 import -window "$WID" "$work/progress.png" || e2e_fail "no screenshot"
 
@@ -47,13 +37,7 @@ echo "never practised: $grey pixels"
 [ "$grey" -gt 1000 ] || e2e_fail "no cell is grey, though most signals were never practised"
 
 xdotool key --clearmodifiers Escape
-for _ in $(seq 1 50); do
-    kill -0 "$PENNOLO_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$PENNOLO_PID" 2>/dev/null && e2e_fail "the program goes on after its only window closed"
-wait "$PENNOLO_PID"
-status=$?
-PENNOLO_PID=""
+wait_for_end 5 "the program goes on after its only window closed"
+status=$EXIT_STATUS
 [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
 echo "PASS: the progress window showed $bands recall tints and grey, and closed with Escape"

@@ -3,6 +3,7 @@
 // practice, the result table beside the right answers, the retake of the missed ones, and a time
 // limit that ends the exam and keeps only what was answered in time.
 
+#include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
 #include "practice/exam.h"
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,20 +100,12 @@ void TestExam::cleanup()
 QList<Stored> TestExam::stored()
 {
     QList<Stored> list;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("progress.sqlite")));
-        if (!db.open())
-            return list;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT c.item, c.direction, r.answer, r.exam, r.rating, r.correct "
-                              "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id"));
-        while (q.next())
-            list.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                         q.value(3).toString(), q.value(4).toInt(), q.value(5).toBool()});
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    for (const QVariantList& r : progressRows(
+             m_dir->filePath(QStringLiteral("progress.sqlite")),
+             QStringLiteral("SELECT c.item, c.direction, r.answer, r.exam, r.rating, r.correct "
+                            "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id")))
+        list.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(),
+                     r[4].toInt(), r[5].toBool()});
     return list;
 }
 

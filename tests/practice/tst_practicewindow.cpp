@@ -2,6 +2,7 @@
 // wrong answers, feedback naming the right answer, typed answers once a card is learnt, Ctrl+Z,
 // the missed ones coming back, and Escape ending a session with every answer kept.
 
+#include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
 #include "practice/practicewindow.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,20 +78,12 @@ void TestPracticeWindow::cleanup()
 QList<Review> TestPracticeWindow::reviews()
 {
     QList<Review> list;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(m_dir->filePath(QStringLiteral("progress.sqlite")));
-        if (!db.open())
-            return list;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT c.item, c.direction, r.answer, r.rating, r.correct, r.undone "
-                              "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id"));
-        while (q.next())
-            list.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                         q.value(3).toInt(), q.value(4).toBool(), q.value(5).toBool()});
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    for (const QVariantList& r : progressRows(
+             m_dir->filePath(QStringLiteral("progress.sqlite")),
+             QStringLiteral("SELECT c.item, c.direction, r.answer, r.rating, r.correct, r.undone "
+                            "FROM reviews r JOIN cards c ON c.id = r.card_id ORDER BY r.id")))
+        list.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toInt(), r[4].toBool(),
+                     r[5].toBool()});
     return list;
 }
 

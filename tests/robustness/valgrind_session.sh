@@ -13,18 +13,6 @@ e2e_require xdotool valgrind
 mkdir -p "$work"
 rm -f "$work"/valgrind.log
 
-# Waits up to `seconds` for a visible window titled `title` and prints its id.
-wait_window() {
-    local title=$1 seconds=$2 id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$PENNOLO_PID" 2>/dev/null || e2e_fail "the program ended while waiting for \"$title\""
-        sleep 0.1
-    done
-    e2e_fail "no window \"$title\" after $seconds s"
-}
-
 # Waits until no visible window is titled `title`.
 wait_closed() {
     local title=$1
@@ -54,7 +42,7 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     "$program" >"$work/pennolo.log" 2>&1 </dev/null &
 PENNOLO_PID=$!
 started=$(date +%s)
-WID=$(wait_window "$MAIN_TITLE" 180)
+WID=$(wait_window "$MAIN_TITLE" 180) || exit 1
 echo "main window up after $(($(date +%s) - started)) s under valgrind"
 sleep 2
 xdotool windowfocus --sync "$WID" || e2e_fail "cannot give the window the keyboard"
@@ -68,7 +56,7 @@ done
 # Help: its flag P button, then its close box.
 for how in button box; do
     click_in "$WID" 210 410 32
-    help=$(wait_window "Flags Help" 60)
+    help=$(wait_window "Flags Help" 60) || exit 1
     if [ "$how" = button ]; then click_in "$help" 420 220 42; else close_box "$help"; fi
     wait_closed "Flags Help"
 done
@@ -77,7 +65,7 @@ done
 # wide emergency button in the second), then its flag P button; again, closed by its close box.
 for how in button box; do
     click_in "$WID" 320 410 36
-    twoflag=$(wait_window "Pennolo Two-Flag Signals" 60)
+    twoflag=$(wait_window "Pennolo Two-Flag Signals" 60) || exit 1
     if [ "$how" = button ]; then
         for k in $(seq 0 14); do click_in "$twoflag" $((10 + 30 * k)) 60 21; done
         for k in $(seq 0 3); do click_in "$twoflag" $((10 + 30 * k)) 90 21; done
@@ -93,9 +81,9 @@ done
 # About and, from it, the legal notice: each closed by its flag P button, then by its close box.
 for how in button box; do
     click_in "$WID" 420 10 32
-    about=$(wait_window "Tarnwick Software" 60)
+    about=$(wait_window "Tarnwick Software" 60) || exit 1
     click_in "$about" 430 310 32
-    legals=$(wait_window "Tarnwick Legal Matters" 60)
+    legals=$(wait_window "Tarnwick Legal Matters" 60) || exit 1
     if [ "$how" = button ]; then
         click_in "$legals" 430 310 32
         wait_closed "Tarnwick Legal Matters"
@@ -110,14 +98,8 @@ done
 
 # The exit button ends the program; memcheck then looks for leaks, which takes a while.
 click_in "$WID" 420 410 32
-for _ in $(seq 1800); do
-    kill -0 "$PENNOLO_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$PENNOLO_PID" 2>/dev/null && e2e_fail "the program still runs 3 minutes after the exit button"
-wait "$PENNOLO_PID"
-status=$?
-PENNOLO_PID=""
+wait_for_end 180 "the program still runs 3 minutes after the exit button"
+status=$EXIT_STATUS
 echo "session of $(($(date +%s) - started)) s; exit status $status"
 grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|suppressed:" "$work/valgrind.log"
 if [ "$status" -ne 0 ]; then
