@@ -1,5 +1,7 @@
 #include "program/commandline.h"
 
+#include "codes/quoting.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -75,8 +77,9 @@ Options parse(const QStringList& arguments)
                              .arg(message);
         return options;
     };
+    // What the user typed is quoted in errors cut to a readable length.
     if (!parser.parse(arguments))
-        return fail(parser.errorText());
+        return fail(quoting::readable(parser.errorText(), 2 * quoting::kReadableLength));
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         options.exit = true;
         // The parser names the program from a running application, which there is none of yet.
@@ -92,7 +95,7 @@ Options parse(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'")
-                        .arg(parser.positionalArguments().constFirst()));
+                        .arg(quoting::readable(parser.positionalArguments().constFirst())));
 
     int chosen = 0;
     for (std::size_t i = 0; i < modeOptions.size(); ++i) {
@@ -112,12 +115,12 @@ Options parse(const QStringList& arguments)
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))
         return fail(QStringLiteral("--cards takes flags, signals or all, not '%1'")
-                        .arg(parser.value(cards)));
+                        .arg(quoting::readable(parser.value(cards))));
     options.paper = parser.value(paper).toLower();
     if (!options.paper.isEmpty() && options.paper != QStringLiteral("a4") &&
         options.paper != QStringLiteral("letter"))
-        return fail(
-            QStringLiteral("--paper takes a4 or letter, not '%1'").arg(parser.value(paper)));
+        return fail(QStringLiteral("--paper takes a4 or letter, not '%1'")
+                        .arg(quoting::readable(parser.value(paper))));
     return options;
 }
 
