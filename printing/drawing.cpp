@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -15,6 +16,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <memory>
 
 namespace printing::drawing {
 
@@ -146,26 +149,45 @@ bool writePdf(const QString& path, QPageSize::PageSizeId paper, const QString& t
     if (path.isEmpty())
         return fail(QCoreApplication::translate("printing", "no file name was given"));
 
-    // The pages go to a temporary file beside the one asked for, which replaces it only once
-    // they are all written: a failure leaves no half-written file and keeps an older one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // A regular file (or none yet) is written through a temporary file beside it, which
+    // replaces it only once every page is written: a failure leaves no half-written file and
+    // keeps an older one. Anything else (a device, a pipe) cannot be replaced by a rename
+    // without destroying it, and is written directly.
+    const QFileInfo target(path);
+    const bool replaceable = !target.exists() || target.isFile();
+    std::unique_ptr<QFileDevice> file;
+    if (replaceable)
+        file = std::make_unique<QSaveFile>(path);
+    else
+        file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return fail(file->errorString());
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.get());
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Pennolo"));
         painted = paint(writer);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return fail(QCoreApplication::translate("printing", "the pages could not be drawn"));
+    if (auto* saveFile = dynamic_cast<QSaveFile*>(file.get())) {
+        if (!painted) {
+            saveFile->cancelWriting();
+            return fail(QCoreApplication::translate("printing", "the pages could not be drawn"));
+        }
+        if (!saveFile->commit())
+            return fail(saveFile->errorString());
+        return true;
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    // What a device refuses (no space left) shows when the last buffered pages reach it.
+    const bool flushed = file->flush() && file->error() == QFileDevice::NoError;
+    const QString flushError = file->errorString();
+    file->close();
+    if (!flushed || file->error() != QFileDevice::NoError)
+        return fail(flushed ? file->errorString() : flushError);
+    if (!painted)
+        return fail(QCoreApplication::translate("printing", "the pages could not be drawn"));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "printing/sheet.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -21,7 +22,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using printing::Deck;
 using printing::Side;
@@ -45,6 +50,8 @@ private slots:
     void unwritable_data();
     void unwritable();
     void commandLine();
+    void devices_data();
+    void devices();
     void dialog();
 
 private:
@@ -453,6 +460,119 @@ void TestPrinting::commandLine()
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(QString::fromUtf8(r.err).contains(nowhere), r.err.constData());
         QVERIFY(!QFileInfo::exists(nowhere));
+    }
+}
+
+void TestPrinting::devices_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind"); // pipe, full or null
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<int>("exitCode");
+    for (const bool nobody : {false, true}) {
+        const char* who = nobody ? " as nobody" : "";
+        QTest::addRow("cards to a pipe%s", who) << "--print-cards"
+                                                << "pipe" << nobody << 0;
+        QTest::addRow("sheet to a pipe%s", who) << "--print-sheet"
+                                                << "pipe" << nobody << 0;
+        QTest::addRow("cards to a full device%s", who) << "--print-cards"
+                                                       << "full" << nobody << 1;
+        QTest::addRow("sheet to a full device%s", who) << "--print-sheet"
+                                                       << "full" << nobody << 1;
+        QTest::addRow("cards to the null device%s", who) << "--print-cards"
+                                                         << "null" << nobody << 0;
+    }
+}
+
+void TestPrinting::devices()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    QFETCH(bool, asNobody);
+    QFETCH(int, exitCode);
+    const bool root = geteuid() == 0;
+    if (asNobody && !root)
+        QSKIP("only root can run the program as another user");
+
+    // A folder that the other user can reach too.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QString target;
+    mode_t type = S_IFCHR;
+    if (kind == QLatin1String("pipe")) {
+        target = dir.filePath(QStringLiteral("pipe"));
+        type = S_IFIFO;
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+        QCOMPARE(chmod(QFile::encodeName(target).constData(), 0666), 0); // past the umask
+    } else if (root && !asNobody) {
+        // Root could replace the real device: a node of the same device in the test's folder
+        // stands in for it.
+        target = dir.filePath(kind);
+        const dev_t device = makedev(1, kind == QLatin1String("full") ? 7 : 3);
+        if (mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, device) != 0)
+            QSKIP("device nodes cannot be made here");
+        const int probe = open(QFile::encodeName(target).constData(), O_WRONLY);
+        if (probe < 0)
+            QSKIP("device nodes cannot be opened in the temporary folder");
+        close(probe);
+    } else {
+        // A user cannot replace what is in /dev, so the real devices are safe to use.
+        target = QStringLiteral("/dev/") + kind;
+    }
+
+    // The read end of a pipe is open before the program starts, and read while it writes.
+    int reader = -1;
+    if (type == S_IFIFO) {
+        reader = open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    }
+    QStringList arguments = {option, target};
+    QString program = QStringLiteral(PENNOLO_PROGRAM);
+    if (asNobody) {
+        arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+                    arguments;
+        program = QStringLiteral("setpriv");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QByteArray received;
+    char buffer[65536];
+    QDeadlineTimer deadline(60000);
+    bool finished = false;
+    while (!finished && !deadline.hasExpired()) {
+        finished = process.waitForFinished(20);
+        if (reader >= 0)
+            for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+                received.append(buffer, n);
+    }
+    if (reader >= 0)
+        close(reader);
+    QVERIFY2(finished, "the program did not finish");
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == exitCode, err.constData());
+    if (exitCode != 0)
+        QVERIFY2(err.contains(QFile::encodeName(target)) && err.contains("No space left"),
+                 err.constData());
+    else
+        QVERIFY2(!err.contains("pennolo:"), err.constData());
+
+    // The target is what it was, not a file put in its place.
+    struct stat after = {};
+    QCOMPARE(stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, type);
+    if (type == S_IFIFO) {
+        QVERIFY(received.startsWith("%PDF-"));
+        QVERIFY(received.trimmed().endsWith("%%EOF"));
     }
 }
 
