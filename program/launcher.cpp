@@ -28,17 +28,12 @@ namespace Launcher {
 
 namespace {
 
-// Writes the learner's cards and reviews as CSV files into `dir`, without a window.
+// Writes the learner's cards and reviews as CSV files into `dir`, without a window and without
+// changing the progress file.
 int exportProgress(const QString& dir)
 {
-    progress::Store store;
-    // A file that could not be read (newer, damaged, unreadable) has nothing to export.
-    if (!store.problem().isEmpty()) {
-        std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(store.problem()));
-        return 1;
-    }
     QString error;
-    if (!store.exportCsv(dir, &error)) {
+    if (!progress::Store::exportFile(progress::Store::defaultPath(), dir, &error)) {
         std::fprintf(stderr, "pennolo: %s\n", qUtf8Printable(error));
         return 1;
     }

@@ -1,66 +1,85 @@
 // The store's export of the learner's data as two CSV files.
 
 #include "progress/csv.h"
+#include "progress/schema.h"
 #include "progress/sql.h"
 #include "progress/store.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSqlRecord>
+#include <QTemporaryFile>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <unistd.h>
 
 namespace progress {
 
 namespace {
 
-// Writes every row of a query, its column names first, into `path` in one go: a file is
-// replaced only once it is complete.
-bool writeQuery(QSqlQuery& query, const QString& path, QString* error)
+// The two files an export writes, in the order they are written.
+const QString kCardsFile = QStringLiteral("cards.csv");
+const QString kReviewsFile = QStringLiteral("reviews.csv");
+
+QString cannotWrite(const QString& path, const QString& why)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = QObject::tr("%1 cannot be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
+    return QObject::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// Writes every row of a query, its column names first, into `file`, and makes sure it is on
+// the disk.
+bool writeQuery(QSqlQuery& query, QFile& file, const QString& path, QString* error)
+{
     const QSqlRecord columns = query.record();
     QStringList names;
     for (int i = 0; i < columns.count(); ++i)
         names << columns.fieldName(i);
-    file.write(csv::record(names));
+    bool written = file.write(csv::record(names)) >= 0;
     QStringList fields;
-    while (query.next()) {
+    while (written && query.next()) {
         fields.clear();
         for (int i = 0; i < columns.count(); ++i) {
             const QVariant value = query.value(i);
             fields << (value.isNull() ? QString() : value.toString());
         }
-        file.write(csv::record(fields));
+        written = file.write(csv::record(fields)) >= 0;
     }
     if (query.lastError().isValid()) {
         *error = query.lastError().text();
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        *error = QObject::tr("%1 cannot be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    if (!written || !file.flush() || ::fsync(file.handle()) != 0) {
+        *error = cannotWrite(path, file.errorString());
         return false;
     }
     return true;
 }
 
-} // namespace
-
-bool Store::exportCsv(const QString& dir, QString* error)
+// Writes the cards and the reviews of `db` into `dir`, replacing both earlier files or neither.
+bool exportDatabase(const QSqlDatabase& db, const QString& dir, QString& message)
 {
-    QString ignored;
-    QString& message = error ? *error : ignored;
     if (!QDir().mkpath(dir)) {
-        message = tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir));
+        message = Store::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir));
         return false;
     }
     const QDir folder(dir);
-    const QSqlDatabase db = database();
+    // Both files are written in full beside their places first, and only then put in place, so
+    // that a failure (a full disk) leaves an earlier export whole rather than half replaced.
+    struct Part
+    {
+        QString table;
+        QString path;
+        std::unique_ptr<QTemporaryFile> file;
+    };
+    std::array<Part, 2> parts = {
+        Part{QStringLiteral("cards"), folder.filePath(kCardsFile), {}},
+        Part{QStringLiteral("reviews"), folder.filePath(kReviewsFile), {}}};
     // One read transaction, so that both files show the same moment.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN"))) {
@@ -68,23 +87,125 @@ bool Store::exportCsv(const QString& dir, QString* error)
         return false;
     }
     bool ok = true;
-    {
+    for (Part& part : parts) {
+        const QFileInfo earlier(part.path);
+        if (earlier.exists() && !earlier.isFile()) {
+            message =
+                cannotWrite(part.path, Store::tr("something other than a file is in its place"));
+            ok = false;
+            break;
+        }
+        part.file = std::make_unique<QTemporaryFile>(part.path + QStringLiteral(".XXXXXX"));
+        if (!part.file->open()) {
+            message = cannotWrite(part.path, part.file->errorString());
+            ok = false;
+            break;
+        }
+        // Readable by others as a file written anew would be, or as the earlier export was.
+        part.file->setPermissions(earlier.exists()
+                                      ? earlier.permissions()
+                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        ok = sql::run(rows, QStringLiteral("SELECT * FROM cards ORDER BY id"));
-        if (!ok)
+        // The table's name is one of the two above, never the user's.
+        if (!sql::run(rows, QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(part.table))) {
             message = rows.lastError().text();
-        ok = ok && writeQuery(rows, folder.filePath(QStringLiteral("cards.csv")), &message);
-    }
-    if (ok) {
-        QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        ok = sql::run(rows, QStringLiteral("SELECT * FROM reviews ORDER BY id"));
-        if (!ok)
-            message = rows.lastError().text();
-        ok = ok && writeQuery(rows, folder.filePath(QStringLiteral("reviews.csv")), &message);
+            ok = false;
+            break;
+        }
+        if (!writeQuery(rows, *part.file, part.path, &message)) {
+            ok = false;
+            break;
+        }
     }
     query.exec(QStringLiteral("COMMIT"));
+    if (!ok)
+        return false;
+    for (Part& part : parts) {
+        part.file->close();
+        // A rename within one folder replaces the earlier file in one step.
+        if (std::rename(QFile::encodeName(part.file->fileName()).constData(),
+                        QFile::encodeName(part.path).constData()) != 0) {
+            message = cannotWrite(part.path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        part.file->setAutoRemove(false);
+    }
+    return true;
+}
+
+// Why the progress file open on `db` (named `file`) is not exported; empty when it can be.
+QString whyNotExported(QSqlDatabase& db, const QString& file)
+{
+    QSqlQuery check(db);
+    QString damage;
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next())
+        damage = check.lastError().databaseText();
+    else if (check.value(0).toString() != QStringLiteral("ok"))
+        damage = check.value(0).toString();
+    check.finish();
+    if (!damage.isEmpty())
+        return Store::tr("%1 is damaged (%2) and is left as it is; nothing was exported.")
+            .arg(file, damage);
+    QSqlError error;
+    const int version = schema::version(db, &error);
+    if (version < 0)
+        return Store::tr("%1 cannot be read (%2); nothing was exported.").arg(file, error.text());
+    if (version > schema::kVersion)
+        return Store::tr("%1 was written by a newer version of Pennolo and is left as it is; "
+                         "nothing was exported.")
+            .arg(file);
+    if (version == 0)
+        return Store::tr("%1 is not a Pennolo progress file and is left as it is; nothing was "
+                         "exported.")
+            .arg(file);
+    return {};
+}
+
+} // namespace
+
+QStringList Store::exportFiles()
+{
+    return {kCardsFile, kReviewsFile};
+}
+
+bool Store::exportCsv(const QString& dir, QString* error)
+{
+    QString ignored;
+    return exportDatabase(database(), dir, error ? *error : ignored);
+}
+
+bool Store::exportFile(const QString& path, const QString& dir, QString* error)
+{
+    QString ignored;
+    QString& message = error ? *error : ignored;
+    const QString file = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        message = tr("There is no progress file at %1 yet; nothing was exported.").arg(file);
+        return false;
+    }
+    if (!info.isFile()) {
+        message = tr("%1 is not a progress file; nothing was exported.").arg(file);
+        return false;
+    }
+    static std::atomic<int> counter = 0;
+    const QString connection = QStringLiteral("pennolo-export-%1").arg(++counter);
+    bool ok = false;
+    {
+        // Read only: the file is neither made, nor brought up to date, nor moved aside.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            message = tr("%1 cannot be read (%2); nothing was exported.")
+                          .arg(file, db.lastError().text());
+        else if (message = whyNotExported(db, file); message.isEmpty())
+            ok = exportDatabase(db, dir, message);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
     return ok;
 }
 

@@ -102,7 +102,7 @@ constexpr auto kCardColumns =
 constexpr auto kReviewColumns = std::to_array<std::string_view>(
     {"id", "card_id", "reviewed_at", "rating", "correct", "answer", "elapsed_ms", "undone",
      "prev_state", "prev_learning_steps", "prev_due", "prev_stability", "prev_difficulty",
-     "prev_reps", "prev_lapses", "prev_last_review", "exam"});
+     "prev_reps", "prev_lapses", "prev_last_review", "exam", "exam_sitting"});
 constexpr auto kDrillColumns = std::to_array<std::string_view>(
     {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only"});
 constexpr auto kTables = std::to_array<TableColumns>({
@@ -125,7 +125,8 @@ bool exec(QSqlDatabase& db, const QString& sql, QSqlError* error)
     return false;
 }
 
-// Whether every table and column this program uses is there.
+} // namespace
+
 bool hasOurTables(QSqlDatabase& db, QSqlError* error)
 {
     for (const TableColumns& t : kTables) {
@@ -145,8 +146,6 @@ bool hasOurTables(QSqlDatabase& db, QSqlError* error)
     }
     return true;
 }
-
-} // namespace
 
 bool hasTables(QSqlDatabase& db, QSqlError* error)
 {

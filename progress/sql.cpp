@@ -1,5 +1,9 @@
 #include "progress/sql.h"
 
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
 namespace progress::sql {
 
 int primaryCode(const QSqlError& error)
@@ -30,6 +34,18 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
     for (const QVariant& value : values)
         query.addBindValue(value);
     return query.exec();
+}
+
+void keepLogFilesOnClose(const QSqlDatabase& db)
+{
+    // SQLite removes the log and index files by their names as its last connection closes.
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    int persist = 1;
+    if (connection)
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
 }
 
 CardRow readCard(const QSqlQuery& query, int first)

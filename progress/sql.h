@@ -31,6 +31,10 @@ bool isBusy(const QSqlError& error);
 /** Prepares `sql` on `query`, binds `values` in order and runs it. */
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
 
+/** Makes `db` leave its write-ahead log and index files where they are when it closes: for a
+ *  file that was moved aside while open, whose old names now belong to the file in its place. */
+void keepLogFilesOnClose(const QSqlDatabase& db);
+
 /** A NULL for a missing value. */
 inline QVariant null()
 {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <exception>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace progress {
 
@@ -64,9 +67,26 @@ QString Store::defaultPath()
            QStringLiteral("/pennolo/progress.sqlite");
 }
 
-QSqlDatabase Store::database() const
+QSqlDatabase Store::database()
 {
+    // Another Pennolo may have moved the file aside (a reset, a damaged file) and started a new
+    // one in its place: follow it, so that no answer lands in the file moved aside.
+    if (m_saving && fileReplaced()) {
+        const QString before = m_problem;
+        close();
+        open();
+        if (m_problem != before)
+            emit problemChanged(m_problem);
+    }
     return QSqlDatabase::database(m_connection, false);
+}
+
+bool Store::fileReplaced() const
+{
+    struct stat now = {};
+    if (::stat(QFile::encodeName(m_path).constData(), &now) != 0)
+        return true;
+    return quint64(now.st_dev) != m_device || quint64(now.st_ino) != m_inode;
 }
 
 void Store::open()
@@ -108,6 +128,12 @@ void Store::open()
         if (opened == Opened::Busy)
             opened = Opened::Unwritable;
         if (opened == Opened::Ready) {
+            // The file now open: SQLite has it open, so it stays the same until it is moved.
+            struct stat file = {};
+            if (::stat(QFile::encodeName(m_path).constData(), &file) == 0) {
+                m_device = quint64(file.st_dev);
+                m_inode = quint64(file.st_ino);
+            }
             m_saving = true;
             m_problem = problem;
             startBackgroundCheck();
@@ -176,7 +202,12 @@ Store::Opened Store::openFile(QString* detail)
     if (!snapshot.exec(QStringLiteral("BEGIN")))
         return failed(snapshot.lastError());
     const int version = schema::version(db, &error);
-    const bool foreign = version == 0 && !error.isValid() && schema::hasTables(db, &error);
+    // A file that says it has the newest layout is checked for it before anything is changed,
+    // so that one that is not ours is moved aside as it was found.
+    const bool foreign =
+        !error.isValid() &&
+        ((version == 0 && schema::hasTables(db, &error)) ||
+         (version == schema::kVersion && !schema::hasOurTables(db, &error) && !error.isValid()));
     snapshot.exec(QStringLiteral("COMMIT"));
     if (version < 0 || error.isValid())
         return failed(error);
@@ -233,7 +264,9 @@ void Store::close()
     if (!m_open)
         return;
     {
-        QSqlDatabase db = database();
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (m_saving && fileReplaced())
+            sql::keepLogFilesOnClose(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
@@ -397,6 +430,7 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
 {
     AnswerResult result;
     QSqlError error;
+    bool damagedCard = false;
     {
         const QSqlDatabase db = database();
         sql::Transaction transaction(db);
@@ -421,7 +455,18 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
         try {
             result.after = m_scheduler.review(result.before, rating, scheduledAt);
         } catch (const std::exception&) {
-            return result;
+            // A schedule the scheduler refuses (a stability or difficulty out of its range,
+            // written by another tool) could never be saved, and its card would come first in
+            // every session: the card starts afresh, its answers kept.
+            if (!row)
+                return result;
+            result.before = fsrs::newCard(nowMs);
+            try {
+                result.after = m_scheduler.review(result.before, rating, nowMs);
+            } catch (const std::exception&) {
+                return result;
+            }
+            damagedCard = true;
         }
         const fsrs::Card& a = result.after;
         const QVariantList schedule = {
@@ -472,6 +517,14 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
         return result;
     }
     result.saved = true;
+    // Said once for each card.
+    const QString key = item + QLatin1Char('/') + direction;
+    if (damagedCard && !m_damagedCards.contains(key)) {
+        m_damagedCards.insert(key);
+        setProblem(tr("The schedule kept for %1 (%2) was damaged; that card starts afresh, and "
+                      "its earlier answers are kept.")
+                       .arg(deck::name(*deck::item(item)), direction));
+    }
     return result;
 }
 

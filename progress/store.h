@@ -11,8 +11,10 @@
 #include "scheduler/fsrs.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <thread>
@@ -77,8 +79,14 @@ public:
     /** The last `n` drills, newest first. */
     QList<Drill> lastDrills(int n);
 
-    /** Writes cards.csv and reviews.csv into `dir`; false with a message on failure. */
+    /** Writes cards.csv and reviews.csv into `dir`, replacing both or neither; false with a
+     *  message on failure. */
     bool exportCsv(const QString& dir, QString* error);
+    /** The names of the files exportCsv() writes. */
+    static QStringList exportFiles();
+    /** Writes the progress file at `path` as exportCsv() does, only reading it: a missing,
+     *  damaged, foreign or newer file is left as it is, and false comes with a message. */
+    static bool exportFile(const QString& path, const QString& dir, QString* error);
     /** Moves the file aside as progress.sqlite.reset-<time> and starts afresh. */
     bool resetProgress();
     /** Runs SQLite's full integrity check now; a broken file is moved aside. */
@@ -111,7 +119,8 @@ private:
     AnswerResult answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
                             bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
                             const QString& exam, qint64 examSitting);
-    QSqlDatabase database() const;
+    QSqlDatabase database();
+    bool fileReplaced() const;
 
     QString m_path;
     QString m_connection;
@@ -120,6 +129,9 @@ private:
     bool m_open = false;
     QString m_brokenDetail; // damage found by a statement, until the file is replaced
     int m_generation = 0;   // counts openings, so that a stale check result is dropped
+    quint64 m_device = 0;   // the open file's device and inode, to notice it being replaced
+    quint64 m_inode = 0;
+    QSet<QString> m_damagedCards; // cards whose damaged schedule was reset and reported
     std::thread m_checker;
     fsrs::Scheduler m_scheduler;
 };

@@ -1,9 +1,9 @@
 #include "progressview/mastery.h"
 
+#include "progress/calendar.h"
 #include "progress/store.h"
 #include "scheduler/fsrs.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QSet>
 
@@ -36,13 +36,7 @@ Overview read(progress::Store& store, qint64 nowMs)
         stats.insert(key(s.item, s.direction), s);
 
     const fsrs::Scheduler scheduler;
-    const qint64 endOfTomorrow = QDateTime::fromMSecsSinceEpoch(nowMs)
-                                     .toLocalTime()
-                                     .date()
-                                     .addDays(2)
-                                     .startOfDay()
-                                     .toMSecsSinceEpoch() -
-                                 1;
+    const qint64 endOfTomorrow = progress::calendar::endOfTomorrow(nowMs);
 
     for (const deck::Item& item : deck::items()) {
         ItemMastery entry{item, std::nullopt, {}};

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite libsqlite3-dev
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2 poppler-utils
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev

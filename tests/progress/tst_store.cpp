@@ -2,16 +2,21 @@
 // progress window's figures, drills, the CSV export and starting afresh.
 
 #include "codes/deck.h"
+#include "progress/calendar.h"
 #include "progress/store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <ctime>
+
+#include <sys/resource.h>
 
 using namespace progress;
 using fsrs::Rating;
@@ -40,6 +45,20 @@ int rowCount(const QString& path, const QString& table, const QString& where = {
     }
     QSqlDatabase::removeDatabase("count");
     return count;
+}
+
+// Runs one statement on a file through a connection of the test's own.
+bool runSql(const QString& path, const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "run");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        ok = db.open() && query.exec(sql);
+    }
+    QSqlDatabase::removeDatabase("run");
+    return ok;
 }
 
 // Records of an RFC 4180 text: quoted fields may hold commas, quotes and line breaks.
@@ -413,6 +432,174 @@ private slots:
         error.clear();
         QVERIFY(!m_store->exportCsv(blocker.fileName(), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void refusedScheduleStartsAfresh()
+    {
+        QVERIFY(m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(m_store->answer("flag:b", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        // Another tool wrote schedules that the scheduler refuses.
+        QVERIFY(runSql(m_path, "UPDATE cards SET stability = -3 WHERE item = 'flag:a'"));
+        QVERIFY(runSql(m_path, "UPDATE cards SET difficulty = 0 WHERE item = 'flag:b'"));
+        QSignalSpy problems(m_store.get(), &Store::problemChanged);
+
+        const AnswerResult first =
+            m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday + kDay);
+        QVERIFY(first.saved);
+        QCOMPARE(first.before, fsrs::newCard(kMonday + kDay));
+        QVERIFY(first.after.stability > 0);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(m_store->problem().contains("damaged"), qPrintable(m_store->problem()));
+        // Said once: the card is sound again, and its history is kept.
+        QVERIFY(
+            m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday + 2 * kDay).saved);
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(rowCount(m_path, "reviews",
+                          "WHERE card_id = (SELECT id FROM cards WHERE item = 'flag:a')"),
+                 3);
+        // Another damaged card is said on its own.
+        QVERIFY(
+            m_store->answer("flag:b", "name", Rating::Again, false, {}, 0, kMonday + kDay).saved);
+        QCOMPARE(problems.size(), 2);
+    }
+
+    void anotherProgramReplacesTheFile_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("the other program resets the progress") << true;
+        QTest::newRow("the file is moved aside and a new one made") << false;
+    }
+
+    void anotherProgramReplacesTheFile()
+    {
+        QFETCH(bool, reset);
+        // Two programs on one file; the second does what a reset or a damaged file makes it do.
+        QVERIFY(m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        {
+            Store other(m_path);
+            QVERIFY(other.saving());
+            if (reset) {
+                QVERIFY(other.resetProgress());
+            } else {
+                QVERIFY(QFile::rename(m_path, m_path + ".corrupt-test"));
+                for (const char* companion : {"-wal", "-shm"})
+                    QFile::rename(m_path + companion, m_path + ".corrupt-test" + companion);
+                Store fresh(m_path);
+                QVERIFY(fresh.saving());
+            }
+        }
+        // Every later answer of the first program lands in the file now at the path.
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(
+                m_store->answer("flag:b", "name", Rating::Good, true, {}, 0, kMonday + i).saved);
+        QCOMPARE(m_store->cards().size(), 1);
+        m_store.reset();
+        QCOMPARE(rowCount(m_path, "reviews"), 4);
+        const QStringList aside = QFileInfo(m_path).dir().entryList(
+            {reset ? "progress.sqlite.reset-*" : "progress.sqlite.corrupt-*"}, QDir::Files);
+        QVERIFY(!aside.isEmpty());
+        QCOMPARE(rowCount(QFileInfo(m_path).dir().filePath(aside.first()), "reviews"), 1);
+    }
+
+    void exportReplacesBothOrNeither_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("the disk fills while reviews.csv is written") << "full";
+        QTest::newRow("a folder where reviews.csv goes") << "folder";
+    }
+
+    void exportReplacesBothOrNeither()
+    {
+        QFETCH(QString, failure);
+        // Few cards and many long answers: a limit on the size of a file lets cards.csv be
+        // written whole and stops reviews.csv.
+        const QString longAnswer(2000, QLatin1Char('x'));
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(m_store
+                        ->answer("flag:a", "name", Rating::Again, false, longAnswer, 0,
+                                 kMonday + i * kMinute)
+                        .saved);
+        const QDir out(m_dir.filePath(QStringLiteral("both-or-neither-%1").arg(failure)));
+        QVERIFY(out.mkpath("."));
+        auto write = [&out](const QString& name, const QByteArray& data) {
+            QFile file(out.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+        };
+        auto read = [&out](const QString& name) {
+            QFile file(out.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+        };
+        QVERIFY(write("cards.csv", "earlier cards\r\n"));
+        if (failure == "folder")
+            QVERIFY(out.mkdir("reviews.csv"));
+        else
+            QVERIFY(write("reviews.csv", "earlier reviews\r\n"));
+
+        QString error;
+        bool exported = true;
+        if (failure == "full") {
+            rlimit before = {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = before;
+            limited.rlim_cur = 16 * 1024;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            exported = m_store->exportCsv(out.path(), &error);
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            exported = m_store->exportCsv(out.path(), &error);
+        }
+        QVERIFY(!exported);
+        QVERIFY2(error.contains("reviews.csv"), qPrintable(error));
+        QCOMPARE(read("cards.csv"), "earlier cards\r\n");
+        if (failure == "full")
+            QCOMPARE(read("reviews.csv"), "earlier reviews\r\n");
+        // Nothing half written is left behind.
+        QCOMPARE(out.entryList(QDir::Files | QDir::Hidden).size(), failure == "full" ? 2 : 1);
+
+        // Once the trouble is gone, both are replaced.
+        if (failure == "folder")
+            QVERIFY(out.rmdir("reviews.csv"));
+        QVERIFY2(m_store->exportCsv(out.path(), &error), qPrintable(error));
+        QVERIFY(read("cards.csv").startsWith("id,item,direction"));
+        QVERIFY(read("reviews.csv").contains(longAnswer.toLatin1()));
+    }
+
+    void endOfTomorrow_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("endOfTomorrow");
+        // Ten hours ahead of UTC, no change of clocks: tomorrow ends at 14:00 UTC.
+        QTest::newRow("fixed offset")
+            << QByteArray("XST-10") << QDateTime(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC)
+            << QDateTime(QDate(2026, 3, 3), QTime(14, 0), Qt::UTC);
+        // Brazil's summer time began at midnight on 4 November 2018: that day began at 01:00
+        // local (UTC-2), so Saturday 3 November ended at 03:00 UTC.
+        QTest::newRow("summer time begins at midnight")
+            << QByteArray("America/Sao_Paulo")
+            << QDateTime(QDate(2018, 11, 2), QTime(15, 0), Qt::UTC)
+            << QDateTime(QDate(2018, 11, 4), QTime(3, 0), Qt::UTC);
+        // It ended at midnight on 17 February 2019, when the clocks went back to 23:00:
+        // Saturday 16 February had 25 hours and ended at 03:00 UTC.
+        QTest::newRow("summer time ends at midnight")
+            << QByteArray("America/Sao_Paulo")
+            << QDateTime(QDate(2019, 2, 15), QTime(15, 0), Qt::UTC)
+            << QDateTime(QDate(2019, 2, 17), QTime(3, 0), Qt::UTC);
+    }
+
+    void endOfTomorrow()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, endOfTomorrow);
+        qputenv("TZ", zone);
+        tzset();
+        const qint64 found = calendar::endOfTomorrow(now.toMSecsSinceEpoch());
+        qputenv("TZ", "XST-10");
+        tzset();
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(found, Qt::UTC), endOfTomorrow.addMSecs(-1));
     }
 
     void resetKeepsTheOldFile()

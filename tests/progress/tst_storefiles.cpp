@@ -23,7 +23,16 @@ namespace {
 
 constexpr qint64 kNow = 1772409600000;
 
-enum class Fixture { Empty, RandomBytes, Truncated, OtherSchema, Newer, Directory, ReadOnly };
+enum class Fixture {
+    Empty,
+    RandomBytes,
+    Truncated,
+    OtherSchema,
+    LacksAColumn,
+    Newer,
+    Directory,
+    ReadOnly
+};
 enum class Expect { Fresh, MovedAside, Untouched, NotSaving };
 
 // Runs statements on a file through a connection of the test's own.
@@ -154,6 +163,8 @@ private slots:
         QTest::newRow("truncated") << Fixture::Truncated << Expect::MovedAside << "damaged";
         QTest::newRow("other schema")
             << Fixture::OtherSchema << Expect::MovedAside << "not a Pennolo progress file";
+        QTest::newRow("version 4 without the sitting column")
+            << Fixture::LacksAColumn << Expect::MovedAside << "not a Pennolo progress file";
         QTest::newRow("newer version") << Fixture::Newer << Expect::Untouched << "newer version";
         QTest::newRow("directory") << Fixture::Directory << Expect::MovedAside << "was a folder";
         QTest::newRow("read-only folder")
@@ -190,6 +201,12 @@ private slots:
         case Fixture::OtherSchema:
             QVERIFY(execAll(path, {"CREATE TABLE recipes(name TEXT, steps TEXT)",
                                    "INSERT INTO recipes VALUES('bread', 'knead, bake')"}));
+            break;
+        case Fixture::LacksAColumn:
+            // Says it is version 4 but has only the columns of version 3: no answer could be
+            // written to it.
+            QVERIFY(execAll(path, kVersion1 + kVersion2 + kVersion3 +
+                                      QStringList{"PRAGMA user_version = 4"}));
             break;
         case Fixture::Newer:
             writeProgress(path, 3);
@@ -268,6 +285,75 @@ private slots:
         QVERIFY(store.cards().isEmpty());
         QVERIFY(store.answer("flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
         QVERIFY(store.checkIntegrity());
+    }
+
+    void exportOnlyReads_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message"); // empty when the export is written
+        QTest::addColumn<int>("reviews");
+        QTest::newRow("missing") << "missing"
+                                 << "no progress file" << 0;
+        QTest::newRow("random bytes") << "random"
+                                      << "damaged" << 0;
+        QTest::newRow("newer version") << "newer"
+                                       << "newer version" << 0;
+        QTest::newRow("someone else's") << "other"
+                                        << "not a Pennolo progress file" << 0;
+        QTest::newRow("version 2, kept at version 2") << "version2" << QString() << 2;
+        QTest::newRow("this version") << "current" << QString() << 3;
+    }
+
+    void exportOnlyReads()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        QFETCH(int, reviews);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("progress.sqlite");
+        if (fixture == "random") {
+            QByteArray bytes(4096, '\0');
+            QRandomGenerator random(4711);
+            for (char& c : bytes)
+                c = char(random.bounded(256));
+            QVERIFY(writeFile(path, bytes));
+        } else if (fixture == "newer") {
+            writeProgress(path, 3);
+            QVERIFY(execAll(path, {"PRAGMA user_version = 99"}));
+        } else if (fixture == "other") {
+            QVERIFY(execAll(path, {"CREATE TABLE recipes(name TEXT, steps TEXT)"}));
+        } else if (fixture == "version2") {
+            QVERIFY(execAll(path, kVersion1 + kVersion2));
+        } else if (fixture == "current") {
+            writeProgress(path, 3);
+        }
+        const QByteArray before = contents(path);
+        // SQLite's own companions of a file in write-ahead mode may be opened to read it.
+        auto files = [&dir] {
+            QStringList names = QDir(dir.path()).entryList(QDir::Files);
+            names.removeIf(
+                [](const QString& n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
+            return names;
+        };
+        const QStringList filesBefore = files();
+
+        QString error;
+        const QString out = dir.filePath("out");
+        const bool exported = Store::exportFile(path, out, &error);
+        QCOMPARE(exported, message.isEmpty());
+        if (!exported) {
+            QVERIFY2(error.contains(message), qPrintable(error));
+            QVERIFY2(error.contains(path), qPrintable(error));
+            QVERIFY(!QFileInfo::exists(out + "/cards.csv"));
+        } else {
+            QFile file(out + "/reviews.csv");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count("\r\n"), 1 + reviews);
+        }
+        // The file is exactly as it was, and nothing was made or moved beside it.
+        QCOMPARE(contents(path), before);
+        QCOMPARE(QFileInfo::exists(path), fixture != "missing");
+        QCOMPARE(files(), filesBefore);
     }
 
     void olderVersionsAreBroughtUpToDate_data()
