@@ -408,7 +408,7 @@ void ExamWindow::showResult()
                              .arg(e.seed()));
     m_saveProblem->setVisible(m_unsaved > 0);
     m_saveProblem->setText(
-        tr("%1 answers could not be saved. %2").arg(m_unsaved).arg(m_store.problem()));
+        tr("%n answer(s) could not be saved. %1", nullptr, m_unsaved).arg(m_store.problem()));
 
     const qreal ratio = devicePixelRatioF();
     auto icon = [ratio](const deck::Item& item) {

@@ -7,7 +7,9 @@
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
 #include "practice/questionview.h"
+#include "progress/calendar.h"
 #include "progress/store.h"
+#include "settings/practicesettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,25 +20,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kDefaultQuestions = 20;
-constexpr int kDefaultNewPerDay = 10;
-
-int settingOr(const char* key, int fallback, int lowest, int highest)
-{
-    bool ok = false;
-    const int value = QSettings().value(QLatin1String(key), fallback).toInt(&ok);
-    return ok ? std::clamp(value, lowest, highest) : fallback;
-}
-
-} // namespace
 
 PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
                                Clock clock, QWidget* parent)
@@ -184,7 +171,13 @@ QWidget* PracticeWindow::buildQuestionPage()
     m_next->setAccessibleName(tr("Next question"));
     m_next->setDefault(true);
     connect(m_next, &QPushButton::clicked, this, &PracticeWindow::next);
+    m_saveProblem = new QLabel(m_feedback);
+    m_saveProblem->setObjectName(QStringLiteral("saveProblem"));
+    m_saveProblem->setWordWrap(true);
+    m_saveProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_saveProblem->hide();
     texts->addWidget(m_verdict);
+    texts->addWidget(m_saveProblem);
     texts->addWidget(m_rightText);
     texts->addWidget(m_next, 0, Qt::AlignRight);
     feedback->addWidget(m_rightPicture);
@@ -264,9 +257,10 @@ void PracticeWindow::refreshStartPage()
     m_storeProblem->setText(problem);
 
     const qint64 t = now();
-    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
-    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
-    const int due = m_store.dueCount(t);
+    // Counted by the function that plans a session, so that Start always has cards to ask.
+    const session::Plan available = session::available(knownCards(), t, newCardsLeft(t));
+    const int due = available.due;
+    const int newLeft = available.fresh;
     const std::optional<qint64> nextDue = m_store.nextDue(t);
     const QString when =
         nextDue ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(*nextDue).toLocalTime(),
@@ -282,7 +276,7 @@ void PracticeWindow::refreshStartPage()
             text += QLatin1Char('\n') + tr("Next card due: %1").arg(when);
     }
     m_startSummary->setText(text);
-    m_start->setEnabled(due > 0 || newLeft > 0);
+    m_start->setEnabled(!available.cards.isEmpty());
 }
 
 bool PracticeWindow::learnt(const deck::Card& card) const
@@ -293,9 +287,8 @@ bool PracticeWindow::learnt(const deck::Card& card) const
            (row->card.state == fsrs::State::Review || row->card.state == fsrs::State::Relearning);
 }
 
-void PracticeWindow::startSession()
+QList<session::Known> PracticeWindow::knownCards() const
 {
-    const qint64 t = now();
     QList<session::Known> known;
     for (const progress::CardRow& row : m_store.cards()) {
         const std::optional<deck::Item> item = deck::item(row.item);
@@ -306,10 +299,19 @@ void PracticeWindow::startSession()
             continue;
         known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
     }
-    const int limit = settingOr("practice/questions", kDefaultQuestions, 1, 1000);
-    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
-    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
-    startSession(session::plan(known, t, limit, newLeft).cards);
+    return known;
+}
+
+int PracticeWindow::newCardsLeft(qint64 t) const
+{
+    return std::max(0, PracticeSettings::load().newPerDay - m_store.newCardsToday(t));
+}
+
+void PracticeWindow::startSession()
+{
+    const qint64 t = now();
+    startSession(
+        session::plan(knownCards(), t, PracticeSettings::load().questions, newCardsLeft(t)).cards);
 }
 
 void PracticeWindow::startSession(const QList<deck::Card>& cards)
@@ -414,6 +416,14 @@ void PracticeWindow::answer(const deck::Item& given)
                        m_shown.elapsed(), now());
     m_session->answer(right, describe(given), stored.reviewId);
     showFeedback(right, given);
+    // The learner hears at once that this answer is lost, not at the next session.
+    m_saveProblem->setVisible(!stored.saved);
+    if (!stored.saved) {
+        m_saveProblem->setText(tr("⚠ This answer could not be saved, and its card keeps its "
+                                  "schedule. %1")
+                                   .arg(m_store.problem()));
+        m_saveProblem->setAccessibleName(m_saveProblem->text());
+    }
 }
 
 QString PracticeWindow::describe(const deck::Item& item) const
@@ -503,10 +513,7 @@ void PracticeWindow::endSession()
         new QListWidgetItem(tr("Nothing missed."), m_missed);
     m_again->setEnabled(!missed.isEmpty());
 
-    // Due by the end of tomorrow, local time.
-    const QDateTime endOfTomorrow(
-        QDateTime::fromMSecsSinceEpoch(now()).toLocalTime().date().addDays(2), QTime(0, 0));
-    const int dueTomorrow = m_store.dueCount(endOfTomorrow.toMSecsSinceEpoch() - 1);
+    const int dueTomorrow = m_store.dueCount(progress::calendar::endOfTomorrow(now()));
     m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
     (missed.isEmpty() ? static_cast<QWidget*>(m_pages) : m_again)->setFocus();
 }

@@ -81,6 +81,8 @@ private:
     QString describe(const deck::Item& item) const;
     qint64 now() const;
     bool learnt(const deck::Card& card) const;
+    QList<session::Known> knownCards() const;
+    int newCardsLeft(qint64 t) const;
 
     progress::Store& m_store;
     Clock m_clock;
@@ -110,5 +112,6 @@ private:
     QLabel* m_score = nullptr;
     QListWidget* m_missed = nullptr;
     QLabel* m_tomorrow = nullptr;
+    QLabel* m_saveProblem = nullptr; // in the feedback: the answer could not be saved
     QPushButton* m_again = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "practice/session.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace session {
 
@@ -32,6 +33,11 @@ Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
         ++result.fresh;
     }
     return result;
+}
+
+Plan available(const QList<Known>& known, qint64 now, int newLeft)
+{
+    return plan(known, now, std::numeric_limits<int>::max(), newLeft);
 }
 
 Session::Session(QList<deck::Card> cards) : m_queue(std::move(cards)), m_firstRound(m_queue.size())

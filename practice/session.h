@@ -28,6 +28,8 @@ struct Plan
 
 /** The cards of a session started at `now`. */
 Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft);
+/** Every card a session started at `now` could ask, however many: the plan without a limit. */
+Plan available(const QList<Known>& known, qint64 now, int newLeft);
 
 /** The questions of a running session, in order, and the answers given so far. */
 class Session

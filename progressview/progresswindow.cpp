@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -283,44 +284,96 @@ void ProgressWindow::showDetails(MasteryCell* cell)
     m_details->setText(cell->details());
 }
 
+QMessageBox* ProgressWindow::message(QMessageBox::Icon icon, const QString& name,
+                                     const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
 void ProgressWindow::exportProgress()
 {
-    const QString dir = QFileDialog::getExistingDirectory(this, tr("Export progress to a folder"),
-                                                          QDir::homePath());
-    if (dir.isEmpty())
+    auto* dialog = new QFileDialog(this, tr("Export progress to a folder"), QDir::homePath());
+    dialog->setObjectName(QStringLiteral("exportFolder"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    connect(dialog, &QFileDialog::fileSelected, this, &ProgressWindow::exportTo);
+    dialog->open();
+}
+
+void ProgressWindow::exportTo(const QString& dir)
+{
+    const QDir folder(dir);
+    QStringList earlier;
+    for (const QString& name : progress::Store::exportFiles())
+        if (QFileInfo::exists(folder.filePath(name)))
+            earlier << name;
+    if (earlier.isEmpty()) {
+        writeExport(dir);
         return;
+    }
+    QMessageBox* box = message(
+        QMessageBox::Question, QStringLiteral("replaceExport"), tr("Replace the earlier export?"),
+        tr("%1 already holds an export (%2). Replace it with the progress of now?")
+            .arg(QDir::toNativeSeparators(dir), QLocale().createSeparatedList(earlier)));
+    QPushButton* replace = box->addButton(tr("&Replace"), QMessageBox::AcceptRole);
+    replace->setObjectName(QStringLiteral("replace"));
+    box->setDefaultButton(box->addButton(QMessageBox::Cancel));
+    connect(box, &QMessageBox::finished, this, [this, box, replace, dir] {
+        if (box->clickedButton() == replace)
+            writeExport(dir);
+    });
+    box->open();
+}
+
+void ProgressWindow::writeExport(const QString& dir)
+{
     QString error;
     if (m_store.exportCsv(dir, &error))
-        QMessageBox::information(
-            this, tr("Progress exported"),
-            tr("cards.csv and reviews.csv are in %1.").arg(QDir::toNativeSeparators(dir)));
+        message(QMessageBox::Information, QStringLiteral("exported"), tr("Progress exported"),
+                tr("cards.csv and reviews.csv are in %1.").arg(QDir::toNativeSeparators(dir)))
+            ->open();
     else
-        QMessageBox::warning(this, tr("Progress not exported"), error);
+        message(QMessageBox::Warning, QStringLiteral("notExported"), tr("Progress not exported"),
+                error)
+            ->open();
 }
 
 void ProgressWindow::resetProgress()
 {
-    const auto answer = QMessageBox::question(
-        this, tr("Reset progress"),
+    QMessageBox* box = message(
+        QMessageBox::Question, QStringLiteral("confirmReset"), tr("Reset progress"),
         tr("Start afresh, as if no flag had ever been practised? The old progress file is kept "
-           "beside the new one."),
-        QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Reset)
-        return;
+           "beside the new one."));
+    box->setStandardButtons(QMessageBox::Reset | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (box->clickedButton() == box->button(QMessageBox::Reset))
+            resetNow();
+    });
+    box->open();
+}
+
+void ProgressWindow::resetNow()
+{
     const QSet<QString> before = resetFiles(m_store.path());
     const bool ok = m_store.resetProgress();
     const QSet<QString> moved = resetFiles(m_store.path()) - before;
     refresh();
     if (!ok) {
-        QMessageBox::warning(this, tr("Progress not reset"), m_store.problem());
+        message(QMessageBox::Warning, QStringLiteral("notReset"), tr("Progress not reset"),
+                m_store.problem())
+            ->open();
         return;
     }
-    const QString where =
-        moved.isEmpty()
-            ? tr("There was no progress file to keep.")
-            : tr("The old progress is kept in %1.").arg(QDir::toNativeSeparators(*moved.cbegin()));
-    QMessageBox::information(this, tr("Progress reset"),
-                             tr("Progress starts afresh. %1").arg(where));
+    const QString text = moved.isEmpty()
+                             ? tr("Progress starts afresh. There was no progress file to keep.")
+                             : tr("Progress starts afresh. The old progress is kept in %1.")
+                                   .arg(QDir::toNativeSeparators(*moved.cbegin()));
+    message(QMessageBox::Information, QStringLiteral("reset"), tr("Progress reset"), text)->open();
 }
 
 void ProgressWindow::changeEvent(QEvent* event)

@@ -10,6 +10,7 @@
 #include "progressview/mastery.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <functional>
@@ -42,9 +43,10 @@ public:
     MasteryMap* flagMap() const { return m_flags; }
     MasteryMap* signalMap() const { return m_signals; }
 
-    /** Asks for a folder and writes the progress there as CSV files. */
+    /** Asks for a folder and writes the progress there as CSV files, asking before it
+     *  replaces an earlier export; returns at once, the dialogs being window-modal. */
     void exportProgress();
-    /** Asks first, then moves the progress file aside and starts afresh. */
+    /** Asks first, then moves the progress file aside and starts afresh; returns at once. */
     void resetProgress();
 
 signals:
@@ -61,6 +63,11 @@ private:
     QWidget* buildMaps();
     QWidget* buildFigures();
     void showDetails(MasteryCell* cell);
+    void exportTo(const QString& dir);
+    void writeExport(const QString& dir);
+    void resetNow();
+    QMessageBox* message(QMessageBox::Icon icon, const QString& name, const QString& title,
+                         const QString& text);
     qint64 now() const;
 
     progress::Store& m_store;

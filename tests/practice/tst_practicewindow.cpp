@@ -43,9 +43,13 @@ private slots:
     void missedComeBackAtTheEnd();
     void escapeEndsSession();
     void addedButtonsTakeTheFocusInReadingOrder();
+    void failedSaveIsShown();
+    void startAlwaysHasCards_data();
+    void startAlwaysHasCards();
 
 private:
     QList<Review> reviews();
+    void runSql(const QString& sql);
     PracticeWindow* window() { return m_window.get(); }
     void press(int key, const QString& text = {});
     QString choiceKey(bool right) const;
@@ -85,6 +89,11 @@ QList<Review> TestPracticeWindow::reviews()
         list.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toInt(), r[4].toBool(),
                      r[5].toBool()});
     return list;
+}
+
+void TestPracticeWindow::runSql(const QString& sql)
+{
+    progressRows(m_dir->filePath(QStringLiteral("progress.sqlite")), sql);
 }
 
 void TestPracticeWindow::press(int key, const QString& text)
@@ -258,6 +267,77 @@ void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
             next = next->nextInFocusChain();
         QCOMPARE(next, row[i + 1]);
     }
+}
+
+void TestPracticeWindow::failedSaveIsShown()
+{
+    window()->startSession();
+    // Another program's trigger refuses every answer, as a full disk or an I/O error would.
+    runSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON reviews BEGIN "
+                          "SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    QTest::keyClicks(window(), choiceKey(true));
+    auto* problem = window()->findChild<QLabel*>(QStringLiteral("saveProblem"));
+    QVERIFY(problem && problem->isVisible());
+    QVERIFY2(problem->text().contains(QStringLiteral("could not be saved")),
+             qPrintable(problem->text()));
+    QVERIFY2(problem->text().contains(QStringLiteral("disk I/O error")),
+             qPrintable(problem->text()));
+    QVERIFY(reviews().isEmpty());
+    QCOMPARE(window()->currentSession()->answers().last().reviewId, -1);
+
+    // Once the file takes answers again, the feedback says nothing of saving.
+    QTest::keyClick(window(), Qt::Key_Return);
+    runSql(QStringLiteral("DROP TRIGGER refuse"));
+    QTest::keyClicks(window(), choiceKey(true));
+    QVERIFY(!problem->isVisible());
+    QCOMPARE(reviews().size(), 1);
+}
+
+void TestPracticeWindow::startAlwaysHasCards_data()
+{
+    QTest::addColumn<QString>("extra"); // rows added to a file where every card was started
+    QTest::addColumn<int>("questions"); // 0: Start is off
+    QTest::newRow("every card started, none due") << QString() << 0;
+    QTest::newRow("only rows the deck does not ask are due")
+        << "('flag:a', 'sideways', 2, 0, 0, 1.0, 5.0, 1, 0, NULL), "
+           "('flag:nothing', 'name', 2, 0, 0, 1.0, 5.0, 1, 0, NULL)"
+        << 0;
+    QTest::newRow("one card due") << QString() << 1;
+}
+
+void TestPracticeWindow::startAlwaysHasCards()
+{
+    QFETCH(QString, extra);
+    QFETCH(int, questions);
+    // Every card of the deck answered before, due in a week, or one of them due now.
+    QStringList rows;
+    for (const deck::Card& card : deck::cardsInTeachingOrder())
+        rows << QStringLiteral("('%1', '%2', 2, 0, %3, 10.0, 5.0, 1, 0, %4)")
+                    .arg(card.item.id, deck::directionWord(card.direction))
+                    .arg(rows.isEmpty() && questions > 0 ? m_now - kDay : m_now + 7 * kDay)
+                    .arg(m_now - kDay);
+    if (!extra.isEmpty())
+        rows << extra;
+    runSql(QStringLiteral("INSERT INTO cards(item, direction, state, learning_steps, due, "
+                          "stability, difficulty, reps, lapses, last_review) VALUES %1")
+               .arg(rows.join(QStringLiteral(", "))));
+    QVERIFY(m_store->cards().size() >= deck::cardsInTeachingOrder().size());
+    window()->hide();
+    window()->show();
+
+    auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
+    auto* summary = window()->findChild<QLabel*>(QStringLiteral("startSummary"));
+    QCOMPARE(start->isEnabled(), questions > 0);
+    if (questions == 0) {
+        QVERIFY2(summary->text().startsWith(QStringLiteral("Nothing to practise now")),
+                 qPrintable(summary->text()));
+        return;
+    }
+    QVERIFY2(summary->text().contains(QStringLiteral("Cards due now: 1\nNew cards left today: 0")),
+             qPrintable(summary->text()));
+    start->click();
+    QVERIFY(window()->currentSession());
+    QCOMPARE(window()->currentSession()->count(), questions);
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -11,8 +11,11 @@
 #include "progressview/masterymap.h"
 #include "progressview/progresswindow.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,25 @@ const Given kAnswers[] = {
     {"flag:e", "name", fsrs::Rating::Again, "flag:i", kT0 - kDay},
 };
 
+// The one message box of that name on screen; the window goes on meanwhile.
+QMessageBox* shownBox(QWidget* window, const QString& name)
+{
+    QMessageBox* shown = nullptr;
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(name))
+        if (box->isVisible()) {
+            if (shown)
+                return nullptr;
+            shown = box;
+        }
+    return shown;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 FlagIndex flagOf(char letter)
 {
     return flagForCodeChar(letter);
@@ -74,6 +96,8 @@ private slots:
     void chooseFlagByMouseAndKeys();
     void emptyStore();
     void lastLampDrills();
+    void exportAsksBeforeReplacing();
+    void resetAsksFirst();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -316,6 +340,69 @@ void TestProgressWindow::lastLampDrills()
         QVERIFY2(text.contains(QStringLiteral("%1 of 30").arg(26 - row)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("QZ")), qPrintable(text));
     }
+}
+
+void TestProgressWindow::exportAsksBeforeReplacing()
+{
+    const QString out = m_dir->filePath(QStringLiteral("export"));
+    auto chooseFolder = [this, &out] {
+        // Each step returns at once, its dialog still open.
+        m_window->exportProgress();
+        auto* dialog = m_window->findChild<QFileDialog*>(QStringLiteral("exportFolder"));
+        QVERIFY(dialog);
+        emit dialog->fileSelected(out);
+        dialog->close();
+    };
+    auto clickIn = [this](const QString& box, const QString& button) {
+        QMessageBox* shown = shownBox(m_window.get(), box);
+        QVERIFY2(shown, qPrintable(box));
+        QAbstractButton* chosen =
+            button == QLatin1String("cancel") ? shown->button(QMessageBox::Cancel)
+            : button == QLatin1String("ok")   ? shown->button(QMessageBox::Ok)
+                                              : shown->findChild<QPushButton*>(button);
+        QVERIFY(chosen);
+        chosen->click();
+        QTRY_VERIFY(!shownBox(m_window.get(), box));
+    };
+
+    // A new folder is written without a question.
+    chooseFolder();
+    clickIn(QStringLiteral("exported"), QStringLiteral("ok"));
+    const QByteArray first = contents(out + QStringLiteral("/reviews.csv"));
+    QCOMPARE(first.count("\r\n"), 1 + int(std::size(kAnswers)));
+
+    // An earlier export is kept unless the learner says to replace it.
+    QVERIFY(m_store->answer("flag:z", "name", fsrs::Rating::Good, true, "flag:z", 0, kNow).saved);
+    chooseFolder();
+    QVERIFY(shownBox(m_window.get(), QStringLiteral("replaceExport")));
+    QCOMPARE(contents(out + QStringLiteral("/reviews.csv")), first);
+    clickIn(QStringLiteral("replaceExport"), QStringLiteral("cancel"));
+    QCOMPARE(contents(out + QStringLiteral("/reviews.csv")), first);
+
+    chooseFolder();
+    clickIn(QStringLiteral("replaceExport"), QStringLiteral("replace"));
+    QCOMPARE(contents(out + QStringLiteral("/reviews.csv")).count("\r\n"),
+             2 + int(std::size(kAnswers)));
+    QVERIFY(shownBox(m_window.get(), QStringLiteral("exported")));
+}
+
+void TestProgressWindow::resetAsksFirst()
+{
+    m_window->resetProgress();
+    QMessageBox* confirm = shownBox(m_window.get(), QStringLiteral("confirmReset"));
+    QVERIFY(confirm);
+    QCOMPARE(confirm->defaultButton(), confirm->button(QMessageBox::Cancel));
+    confirm->button(QMessageBox::Cancel)->click();
+    QCOMPARE(m_store->cards().size(), qsizetype(std::size(kAnswers)));
+
+    m_window->resetProgress();
+    shownBox(m_window.get(), QStringLiteral("confirmReset"))->button(QMessageBox::Reset)->click();
+    QCOMPARE(m_store->cards().size(), 0);
+    QMessageBox* done = shownBox(m_window.get(), QStringLiteral("reset"));
+    QVERIFY(done);
+    QVERIFY2(done->text().contains(QStringLiteral("progress.sqlite.reset-")),
+             qPrintable(done->text()));
+    QCOMPARE(m_window->overview().counts.learnt, 0);
 }
 
 QTEST_MAIN(TestProgressWindow)
