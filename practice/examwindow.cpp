@@ -156,6 +156,11 @@ QWidget* ExamWindow::buildQuestionPage()
     top->addWidget(m_header, 1);
     top->addWidget(m_timeLeft);
     layout->addLayout(top);
+    m_unsavedNote = new QLabel(page);
+    m_unsavedNote->setObjectName(QStringLiteral("examUnsaved"));
+    m_unsavedNote->setWordWrap(true);
+    m_unsavedNote->hide();
+    layout->addWidget(m_unsavedNote);
 
     m_view = new QuestionView(page);
     connect(m_view, &QuestionView::choiceClicked, this, [this](int i) { answer(i); });
@@ -298,6 +303,7 @@ bool ExamWindow::start(const QString& name, const QList<deck::Card>& cards, quin
     m_sounder->stop();
     m_minutes = std::max(0, minutes);
     m_unsaved = 0;
+    m_unsavedNote->hide();
     m_exam = std::make_unique<exam::Exam>(name, cards, seed, now(), m_minutes * kMinuteMs);
     m_pages->setCurrentIndex(QuestionPage);
     if (m_minutes > 0)
@@ -365,8 +371,15 @@ void ExamWindow::answer(int choice)
         m_store.answer(card.item.id, deck::directionWord(card.direction),
                        right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
                        t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
-    if (!stored.saved)
+    if (!stored.saved) {
+        // Said at once, on the page the learner is looking at, and again with the result.
         ++m_unsaved;
+        m_unsavedNote->setText(
+            tr("⚠ %n answer(s) of this exam could not be saved so far. %1", nullptr, m_unsaved)
+                .arg(m_store.problem()));
+        m_unsavedNote->setAccessibleName(m_unsavedNote->text());
+        m_unsavedNote->show();
+    }
     // A new question stops the Morse of the last one after its element.
     m_sounder->cutShort();
     showQuestion();

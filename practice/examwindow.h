@@ -102,6 +102,7 @@ private:
     QLabel* m_taken = nullptr;
     QLabel* m_seedShown = nullptr;
     QLabel* m_saveProblem = nullptr;
+    QLabel* m_unsavedNote = nullptr; // on the question page: answers not saved so far
     QTableWidget* m_table = nullptr;
     QPushButton* m_retake = nullptr;
 };

@@ -66,6 +66,7 @@ private slots:
     void resultTableAndRetake();
     void timeLimit_data();
     void timeLimit();
+    void unsavedAnswersAreSaidAtOnce();
 
 private:
     QList<Stored> stored();
@@ -338,6 +339,34 @@ void TestExam::timeLimit()
              QStringLiteral("Time taken: 5:00 (the time ran out)"));
     // Exam answers never use up the day's new cards.
     QCOMPARE(m_store->newCardsToday(m_now), 0);
+}
+
+void TestExam::unsavedAnswersAreSaidAtOnce()
+{
+    const QString path = m_dir->filePath(QStringLiteral("progress.sqlite"));
+    QVERIFY(m_window->start(exam::Set::Numerals, 7));
+    auto* note = m_window->findChild<QLabel*>(QStringLiteral("examUnsaved"));
+    QVERIFY(note && !note->isVisible());
+    answerRight(true);
+    // Another program's trigger refuses every answer, as a full disk or an I/O error would.
+    progressRows(path, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON reviews BEGIN "
+                                      "SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    answerRight(true);
+    answerRight(false);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("2 answer")), qPrintable(note->text()));
+    QVERIFY2(note->text().contains(QStringLiteral("disk I/O error")), qPrintable(note->text()));
+    progressRows(path, QStringLiteral("DROP TRIGGER refuse"));
+    answerRight(true);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+
+    QCOMPARE(stored().size(), 2);
+    auto* problem = m_window->findChild<QLabel*>(QStringLiteral("examSaveProblem"));
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(QStringLiteral("2 answer")), qPrintable(problem->text()));
+    // A new sitting starts with nothing unsaved.
+    QVERIFY(m_window->start(exam::Set::Numerals, 8));
+    QVERIFY(!note->isVisible());
 }
 
 QTEST_MAIN(TestExam)
