@@ -3,12 +3,14 @@
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "hoists/hoistswindow.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
+#include "printing/hoistpage.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
@@ -62,6 +64,7 @@ public:
         delete m_practice.data();
         delete m_progress.data();
         delete m_exam.data();
+        delete m_hoists.data();
     }
 
     progress::Store& store()
@@ -122,6 +125,19 @@ public:
         m_progress->activateWindow();
     }
 
+    void openHoists()
+    {
+        if (!m_hoists) {
+            m_hoists = new HoistsWindow;
+            m_hoists->setAttribute(Qt::WA_DeleteOnClose);
+            connect(m_hoists, &HoistsWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+        }
+        m_hoists->show();
+        m_hoists->raise();
+        m_hoists->activateWindow();
+    }
+
     void openExam()
     {
         if (!m_exam)
@@ -162,6 +178,7 @@ public:
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Pro&gress…", "progressAction", [this] { openProgress(); });
+        add("Hoi&sts…", "hoistsAction", [this] { openHoists(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
         add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
     }
@@ -188,6 +205,7 @@ private:
     QPointer<MorseSettingsDialog> m_settings;
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
+    QPointer<HoistsWindow> m_hoists;
     QPointer<MMFlags> m_main;
     std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
@@ -245,6 +263,14 @@ int run(const commandline::Options& options)
     }
     case commandline::Mode::ExportProgress:
         return exportProgress(options.path);
+    case commandline::Mode::Hoists:
+        windows.openHoists();
+        return QApplication::exec();
+    case commandline::Mode::PrintHoist: {
+        QString error;
+        const bool ok = printing::writeHoistPage(options.path, options.group, &error);
+        return written(ok, error);
+    }
     default:
         std::fputs("pennolo: this option is not available yet\n", stderr);
         return 1;
