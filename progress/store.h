@@ -77,6 +77,13 @@ public:
     /** The last `n` drills, newest first. */
     QList<Drill> lastDrills(int n);
 
+    /** Keeps an answer of a hoist drill; its id, or -1 when it was refused or not kept. */
+    qint64 recordHoistAnswer(const HoistAnswer& answer);
+    /** The last `n` hoist answers, newest first. */
+    QList<HoistAnswer> lastHoistAnswers(int n);
+    /** Per rule of the substitutes and the decimal point: answers that needed it, and right. */
+    QList<RuleScore> hoistRuleScores();
+
     /** Writes cards.csv and reviews.csv into `dir`; false with a message on failure. */
     bool exportCsv(const QString& dir, QString* error);
     /** Moves the file aside as progress.sqlite.reset-<time> and starts afresh. */
