@@ -3,9 +3,9 @@
 #include "codes/signals.h"
 #include "pictures/flagart.h"
 #include "printing/hoistpage.h"
+#include "printing/savepdfdialog.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -17,7 +17,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,7 +59,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibl
 HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HoistsWindow"));
-    setWindowTitle(tr("Hoists"));
+    setWindowTitle(tr("Pennolo hoists"));
     setAccessibleName(tr("Hoists"));
 
     m_group = makeField(this, "group", tr("Group to hoist"), QStringLiteral("[A-Za-z0-9.]*"));
@@ -102,6 +101,10 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_save = buttons->addButton(tr("&Save as PDF…"), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("savePdf"));
     m_save->setAccessibleName(tr("Save the hoist as PDF"));
+    auto* drill = buttons->addButton(tr("&Drill…"), QDialogButtonBox::ActionRole);
+    drill->setObjectName(QStringLiteral("drill"));
+    drill->setAccessibleName(tr("Drill making and reading hoists"));
+    connect(drill, &QPushButton::clicked, this, &HoistsWindow::drillRequested);
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(m_print, &QPushButton::clicked, this, &HoistsWindow::print);
@@ -122,6 +125,7 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+    m_group->setFocus();
 }
 
 HoistsWindow::~HoistsWindow() = default;
@@ -219,21 +223,12 @@ void HoistsWindow::print()
 
 void HoistsWindow::saveAsPdf()
 {
-    auto* dialog = new QFileDialog(this, tr("Save the Hoist as PDF"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(tr("PDF documents (*.pdf)"));
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
-    dialog->selectFile(tr("hoist-%1.pdf").arg(m_hoist.group()));
+    QFileDialog* dialog = printing::openSavePdfDialog(this, tr("Save the Hoist as PDF"),
+                                                      tr("hoist-%1.pdf").arg(m_hoist.group()));
     const QString group = m_hoist.group();
     connect(dialog, &QFileDialog::fileSelected, this, [this, group](const QString& path) {
         QString error;
         if (!printing::writeHoistPage(path, group, &error))
             m_reads->setText(error);
     });
-    dialog->open();
 }

@@ -35,6 +35,8 @@ public:
 signals:
     /** A flag of the hoist was clicked: present it in the main window. */
     void flagChosen(FlagIndex flag);
+    /** The learner asked to drill making and reading hoists. */
+    void drillRequested();
 
 private:
     void groupEdited(const QString& group);

@@ -3,6 +3,7 @@
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "hoists/hoistdrillwindow.h"
 #include "hoists/hoistswindow.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -65,6 +66,7 @@ public:
         delete m_progress.data();
         delete m_exam.data();
         delete m_hoists.data();
+        delete m_hoistDrill.data();
     }
 
     progress::Store& store()
@@ -132,16 +134,31 @@ public:
             m_hoists->setAttribute(Qt::WA_DeleteOnClose);
             connect(m_hoists, &HoistsWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
+            connect(m_hoists, &HoistsWindow::drillRequested, this, [this] { openHoistDrill(); });
         }
         m_hoists->show();
         m_hoists->raise();
         m_hoists->activateWindow();
     }
 
+    void openHoistDrill()
+    {
+        if (!m_hoistDrill)
+            m_hoistDrill = new HoistDrillWindow(store());
+        m_hoistDrill->show();
+        m_hoistDrill->raise();
+        m_hoistDrill->activateWindow();
+    }
+
     void openExam()
     {
-        if (!m_exam)
+        if (!m_exam) {
             m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+            connect(m_exam, &ExamWindow::substitutesRequested, this, [this](quint32 seed) {
+                openHoistDrill();
+                m_hoistDrill->startExam(seed);
+            });
+        }
         m_exam->show();
         m_exam->raise();
         m_exam->activateWindow();
@@ -179,6 +196,7 @@ public:
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Pro&gress…", "progressAction", [this] { openProgress(); });
         add("Hoi&sts…", "hoistsAction", [this] { openHoists(); });
+        add("Hoist &drill…", "hoistDrillAction", [this] { openHoistDrill(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
         add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
     }
@@ -206,6 +224,7 @@ private:
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
     QPointer<HoistsWindow> m_hoists;
+    QPointer<HoistDrillWindow> m_hoistDrill;
     QPointer<MMFlags> m_main;
     std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
