@@ -153,15 +153,18 @@ QList<FlagIndex> Hoist::flags() const
 Hoist make(const QString& group)
 {
     Halyard halyard;
-    const QString upper = group.toUpper();
-    for (int at = 0; at < upper.size(); ++at) {
-        const QChar c = upper.at(at);
-        if (c != QLatin1Char('.') && !isDigit(c) &&
-            !(c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
-            halyard.hoist().problem = Problem{Problem::Kind::BadCharacter, at + 1, group.at(at)};
+    // Only the letters A to Z in either case: upper-casing other letters can change the length
+    // of the text ("ß" becomes "SS") or make a letter of the set out of another ("ı" becomes "I").
+    for (int at = 0; at < group.size(); ++at) {
+        const QChar c = group.at(at);
+        const bool letter = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                            (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        if (c != QLatin1Char('.') && !isDigit(c) && !letter) {
+            halyard.hoist().problem = Problem{Problem::Kind::BadCharacter, at + 1, c};
             return halyard.hoist();
         }
     }
+    const QString upper = group.toUpper();
     for (int at = 0; at < upper.size(); ++at) {
         const auto next = nextFlag(halyard, upper, at);
         if (const Problem* problem = std::get_if<Problem>(&next)) {
@@ -201,12 +204,13 @@ Hoist readKeys(const QString& keys)
 {
     QList<FlagIndex> flags;
     for (int at = 0; at < keys.size(); ++at) {
-        const QChar key = keys.at(at).toLower();
-        const FlagIndex flag =
-            key.unicode() < 128 ? flagForKey(std::string(1, char(key.unicode()))) : FlagIndex(-1);
+        // Only ASCII keys: some other letters lower-case to one (the Kelvin sign to k).
+        const QChar typed = keys.at(at);
+        const FlagIndex flag = typed.unicode() < 128
+                                   ? flagForKey(std::string(1, char(typed.toLower().unicode())))
+                                   : FlagIndex(-1);
         if (flag < 0) {
-            Hoist hoist = read(flags);
-            hoist.steps.clear();
+            Hoist hoist;
             hoist.problem = Problem{Problem::Kind::BadCharacter, at + 1, keys.at(at)};
             return hoist;
         }

@@ -79,6 +79,10 @@ void TestHoistRules::groupProblems_data()
     QTest::newRow("second point") << "1.2.3" << Kind::DecimalUsed << 4 << 0;
     QTest::newRow("empty") << "" << Kind::Empty << 0 << 0;
     QTest::newRow("hyphen") << "A-B" << Kind::BadCharacter << 2 << 0;
+    QTest::newRow("sharp s, which upper-cases to two letters")
+        << QStringLiteral("A\u00dfB") << Kind::BadCharacter << 2 << 0;
+    QTest::newRow("dotless i, which upper-cases to I")
+        << QStringLiteral("\u0131") << Kind::BadCharacter << 1 << 0;
     QTest::newRow("bad character after an impossible one")
         << "HH77-" << Kind::BadCharacter << 5 << 0;
 }
@@ -114,6 +118,8 @@ void TestHoistRules::hoistProblems_data()
     QTest::newRow("pennant after a letter") << "a#1" << Kind::DecimalPlace << 2;
     QTest::newRow("run under the pennant only numerals") << "ab1#." << Kind::NothingToRepeat << 5;
     QTest::newRow("not a key") << "a-" << Kind::BadCharacter << 2;
+    QTest::newRow("Kelvin sign, which lower-cases to k")
+        << QStringLiteral("a\u212a") << Kind::BadCharacter << 2;
     QTest::newRow("nothing") << "" << Kind::Empty << 0;
 }
 

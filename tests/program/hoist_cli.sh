@@ -53,6 +53,7 @@ expect 1 "" --read-hoist "a#1"
 # Wrong values and modes that do not go together: exit 2.
 expect 2 "" --hoist "A-B"
 expect 2 "" --hoist ""
+expect 2 "" --hoist "Aß"
 expect 2 "" --read-hoist "a!"
 expect 2 "" --hoist VV --read-hoist v,
 expect 2 "" --hoist VV --hoists
