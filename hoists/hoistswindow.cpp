@@ -25,6 +25,7 @@ namespace {
 // A flag of the halyard: its picture at a flag's proportions, in device-independent pixels.
 constexpr QSize kFlagIconSize(64, 48);
 constexpr QSize kStartSize(520, 640);
+constexpr int kFlagGap = 2; // between flags on the halyard, in pixels
 
 // The meaning of a group that is a two-flag signal, or a single flag with a meaning of its own.
 QString meaningOf(const QString& group)
@@ -81,6 +82,7 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_halyard->setObjectName(QStringLiteral("halyard"));
     m_halyard->setAccessibleName(tr("The hoist, from the top"));
     m_halyardLayout = new QVBoxLayout(m_halyard);
+    m_halyardLayout->setSpacing(kFlagGap);
     m_halyardLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("halyardArea"));
@@ -182,6 +184,7 @@ void HoistsWindow::present(const hoists::Hoist& hoist)
         label->setBuddy(flag);
 
         auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(flag);
         row->addWidget(label, 1);
         auto* holder = new QWidget(m_halyard);
