@@ -1,6 +1,7 @@
 #include "practice/examwindow.h"
 
 #include "codes/morsetext.h"
+#include "hoistdrill/hoistquestions.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
@@ -25,6 +26,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The set entry of the hoist exam, which is no set of cards.
+constexpr int kSubstitutesSet = -1;
 
 constexpr qint64 kMinuteMs = 60 * 1000;
 constexpr int kTickMs = 1000;
@@ -265,6 +269,9 @@ void ExamWindow::refreshSetup()
         const qsizetype n = exam::setCards(set, last).size();
         m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), int(set));
     }
+    m_set->addItem(
+        tr("Substitutes: make and read hoists (%1 questions)").arg(hoistdrill::kExamQuestions),
+        kSubstitutesSet);
     m_set->blockSignals(false);
     m_set->setCurrentIndex(std::max(0, chosen));
     showSetChosen();
@@ -272,6 +279,11 @@ void ExamWindow::refreshSetup()
 
 void ExamWindow::showSetChosen()
 {
+    if (m_set->currentData().toInt() == kSubstitutesSet) {
+        m_start->setEnabled(true);
+        m_setupNote->setText(tr("The hoists are asked in the hoist drill's window."));
+        return;
+    }
     const auto set = exam::Set(m_set->currentData().toInt());
     const bool empty =
         exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
@@ -284,6 +296,11 @@ void ExamWindow::startFromSetup()
     const auto set = exam::Set(m_set->currentData().toInt());
     bool typed = false;
     const uint seed = m_seed->text().toUInt(&typed);
+    if (m_set->currentData().toInt() == kSubstitutesSet) {
+        emit substitutesRequested(typed && seed <= exam::kMaxSeed ? quint32(seed)
+                                                                  : exam::randomSeed());
+        return;
+    }
     const int minutes = m_limit->currentData().toInt();
     start(set, typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
 }

@@ -57,6 +57,10 @@ public:
     const exam::Exam* currentExam() const { return m_exam.get(); }
     MorseSounder& sounder() { return *m_sounder; }
 
+signals:
+    /** The set "Substitutes" was chosen: its hoists are asked by the hoist drill's window. */
+    void substitutesRequested(quint32 seed);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

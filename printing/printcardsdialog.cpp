@@ -1,5 +1,7 @@
 #include "printing/printcardsdialog.h"
 
+#include "printing/savepdfdialog.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -131,19 +133,9 @@ bool PrintCardsDialog::saveTo(const QString& path)
 
 void PrintCardsDialog::chooseFile()
 {
-    // Opened with open(), not a nested exec(), so that the main window stays live meanwhile.
-    auto* dialog = new QFileDialog(this, tr("Save Flashcards as PDF"));
-    dialog->setObjectName(QStringLiteral("saveDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(tr("PDF documents (*.pdf)"));
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog->setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
-    dialog->selectFile(tr("pennolo-flashcards.pdf"));
+    QFileDialog* dialog = printing::openSavePdfDialog(this, tr("Save Flashcards as PDF"),
+                                                      tr("pennolo-flashcards.pdf"));
     connect(dialog, &QFileDialog::fileSelected, this, &PrintCardsDialog::saveTo);
-    dialog->open();
 }
 
 void PrintCardsDialog::choosePrinter()

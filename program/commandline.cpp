@@ -1,6 +1,7 @@
 #include "program/commandline.h"
 
 #include "codes/quoting.h"
+#include "codes/hoistrules.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,13 +29,45 @@ constexpr ModeOption kModeOptions[] = {
     {Mode::ExportProgress, "export-progress", "DIR",
      "Write the learner's cards and reviews as two CSV files into DIR and exit; needs no "
      "display."},
+    {Mode::Hoist, "hoist", "GROUP",
+     "Print the hoist of GROUP (letters, digits and '.' for the decimal point) of one set of "
+     "flags in the main window's keys, top first, and exit; needs no display."},
+    {Mode::ReadHoist, "read-hoist", "KEYS",
+     "Print the group that the hoist typed as KEYS (the main window's keys, top first) reads, "
+     "and exit; needs no display."},
+    {Mode::Hoists, "hoists", nullptr, "Start with the Hoists window alone."},
+    {Mode::PrintHoist, "print-hoist", "FILE.pdf",
+     "Write the hoist of the group given by --group to FILE.pdf and exit; needs no display."},
 };
+
+// What --hoist and --read-hoist print: the answer and exit 0, or the reason and exit 1.
+Options answer(const hoists::Hoist& hoist, const QString& text)
+{
+    Options options;
+    options.exit = true;
+    if (hoist.ok()) {
+        options.output = text + QLatin1Char('\n');
+    } else {
+        options.exitCode = 1;
+        options.output = QStringLiteral("pennolo: %1\n").arg(hoists::describe(*hoist.problem));
+    }
+    return options;
+}
+
+// Whether a value of --hoist or --group is made only of letters, digits and '.'.
+bool isGroup(const QString& text)
+{
+    const hoists::Hoist hoist = hoists::make(text);
+    return hoist.ok() || (hoist.problem->kind != hoists::Problem::Kind::BadCharacter &&
+                          hoist.problem->kind != hoists::Problem::Kind::Empty);
+}
 
 } // namespace
 
 bool needsDisplay(Mode mode)
 {
-    return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress;
+    return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress ||
+           mode == Mode::Hoists;
 }
 
 Options parse(const QStringList& arguments)
@@ -66,8 +99,15 @@ Options parse(const QStringList& arguments)
                                     "With --print-cards: the paper, a4 or letter (the default "
                                     "is the locale's)."),
         QStringLiteral("a4|letter"));
+    const QCommandLineOption group(
+        QStringLiteral("group"),
+        QCoreApplication::translate("commandline",
+                                    "With --print-hoist: the group to hoist (letters, digits "
+                                    "and '.' for the decimal point)."),
+        QStringLiteral("GROUP"));
     parser.addOption(cards);
     parser.addOption(paper);
+    parser.addOption(group);
 
     Options options;
     auto fail = [&options](const QString& message) {
@@ -108,7 +148,16 @@ Options parse(const QStringList& arguments)
     }
     if (chosen > 1)
         return fail(QStringLiteral("choose one of --practice, --progress, --print-cards, "
-                                   "--print-sheet and --export-progress"));
+                                   "--print-sheet, --export-progress, --hoist, --read-hoist, "
+                                   "--hoists and --print-hoist"));
+    if (parser.isSet(group) != (options.mode == Mode::PrintHoist))
+        return fail(QStringLiteral("--print-hoist and --group go together"));
+    if (options.mode == Mode::PrintHoist) {
+        options.group = parser.value(group).toUpper();
+        if (!isGroup(options.group))
+            return fail(QStringLiteral("--group takes letters, digits and '.', not '%1'")
+                            .arg(parser.value(group)));
+    }
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
         return fail(QStringLiteral("--cards and --paper go with --print-cards"));
     options.cards = parser.value(cards).toLower();
@@ -121,6 +170,22 @@ Options parse(const QStringList& arguments)
         options.paper != QStringLiteral("letter"))
         return fail(QStringLiteral("--paper takes a4 or letter, not '%1'")
                         .arg(quoting::readable(parser.value(paper))));
+    if (options.mode == Mode::Hoist) {
+        if (!isGroup(options.path))
+            return fail(QStringLiteral("--hoist takes letters, digits and '.', not '%1'")
+                            .arg(quoting::readable(options.path)));
+        const hoists::Hoist hoist = hoists::make(options.path);
+        return answer(hoist, hoist.keys());
+    }
+    if (options.mode == Mode::ReadHoist) {
+        const hoists::Hoist hoist = hoists::readKeys(options.path);
+        if (!hoist.ok() && (hoist.problem->kind == hoists::Problem::Kind::BadCharacter ||
+                            hoist.problem->kind == hoists::Problem::Kind::Empty))
+            return fail(QStringLiteral("--read-hoist takes the main window's keys (a-z, 0-9, "
+                                       "',', '.', '/' and '#'), not '%1'")
+                            .arg(quoting::readable(options.path)));
+        return answer(hoist, hoist.group());
+    }
     return options;
 }
 

@@ -15,6 +15,10 @@ enum class Mode {
     PrintCards,     // flashcards written to a PDF, without a window
     PrintSheet,     // the reference sheet written to a PDF, without a window
     ExportProgress, // cards and reviews written as CSV files, without a window
+    Hoist,          // the hoist of a group printed, without a window
+    ReadHoist,      // the group a hoist reads printed, without a window
+    Hoists,         // the Hoists window alone
+    PrintHoist,     // the hoist of a group written to a PDF, without a window
 };
 
 struct Options
@@ -23,6 +27,7 @@ struct Options
     QString path;                          // the file or folder of a mode that writes one
     QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
     QString paper;                         // flashcards: a4 or letter; empty for the locale's
+    QString group;                         // the group of --print-hoist (upper case)
     bool exit = false;                     // nothing to run: leave with exitCode, printing output
     int exitCode = 0;
     QString output; // printed to standard output (exitCode 0) or error

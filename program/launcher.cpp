@@ -3,12 +3,15 @@
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "hoists/hoistdrillwindow.h"
+#include "hoists/hoistswindow.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
+#include "printing/hoistpage.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
@@ -57,6 +60,8 @@ public:
         delete m_practice.data();
         delete m_progress.data();
         delete m_exam.data();
+        delete m_hoists.data();
+        delete m_hoistDrill.data();
     }
 
     progress::Store& store()
@@ -117,10 +122,38 @@ public:
         m_progress->activateWindow();
     }
 
+    void openHoists()
+    {
+        if (!m_hoists) {
+            m_hoists = new HoistsWindow;
+            m_hoists->setAttribute(Qt::WA_DeleteOnClose);
+            connect(m_hoists, &HoistsWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(m_hoists, &HoistsWindow::drillRequested, this, [this] { openHoistDrill(); });
+        }
+        m_hoists->show();
+        m_hoists->raise();
+        m_hoists->activateWindow();
+    }
+
+    void openHoistDrill()
+    {
+        if (!m_hoistDrill)
+            m_hoistDrill = new HoistDrillWindow(store());
+        m_hoistDrill->show();
+        m_hoistDrill->raise();
+        m_hoistDrill->activateWindow();
+    }
+
     void openExam()
     {
-        if (!m_exam)
+        if (!m_exam) {
             m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+            connect(m_exam, &ExamWindow::substitutesRequested, this, [this](quint32 seed) {
+                openHoistDrill();
+                m_hoistDrill->startExam(seed);
+            });
+        }
         m_exam->show();
         m_exam->raise();
         m_exam->activateWindow();
@@ -157,6 +190,8 @@ public:
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Pro&gress…", "progressAction", [this] { openProgress(); });
+        add("Hoi&sts…", "hoistsAction", [this] { openHoists(); });
+        add("Hoist &drill…", "hoistDrillAction", [this] { openHoistDrill(); });
         add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
         add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
     }
@@ -183,6 +218,8 @@ private:
     QPointer<MorseSettingsDialog> m_settings;
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
+    QPointer<HoistsWindow> m_hoists;
+    QPointer<HoistDrillWindow> m_hoistDrill;
     QPointer<MMFlags> m_main;
     std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
 };
@@ -240,6 +277,14 @@ int run(const commandline::Options& options)
     }
     case commandline::Mode::ExportProgress:
         return exportProgress(options.path);
+    case commandline::Mode::Hoists:
+        windows.openHoists();
+        return QApplication::exec();
+    case commandline::Mode::PrintHoist: {
+        QString error;
+        const bool ok = printing::writeHoistPage(options.path, options.group, &error);
+        return written(ok, error);
+    }
     default:
         std::fputs("pennolo: this option is not available yet\n", stderr);
         return 1;

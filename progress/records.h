@@ -100,4 +100,29 @@ struct Drill
     bool lightOnly = false;
 };
 
+/** One answer of a hoist drill: the group asked, what the learner gave, and the rules that the
+ *  question's hoist needed. */
+struct HoistAnswer
+{
+    qint64 id = -1;
+    qint64 answeredAt = 0;
+    QString kind;   // "make" (the learner typed the hoist) or "read" (typed the group)
+    QString group;  // the group asked, '.' for the decimal point
+    QString answer; // keys for "make", the group for "read"
+    bool correct = false;
+    bool firstSubstitute = false;
+    bool secondSubstitute = false;
+    bool thirdSubstitute = false;
+    bool decimalPoint = false;
+    QString exam; // the exam's name, empty for a drill
+};
+
+/** Answers to hoist questions that needed one rule, and how many were right. */
+struct RuleScore
+{
+    QString rule; // "first substitute", "second substitute", "third substitute", "decimal point"
+    int answers = 0;
+    int right = 0;
+};
+
 } // namespace progress

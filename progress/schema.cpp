@@ -76,6 +76,24 @@ constexpr auto kVersion4 = std::to_array<std::string_view>({
     "ALTER TABLE reviews ADD COLUMN exam_sitting INTEGER",
 });
 
+// Version 5: the answers of the hoist drills, each with the rules its question needed (the
+// first, second and third substitute, the decimal point) and the exam it was given in, if any.
+constexpr auto kVersion5 = std::to_array<std::string_view>({
+    "CREATE TABLE hoist_answers("
+    " id INTEGER PRIMARY KEY,"
+    " answered_at INTEGER NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " hoist_group TEXT NOT NULL,"
+    " answer TEXT NOT NULL,"
+    " correct INTEGER NOT NULL,"
+    " first_substitute INTEGER NOT NULL,"
+    " second_substitute INTEGER NOT NULL,"
+    " third_substitute INTEGER NOT NULL,"
+    " decimal_point INTEGER NOT NULL,"
+    " exam TEXT)",
+    "CREATE INDEX hoist_answers_by_time ON hoist_answers(answered_at)",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -87,6 +105,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4},
+    {5, kVersion5},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -105,10 +124,14 @@ constexpr auto kReviewColumns = std::to_array<std::string_view>(
      "prev_reps", "prev_lapses", "prev_last_review", "exam", "exam_sitting"});
 constexpr auto kDrillColumns = std::to_array<std::string_view>(
     {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only"});
+constexpr auto kHoistAnswerColumns = std::to_array<std::string_view>(
+    {"id", "answered_at", "kind", "hoist_group", "answer", "correct", "first_substitute",
+     "second_substitute", "third_substitute", "decimal_point", "exam"});
 constexpr auto kTables = std::to_array<TableColumns>({
     {"cards", kCardColumns},
     {"reviews", kReviewColumns},
     {"drills", kDrillColumns},
+    {"hoist_answers", kHoistAnswerColumns},
 });
 
 QString text(std::string_view s)

@@ -221,4 +221,73 @@ QList<Drill> Store::lastDrills(int n)
     return list;
 }
 
+qint64 Store::recordHoistAnswer(const HoistAnswer& answer)
+{
+    if ((answer.kind != QLatin1String("make") && answer.kind != QLatin1String("read")) ||
+        answer.group.isEmpty())
+        return -1;
+    QSqlQuery query(database());
+    if (!sql::run(
+            query,
+            QStringLiteral("INSERT INTO hoist_answers(answered_at, kind, hoist_group, answer, "
+                           "correct, first_substitute, second_substitute, "
+                           "third_substitute, decimal_point, exam) "
+                           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {answer.answeredAt, answer.kind, answer.group, answer.answer, answer.correct ? 1 : 0,
+             answer.firstSubstitute ? 1 : 0, answer.secondSubstitute ? 1 : 0,
+             answer.thirdSubstitute ? 1 : 0, answer.decimalPoint ? 1 : 0,
+             answer.exam.isEmpty() ? QVariant() : QVariant(answer.exam)})) {
+        noteError(query.lastError());
+        return -1;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+QList<HoistAnswer> Store::lastHoistAnswers(int n)
+{
+    QList<HoistAnswer> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT id, answered_at, kind, hoist_group, answer, correct, "
+                                 "first_substitute, second_substitute, third_substitute, "
+                                 "decimal_point, exam FROM hoist_answers "
+                                 "ORDER BY answered_at DESC, id DESC LIMIT ?"),
+                  {qMax(n, 0)})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << HoistAnswer{
+            query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString(),
+            query.value(3).toString(),   query.value(4).toString(),   query.value(5).toInt() != 0,
+            query.value(6).toInt() != 0, query.value(7).toInt() != 0, query.value(8).toInt() != 0,
+            query.value(9).toInt() != 0, query.value(10).toString()};
+    return list;
+}
+
+QList<RuleScore> Store::hoistRuleScores()
+{
+    QList<RuleScore> scores = {{QStringLiteral("first substitute")},
+                               {QStringLiteral("second substitute")},
+                               {QStringLiteral("third substitute")},
+                               {QStringLiteral("decimal point")}};
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT sum(first_substitute), sum(first_substitute * correct), "
+                                 "sum(second_substitute), sum(second_substitute * correct), "
+                                 "sum(third_substitute), sum(third_substitute * correct), "
+                                 "sum(decimal_point), sum(decimal_point * correct) "
+                                 "FROM hoist_answers"),
+                  {}) ||
+        !query.next()) {
+        noteError(query.lastError());
+        return scores;
+    }
+    for (int i = 0; i < scores.size(); ++i) {
+        scores[i].answers = query.value(2 * i).toInt();
+        scores[i].right = query.value(2 * i + 1).toInt();
+    }
+    return scores;
+}
+
 } // namespace progress

@@ -81,6 +81,14 @@ public:
 
     /** Writes cards.csv and reviews.csv into `dir`, replacing both or neither; false with a
      *  message on failure. */
+    /** Keeps an answer of a hoist drill; its id, or -1 when it was refused or not kept. */
+    qint64 recordHoistAnswer(const HoistAnswer& answer);
+    /** The last `n` hoist answers, newest first. */
+    QList<HoistAnswer> lastHoistAnswers(int n);
+    /** Per rule of the substitutes and the decimal point: answers that needed it, and right. */
+    QList<RuleScore> hoistRuleScores();
+
+    /** Writes cards.csv and reviews.csv into `dir`; false with a message on failure. */
     bool exportCsv(const QString& dir, QString* error);
     /** The names of the files exportCsv() writes. */
     static QStringList exportFiles();

@@ -6,6 +6,7 @@
 #include "progressview/masterymap.h"
 
 #include <QDateTime>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QSet>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
@@ -31,6 +33,7 @@ constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr QSize kStartSize(1000, 700);
 constexpr int kLampDrills = 5;    // the last drills listed
+constexpr int kHoistAnswers = 5;  // the last hoist answers listed
 constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
 
 QLabel* figure(const QString& name, QWidget* parent)
@@ -221,6 +224,22 @@ QWidget* ProgressWindow::buildFigures()
                                2 * m_drills->frameWidth());
     drillsLayout->addWidget(m_drills);
     layout->addWidget(drills);
+
+    auto* hoists = new QGroupBox(tr("Hoist drills"), box);
+    auto* hoistsLayout = new QVBoxLayout(hoists);
+    m_hoistRules = new QLabel(hoists);
+    m_hoistRules->setObjectName(QStringLiteral("hoistRules"));
+    m_hoistRules->setAccessibleName(tr("Share right per rule of the hoist"));
+    m_hoistRules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hoistsLayout->addWidget(m_hoistRules);
+    m_hoistAnswers = new QListWidget(hoists);
+    m_hoistAnswers->setObjectName(QStringLiteral("hoistAnswers"));
+    m_hoistAnswers->setAccessibleName(tr("The last answers of the hoist drills"));
+    m_hoistAnswers->setMaximumHeight(m_hoistAnswers->fontMetrics().lineSpacing() *
+                                         (kHoistAnswers + 1) +
+                                     2 * m_hoistAnswers->frameWidth());
+    hoistsLayout->addWidget(m_hoistAnswers);
+    layout->addWidget(hoists);
     layout->addStretch();
     return box;
 }
@@ -277,6 +296,42 @@ void ProgressWindow::refresh()
     }
     if (m_drills->count() == 0)
         new QListWidgetItem(tr("No drills yet."), m_drills);
+    refreshHoists();
+}
+
+void ProgressWindow::refreshHoists()
+{
+    // One whole sentence per rule, in the order the store gives them.
+    static const std::array<const char*, 4> kRuleLines = {
+        QT_TR_NOOP("First substitute: %1 of %2 right (%3%)"),
+        QT_TR_NOOP("Second substitute: %1 of %2 right (%3%)"),
+        QT_TR_NOOP("Third substitute: %1 of %2 right (%3%)"),
+        QT_TR_NOOP("Decimal point: %1 of %2 right (%3%)"),
+    };
+    QStringList lines;
+    const QList<progress::RuleScore> scores = m_store.hoistRuleScores();
+    for (int i = 0; i < scores.size() && i < int(kRuleLines.size()); ++i) {
+        const progress::RuleScore& s = scores.at(i);
+        if (s.answers > 0)
+            lines << tr(kRuleLines.at(std::size_t(i)))
+                         .arg(s.right)
+                         .arg(s.answers)
+                         .arg(qRound(100.0 * s.right / s.answers));
+    }
+    if (lines.isEmpty())
+        lines << tr("No answers that needed a substitute or a decimal point yet.");
+    m_hoistRules->setText(lines.join(QLatin1Char('\n')));
+
+    m_hoistAnswers->clear();
+    for (const progress::HoistAnswer& a : m_store.lastHoistAnswers(kHoistAnswers)) {
+        const QString mark = a.correct ? QStringLiteral("\u2713") : QStringLiteral("\u2717");
+        const QString line = a.kind == QLatin1String("make")
+                                 ? tr("%1 Make the hoist of %2: %3").arg(mark, a.group, a.answer)
+                                 : tr("%1 Read the hoist of %2: %3").arg(mark, a.group, a.answer);
+        new QListWidgetItem(line, m_hoistAnswers);
+    }
+    if (m_hoistAnswers->count() == 0)
+        new QListWidgetItem(tr("No hoist drills yet."), m_hoistAnswers);
 }
 
 void ProgressWindow::showDetails(MasteryCell* cell)

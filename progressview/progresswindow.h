@@ -60,6 +60,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void refreshHoists();
     QWidget* buildMaps();
     QWidget* buildFigures();
     void showDetails(MasteryCell* cell);
@@ -88,4 +89,6 @@ private:
     ConfusionList* m_confusions = nullptr;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;
+    QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
+    QListWidget* m_hoistAnswers = nullptr;
 };

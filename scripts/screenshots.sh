@@ -54,3 +54,14 @@ xdotool key Return; sleep 0.4
 xdotool key 2; sleep 0.8
 shoot "$practice" practice.png
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
+# The Hoists window alone: a group with two substitutes typed by keys.
+e2e_cleanup
+XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d)
+start_pennolo "$program" /tmp/pennolo-screenshots-hoists.log "Pennolo hoists" --hoists
+hoists=$WID
+xdotool windowfocus --sync "$hoists"
+xdotool type --delay 120 l2330
+sleep 0.8
+shoot "$hoists" hoists.png
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"

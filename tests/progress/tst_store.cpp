@@ -386,6 +386,39 @@ private slots:
         QCOMPARE(m_store->lastDrills(10).size(), 4);
     }
 
+    void hoistAnswers()
+    {
+        // kind, group, answer, right; then the rules: first, second, third substitute, point.
+        const HoistAnswer answers[] = {
+            {-1, kMonday, "make", "VV", "v,", true, true, false, false, false, {}},
+            {-1, kMonday + kMinute, "read", "AABA", "ABBA", false, true, true, false, false, {}},
+            {-1, kMonday + 2 * kMinute, "make", "1.1", "1#,", true, true, false, false, true,
+             "Substitutes"},
+            {-1, kMonday + 3 * kMinute, "make", "1.2", "1.2", false, false, false, false, true, {}},
+        };
+        for (const HoistAnswer& answer : answers)
+            QVERIFY(m_store->recordHoistAnswer(answer) > 0);
+        QCOMPARE(m_store->recordHoistAnswer({-1, kMonday, "guess", "VV", "v,", true}), -1);
+        QCOMPARE(m_store->recordHoistAnswer({-1, kMonday, "make", "", "", true}), -1);
+
+        const QList<HoistAnswer> last = m_store->lastHoistAnswers(3);
+        QCOMPARE(last.size(), 3);
+        QCOMPARE(last[0].group, "1.2");
+        QCOMPARE(last[1].exam, "Substitutes");
+        QCOMPARE(last[2].answer, "ABBA");
+        QCOMPARE(last[2].correct, false);
+        QCOMPARE(last[2].secondSubstitute, true);
+
+        const QList<RuleScore> scores = m_store->hoistRuleScores();
+        QCOMPARE(scores.size(), 4);
+        const QList<int> answered = {3, 1, 0, 2};
+        const QList<int> right = {2, 0, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(scores[i].answers, answered[i]);
+            QCOMPARE(scores[i].right, right[i]);
+        }
+    }
+
     void exportReadsBack()
     {
         const QStringList typed = {"Mike, I think", "say \"yes\"", "two\r\nlines", "Ærø ✓", ""};

@@ -145,6 +145,12 @@ const QStringList kVersion3 = {
     "INSERT INTO drills VALUES(1, 1772409600000, 4, 'letters', 30, 27, 'QY', 1)",
     "PRAGMA user_version = 3",
 };
+// Version 4 added the sitting of each exam answer.
+const QStringList kVersion4 = {
+    "ALTER TABLE reviews ADD COLUMN exam_sitting INTEGER",
+    "UPDATE reviews SET exam_sitting = 1772409600000 WHERE id = 1",
+    "PRAGMA user_version = 4",
+};
 
 } // namespace
 
@@ -362,6 +368,7 @@ private slots:
         QTest::newRow("version 1") << 1;
         QTest::newRow("version 2") << 2;
         QTest::newRow("version 3") << 3;
+        QTest::newRow("version 4") << 4;
     }
 
     void olderVersionsAreBroughtUpToDate()
@@ -369,9 +376,11 @@ private slots:
         QFETCH(int, version);
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        QVERIFY(execAll(path, version == 1   ? kVersion1
-                              : version == 2 ? kVersion1 + kVersion2
-                                             : kVersion1 + kVersion2 + kVersion3));
+        const QList<QStringList> steps = {kVersion1, kVersion2, kVersion3, kVersion4};
+        QStringList statements;
+        for (int v = 1; v <= version; ++v)
+            statements += steps.at(v - 1);
+        QVERIFY(execAll(path, statements));
         {
             Store store(path);
             QVERIFY2(store.saving(), qPrintable(store.problem()));
@@ -391,8 +400,13 @@ private slots:
             QVERIFY(
                 store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
+            // The hoist drills' table is there and empty.
+            QVERIFY(store.lastHoistAnswers(5).isEmpty());
+            QVERIFY(store.recordHoistAnswer(
+                        {-1, kNow, "make", "VV", "v,", true, true, false, false, false, {}}) > 0);
+            QCOMPARE(store.lastHoistAnswers(5).size(), 1);
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 4);
+        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 5);
         QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
         QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
         QVERIFY(movedAside(path).isEmpty());

@@ -98,6 +98,7 @@ private slots:
     void lastLampDrills();
     void exportAsksBeforeReplacing();
     void resetAsksFirst();
+    void hoistDrills();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -403,6 +404,31 @@ void TestProgressWindow::resetAsksFirst()
     QVERIFY2(done->text().contains(QStringLiteral("progress.sqlite.reset-")),
              qPrintable(done->text()));
     QCOMPARE(m_window->overview().counts.learnt, 0);
+void TestProgressWindow::hoistDrills()
+{
+    auto* rules = m_window->findChild<QLabel*>(QStringLiteral("hoistRules"));
+    auto* list = m_window->findChild<QListWidget*>(QStringLiteral("hoistAnswers"));
+    QVERIFY(rules && list);
+    QVERIFY(!rules->text().contains(QLatin1Char('%')));
+    // Three answers that needed the first substitute, two right; one decimal point, wrong.
+    const progress::HoistAnswer answers[] = {
+        {-1, kNow - 4000, "make", "VV", "v,", true, true, false, false, false, {}},
+        {-1, kNow - 3000, "read", "AABA", "ABBA", false, true, true, false, false, {}},
+        {-1, kNow - 2000, "make", "1.1", "1#,", true, true, false, false, true, {}},
+        {-1, kNow - 1000, "make", "1.2", "1.2", false, false, false, false, true, {}},
+    };
+    for (const progress::HoistAnswer& answer : answers)
+        QVERIFY(m_store->recordHoistAnswer(answer) > 0);
+    m_window->refresh();
+    const QStringList lines = rules->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines, QStringList({QStringLiteral("First substitute: 2 of 3 right (67%)"),
+                                 QStringLiteral("Second substitute: 0 of 1 right (0%)"),
+                                 QStringLiteral("Decimal point: 1 of 2 right (50%)")}));
+    QCOMPARE(list->count(), 4);
+    QVERIFY2(list->item(0)->text().contains(QLatin1String("1.2")),
+             qPrintable(list->item(0)->text()));
+    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("\u2717")));
+    QVERIFY(list->item(3)->text().startsWith(QStringLiteral("\u2713")));
 }
 
 QTEST_MAIN(TestProgressWindow)

@@ -1,0 +1,268 @@
+#include "hoists/hoistdrillwindow.h"
+
+#include "pictures/flagart.h"
+#include "progress/store.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kFlagSize(56, 42);
+constexpr QSize kStartSize(480, 620);
+constexpr qreal kGroupScale = 2.5; // the group asked, to the window's font
+
+enum class Choice { Both, Make, Read };
+
+} // namespace
+
+HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
+                                   std::function<qint64()> clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store), m_random(seed), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    setObjectName(QStringLiteral("HoistDrillWindow"));
+    setWindowTitle(tr("Pennolo hoist drill"));
+    setAccessibleName(tr("Hoist drill"));
+
+    m_kinds = new QComboBox(this);
+    m_kinds->setObjectName(QStringLiteral("kinds"));
+    m_kinds->setAccessibleName(tr("Questions to ask"));
+    m_kinds->addItem(tr("Both, taking turns"), int(Choice::Both));
+    m_kinds->addItem(tr("Make the hoist"), int(Choice::Make));
+    m_kinds->addItem(tr("Read the hoist"), int(Choice::Read));
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Questions:"), m_kinds);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setWordWrap(true);
+
+    m_group = new QLabel(this);
+    m_group->setObjectName(QStringLiteral("group"));
+    m_group->setAccessibleName(tr("The group"));
+    QFont groupFont = m_group->font();
+    groupFont.setPointSizeF(groupFont.pointSizeF() * kGroupScale);
+    groupFont.setBold(true);
+    m_group->setFont(groupFont);
+    m_group->setAlignment(Qt::AlignCenter);
+
+    // A long hoist scrolls rather than growing the window.
+    m_halyard = new QWidget;
+    m_halyard->setObjectName(QStringLiteral("halyard"));
+    m_halyard->setAccessibleName(tr("The hoist, from the top"));
+    m_halyardLayout = new QVBoxLayout(m_halyard);
+    m_halyardLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* halyardArea = new QScrollArea(this);
+    halyardArea->setObjectName(QStringLiteral("halyardArea"));
+    halyardArea->setAccessibleName(tr("The hoist, from the top"));
+    halyardArea->setWidgetResizable(true);
+    halyardArea->setFrameShape(QFrame::NoFrame);
+    halyardArea->setWidget(m_halyard);
+
+    m_answer = new QLineEdit(this);
+    m_answer->setObjectName(QStringLiteral("answer"));
+    m_answer->setAccessibleName(tr("Your answer"));
+
+    m_feedback = new QLabel(this);
+    m_feedback->setObjectName(QStringLiteral("feedback"));
+    m_feedback->setAccessibleName(tr("Feedback"));
+    m_feedback->setWordWrap(true);
+    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    m_score = new QLabel(this);
+    m_score->setObjectName(QStringLiteral("score"));
+    m_score->setAccessibleName(tr("Score"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_go = buttons->addButton(tr("&Check"), QDialogButtonBox::AcceptRole);
+    m_go->setObjectName(QStringLiteral("go"));
+    m_go->setAccessibleName(tr("Check the answer, or go on"));
+    m_go->setDefault(true);
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    connect(m_go, &QPushButton::clicked, this, &HoistDrillWindow::submit);
+    connect(m_answer, &QLineEdit::returnPressed, this, &HoistDrillWindow::submit);
+    connect(m_kinds, &QComboBox::activated, this, [this] {
+        m_turn = 0;
+        next();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_title);
+    layout->addWidget(m_group);
+    layout->addWidget(halyardArea, 1);
+    layout->addWidget(m_answer);
+    layout->addWidget(m_feedback);
+    layout->addWidget(m_score);
+    layout->addWidget(buttons);
+
+    QSize size = kStartSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+    next();
+}
+
+void HoistDrillWindow::startExam(quint32 seed)
+{
+    m_exam = hoistdrill::examPaper(seed);
+    m_examAt = 0;
+    m_examRight = 0;
+    m_examMissed.clear();
+    m_kinds->setEnabled(false);
+    ask(m_exam.constFirst());
+}
+
+void HoistDrillWindow::finishExam()
+{
+    const int count = int(m_exam.size());
+    m_exam.clear();
+    m_kinds->setEnabled(true);
+    QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, m_examRight).arg(count);
+    if (!m_examMissed.isEmpty())
+        text += QLatin1Char('\n') + m_examMissed.join(QLatin1Char('\n'));
+    m_feedback->setText(text);
+    m_feedback->setAccessibleDescription(text);
+    m_answered = true; // Enter goes on with the drill
+    m_go->setText(tr("&Next"));
+}
+
+void HoistDrillWindow::next()
+{
+    if (!m_exam.isEmpty()) {
+        if (++m_examAt == m_exam.size()) {
+            finishExam();
+            return;
+        }
+        ask(m_exam.at(m_examAt));
+        return;
+    }
+    const auto choice = Choice(m_kinds->currentData().toInt());
+    const hoistdrill::Kind kind =
+        choice == Choice::Make ? hoistdrill::Kind::Make
+        : choice == Choice::Read
+            ? hoistdrill::Kind::Read
+            : (m_turn++ % 2 == 0 ? hoistdrill::Kind::Make : hoistdrill::Kind::Read);
+    ask(hoistdrill::generate(m_random, kind));
+}
+
+void HoistDrillWindow::ask(const hoistdrill::Question& question)
+{
+    m_question = question;
+    m_answered = false;
+    const bool make = question.kind == hoistdrill::Kind::Make;
+    m_title->setText(make ? tr("Make the hoist: type its flags with the keys, top first (, . / "
+                               "substitutes, # answering pennant).")
+                          : tr("Read the hoist: type the group it reads (. for the decimal "
+                               "point)."));
+    m_group->setText(question.group);
+    m_group->setVisible(make);
+    while (QLayoutItem* item = m_halyardLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!make) {
+        for (const hoists::Step& step : question.hoist.steps) {
+            auto* flag = new QLabel(m_halyard);
+            flag->setPixmap(flagart::icon(step.flag).pixmap(kFlagSize, devicePixelRatioF()));
+            flag->setAccessibleName(flagDescription(step.flag));
+            m_halyardLayout->addWidget(flag);
+        }
+    }
+    m_answer->clear();
+    const QValidator* previous = m_answer->validator();
+    m_answer->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(make ? QStringLiteral("[A-Za-z0-9,./# ]*")
+                                : QStringLiteral("[A-Za-z0-9. ]*")),
+        m_answer));
+    delete previous;
+    m_answer->setFocus();
+    m_feedback->clear();
+    m_go->setText(tr("&Check"));
+    if (m_exam.isEmpty())
+        m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
+    else
+        m_score->setText(
+            tr("Exam \"Substitutes\": question %1 of %2.").arg(m_examAt + 1).arg(m_exam.size()));
+}
+
+void HoistDrillWindow::submit()
+{
+    if (m_answered) {
+        next();
+        return;
+    }
+    const QString answer = m_answer->text().trimmed();
+    if (answer.isEmpty())
+        return;
+    m_answered = true;
+    const bool right = hoistdrill::isRight(m_question, answer);
+    const bool make = m_question.kind == hoistdrill::Kind::Make;
+    const bool exam = !m_exam.isEmpty();
+
+    const hoistdrill::Rules rules = hoistdrill::rulesOf(m_question.hoist);
+    progress::HoistAnswer kept;
+    kept.answeredAt = m_clock();
+    kept.kind = make ? QStringLiteral("make") : QStringLiteral("read");
+    kept.group = m_question.group;
+    kept.answer = answer;
+    kept.correct = right;
+    kept.firstSubstitute = rules.firstSubstitute;
+    kept.secondSubstitute = rules.secondSubstitute;
+    kept.thirdSubstitute = rules.thirdSubstitute;
+    kept.decimalPoint = rules.decimalPoint;
+    kept.exam = exam ? QString::fromLatin1(hoistdrill::kExamName) : QString();
+    m_store.recordHoistAnswer(kept);
+    if (exam) {
+        // Nothing is told until the end: the next question comes at once.
+        m_examRight += right ? 1 : 0;
+        if (!right)
+            m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
+                                        .arg(m_question.group, m_question.hoist.keys(), answer)
+                                  : tr("\u2717 %1 reads %2; you gave %3.")
+                                        .arg(m_question.hoist.keys(), m_question.group,
+                                             answer.toUpper()));
+        next();
+        return;
+    }
+    ++m_asked;
+    m_right += right ? 1 : 0;
+
+    QString text;
+    if (right) {
+        text = make ? tr("\u2713 Right: %1 is hoisted %2.").arg(m_question.group, answer.toLower())
+                    : tr("\u2713 Right: the hoist reads %1.").arg(m_question.group);
+    } else if (make) {
+        const hoists::Hoist given = hoists::readKeys(answer);
+        const QString why = given.ok() ? tr("Your hoist %1 reads %2.").arg(answer, given.group())
+                                       : hoists::describe(*given.problem);
+        text = tr("\u2717 Not quite. %1 The hoist of %2 is %3.")
+                   .arg(why, m_question.group, m_question.hoist.keys());
+    } else {
+        text = tr("\u2717 Not quite: you read %1, and the hoist reads %2.")
+                   .arg(answer.toUpper(), m_question.group);
+    }
+    for (const hoists::Step& step : m_question.hoist.steps)
+        if (hoists::substituteNumber(step.flag) != 0)
+            text += QLatin1Char('\n') + hoists::substituteLabel(step);
+    m_feedback->setText(text);
+    m_feedback->setAccessibleDescription(text);
+    m_go->setText(tr("&Next"));
+    m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
+}

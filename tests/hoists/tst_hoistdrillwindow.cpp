@@ -1,0 +1,145 @@
+// The hoist drill driven by keys alone: an answer typed and Enter marks it and keeps it in the
+// store with the rules its question needed, Enter again asks the next question, the two kinds
+// take turns, and a wrong hoist is explained.
+
+#include "hoists/hoistdrillwindow.h"
+#include "progress/store.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using hoistdrill::Kind;
+
+class TestHoistDrillWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void answersByKeys();
+    void wrongHoistExplained();
+    void examScoredAtTheEnd();
+
+private:
+    void type(const QString& text)
+    {
+        auto* answer = m_window->findChild<QLineEdit*>(QStringLiteral("answer"));
+        QVERIFY(answer->hasFocus());
+        QTest::keyClicks(answer, text);
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    QString feedback() const
+    {
+        return m_window->findChild<QLabel*>(QStringLiteral("feedback"))->text();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<progress::Store> m_store;
+    HoistDrillWindow* m_window = nullptr;
+    qint64 m_now = 1772409600000;
+};
+
+void TestHoistDrillWindow::init()
+{
+    m_store = std::make_unique<progress::Store>(
+        m_dir.filePath(QLatin1String(QTest::currentTestFunction()) + QLatin1String(".sqlite")));
+    m_window = new HoistDrillWindow(*m_store, 7, [this] { return m_now++; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->activateWindow();
+    QTRY_VERIFY(m_window->findChild<QLineEdit*>(QStringLiteral("answer"))->hasFocus());
+}
+
+void TestHoistDrillWindow::cleanup()
+{
+    delete m_window;
+    m_store.reset();
+}
+
+void TestHoistDrillWindow::answersByKeys()
+{
+    QStringList groups;
+    for (int i = 0; i < 4; ++i) {
+        const hoistdrill::Question question = m_window->question();
+        QCOMPARE(question.kind, i % 2 == 0 ? Kind::Make : Kind::Read);
+        groups.prepend(question.group);
+        // Right answers in capitals for a hoist, lower case for a group; the last one wrong.
+        const bool wrong = i == 3;
+        if (question.kind == Kind::Make)
+            type(question.hoist.keys().toUpper());
+        else
+            type(wrong ? QStringLiteral("Q") : question.group.toLower());
+        QVERIFY2(feedback().startsWith(wrong ? QStringLiteral("\u2717") : QStringLiteral("\u2713")),
+                 qPrintable(feedback()));
+        if (wrong)
+            QVERIFY(feedback().contains(question.group));
+        // Enter again goes on; the answer field is empty and takes keys.
+        QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
+        QVERIFY(feedback().isEmpty());
+    }
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("score"))->text(),
+             QStringLiteral("3 right of 4 answered."));
+
+    const QList<progress::HoistAnswer> kept = m_store->lastHoistAnswers(10);
+    QCOMPARE(kept.size(), 4);
+    for (int i = 0; i < kept.size(); ++i) {
+        QCOMPARE(kept[i].group, groups[i]);
+        QCOMPARE(kept[i].correct, i != 0);
+        QCOMPARE(kept[i].kind, i % 2 == 0 ? QStringLiteral("read") : QStringLiteral("make"));
+        const hoistdrill::Rules rules = hoistdrill::rulesOf(hoists::make(groups[i]));
+        QCOMPARE(kept[i].firstSubstitute, rules.firstSubstitute);
+        QCOMPARE(kept[i].decimalPoint, rules.decimalPoint);
+    }
+}
+
+void TestHoistDrillWindow::wrongHoistExplained()
+{
+    // Only "Make the hoist", chosen by keys.
+    auto* kinds = m_window->findChild<QComboBox*>(QStringLiteral("kinds"));
+    kinds->setFocus();
+    QTest::keyClick(kinds, Qt::Key_Down);
+    QCOMPARE(m_window->question().kind, Kind::Make);
+    m_window->findChild<QLineEdit*>(QStringLiteral("answer"))->setFocus();
+    type(QStringLiteral(",")); // a substitute with nothing above it
+    QVERIFY2(feedback().contains(QLatin1String("no flag above it")), qPrintable(feedback()));
+    QVERIFY(feedback().contains(m_window->question().hoist.keys()));
+    QCOMPARE(m_store->lastHoistAnswers(1).value(0).answer, QStringLiteral(","));
+}
+
+void TestHoistDrillWindow::examScoredAtTheEnd()
+{
+    m_window->startExam(12);
+    QVERIFY(m_window->inExam());
+    const QList<hoistdrill::Question> paper = hoistdrill::examPaper(12);
+    QCOMPARE(paper.size(), 10);
+    for (int i = 0; i < paper.size(); ++i) {
+        QCOMPARE(m_window->question().group, paper.at(i).group);
+        const bool wrong = i == 2 || i == 5;
+        if (wrong)
+            type(QStringLiteral("Q"));
+        else if (paper.at(i).kind == Kind::Make)
+            type(paper.at(i).hoist.keys());
+        else
+            type(paper.at(i).group);
+        // Nothing is told until the end.
+        if (i + 1 < paper.size())
+            QVERIFY2(feedback().isEmpty(), qPrintable(feedback()));
+    }
+    QVERIFY(!m_window->inExam());
+    QVERIFY2(feedback().startsWith(QStringLiteral("Exam \"Substitutes\": 8 right of 10.")),
+             qPrintable(feedback()));
+    QVERIFY(feedback().contains(paper.at(2).group) && feedback().contains(paper.at(5).group));
+    const QList<progress::HoistAnswer> kept = m_store->lastHoistAnswers(20);
+    QCOMPARE(kept.size(), 10);
+    for (const progress::HoistAnswer& answer : kept)
+        QCOMPARE(answer.exam, QStringLiteral("Substitutes"));
+    // Enter goes back to the drill.
+    QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
+    QVERIFY(feedback().isEmpty());
+}
+
+QTEST_MAIN(TestHoistDrillWindow)
+#include "tst_hoistdrillwindow.moc"
