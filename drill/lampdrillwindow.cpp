@@ -1,8 +1,8 @@
 #include "drill/lampdrillwindow.h"
 
 #include "app/accessibility.h"
-#include "drill/lampsender.h"
 #include "app/signallamp.h"
+#include "drill/lampsender.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"

@@ -1,7 +1,7 @@
 #include "practice/questionview.h"
 
-#include "practice/flagpicture.h"
 #include "app/signallamp.h"
+#include "practice/flagpicture.h"
 
 #include <QGridLayout>
 #include <QLabel>
