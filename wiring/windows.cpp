@@ -48,6 +48,36 @@ Windows::~Windows()
     delete m_exam.data();
 }
 
+PracticeWindow* Windows::practice() const
+{
+    return m_practice;
+}
+
+LampDrillWindow* Windows::drill() const
+{
+    return m_drill;
+}
+
+ProgressWindow* Windows::progressWindow() const
+{
+    return m_progress;
+}
+
+ExamWindow* Windows::exam() const
+{
+    return m_exam;
+}
+
+MMFlags* Windows::main() const
+{
+    return m_main;
+}
+
+MorseSettingsDialog* Windows::settings() const
+{
+    return m_settings;
+}
+
 std::unique_ptr<WavePlayer> Windows::makePlayer() const
 {
     if (m_makePlayer)

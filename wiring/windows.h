@@ -54,12 +54,13 @@ public:
     /** Gives `settings` to every open window that sounds Morse. */
     void applyMorseSettings(const MorseSettings& settings);
 
-    PracticeWindow* practice() const { return m_practice; }
-    LampDrillWindow* drill() const { return m_drill; }
-    ProgressWindow* progressWindow() const { return m_progress; }
-    ExamWindow* exam() const { return m_exam; }
-    MMFlags* main() const { return m_main; }
-    MorseSettingsDialog* settings() const { return m_settings; }
+    // The windows open now, or null.
+    PracticeWindow* practice() const;
+    LampDrillWindow* drill() const;
+    ProgressWindow* progressWindow() const;
+    ExamWindow* exam() const;
+    MMFlags* main() const;
+    MorseSettingsDialog* settings() const;
 
 private:
     std::unique_ptr<WavePlayer> makePlayer() const;
