@@ -68,6 +68,7 @@ QWidget* soundExam(Windows& w)
 QWidget* soundDrill(Windows& w)
 {
     w.openDrill();
+    w.drill()->stop(); // a drill still waiting for its answer
     w.drill()->applyPreset(LampDrillWindow::Preset::Practice); // light and sound
     w.drill()->start();
     return w.drill();
