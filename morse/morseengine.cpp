@@ -97,7 +97,9 @@ void MorseEngine::take(Entry entry)
     const quint64 id = entry.id;
     m_stack.push_back(std::move(entry));
     if (Entry* e = find(id)) {
-        if (e->presentation.patterns.isEmpty() || e->presentation.patterns.front().isEmpty())
+        // Nothing to play, or cut short before it began: it shows and finishes.
+        if (e->cut || e->presentation.patterns.isEmpty() ||
+            e->presentation.patterns.front().isEmpty())
             e->stage = Stage::Done;
         e->voice->clearText();
         if (auto show = e->presentation.onShow)
@@ -187,7 +189,11 @@ void MorseEngine::step()
         Entry& top = m_stack.back();
         switch (top.stage) {
         case Stage::Fresh:
-            startElement(top);
+            // Cut short before its first element (another was taken after it): nothing plays.
+            if (top.cut)
+                top.stage = Stage::Done;
+            else
+                startElement(top);
             break;
         case Stage::PauseDone:
             if (top.recorded)

@@ -89,6 +89,7 @@ private slots:
     void recordedVolumeScalesTheFiles();
     void oneSoundAtATime();
     void cutWordPlaysNoFurtherCharacter();
+    void twoAskedInOnePause();
     void settingsClamped_data();
     void settingsClamped();
     void settingsRoundTrip();
@@ -291,6 +292,30 @@ void TestMorseSounder::cutWordPlaysNoFurtherCharacter()
     runMorse();
     QCOMPARE(player.files,
              (QStringList{RecordingPlayer::kSamples, RecordingPlayer::kSamples, kDah, kSilence}));
+}
+
+void TestMorseSounder::twoAskedInOnePause()
+{
+    // Two presentations asked for while A's dah sounds are taken in its pause, in order: the last
+    // plays in full, the one before it was cut before it began and plays nothing, and A ends with
+    // the silence of its element.
+    RecordingPlayer player(now);
+    MorseSounder a(player), b(player), c(player);
+    QStringList finished;
+    for (auto [sounder, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}})
+        connect(sounder, &MorseSounder::finished, this, [&, name] { finished << name; });
+    player.during = [&](int n) {
+        if (n == 0) {
+            b.DoMorse("1");
+            c.DoMorse("11");
+        }
+    };
+    a.DoMorse("00");
+    runMorse();
+    QCOMPARE(player.files, (QStringList{kDah, kDit, kSilence, kDit, kSilence, kSilence}));
+    QCOMPARE(b.text(), QString());
+    QCOMPARE(c.text(), QStringLiteral("di-dit"));
+    QCOMPARE(finished, (QStringList{"c", "b", "a"}));
 }
 
 void TestMorseSounder::settingsClamped_data()
