@@ -208,6 +208,23 @@ struct PulseWavePlayer::Connection
         return true;
     }
 
+    /** Waits until the server has played everything written. */
+    bool drain(pa_stream* stream, Clock::time_point deadline)
+    {
+        pa_operation* op = pa_stream_drain(stream, nullptr, nullptr);
+        if (!op)
+            return false;
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
+            if (!iterate(deadline)) {
+                pa_operation_cancel(op);
+                break;
+            }
+        }
+        const bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
+        pa_operation_unref(op);
+        return done && pa_stream_get_state(stream) == PA_STREAM_READY;
+    }
+
     void play(const Wave& wave)
     {
         const auto deadline = Clock::now() + std::chrono::microseconds(wave.durationUs()) + kGrace;
@@ -219,9 +236,9 @@ struct PulseWavePlayer::Connection
             fail(error != PA_OK ? pa_strerror(error) : "the server does not answer");
             return;
         }
-        // No wait for the sound to be heard: the engine's timer knows its length, and a server
-        // that stalls cannot hold anyone but this thread, for at most the sound and a second.
-        if (!write(stream, wave, deadline)) {
+        // This thread waits until the server has played the sound, so that each sound starts
+        // when it is written, as the engine's timeline has it; the windows' thread never waits.
+        if (!write(stream, wave, deadline) || !drain(stream, deadline)) {
             fail("the server stopped answering", false);
             return;
         }
