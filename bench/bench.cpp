@@ -5,7 +5,7 @@
 // judges nothing: a slow machine gives slow figures. Run it through tests/e2e/headless.sh (the
 // `bench` build target does).
 //
-//   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N] [--only latency]
+//   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N] [--only latency|start]
 
 #include "bursts.h"
 #include "clicklatency.h"
@@ -31,7 +31,7 @@ struct Options
     std::string bareText; // the bare window with the main window's texts added (optional)
     std::string work = ".";
     int runs = 5;
-    std::string only; // "latency": the click-to-sound figures alone
+    std::string only; // "latency": the click-to-sound figures alone; "start": start-up alone
 };
 
 // Targets the figures are read against.
@@ -336,7 +336,7 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr,
             "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N] "
-            "[--only latency]\n",
+            "[--only latency|start]\n",
             argv[0]);
         return 2;
     }
@@ -389,6 +389,8 @@ int main(int argc, char** argv)
             median(pennolo.firstFrameMs) / median(bareText.firstFrameMs),
             median(pennolo.peakMb) / median(bareText.peakMb));
     }
+    if (options.only == "start")
+        return 0;
     printPlayback(measurePlayback(watch, options));
     return printLatencies(watch, options);
 }

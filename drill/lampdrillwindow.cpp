@@ -1,8 +1,8 @@
 #include "drill/lampdrillwindow.h"
 
 #include "app/accessibility.h"
+#include "app/signallamp.h"
 #include "drill/lampsender.h"
-#include "drill/signallamp.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"
@@ -75,7 +75,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildOptions(), 0, Qt::AlignTop);
-    m_lamp = new SignalLamp(this);
+    m_lamp = new SignalLamp(SignalLamp::Size::Large, this);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
     accessibility::setGraphic(m_lamp, tr("Flashes the groups in Morse code"));
@@ -96,9 +96,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addLayout(bottom);
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
-    // A tone holds the thread while it sounds: the window is brought up to date before it.
-    connect(m_sender.get(), &LampSender::aboutToSignal, this,
-            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
+    connect(m_sender.get(), &LampSender::sent, this, &LampDrillWindow::groupSent);
 
     applyPreset(Preset::Exam);
     setRunning(false);
@@ -350,14 +348,16 @@ void LampDrillWindow::sendCurrent()
         m_next.start(kRetryMs);
         return;
     }
-    const int run = m_run;
     setStatus(
         tr("Group %1 of %2: watch the lamp.").arg(m_session->number()).arg(m_session->count()));
-    const QPointer<LampDrillWindow> self(this);
-    // The lamp holds the thread here, handling events between its elements: the learner may
-    // type, stop the drill or close the window meanwhile.
-    const bool whole = m_sender->send(m_session->current());
-    if (!self || run != m_run || !m_running)
+    // Returns at once; the learner may type, stop the drill or close the window meanwhile.
+    m_sendingRun = m_run;
+    m_sender->send(m_session->current());
+}
+
+void LampDrillWindow::groupSent(bool whole)
+{
+    if (m_sendingRun != m_run || !m_running || !m_session)
         return;
     if (!whole) {
         // Other Morse cut in: the group goes again from its start.

@@ -69,6 +69,7 @@ private:
     void optionEdited();
     void setRunning(bool running);
     void sendCurrent();
+    void groupSent(bool whole);
     void submit();
     void showGroupResult(const drill::GroupScore& score);
     void finish();
@@ -81,7 +82,8 @@ private:
     std::unique_ptr<LampSender> m_sender;
     std::unique_ptr<drill::Session> m_session;
     std::optional<quint32> m_seed;
-    QTimer m_next; // the pause before the next group
+    QTimer m_next;         // the pause before the next group
+    int m_sendingRun = -1; // the drill run whose group the lamp is sending
     int m_run = 0; // counts drills started and stopped, so that a late group is not mistaken
     bool m_running = false;
     bool m_awaiting = false;

@@ -404,6 +404,8 @@ void TestProgressWindow::resetAsksFirst()
     QVERIFY2(done->text().contains(QStringLiteral("progress.sqlite.reset-")),
              qPrintable(done->text()));
     QCOMPARE(m_window->overview().counts.learnt, 0);
+}
+
 void TestProgressWindow::hoistDrills()
 {
     auto* rules = m_window->findChild<QLabel*>(QStringLiteral("hoistRules"));

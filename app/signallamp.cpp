@@ -1,11 +1,12 @@
-#include "drill/signallamp.h"
+#include "app/signallamp.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
 namespace {
 
-constexpr int kMinimumSide = 160;
+constexpr int kRegularSide = 96;
+constexpr int kLargeSide = 160;
 constexpr qreal kLensShare = 0.86; // of the smaller side, the rest is margin
 constexpr qreal kRimWidth = 3;
 const QColor kLitCentre(0xFF, 0xFF, 0xF0);
@@ -13,15 +14,16 @@ const QColor kLitEdge(0xFF, 0xD8, 0x50);
 
 } // namespace
 
-SignalLamp::SignalLamp(QWidget* parent) : QWidget(parent)
+SignalLamp::SignalLamp(Size size, QWidget* parent)
+    : QWidget(parent), m_minimumSide(size == Size::Large ? kLargeSide : kRegularSide)
 {
-    setMinimumSize(kMinimumSide, kMinimumSide);
+    setMinimumSize(m_minimumSide, m_minimumSide);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QSize SignalLamp::sizeHint() const
 {
-    return {2 * kMinimumSide, 2 * kMinimumSide};
+    return {2 * m_minimumSide, 2 * m_minimumSide};
 }
 
 void SignalLamp::setLit(bool lit)
@@ -29,8 +31,9 @@ void SignalLamp::setLit(bool lit)
     if (lit == m_lit)
         return;
     m_lit = lit;
-    // Shown now: a sound may hold the thread for the whole element.
-    repaint();
+    // A flash as short as a dit at a high speed still reaches the screen.
+    if (isVisible())
+        repaint();
 }
 
 void SignalLamp::paintEvent(QPaintEvent*)

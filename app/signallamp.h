@@ -1,0 +1,29 @@
+#pragma once
+// The one signal lamp of the program: a round light drawn by code, so that it is sharp at any
+// size and screen density, lit in warm white and dark otherwise in the desktop's colours. The
+// question view shows it for questions asked in Morse, at its regular size; the lamp drill shows
+// it large.
+
+#include <QWidget>
+
+class SignalLamp : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Size { Regular, Large };
+
+    explicit SignalLamp(Size size = Size::Regular, QWidget* parent = nullptr);
+
+    /** Lights or darkens the lamp; a visible lamp is repainted at once. */
+    void setLit(bool lit);
+    bool isLit() const { return m_lit; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_minimumSide = 0;
+    bool m_lit = false;
+};
