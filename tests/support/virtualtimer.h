@@ -1,0 +1,49 @@
+#pragma once
+// A step timer in virtual time, for tests: nothing happens until the test moves the clock on, and
+// then every step due happens at once, in order, so that a whole exam runs in moments.
+
+#include "drill/timelineplayer.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class VirtualTimer : public drill::StepTimer
+{
+public:
+    void start(int ms, std::function<void()> done) override
+    {
+        m_due = now + ms;
+        m_done = std::move(done);
+    }
+    void stop() override
+    {
+        m_due.reset();
+        m_done = nullptr;
+    }
+
+    /** Runs every step due up to `until` (ms of virtual time) and leaves the clock there. */
+    void runUntil(qint64 until)
+    {
+        while (m_due && *m_due <= until) {
+            now = *m_due;
+            m_due.reset();
+            std::exchange(m_done, nullptr)();
+        }
+        now = std::max(now, until);
+    }
+    /** Runs until nothing is due. */
+    void runAll()
+    {
+        while (m_due)
+            runUntil(*m_due);
+    }
+    bool pending() const { return m_due.has_value(); }
+
+    qint64 now = 0;
+
+private:
+    std::optional<qint64> m_due;
+    std::function<void()> m_done;
+};
