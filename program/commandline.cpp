@@ -1,7 +1,11 @@
 #include "program/commandline.h"
 
+#include "drill/lampexam.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace commandline {
 
@@ -26,13 +30,16 @@ constexpr ModeOption kModeOptions[] = {
     {Mode::ExportProgress, "export-progress", "DIR",
      "Write the learner's cards and reviews as two CSV files into DIR and exit; needs no "
      "display."},
+    {Mode::LampExam, "lamp-exam", nullptr,
+     "Open the signal-lamp drill on the flashing-light exam, ready to start with Enter."},
 };
 
 } // namespace
 
 bool needsDisplay(Mode mode)
 {
-    return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress;
+    return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress ||
+           mode == Mode::LampExam;
 }
 
 Options parse(const QStringList& arguments)
@@ -66,6 +73,24 @@ Options parse(const QStringList& arguments)
         QStringLiteral("a4|letter"));
     parser.addOption(cards);
     parser.addOption(paper);
+    const QCommandLineOption lampWpm(
+        QStringLiteral("wpm"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: the speed, 4 to 8 words a minute (the "
+                                    "default is 4)."),
+        QStringLiteral("N"));
+    const QCommandLineOption lampSeed(
+        QStringLiteral("seed"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: the exam's number, 0 to 999999, to sit "
+                                    "that exam again."),
+        QStringLiteral("N"));
+    const QCommandLineOption lampSound(
+        QStringLiteral("sound"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: send by light and sound, not by light "
+                                    "alone."));
+    parser.addOptions({lampWpm, lampSeed, lampSound});
 
     Options options;
     auto fail = [&options](const QString& message) {
@@ -105,7 +130,32 @@ Options parse(const QStringList& arguments)
     }
     if (chosen > 1)
         return fail(QStringLiteral("choose one of --practice, --progress, --print-cards, "
-                                   "--print-sheet and --export-progress"));
+                                   "--print-sheet, --export-progress and --lamp-exam"));
+    if ((parser.isSet(lampWpm) || parser.isSet(lampSeed) || parser.isSet(lampSound)) &&
+        options.mode != Mode::LampExam)
+        return fail(QStringLiteral("--wpm, --seed and --sound go with --lamp-exam"));
+    // A whole number in [low, high], or nothing.
+    auto number = [&parser](const QCommandLineOption& option, int low,
+                            int high) -> std::optional<int> {
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        return ok && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+    };
+    if (parser.isSet(lampWpm)) {
+        const std::optional<int> wpm = number(lampWpm, drill::exam::kMinWpm, drill::exam::kMaxWpm);
+        if (!wpm)
+            return fail(QStringLiteral("--wpm takes a speed from 4 to 8, not '%1'")
+                            .arg(parser.value(lampWpm)));
+        options.lampWpm = *wpm;
+    }
+    if (parser.isSet(lampSeed)) {
+        const std::optional<int> seed = number(lampSeed, 0, int(drill::exam::kMaxNumber));
+        if (!seed)
+            return fail(QStringLiteral("--seed takes an exam number from 0 to 999999, not '%1'")
+                            .arg(parser.value(lampSeed)));
+        options.lampSeed = *seed;
+    }
+    options.lampSound = parser.isSet(lampSound);
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
         return fail(QStringLiteral("--cards and --paper go with --print-cards"));
     options.cards = parser.value(cards).toLower();

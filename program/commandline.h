@@ -15,6 +15,7 @@ enum class Mode {
     PrintCards,     // flashcards written to a PDF, without a window
     PrintSheet,     // the reference sheet written to a PDF, without a window
     ExportProgress, // cards and reviews written as CSV files, without a window
+    LampExam,       // the signal-lamp drill on the flashing-light exam, ready to start
 };
 
 struct Options
@@ -23,6 +24,9 @@ struct Options
     QString path;                          // the file or folder of a mode that writes one
     QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
     QString paper;                         // flashcards: a4 or letter; empty for the locale's
+    int lampWpm = 4;                       // lamp exam: 4 to 8 words a minute
+    int lampSeed = -1;                     // lamp exam: its number, or -1 for a new one
+    bool lampSound = false;                // lamp exam: light and sound, not the light alone
     bool exit = false;                     // nothing to run: leave with exitCode, printing output
     int exitCode = 0;
     QString output; // printed to standard output (exitCode 0) or error

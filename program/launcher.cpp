@@ -94,13 +94,14 @@ public:
         m_practice->activateWindow();
     }
 
-    void openDrill()
+    LampDrillWindow* openDrill()
     {
         if (!m_drill)
             m_drill = new LampDrillWindow(store(), std::make_unique<PulseWavePlayer>());
         m_drill->show();
         m_drill->raise();
         m_drill->activateWindow();
+        return m_drill;
     }
 
     void openProgress()
@@ -235,6 +236,13 @@ int run(const commandline::Options& options)
         return QApplication::exec();
     case commandline::Mode::Progress:
         windows.openProgress();
+        return QApplication::exec();
+    case commandline::Mode::LampExam:
+        windows.openDrill()->prepareExam(options.lampWpm,
+                                         options.lampSeed >= 0
+                                             ? std::optional<quint32>(quint32(options.lampSeed))
+                                             : std::nullopt,
+                                         options.lampSound);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

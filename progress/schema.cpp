@@ -76,6 +76,20 @@ constexpr auto kVersion4 = std::to_array<std::string_view>({
     "ALTER TABLE reviews ADD COLUMN exam_sitting INTEGER",
 });
 
+// Version 5: reserved: hoist answers
+constexpr std::array<std::string_view, 0> kVersion5 = {};
+
+// Version 6: the flashing-light exam kept with the drills (its number and the points of its two
+// parts), and how the lamp sent each drill.
+constexpr auto kVersion6 = std::to_array<std::string_view>({
+    "ALTER TABLE drills ADD COLUMN exam_number INTEGER",
+    "ALTER TABLE drills ADD COLUMN plain_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN code_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN hand_sent INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN across_water INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN letter_spacing_wpm INTEGER NOT NULL DEFAULT 0",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -87,6 +101,8 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4},
+    {5, kVersion5}, // reserved: hoist answers
+    {6, kVersion6},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -104,7 +120,8 @@ constexpr auto kReviewColumns = std::to_array<std::string_view>(
      "prev_state", "prev_learning_steps", "prev_due", "prev_stability", "prev_difficulty",
      "prev_reps", "prev_lapses", "prev_last_review", "exam"});
 constexpr auto kDrillColumns = std::to_array<std::string_view>(
-    {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only"});
+    {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only", "exam_number",
+     "plain_points", "code_points", "hand_sent", "across_water", "letter_spacing_wpm"});
 constexpr auto kTables = std::to_array<TableColumns>({
     {"cards", kCardColumns},
     {"reviews", kReviewColumns},
