@@ -1,9 +1,9 @@
 #include "drill/lampdrillwindow.h"
 
 #include "app/accessibility.h"
+#include "app/signallamp.h"
 #include "drill/examsheet.h"
 #include "drill/lampsender.h"
-#include "drill/signallamp.h"
 #include "drill/timelineplayer.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
@@ -80,7 +80,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildOptions(), 0, Qt::AlignTop);
-    m_lamp = new SignalLamp(this);
+    m_lamp = new SignalLamp(SignalLamp::Size::Large, this);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
     accessibility::setGraphic(m_lamp, tr("Flashes the groups in Morse code"));

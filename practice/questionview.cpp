@@ -1,7 +1,7 @@
 #include "practice/questionview.h"
 
+#include "app/signallamp.h"
 #include "practice/flagpicture.h"
-#include "practice/lamp.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,7 +44,7 @@ QuestionView::QuestionView(QWidget* parent) : QWidget(parent)
     m_promptText->setAccessibleName(tr("Question"));
     auto* lampPage = new QWidget;
     auto* lampLayout = new QVBoxLayout(lampPage);
-    m_lamp = new Lamp(lampPage);
+    m_lamp = new SignalLamp(SignalLamp::Size::Regular, lampPage);
     m_lamp->setObjectName(QStringLiteral("lamp"));
     m_lamp->setAccessibleName(tr("Signal lamp"));
     auto* replay = new QPushButton(tr("&Play again"), lampPage);
@@ -179,9 +179,6 @@ void QuestionView::markAnswer(const quiz::Question& question, const deck::Item& 
 void QuestionView::setLampLit(bool lit)
 {
     m_lamp->setLit(lit);
-    // The lamp shows at once: a sound may hold the thread until its element ends.
-    if (m_lamp->isVisible())
-        m_lamp->repaint();
 }
 
 QWidget* QuestionView::lamp() const

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class FlagPicture;
-class Lamp;
+class SignalLamp;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -43,7 +43,7 @@ private:
     QStackedWidget* m_prompt = nullptr;
     FlagPicture* m_promptPicture = nullptr;
     QLabel* m_promptText = nullptr;
-    Lamp* m_lamp = nullptr;
+    SignalLamp* m_lamp = nullptr;
     QStackedWidget* m_answers = nullptr;
     QList<QPushButton*> m_choices;
     QLabel* m_typedHint = nullptr;

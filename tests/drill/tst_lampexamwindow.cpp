@@ -8,7 +8,7 @@
 #include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
 #include "drill/lampexam.h"
-#include "drill/signallamp.h"
+#include "app/signallamp.h"
 #include "progress/store.h"
 
 #include <QApplication>
@@ -182,7 +182,7 @@ private slots:
     // its dark, which is itself not black, and it is smaller than the lamp close by.
     void farLampIsPlainToSee()
     {
-        SignalLamp lamp;
+        SignalLamp lamp(SignalLamp::Size::Large);
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
         dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x12));

@@ -1,8 +1,9 @@
 #pragma once
-// The drill's signal lamp: a large round light, drawn by code so that it is sharp at any size
-// and screen density, lit in warm white and dark otherwise in the desktop's colours. The drill
-// window shows it and lights it from its lamp sender. Seen "across the water" it is a small light
-// far off: never quite dark between flashes, and flickering faintly while lit.
+// The one signal lamp of the program: a round light drawn by code, so that it is sharp at any
+// size and screen density, lit in warm white and dark otherwise in the desktop's colours. The
+// question view shows it for questions asked in Morse, at its regular size; the lamp drill shows
+// it large. Seen "across the water" it is a small light far off: never quite dark between
+// flashes, and flickering faintly while lit.
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -12,9 +13,11 @@ class SignalLamp : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SignalLamp(QWidget* parent = nullptr);
+    enum class Size { Regular, Large };
 
-    /** Lights or darkens the lamp and repaints it at once. */
+    explicit SignalLamp(Size size = Size::Regular, QWidget* parent = nullptr);
+
+    /** Lights or darkens the lamp; a visible lamp is repainted at once. */
     void setLit(bool lit);
     bool isLit() const { return m_lit; }
     /** Shows the lamp as seen from afar across the water, or close by. */
@@ -29,6 +32,7 @@ protected:
 private:
     void flicker();
 
+    int m_minimumSide = 0;
     bool m_lit = false;
     bool m_acrossWater = false;
     qreal m_brightness = 1; // of the lit lamp, varied by the flicker

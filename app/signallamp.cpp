@@ -1,11 +1,12 @@
-#include "drill/signallamp.h"
+#include "app/signallamp.h"
 
 #include <QPainter>
 #include <QRadialGradient>
 
 namespace {
 
-constexpr int kMinimumSide = 160;
+constexpr int kRegularSide = 96;
+constexpr int kLargeSide = 160;
 constexpr qreal kLensShare = 0.86; // of the smaller side, the rest is margin
 constexpr qreal kRimWidth = 3;
 const QColor kLitCentre(0xFF, 0xFF, 0xF0);
@@ -27,9 +28,10 @@ QColor blend(const QColor& from, const QColor& to, qreal share)
 
 } // namespace
 
-SignalLamp::SignalLamp(QWidget* parent) : QWidget(parent)
+SignalLamp::SignalLamp(Size size, QWidget* parent)
+    : QWidget(parent), m_minimumSide(size == Size::Large ? kLargeSide : kRegularSide)
 {
-    setMinimumSize(kMinimumSide, kMinimumSide);
+    setMinimumSize(m_minimumSide, m_minimumSide);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_flicker.setInterval(kFlickerMs);
     connect(&m_flicker, &QTimer::timeout, this, &SignalLamp::flicker);
@@ -54,7 +56,7 @@ void SignalLamp::flicker()
 
 QSize SignalLamp::sizeHint() const
 {
-    return {2 * kMinimumSide, 2 * kMinimumSide};
+    return {2 * m_minimumSide, 2 * m_minimumSide};
 }
 
 void SignalLamp::setLit(bool lit)
@@ -67,8 +69,9 @@ void SignalLamp::setLit(bool lit)
     else
         m_flicker.stop();
     m_brightness = 1;
-    // Shown now: a sound may hold the thread for the whole element.
-    repaint();
+    // A flash as short as a dit at a high speed still reaches the screen.
+    if (isVisible())
+        repaint();
 }
 
 void SignalLamp::paintEvent(QPaintEvent*)
