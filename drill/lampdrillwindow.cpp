@@ -304,6 +304,8 @@ QWidget* LampDrillWindow::buildHistory()
 void LampDrillWindow::applyPreset(Preset preset)
 {
     m_applyingPreset = true;
+    // The exam is sent at 4 to 8 words a minute; the other drills at any speed.
+    m_speed->setMaximum(preset == Preset::Exam ? drill::exam::kMaxWpm : MorseSettings::kMaxWpm);
     drill::Options options = this->options();
     if (preset == Preset::Exam)
         options = drill::examPreset();

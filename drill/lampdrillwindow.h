@@ -8,6 +8,7 @@
 
 #include "drill/drillsession.h"
 #include "drill/lampexam.h"
+#include "drill/timelineplayer.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -27,11 +28,6 @@ class QTreeWidget;
 class ExamSheet;
 class SignalLamp;
 class WavePlayer;
-
-namespace drill {
-class StepTimer;
-class TimelinePlayer;
-} // namespace drill
 
 namespace progress {
 class Store;

@@ -5,10 +5,10 @@
 
 #include "../support/recordingplayer.h"
 #include "../support/virtualtimer.h"
+#include "app/signallamp.h"
 #include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
 #include "drill/lampexam.h"
-#include "app/signallamp.h"
 #include "progress/store.h"
 
 #include <QApplication>
