@@ -596,7 +596,8 @@ void LampDrillWindow::showGroupResult(const drill::GroupScore& score)
 
 void LampDrillWindow::finish()
 {
-    const progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
+    progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
+    result.acrossWater = m_acrossWater->isChecked(); // unchanged while the drill ran
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
     setRunning(false);

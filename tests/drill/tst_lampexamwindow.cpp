@@ -85,6 +85,7 @@ private slots:
         const drill::exam::Plan plan = drill::exam::plan(number);
 
         // As --lamp-exam --wpm 6 --seed 4711 opens it: Enter starts.
+        const QSize size = m_window->size();
         m_window->prepareExam(6, number, sound);
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
         key(Qt::Key_Return);
@@ -160,6 +161,7 @@ private slots:
         QCOMPARE(kept[0].lightOnly, !sound);
         QVERIFY(child<QTreeWidget>("lastDrills")->topLevelItem(0)->text(2).contains("4711"));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
+        QCOMPARE(m_window->size(), size); // the sheet and its result fit the window as it was
     }
 
     void stoppedExamIsNotKept()
