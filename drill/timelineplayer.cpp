@@ -5,10 +5,13 @@
 #include "morse/wavefile.h"
 #include "morse/waveplayer.h"
 
+#include <algorithm>
+
 namespace drill {
 
 QtStepTimer::QtStepTimer()
 {
+    m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
@@ -51,6 +54,7 @@ void TimelinePlayer::play(const Timeline& timeline)
     m_timeline = timeline;
     m_at = 0;
     m_playing = true;
+    m_endsAt = m_timer.now();
     step();
 }
 
@@ -72,9 +76,11 @@ void TimelinePlayer::step()
         return;
     }
     const Segment segment = m_timeline[m_at];
-    // The end of the segment is due before anything is played, so that a player that takes its
-    // time cannot stretch the timeline.
-    m_timer.start(segment.durationMs, [this] {
+    // Each end is due where the timeline puts it, from the start, so that a timer that fires
+    // late makes one edge late and not every edge after it; and it is due before anything is
+    // played, so that a player that takes its time cannot stretch the timeline.
+    m_endsAt += segment.durationMs;
+    m_timer.start(int(std::max<qint64>(0, m_endsAt - m_timer.now())), [this] {
         ++m_at;
         step();
     });

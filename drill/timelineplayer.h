@@ -6,6 +6,7 @@
 
 #include "drill/timeline.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -15,11 +16,13 @@ class WavePlayer;
 
 namespace drill {
 
-/** Says once, after a while, that the time is up. */
+/** Says once, after a while, that the time is up; and what time it is. */
 class StepTimer
 {
 public:
     virtual ~StepTimer() = default;
+    /** Milliseconds on a steady clock. */
+    virtual qint64 now() const = 0;
     /** Calls `done` in `ms` milliseconds, replacing any call still due. */
     virtual void start(int ms, std::function<void()> done) = 0;
     /** Cancels the call that is due, if any. */
@@ -31,10 +34,12 @@ class QtStepTimer : public StepTimer
 {
 public:
     QtStepTimer();
+    qint64 now() const override { return m_clock.elapsed(); }
     void start(int ms, std::function<void()> done) override;
     void stop() override;
 
 private:
+    QElapsedTimer m_clock;
     QTimer m_timer;
     std::function<void()> m_done;
 };
@@ -75,6 +80,7 @@ private:
     int m_volume = 100;
     Timeline m_timeline;
     qsizetype m_at = 0;
+    qint64 m_endsAt = 0; // when the segment under way ends, on the timer's clock
     bool m_playing = false;
     bool m_lit = false;
 };

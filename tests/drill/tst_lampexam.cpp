@@ -33,7 +33,7 @@ public:
     {
         QCOMPARE(wave.channels, 1);
         rate = wave.rate;
-        const auto at = std::size_t(m_clock.now * rate / 1000);
+        const auto at = std::size_t(m_clock.now() * rate / 1000);
         if (samples.size() < at + wave.samples.size())
             samples.resize(at + wave.samples.size());
         for (std::size_t i = 0; i < wave.samples.size(); ++i)
@@ -370,6 +370,27 @@ private slots:
         for (const Segment& s : t)
             if (s.mark == Mark::Dit || s.mark == Mark::ElementGap)
                 QVERIFY(std::abs(s.durationMs - 1200.0 / wpm) <= 1);
+    }
+
+    // A timer that fires late on a busy machine makes each edge that late, not later and later
+    // along the exam.
+    void lateTimersDoNotAddUp()
+    {
+        VirtualTimer clock;
+        clock.lateMs = 7;
+        TimelinePlayer player(clock);
+        QList<qint64> edges;
+        connect(&player, &TimelinePlayer::lampChanged, this, [&] { edges << clock.now(); });
+        const Timeline t = timeline(exam::plan(5).sentPatterns(), Sending{8, 0, false, 0});
+        player.play(t);
+        clock.runAll();
+        QCOMPARE(edges.size(), t.size() + 1);
+        qint64 at = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            at += t[i].durationMs;
+            const qint64 late = edges[i + 1] - at;
+            QVERIFY2(late >= 0 && late <= clock.lateMs, qPrintable(QString::number(late)));
+        }
     }
 
     void stoppingDarkensTheLamp()

@@ -109,7 +109,7 @@ private slots:
         int flashes = 0;
         const qint64 step = 8'000;
         for (const QString& part : typed) {
-            m_clock->runUntil(m_clock->now + step);
+            m_clock->runUntil(m_clock->now() + step);
             QVERIFY(m_clock->pending()); // still sending
             QVERIFY(!m_window->examSheet()->choosing());
             if (rightCharacters >= 0)
