@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -61,36 +62,62 @@ int main(int argc, char** argv)
 
     std::printf("%-6s %8s %14s %14s %16s\n", "wpm", "edges", "mean late ms", "max late ms",
                 "group drift ms");
-    for (const int wpm : kSpeeds) {
+    // Each group is sent when the last one has gone (the sender never waits); one speed after
+    // another, then the program ends.
+    struct Run
+    {
+        std::size_t speed = 0;
+        QStringList groups;
+        int next = 0;
+        double sum = 0, worst = 0, drift = 0;
+        int count = 0;
+        QElapsedTimer clock;
+        std::vector<double> seen;
+    } run;
+    QObject::connect(&sender, &LampSender::lampChanged, &sender,
+                     [&](bool) { run.seen.push_back(run.clock.nsecsElapsed() / 1e6); });
+    std::function<void()> sendNext;
+    const auto startSpeed = [&] {
+        const int wpm = kSpeeds[run.speed];
         sender.setSpeed(wpm);
         drill::Options options;
         options.groups = kGroups;
         options.characters = drill::Characters::Both;
-        const drill::Session session(options, kSeed);
-        double sum = 0, worst = 0, drift = 0;
-        int count = 0;
-        for (const QString& group : session.groups()) {
-            QElapsedTimer clock;
-            std::vector<double> seen;
-            const auto connection =
-                QObject::connect(&sender, &LampSender::lampChanged, &sender,
-                                 [&](bool) { seen.push_back(clock.nsecsElapsed() / 1e6); });
-            clock.start();
-            sender.send(group);
-            seen.push_back(clock.nsecsElapsed() / 1e6);
-            QObject::disconnect(connection);
-            const std::vector<double> expected = standardEdges(group, wpm);
-            // Measured from the first flash, which starts the group.
-            for (std::size_t i = 1; i < std::min(seen.size(), expected.size()); ++i) {
-                const double late = (seen[i] - seen[0]) - expected[i];
-                sum += late;
-                worst = std::max(worst, late);
-                ++count;
-            }
-            drift = std::max(drift, std::abs((seen.back() - seen[0]) - expected.back()));
+        run.groups = drill::Session(options, kSeed).groups();
+        run.next = 0;
+        run.sum = run.worst = run.drift = 0;
+        run.count = 0;
+        sendNext();
+    };
+    sendNext = [&] {
+        run.seen.clear();
+        run.clock.start();
+        sender.send(run.groups.at(run.next));
+    };
+    QObject::connect(&sender, &LampSender::sent, &sender, [&](bool) {
+        const int wpm = kSpeeds[run.speed];
+        run.seen.push_back(run.clock.nsecsElapsed() / 1e6);
+        const std::vector<double> expected = standardEdges(run.groups.at(run.next), wpm);
+        // Measured from the first flash, which starts the group.
+        for (std::size_t i = 1; i < std::min(run.seen.size(), expected.size()); ++i) {
+            const double late = (run.seen[i] - run.seen[0]) - expected[i];
+            run.sum += late;
+            run.worst = std::max(run.worst, late);
+            ++run.count;
         }
-        std::printf("%-6d %8d %14.2f %14.2f %16.2f\n", wpm, count, count ? sum / count : 0.0, worst,
-                    drift);
-    }
-    return 0;
+        run.drift =
+            std::max(run.drift, std::abs((run.seen.back() - run.seen[0]) - expected.back()));
+        if (++run.next < run.groups.size()) {
+            sendNext();
+            return;
+        }
+        std::printf("%-6d %8d %14.2f %14.2f %16.2f\n", wpm, run.count,
+                    run.count ? run.sum / run.count : 0.0, run.worst, run.drift);
+        if (++run.speed < std::size(kSpeeds))
+            startSpeed();
+        else
+            QCoreApplication::quit();
+    });
+    startSpeed();
+    return QApplication::exec();
 }

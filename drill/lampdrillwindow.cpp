@@ -127,9 +127,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     connect(m_lampPlayer.get(), &drill::TimelinePlayer::lampChanged, m_lamp, &SignalLamp::setLit);
     connect(m_lampPlayer.get(), &drill::TimelinePlayer::finished, this,
             &LampDrillWindow::sendingEnded);
-    // A tone holds the thread while it sounds: the window is brought up to date before it.
-    connect(m_sender.get(), &LampSender::aboutToSignal, this,
-            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
+    connect(m_sender.get(), &LampSender::sent, this, &LampDrillWindow::groupSent);
 
     applyPreset(Preset::Exam);
     setRunning(false);
@@ -342,7 +340,6 @@ void LampDrillWindow::showExamControls()
         m_groups->setEnabled(!exam);
         m_examNumber->setEnabled(exam);
         m_handSent->setEnabled(exam);
-        m_letterSpacing->setEnabled(exam);
     }
     m_pages->setCurrentWidget(exam ? static_cast<QWidget*>(m_sheet) : m_drillPage);
 }
@@ -385,10 +382,16 @@ void LampDrillWindow::setRunning(bool running)
         showExamControls();
 }
 
+int LampDrillWindow::spacedAs(int wpm) const
+{
+    const int spacing = m_letterSpacing->value();
+    return spacing > 0 && spacing < wpm ? spacing : wpm;
+}
+
 int LampDrillWindow::wordGapMs() const
 {
     const int wpm = m_session ? m_session->options().wpm : m_speed->value();
-    return int(std::lround(morsetiming::standard(wpm, wpm).wordGapMs));
+    return int(std::lround(morsetiming::standard(wpm, spacedAs(wpm)).wordGapMs));
 }
 
 void LampDrillWindow::start()
@@ -407,6 +410,7 @@ void LampDrillWindow::start()
     m_sender->setSpeed(m_session->options().wpm);
     m_sender->setLightOnly(m_session->options().lightOnly);
     m_sender->setTone(settings.toneHz, settings.volume);
+    m_sender->setLetterSpacing(m_letterSpacing->value());
 
     m_thisDrill->clear();
     m_feedback->clear();
@@ -535,14 +539,16 @@ void LampDrillWindow::sendCurrent()
         m_next.start(kRetryMs);
         return;
     }
-    const int run = m_run;
     setStatus(
         tr("Group %1 of %2: watch the lamp.").arg(m_session->number()).arg(m_session->count()));
-    const QPointer<LampDrillWindow> self(this);
-    // The lamp holds the thread here, handling events between its elements: the learner may
-    // type, stop the drill or close the window meanwhile.
-    const bool whole = m_sender->send(m_session->current());
-    if (!self || run != m_run || !m_running)
+    // Returns at once; the learner may type, stop the drill or close the window meanwhile.
+    m_sendingRun = m_run;
+    m_sender->send(m_session->current());
+}
+
+void LampDrillWindow::groupSent(bool whole)
+{
+    if (m_sendingRun != m_run || !m_running || !m_session)
         return;
     if (!whole) {
         // Other Morse cut in: the group goes again from its start.
@@ -597,7 +603,11 @@ void LampDrillWindow::showGroupResult(const drill::GroupScore& score)
 void LampDrillWindow::finish()
 {
     progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
-    result.acrossWater = m_acrossWater->isChecked(); // unchanged while the drill ran
+    // The options are unchanged while the drill runs.
+    result.acrossWater = m_acrossWater->isChecked();
+    const int wpm = m_session->options().wpm;
+    if (spacedAs(wpm) < wpm)
+        result.letterSpacingWpm = spacedAs(wpm);
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
     setRunning(false);

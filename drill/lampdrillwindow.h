@@ -88,11 +88,14 @@ private:
     void finishExam();
     void setRunning(bool running);
     void sendCurrent();
+    void groupSent(bool whole);
     void submit();
     void showGroupResult(const drill::GroupScore& score);
     void finish();
     void refreshHistory();
     void setStatus(const QString& text);
+    /** The overall speed the gaps are stretched to at `wpm`: the letter spacing, or `wpm`. */
+    int spacedAs(int wpm) const;
     int wordGapMs() const;
 
     progress::Store& m_store;
@@ -105,7 +108,8 @@ private:
     drill::exam::Conditions m_conditions;
     bool m_examRunning = false;
     std::optional<quint32> m_seed;
-    QTimer m_next; // the pause before the next group
+    QTimer m_next;         // the pause before the next group
+    int m_sendingRun = -1; // the drill run whose group the lamp is sending
     int m_run = 0; // counts drills started and stopped, so that a late group is not mistaken
     bool m_running = false;
     bool m_awaiting = false;

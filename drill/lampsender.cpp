@@ -3,58 +3,11 @@
 #include "drill/drillsession.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
-#include "morse/wavefile.h"
-#include "morse/waveplayer.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <string_view>
-#include <vector>
-
-// Between the sounder and the real player: passes the tones on, or, for the light alone, holds
-// each for its length while the window goes on answering the keyboard.
-class LampSender::Gate : public WavePlayer
-{
-public:
-    explicit Gate(WavePlayer& sound) : m_sound(sound) {}
-
-    void play(const QString& path) override
-    {
-        if (!lightOnly)
-            m_sound.play(path);
-    }
-
-    void play(const Wave& wave) override
-    {
-        if (!lightOnly) {
-            m_sound.play(wave);
-            return;
-        }
-        const int ms = int(std::lround(double(wave.durationUs()) / 1000.0));
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setSingleShot(true);
-        timer.start(ms);
-        // The same wait as the sounder's own between elements: events are handled meanwhile,
-        // and the timer's tick ends it.
-        while (timer.isActive() && !stopped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-
-    bool lightOnly = true;
-    bool stopped = false;
-
-private:
-    WavePlayer& m_sound;
-};
 
 LampSender::LampSender(WavePlayer& player, QObject* parent)
-    : QObject(parent), m_gate(std::make_unique<Gate>(player)),
-      m_sounder(std::make_unique<MorseSounder>(*m_gate))
+    : QObject(parent), m_sounder(std::make_unique<MorseSounder>(player))
 {
     connect(m_sounder.get(), &MorseSounder::lampChanged, this, &LampSender::setLit);
     connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
@@ -66,6 +19,8 @@ LampSender::LampSender(WavePlayer& player, QObject* parent)
 
 LampSender::~LampSender()
 {
+    // Going away: no one hears of the group it ends.
+    blockSignals(true);
     stop();
 }
 
@@ -88,36 +43,45 @@ void LampSender::setTone(int hz, int volume)
     apply();
 }
 
+void LampSender::setLetterSpacing(int wpm)
+{
+    m_letterSpacingWpm = std::max(0, wpm);
+    apply();
+}
+
 void LampSender::apply()
 {
     MorseSettings settings;
     settings.recorded = false; // always timed the standard way, whatever the main window plays
     settings.wpm = m_wpm;
-    settings.effectiveWpm = m_wpm;
+    settings.effectiveWpm =
+        m_letterSpacingWpm > 0 && m_letterSpacingWpm < m_wpm ? m_letterSpacingWpm : m_wpm;
     settings.toneHz = m_toneHz;
     settings.volume = m_volume;
     m_sounder->setSettings(settings);
-    m_gate->lightOnly = m_lightOnly;
+    m_sounder->setAudible(!m_lightOnly);
 }
 
 bool LampSender::send(const QString& group)
 {
-    if (m_sending || m_sounder->isStopped())
+    if (m_sending)
         return false;
-    const QList<QByteArray> list = drill::patterns(group);
-    std::vector<std::string_view> views;
-    qsizetype expected = 0;
-    for (const QByteArray& pattern : list) {
-        views.emplace_back(pattern.constData(), std::size_t(pattern.size()));
-        expected += pattern.size();
+    QStringList patterns;
+    m_expected = 0;
+    for (const QByteArray& pattern : drill::patterns(group)) {
+        patterns << QString::fromLatin1(pattern);
+        m_expected += pattern.size();
     }
     m_sending = true;
     m_cut = false;
     m_elements = 0;
-    m_sounder->playWord(views);
-    m_sending = false;
-    // A group is whole when every element began: another sounder cutting in leaves some out.
-    return !m_cut && !m_sounder->isStopped() && m_elements == expected;
+    m_sounder->present(patterns, {}, [this] {
+        m_sending = false;
+        // A group is whole when every element began: another presentation cutting in leaves
+        // some out.
+        emit sent(!m_cut && m_elements == m_expected);
+    });
+    return true;
 }
 
 void LampSender::cutShort()
@@ -131,7 +95,6 @@ void LampSender::cutShort()
 void LampSender::stop()
 {
     m_cut = true;
-    m_gate->stopped = true;
     m_sounder->stop();
 }
 

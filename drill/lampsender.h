@@ -1,10 +1,10 @@
 #pragma once
 // Sends a group of characters by signal lamp, with or without sound, at a speed of its own. It
 // owns a Morse sounder set to synthesised Morse timed the standard way, so the lamp is lit
-// exactly while an element sounds, or would sound: when the light goes alone, the sounder's
-// tones are held for their length and no sample reaches the sound server. Like every sounder it
-// takes its turn with the program's others: one that starts playing cuts a group short, and
-// send() then says so. The drill window owns one.
+// exactly while an element sounds, or would sound: when the light goes alone, the engine keeps
+// each tone's time and no sample reaches the sound server. Like every sounder it takes its turn
+// in the program's one Morse engine: another presentation cuts a group short, and sent() then
+// says so. send() returns at once; the drill window owns one sender.
 
 #include <QObject>
 #include <QString>
@@ -25,14 +25,18 @@ public:
     /** Sets the speed in words a minute (4 to 40), for characters and gaps alike. */
     void setSpeed(int wpm);
     int speed() const { return m_wpm; }
+    /** Stretches the gaps between characters to an overall speed of `wpm` (Farnsworth); 0, or
+     *  a speed not below the sending speed, times them evenly. */
+    void setLetterSpacing(int wpm);
+    int letterSpacing() const { return m_letterSpacingWpm; }
     /** Sends the light alone (no sound at all) or light and sound. */
     void setLightOnly(bool lightOnly);
     bool lightOnly() const { return m_lightOnly; }
     /** Sets the pitch (Hz) and volume (percent) of the sound. */
     void setTone(int hz, int volume);
 
-    /** Sends `group` and returns once it has gone, followed by a character gap; false when it
-     *  was cut short, stopped, or another group was still going. */
+    /** Starts sending `group`, followed by a character gap, and returns at once; false when
+     *  another group is still going. sent() follows. */
     bool send(const QString& group);
     /** Lets the group under way finish its element and send no more. */
     void cutShort();
@@ -42,18 +46,19 @@ public:
     bool lampLit() const { return m_lit; }
 
 signals:
+    /** The group has gone: whole, or cut short or stopped. */
+    void sent(bool whole);
     void lampChanged(bool lit);
     /** Emitted as an element starts, while the window can still be brought up to date. */
     void aboutToSignal();
 
 private:
-    class Gate;
     void apply();
     void setLit(bool lit);
 
-    std::unique_ptr<Gate> m_gate;
     std::unique_ptr<MorseSounder> m_sounder;
     int m_wpm = 4;
+    int m_letterSpacingWpm = 0;
     bool m_lightOnly = true;
     int m_toneHz = 700;
     int m_volume = 100;
@@ -61,4 +66,5 @@ private:
     bool m_sending = false;
     bool m_cut = false;
     int m_elements = 0; // elements begun by the group under way
+    qsizetype m_expected = 0;
 };

@@ -5,6 +5,7 @@
 // virtual one and run a whole exam in moments. The drill window owns one for the exam.
 
 #include "drill/timeline.h"
+#include "morse/enginetimer.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -16,18 +17,8 @@ class WavePlayer;
 
 namespace drill {
 
-/** Says once, after a while, that the time is up; and what time it is. */
-class StepTimer
-{
-public:
-    virtual ~StepTimer() = default;
-    /** Milliseconds on a steady clock. */
-    virtual qint64 now() const = 0;
-    /** Calls `done` in `ms` milliseconds, replacing any call still due. */
-    virtual void start(int ms, std::function<void()> done) = 0;
-    /** Cancels the call that is due, if any. */
-    virtual void stop() = 0;
-};
+/** The clock and one-shot timer the lamp keeps time with: the Morse engine's kind. */
+using StepTimer = EngineTimer;
 
 /** A step timer on a precise QTimer of the thread that made it. */
 class QtStepTimer : public StepTimer

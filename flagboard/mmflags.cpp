@@ -107,9 +107,6 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
 
     connect(m_sounder.get(), &MorseSounder::textChanged, Morse, &labels::Label::setFittedText);
     connect(m_sounder.get(), &MorseSounder::lampChanged, Flash, &QWidget::setVisible);
-    // Bring the window up to date before each sound, which holds the thread while it plays.
-    connect(m_sounder.get(), &MorseSounder::aboutToSound, this,
-            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
 
     // The window icon is drawn from its artwork at several sizes: after the first frame, so
     // that the window comes up sooner.
@@ -119,10 +116,7 @@ MMFlags::MMFlags(std::unique_ptr<WavePlayer> player, QWidget* parent)
     raise();
 }
 
-MMFlags::~MMFlags()
-{
-    m_sounder->stop();
-}
+MMFlags::~MMFlags() = default;
 
 void MMFlags::buildTitleAndThumbnails()
 {
@@ -245,17 +239,26 @@ void MMFlags::contextMenuEvent(QContextMenuEvent* event)
 
 void MMFlags::ShowFlag(FlagIndex index)
 {
+    // Shown when the engine takes it (in the next pause), current when it comes off the stack.
     m_presenting.push_back(index);
     ImageControl* thumb = Image1[std::size_t(index)];
-    thumb->setBorder(ImageControl::Border::Single);
-    m_sounder->clearText();
-    loadBigFlag(index);
-    FlagName->setFittedText(tableText(FlagTable[std::size_t(index)].displayName));
-    SpecialMeaning->setFittedText(tableText(FlagTable[std::size_t(index)].meaning));
-    DoMorse(index);
-    thumb->setBorder(ImageControl::Border::None);
-    CurrentFlag = index;
-    m_presenting.pop_back();
+    const auto show = [this, index, thumb] {
+        thumb->setBorder(ImageControl::Border::Single);
+        m_sounder->clearText();
+        loadBigFlag(index);
+        FlagName->setFittedText(tableText(FlagTable[std::size_t(index)].displayName));
+        SpecialMeaning->setFittedText(tableText(FlagTable[std::size_t(index)].meaning));
+    };
+    const auto finish = [this, index, thumb] {
+        thumb->setBorder(ImageControl::Border::None);
+        CurrentFlag = index;
+        const auto it = std::find(m_presenting.begin(), m_presenting.end(), index);
+        if (it != m_presenting.end())
+            m_presenting.erase(it);
+    };
+    const std::string_view pattern = FlagTable[std::size_t(index)].pattern;
+    m_sounder->present({QString::fromLatin1(pattern.data(), qsizetype(pattern.size()))}, show,
+                       finish);
 }
 
 void MMFlags::loadBigFlag(FlagIndex index)
@@ -281,9 +284,11 @@ void MMFlags::DoMorse(FlagIndex index)
 
 void MMFlags::replayMorse()
 {
-    PlayMorse->setBorder(ImageControl::Border::None);
-    DoMorse(CurrentFlag);
-    PlayMorse->setBorder(ImageControl::Border::Single);
+    const std::string_view pattern = FlagTable[std::size_t(CurrentFlag)].pattern;
+    m_sounder->present(
+        {QString::fromLatin1(pattern.data(), qsizetype(pattern.size()))},
+        [this] { PlayMorse->setBorder(ImageControl::Border::None); },
+        [this] { PlayMorse->setBorder(ImageControl::Border::Single); });
 }
 
 void MMFlags::keyPressEvent(QKeyEvent* event)
@@ -328,6 +333,7 @@ void MMFlags::keyReleaseEvent(QKeyEvent* event)
 
 void MMFlags::closeEvent(QCloseEvent* event)
 {
+    // Quiet now; shown again later, the window plays as before.
     m_sounder->stop();
     event->accept();
 }

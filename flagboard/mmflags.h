@@ -45,7 +45,7 @@ public:
     MorseSounder& sounder() { return *m_sounder; }
     /** The program's one sound player, for the sounders of other windows. */
     WavePlayer& player() { return *m_player; }
-    /** How many presentations are under way, one nested in the next. */
+    /** How many presentations are asked for or under way. */
     int presentationDepth() const { return int(m_presenting.size()); }
 
 protected:
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     FlagIndex CurrentFlag = 0;
-    // Flags whose presentation is under way, innermost last.
+    // Flags whose presentation is asked for or under way, latest last.
     std::vector<FlagIndex> m_presenting;
     // The last key let go, and when (the window system's time), to recognise a repeat.
     int m_releasedKey = 0;

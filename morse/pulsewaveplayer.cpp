@@ -7,8 +7,13 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -17,10 +22,15 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr pa_usec_t kBufferUs = 20'000;
-// How long past a sound's own length a call waits for a server that has stopped answering.
+// How long past a sound's own length the player's thread waits for a server that has stopped
+// answering.
 constexpr auto kGrace = 1s;
-// After a failure, how long calls stay silent before the next try to reach the server.
+// After the server could not be reached, how long sounds stay silent before the next try. A
+// server that was reached and then stopped answering is tried again at the next sound.
 constexpr auto kRetryAfter = 5s;
+// A sound that waited longer than this in the queue (behind a stalled server) is dropped: it
+// would come too late to go with its lamp.
+constexpr auto kStale = 500ms;
 // Sample formats kept open at once; the least recently used goes when another is needed.
 constexpr size_t kMaxStreams = 4;
 // The server gets this much beyond what it asks for, so that a busy machine cannot starve a tone.
@@ -90,10 +100,10 @@ struct PulseWavePlayer::Connection
         context = nullptr;
     }
 
-    bool fail(const char* why)
+    bool fail(const char* why, bool wait = true)
     {
         close();
-        retryAt = Clock::now() + kRetryAfter;
+        retryAt = wait ? Clock::now() + kRetryAfter : Clock::time_point{};
         if (!warned) {
             qWarning("Pennolo: no sound from the sound server (%s); sounds stay silent.", why);
             warned = true;
@@ -123,7 +133,7 @@ struct PulseWavePlayer::Connection
             if (!PA_CONTEXT_IS_GOOD(state))
                 return fail(pa_strerror(pa_context_errno(context)));
             if (!iterate(deadline))
-                return fail("the server does not answer");
+                return fail("the server does not answer", false);
         }
     }
 
@@ -198,23 +208,6 @@ struct PulseWavePlayer::Connection
         return true;
     }
 
-    /** Waits until the server has played everything written. */
-    bool drain(pa_stream* stream, Clock::time_point deadline)
-    {
-        pa_operation* op = pa_stream_drain(stream, nullptr, nullptr);
-        if (!op)
-            return false;
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
-            if (!iterate(deadline)) {
-                pa_operation_cancel(op);
-                break;
-            }
-        }
-        const bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
-        pa_operation_unref(op);
-        return done && pa_stream_get_state(stream) == PA_STREAM_READY;
-    }
-
     void play(const Wave& wave)
     {
         const auto deadline = Clock::now() + std::chrono::microseconds(wave.durationUs()) + kGrace;
@@ -226,15 +219,61 @@ struct PulseWavePlayer::Connection
             fail(error != PA_OK ? pa_strerror(error) : "the server does not answer");
             return;
         }
-        if (!write(stream, wave, deadline) || !drain(stream, deadline)) {
-            fail("the server stopped answering");
+        // No wait for the sound to be heard: the engine's timer knows its length, and a server
+        // that stalls cannot hold anyone but this thread, for at most the sound and a second.
+        if (!write(stream, wave, deadline)) {
+            fail("the server stopped answering", false);
             return;
         }
         warned = false; // heard: a later outage is worth a word again
+        ++taken;
+    }
+
+    std::atomic<int> taken{0};
+};
+
+// The player's own thread: it takes the queued sounds one at a time and hands them to the server.
+struct PulseWavePlayer::Worker
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::pair<Clock::time_point, Wave>> queue;
+    bool quit = false;
+    Connection connection; // used on the thread only
+    std::thread thread{[this] { run(); }};
+
+    ~Worker()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            quit = true;
+            queue.clear();
+        }
+        wake.notify_one();
+        thread.join();
+    }
+
+    void run()
+    {
+        for (;;) {
+            Wave wave;
+            Clock::time_point queued;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return quit || !queue.empty(); });
+                if (quit)
+                    return;
+                queued = queue.front().first;
+                wave = std::move(queue.front().second);
+                queue.pop_front();
+            }
+            if (connection.loop && Clock::now() - queued < kStale)
+                connection.play(wave);
+        }
     }
 };
 
-PulseWavePlayer::PulseWavePlayer() : m_connection(std::make_unique<Connection>()) {}
+PulseWavePlayer::PulseWavePlayer() = default;
 
 PulseWavePlayer::~PulseWavePlayer() = default;
 
@@ -245,8 +284,19 @@ void PulseWavePlayer::play(const QString& path)
 
 void PulseWavePlayer::play(const Wave& wave)
 {
-    Connection& c = *m_connection;
-    if (!c.loop || wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)
+    if (wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)
         return;
-    c.play(wave);
+    // The thread starts with the first sound: start-up does not wait for it.
+    if (!m_worker)
+        m_worker = std::make_unique<Worker>();
+    {
+        const std::lock_guard lock(m_worker->mutex);
+        m_worker->queue.emplace_back(Clock::now(), wave);
+    }
+    m_worker->wake.notify_one();
+}
+
+int PulseWavePlayer::taken() const
+{
+    return m_worker ? m_worker->connection.taken.load() : 0;
 }

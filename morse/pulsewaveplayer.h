@@ -1,14 +1,16 @@
 #pragma once
 // The program's wave player: plays wave files through the PulseAudio sound server (PipeWire
-// desktops serve its protocol too) and returns when the sound has been heard to its end.
+// desktops serve its protocol too). A call queues the sound and returns at once; a thread of the
+// player's own hands the queue to the server (PulseAudio's simple blocking style, kept off the
+// windows' thread).
 //
 // One connection to the server stays open, with one stream per sample format, each asking for
-// about 20 ms of buffering, so that a call returns within a few milliseconds of the sound's own
-// length and a busy machine does not break a tone into pieces. Every wait is bounded: a server
-// that stops answering holds a call for at most the sound's length and a second. When no server
-// can be reached the player says so once on stderr and plays nothing, trying again now and then.
+// about 20 ms of buffering, so that a busy machine does not break a tone into pieces. Every wait
+// of the player's thread is bounded: a server that stops answering holds it for at most the
+// sound's length and a second, and the next sound connects afresh. When no server can be reached
+// the player says so once on stderr and plays nothing, trying again now and then.
 //
-// The player runs on the thread that created it, and only there.
+// Calls come from the thread that created the player.
 
 #include "waveplayer.h"
 
@@ -25,7 +27,11 @@ public:
     void play(const QString& path) override;
     void play(const Wave& wave) override;
 
+    /** How many sounds the server has taken in full (tests). */
+    int taken() const;
+
 private:
     struct Connection;
-    std::unique_ptr<Connection> m_connection;
+    struct Worker;
+    std::unique_ptr<Worker> m_worker;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Plays sounds for the Morse sounders: wave files, or samples made in memory. The real player
-// sends them to the sound server; tests use one that records what was played and when. The
-// program has one player, shared by every window's sounder; all calls come from the thread that
-// made it.
+// Plays sounds for the Morse sounders: wave files, or samples made in memory. A call never waits
+// for the sound: the Morse engine's timer says when it has ended. The real player sends them to
+// the sound server; tests use one that records what was played and when. All calls come from the
+// thread that made the player.
 
 #include <QString>
 
@@ -12,9 +12,9 @@ class WavePlayer
 {
 public:
     virtual ~WavePlayer() = default;
-    /** Plays the wave file at `path` and returns when it has finished. A file that cannot be
-     *  played is replaced by the default sound. */
+    /** Queues the wave file at `path` and returns at once. A file that cannot be played is
+     *  replaced by the default sound. */
     virtual void play(const QString& path) = 0;
-    /** Plays a sound already in memory and returns when it has finished. */
+    /** Queues a sound already in memory and returns at once. */
     virtual void play(const Wave& wave) = 0;
 };

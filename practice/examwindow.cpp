@@ -295,6 +295,7 @@ bool ExamWindow::start(const QString& name, const QList<deck::Card>& cards, quin
 {
     if (cards.isEmpty())
         return false;
+    // Whatever the last exam still sounds ends now; this one's questions sound as asked.
     m_sounder->stop();
     m_minutes = std::max(0, minutes);
     m_unsaved = 0;

@@ -60,10 +60,6 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    // Bring the window up to date before each sound, which holds the thread while it plays: the
-    // question shows and the lamp is lit while its element sounds.
-    connect(m_sounder.get(), &MorseSounder::aboutToSound, this,
-            [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
     resize(560, 620);
 }
 
@@ -345,8 +341,8 @@ void PracticeWindow::showQuestion()
     setFocus();
     m_shown.start();
     if (card.direction == deck::Direction::Morse) {
-        // Played once the page is on screen; the sounder waits inside, processing events, so
-        // an answer typed meanwhile is taken at once.
+        // Played once the page is on screen; the engine never waits, so an answer typed
+        // meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
         QTimer::singleShot(0, this, [this, pattern, card] {
             if (m_question && !m_answered && m_question->card == card) {

@@ -1,25 +1,16 @@
 #include "program/launcher.h"
 
-#include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
-#include "practice/examwindow.h"
-#include "practice/practicewindow.h"
 #include "printing/cards.h"
-#include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
-#include "progressview/progresswindow.h"
-#include "settings/morsesettingsdialog.h"
+#include "wiring/windows.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
 
 #include <cstdio>
 #include <memory>
@@ -44,154 +35,6 @@ int exportProgress(const QString& dir)
     }
     return 0;
 }
-
-QString text(const char* source)
-{
-    return QApplication::translate("Launcher", source);
-}
-
-// The windows that start-up opens and that open one another. There is one store of progress for
-// the whole program, opened when it is first needed.
-class Windows : public QObject
-{
-public:
-    ~Windows() override
-    {
-        // Windows still open when the program ends go before the store they use.
-        delete m_drill.data();
-        delete m_practice.data();
-        delete m_progress.data();
-        delete m_exam.data();
-    }
-
-    progress::Store& store()
-    {
-        if (!m_store)
-            m_store = std::make_unique<progress::Store>();
-        return *m_store;
-    }
-
-    void openPractice()
-    {
-        if (!m_practice) {
-            m_practice = new PracticeWindow(store(), std::make_unique<PulseWavePlayer>());
-            m_practice->sounder().setSettings(MorseSettings::load());
-            connect(m_practice, &PracticeWindow::progressRequested, this,
-                    [this] { openProgress(); });
-            auto* exam = new QPushButton(Launcher::text("&Exam…"));
-            exam->setObjectName(QStringLiteral("exam"));
-            exam->setAccessibleName(Launcher::text("Sit an exam"));
-            m_practice->addStartButton(exam);
-            connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
-            auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
-            lamp->setObjectName(QStringLiteral("signalLamp"));
-            lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
-            connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
-            m_practice->addStartButton(lamp);
-        }
-        m_practice->show();
-        m_practice->raise();
-        m_practice->activateWindow();
-    }
-
-    LampDrillWindow* openDrill()
-    {
-        if (!m_drill)
-            m_drill = new LampDrillWindow(store(), std::make_unique<PulseWavePlayer>());
-        m_drill->show();
-        m_drill->raise();
-        m_drill->activateWindow();
-        return m_drill;
-    }
-
-    void openProgress()
-    {
-        if (m_progress) {
-            m_progress->refresh();
-        } else {
-            m_progress = new ProgressWindow(store());
-            connect(m_progress, &ProgressWindow::flagChosen, this,
-                    [this](FlagIndex flag) { showFlag(flag); });
-            connect(m_progress, &ProgressWindow::practiseRequested, this,
-                    [this](const QList<deck::Card>& cards) {
-                        openPractice();
-                        m_practice->startSession(cards);
-                    });
-        }
-        m_progress->show();
-        m_progress->raise();
-        m_progress->activateWindow();
-    }
-
-    void openExam()
-    {
-        if (!m_exam)
-            m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
-        m_exam->show();
-        m_exam->raise();
-        m_exam->activateWindow();
-    }
-
-    /** The main window that start-up made; flags chosen elsewhere are presented there. */
-    void setMain(MMFlags* main) { m_main = main; }
-
-    /** Presents a flag in the main window, opening one first when there is none. */
-    void showFlag(FlagIndex flag)
-    {
-        if (!m_main) {
-            m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
-            m_ownMain->sounder().setSettings(MorseSettings::load());
-            fillMenu(*m_ownMain);
-            m_main = m_ownMain.get();
-        }
-        m_main->show();
-        m_main->raise();
-        m_main->activateWindow();
-        m_main->ShowFlag(flag);
-    }
-
-    /** Puts the entries of the other windows at the top of the main window's menu. */
-    void fillMenu(MMFlags& main)
-    {
-        QMenu* menu = main.contextMenu();
-        QAction* first = menu->actions().value(0);
-        auto add = [&](const char* label, const char* name, auto slot) {
-            auto* action = new QAction(Launcher::text(label), menu);
-            action->setObjectName(QLatin1String(name));
-            connect(action, &QAction::triggered, this, slot);
-            menu->insertAction(first, action);
-        };
-        add("P&ractice…", "practiceAction", [this] { openPractice(); });
-        add("Pro&gress…", "progressAction", [this] { openProgress(); });
-        add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
-        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
-    }
-
-    /** Opens the Morse settings; what they change applies to every window's Morse at once. */
-    void openMorseSettings(MMFlags& main)
-    {
-        MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
-        if (dialog == m_settings)
-            return;
-        m_settings = dialog;
-        connect(dialog, &MorseSettingsDialog::settingsChanged, this,
-                [this, &main](const MorseSettings& settings) {
-                    main.sounder().setSettings(settings);
-                    if (m_practice)
-                        m_practice->sounder().setSettings(settings);
-                });
-    }
-
-private:
-    std::unique_ptr<progress::Store> m_store;
-    QPointer<PracticeWindow> m_practice;
-    QPointer<LampDrillWindow> m_drill;
-    QPointer<MorseSettingsDialog> m_settings;
-    QPointer<ProgressWindow> m_progress;
-    QPointer<ExamWindow> m_exam;
-    QPointer<MMFlags> m_main;
-    std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
-};
 
 /** The exit status of a mode that writes a file: 0, or 1 with the message on standard error. */
 int written(bool ok, const QString& error)
@@ -238,11 +81,12 @@ int run(const commandline::Options& options)
         windows.openProgress();
         return QApplication::exec();
     case commandline::Mode::LampExam:
-        windows.openDrill()->prepareExam(options.lampWpm,
-                                         options.lampSeed >= 0
-                                             ? std::optional<quint32>(quint32(options.lampSeed))
-                                             : std::nullopt,
-                                         options.lampSound);
+        windows.openDrill();
+        windows.drill()->prepareExam(options.lampWpm,
+                                     options.lampSeed >= 0
+                                         ? std::optional<quint32>(quint32(options.lampSeed))
+                                         : std::nullopt,
+                                     options.lampSound);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

@@ -1,7 +1,7 @@
 #pragma once
 // Starts what the command line asked for and connects the windows that do not know each other:
-// the main window's context menu opens the practice, progress, printing and settings windows,
-// and those present flags in the main window. Owns the one sound player of the program.
+// the main window is made here and handed to the wiring of the windows (wiring/windows.h),
+// which connects the others.
 
 #include "program/commandline.h"
 

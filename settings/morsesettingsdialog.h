@@ -32,7 +32,7 @@ public:
 
     /** The values the controls show. */
     MorseSettings settings() const;
-    /** Plays "PARIS" at the values shown; returns when it has played or was cut short. */
+    /** Plays "PARIS" at the values shown; returns at once. */
     void playTest();
 
 signals:

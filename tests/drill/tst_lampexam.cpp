@@ -3,7 +3,7 @@
 // and, sent by hand, measured over the lengths drawn.
 
 #include "../support/morsedecoder.h"
-#include "../support/virtualtimer.h"
+#include "../support/virtualsteptimer.h"
 #include "codes/deck.h"
 #include "drill/lampexam.h"
 #include "drill/timeline.h"
@@ -27,7 +27,7 @@ namespace {
 class CapturePlayer : public WavePlayer
 {
 public:
-    explicit CapturePlayer(const VirtualTimer& clock) : m_clock(clock) {}
+    explicit CapturePlayer(const VirtualStepTimer& clock) : m_clock(clock) {}
     void play(const QString&) override { QFAIL("the lamp plays no files"); }
     void play(const Wave& wave) override
     {
@@ -70,7 +70,7 @@ public:
 
 private:
     static constexpr int kThreshold = 300;
-    const VirtualTimer& m_clock;
+    const VirtualStepTimer& m_clock;
 };
 
 QList<Stretch> stretches(const Timeline& timeline)
@@ -236,7 +236,7 @@ private slots:
         const exam::Plan p = exam::plan(90210);
         Sending sending;
         sending.wpm = 8;
-        VirtualTimer clock;
+        VirtualStepTimer clock;
         CapturePlayer capture(clock);
         TimelinePlayer player(clock);
         player.setSound(&capture);
@@ -376,7 +376,7 @@ private slots:
     // along the exam.
     void lateTimersDoNotAddUp()
     {
-        VirtualTimer clock;
+        VirtualStepTimer clock;
         clock.lateMs = 7;
         TimelinePlayer player(clock);
         QList<qint64> edges;
@@ -395,7 +395,7 @@ private slots:
 
     void stoppingDarkensTheLamp()
     {
-        VirtualTimer clock;
+        VirtualStepTimer clock;
         TimelinePlayer player(clock);
         QList<bool> changes;
         connect(&player, &TimelinePlayer::lampChanged, this, [&](bool lit) { changes << lit; });

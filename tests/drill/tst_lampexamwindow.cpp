@@ -4,7 +4,7 @@
 // across the water stays plain to see at twice the pixel density on a dark desktop.
 
 #include "../support/recordingplayer.h"
-#include "../support/virtualtimer.h"
+#include "../support/virtualsteptimer.h"
 #include "app/signallamp.h"
 #include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(m_store->saving());
         auto player = std::make_unique<RecordingPlayer>();
         m_player = player.get();
-        auto timer = std::make_unique<VirtualTimer>();
+        auto timer = std::make_unique<VirtualStepTimer>();
         m_clock = timer.get();
         m_window = new LampDrillWindow(*m_store, std::move(player), nullptr, std::move(timer));
         m_window->show();
@@ -225,7 +225,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<progress::Store> m_store;
     RecordingPlayer* m_player = nullptr;
-    VirtualTimer* m_clock = nullptr;
+    VirtualStepTimer* m_clock = nullptr;
     QPointer<LampDrillWindow> m_window;
 };
 

@@ -4,12 +4,12 @@
 // and a group that other Morse cuts short is reported as not sent.
 
 #include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "drill/lampsender.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/morsetiming.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -17,9 +17,14 @@
 
 namespace {
 
-// Timers never fire early by more than rounding; a busy machine may make them late.
-constexpr double kEarlyMs = 3;
-constexpr double kLateMs = 200;
+// The engine's clock is virtual here: lengths come out to the millisecond.
+constexpr double kEarlyMs = 1;
+constexpr double kLateMs = 1;
+
+qint64 now()
+{
+    return MorseEngine::shared().timer().now();
+}
 
 struct Edge
 {
@@ -34,27 +39,54 @@ class TestLampSender : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useVirtualTime(); }
     void lightOnlyTimelineAtExamSpeed();
     void soundTonesMatchTheFlashes();
     void groupCutShortIsNotSent();
+    void letterSpacingStretchesTheGapAlone();
 };
+
+// Letters spaced as at 5 words a minute, sent at 20: the dits keep their 60 ms. A word of PARIS
+// takes 12 s at 5; its elements and the gaps inside its letters, 31 dits at 20, take 1.86 s; the
+// other 10.14 s make its 19 dits of letter and word gaps, 3 of them a letter gap: 1601 ms.
+void TestLampSender::letterSpacingStretchesTheGapAlone()
+{
+    RecordingPlayer player(now);
+    LampSender sender(player);
+    sender.setSpeed(20);
+    sender.setLetterSpacing(5);
+    QList<qint64> edges;
+    connect(&sender, &LampSender::lampChanged, this, [&](bool) { edges << now(); });
+    QVERIFY(sender.send(QStringLiteral("EE")));
+    runMorse();
+    QCOMPARE(edges.size(), 4);
+    QVERIFY(std::abs(edges[1] - edges[0] - 60) <= 1);
+    QVERIFY(std::abs(edges[3] - edges[2] - 60) <= 1);
+    QVERIFY2(std::abs(edges[2] - edges[1] - 1601) <= 1,
+             qPrintable(QString::number(edges[2] - edges[1])));
+}
 
 void TestLampSender::lightOnlyTimelineAtExamSpeed()
 {
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     LampSender sender(player);
     sender.setSpeed(4);
     sender.setLightOnly(true);
-    QElapsedTimer clock;
     QList<Edge> edges;
     connect(&sender, &LampSender::lampChanged, this, [&](bool lit) {
-        edges << Edge{lit, clock.nsecsElapsed() / 1000};
+        edges << Edge{lit, now() * 1000};
     });
+    QList<bool> sent;
+    connect(&sender, &LampSender::sent, this, [&](bool whole) { sent << whole; });
 
     // E T E: a dit, a dah, a dit, each character followed by a character gap.
-    clock.start();
+    const qint64 startUs = now() * 1000;
     QVERIFY(sender.send(QStringLiteral("ETE")));
-    const qint64 totalUs = clock.nsecsElapsed() / 1000;
+    QVERIFY(sent.isEmpty()); // it returns at once
+    runMorse();
+    QCOMPARE(sent, QList<bool>{true});
+    const qint64 totalUs = now() * 1000;
+    QCOMPARE(edges.value(0).atUs, startUs);
     QVERIFY(player.files.isEmpty()); // nothing for the sound server
     QVERIFY(!sender.lampLit());
 
@@ -77,7 +109,7 @@ void TestLampSender::lightOnlyTimelineAtExamSpeed()
 
 void TestLampSender::soundTonesMatchTheFlashes()
 {
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     LampSender sender(player);
     sender.setSpeed(4);
     sender.setLightOnly(false);
@@ -89,6 +121,7 @@ void TestLampSender::soundTonesMatchTheFlashes()
 
     // A (dit dah) and 5 (five dits): seven elements.
     QVERIFY(sender.send(QStringLiteral("A5")));
+    runMorse();
     QCOMPARE(flashes, 7);
     QCOMPARE(player.waves.size(), std::size_t(7));
     QVERIFY(litWhilePlaying);
@@ -103,7 +136,7 @@ void TestLampSender::soundTonesMatchTheFlashes()
 
 void TestLampSender::groupCutShortIsNotSent()
 {
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     LampSender sender(player);
     sender.setSpeed(40);
     sender.setLightOnly(false);
@@ -114,17 +147,27 @@ void TestLampSender::groupCutShortIsNotSent()
         if (n == 1)
             other.DoMorse("1");
     };
-    QVERIFY(!sender.send(QStringLiteral("HHH")));
+    QList<bool> sent;
+    connect(&sender, &LampSender::sent, this, [&](bool whole) { sent << whole; });
+    QVERIFY(sender.send(QStringLiteral("HHH")));
+    QVERIFY(!sender.send(QStringLiteral("HHH"))); // one group at a time
+    runMorse();
+    QCOMPARE(sent, QList<bool>{false});
     // The group stopped after the element it was in; the other sounder's dit played meanwhile.
     QCOMPARE(player.waves.size(), std::size_t(3));
     player.during = nullptr;
     // Sent again, it goes whole.
     QVERIFY(sender.send(QStringLiteral("HHH")));
+    runMorse();
+    QCOMPARE(sent, (QList<bool>{false, true}));
     QCOMPARE(player.waves.size(), std::size_t(3 + 12));
 
-    sender.stop();
-    QVERIFY(!sender.send(QStringLiteral("HHH")));
-    QCOMPARE(player.waves.size(), std::size_t(15));
+    // Stopped in its first element, it goes no further and says so.
+    player.during = [&](int) { sender.stop(); };
+    QVERIFY(sender.send(QStringLiteral("HHH")));
+    runMorse();
+    QCOMPARE(sent, (QList<bool>{false, true, false}));
+    QCOMPARE(player.waves.size(), std::size_t(16));
 }
 
 QTEST_MAIN(TestLampSender)

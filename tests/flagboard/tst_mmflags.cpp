@@ -2,6 +2,7 @@
 // when a click or key press arrives in the middle of a playback.
 
 #include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "app/imagecontrol.h"
 #include "codes/appdir.h"
 #include "flagboard/mmflags.h"
@@ -45,6 +46,7 @@ class TestMMFlags : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startsAsLaidOut();
@@ -64,7 +66,7 @@ private slots:
     void heldKeyStaysShallow();
     void brokenBitmapShowsMessage_data();
     void brokenBitmapShowsMessage();
-    void closingStopsPlayback();
+    void closeBoxThenReopenSounds();
     void iconAfterFirstFrame();
 
 private:
@@ -77,11 +79,17 @@ private:
 
     std::unique_ptr<MMFlags> m_window;
     RecordingPlayer* m_player = nullptr;
+    VirtualTimer* m_time = nullptr;
 };
+
+void TestMMFlags::initTestCase()
+{
+    m_time = &useVirtualTime();
+}
 
 void TestMMFlags::init()
 {
-    auto player = std::make_unique<RecordingPlayer>();
+    auto player = std::make_unique<RecordingPlayer>([this] { return m_time->now(); });
     m_player = player.get();
     m_window = std::make_unique<MMFlags>(std::move(player));
     m_window->show();
@@ -160,6 +168,7 @@ void TestMMFlags::presentsInOrder()
         checked = true;
     };
     QTest::mouseClick(b, Qt::LeftButton);
+    runMorse();
     QVERIFY(checked);
     QCOMPARE(m_player->files,
              (QStringList{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence}));
@@ -208,6 +217,7 @@ void TestMMFlags::morseOfEachKind()
     connect(&m_window->sounder(), &MorseSounder::lampChanged, &watching,
             [&](bool lit) { lampSeen |= lit; });
     m_window->ShowFlag(FlagIndex(index));
+    runMorse();
     QCOMPARE(morse(), text);
     QCOMPARE(m_player->files, files);
     QCOMPARE(lampSeen, !files.isEmpty());
@@ -223,6 +233,7 @@ void TestMMFlags::replayBeforeAnyChoice()
     QCOMPARE(key->border(), ImageControl::Border::Single);
     m_player->during = [&](int) { QCOMPARE(key->border(), ImageControl::Border::None); };
     QTest::mouseClick(key, Qt::LeftButton);
+    runMorse();
     QCOMPARE(morse(), QStringLiteral("dah-dah-dah-dah-dah"));
     QCOMPARE(m_player->files.count(kDah), 5);
     QVERIFY(flagName().isEmpty());
@@ -239,6 +250,7 @@ void TestMMFlags::clickDuringPause()
             postClick(thumb(14));
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
+    runMorse();
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
     QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(flagName(), QStringLiteral("E Echo"));
@@ -256,6 +268,7 @@ void TestMMFlags::clickDuringSilence()
             postClick(thumb(14));
     };
     QTest::mouseClick(thumb(11), Qt::LeftButton);
+    runMorse();
     QCOMPARE(m_player->files, (QStringList{kDah, kSilence, kDit, kDit, kSilence, kSilence}));
     QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(11));
@@ -264,6 +277,7 @@ void TestMMFlags::clickDuringSilence()
 void TestMMFlags::lampClickReplaysCurrentFlag()
 {
     m_window->ShowFlag(14); // E is current
+    runMorse();
     m_player->files.clear();
     ImageControl* lamp = control(QStringLiteral("Lamp: play the Morse again"));
     m_player->during = [&](int n) {
@@ -274,6 +288,7 @@ void TestMMFlags::lampClickReplaysCurrentFlag()
     };
     // T's dah is playing when the lamp is clicked: E (current) plays from its first element.
     m_window->ShowFlag(29);
+    runMorse();
     QCOMPARE(m_player->files, (QStringList{kDah, kDit, kSilence, kSilence}));
     QCOMPARE(morse(), QStringLiteral("dit"));
     QCOMPARE(m_window->currentFlag(), FlagIndex(29));
@@ -298,6 +313,7 @@ void TestMMFlags::keysPresent()
     QFETCH(char, key);
     QFETCH(int, index);
     QTest::keyClick(m_window.get(), key);
+    runMorse();
     QCOMPARE(m_window->currentFlag(), FlagIndex(index));
     QCOMPARE(flagName(), QString::fromLatin1(FlagTable[std::size_t(index)].displayName.data()));
     QCOMPARE(m_player->files.count(kSilence),
@@ -325,10 +341,12 @@ void TestMMFlags::otherKeysChangeNothing()
     QFETCH(int, key);
     QFETCH(QString, text);
     m_window->ShowFlag(13);
+    runMorse();
     m_player->files.clear();
     const QString name = flagName(), morseBefore = morse(), meaningBefore = meaning();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(m_window.get(), &press);
+    runMorse();
     QVERIFY(m_player->files.isEmpty());
     QCOMPARE(flagName(), name);
     QCOMPARE(morse(), morseBefore);
@@ -343,6 +361,7 @@ void TestMMFlags::keyDuringPauseNests()
             postKey(m_window.get(), 't');
     };
     QTest::keyClick(m_window.get(), 'b');
+    runMorse();
     QCOMPARE(m_player->files, (QStringList{kDah, kDah, kSilence, kSilence}));
     QCOMPARE(morse(), QStringLiteral("dah"));
     QCOMPARE(flagName(), QStringLiteral("T Tango"));
@@ -387,6 +406,7 @@ void TestMMFlags::heldKeyStaysShallow()
         }
     };
     QTest::keyClick(m_window.get(), 'b');
+    runMorse();
     const QStringList bravo{kDah, kSilence, kDit, kSilence, kDit, kSilence, kDit, kSilence};
     QCOMPARE(m_player->files, bravo);
     QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
@@ -396,7 +416,8 @@ void TestMMFlags::heldKeyStaysShallow()
     m_player->files.clear();
     repeats = 40;
     postRepeat();
-    QTRY_COMPARE(m_player->files, bravo);
+    runMorse();
+    QCOMPARE(m_player->files, bravo);
 }
 
 void TestMMFlags::brokenBitmapShowsMessage_data()
@@ -427,6 +448,7 @@ void TestMMFlags::brokenBitmapShowsMessage()
     appdir::overrideDirectory(dir.path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("bravo\\.bmp")));
     m_window->ShowFlag(11);
+    runMorse();
     // The rest of the presentation goes on.
     QCOMPARE(flagName(), QStringLiteral("B Bravo"));
     QCOMPARE(morse(), QStringLiteral("dah-di-di-dit"));
@@ -439,16 +461,32 @@ void TestMMFlags::brokenBitmapShowsMessage()
     QVERIFY(big->message().contains(path));
 }
 
-void TestMMFlags::closingStopsPlayback()
+void TestMMFlags::closeBoxThenReopenSounds()
 {
+    // The close box quietens the window at once; shown again, it presents and sounds as before.
     m_player->during = [&](int n) {
         if (n == 0)
             m_window->close();
     };
     m_window->ShowFlag(11);
+    runMorse();
     QCOMPARE(m_player->files, QStringList{kDah});
-    QVERIFY(m_window->sounder().isStopped());
     QVERIFY(!m_window->sounder().lampLit());
+    QVERIFY(!m_window->sounder().isPlaying());
+
+    m_player->during = nullptr;
+    m_player->files.clear();
+    m_window->show();
+    bool lampSeen = false;
+    QObject watching;
+    connect(&m_window->sounder(), &MorseSounder::lampChanged, &watching,
+            [&](bool lit) { lampSeen |= lit; });
+    m_window->ShowFlag(14);
+    runMorse();
+    QCOMPARE(m_player->files, (QStringList{kDit, kSilence}));
+    QVERIFY(lampSeen);
+    QCOMPARE(morse(), QStringLiteral("dit"));
+    QCOMPARE(flagName(), QStringLiteral("E Echo"));
 }
 
 void TestMMFlags::iconAfterFirstFrame()

@@ -1,8 +1,9 @@
-// The Morse sounder with a recording player: the recorded sounds by default, synthesised tones at
-// the chosen speed, pitch and volume, one sound at a time across sounders, and the settings it
-// reads (clamped when out of range).
+// The Morse sounder with a recording player, in virtual time: the recorded sounds by default,
+// synthesised tones at the chosen speed, pitch and volume, one sound at a time across sounders,
+// and the settings it reads (clamped when out of range).
 
 #include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/morsetiming.h"
@@ -57,6 +58,11 @@ double pitchHz(const Wave& wave)
     return crossings < 3 ? 0 : (crossings - 1) / 2.0 * wave.rate / double(last - first);
 }
 
+qint64 now()
+{
+    return MorseEngine::shared().timer().now();
+}
+
 int peak(const Wave& wave)
 {
     int p = 0;
@@ -72,6 +78,7 @@ class TestMorseSounder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useVirtualTime(); }
     void standardTimingFitsParis_data();
     void standardTimingFitsParis();
     void recordedByDefault();
@@ -122,10 +129,11 @@ void TestMorseSounder::standardTimingFitsParis()
 void TestMorseSounder::recordedByDefault()
 {
     // Nothing changes at a first start: the wave files and their pauses, no samples made.
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder sounder(player);
     QCOMPARE(sounder.settings(), MorseSettings{});
     sounder.DoMorse("01");
+    runMorse();
     QCOMPARE(player.files, (QStringList{kDah, kSilence, kDit, kSilence}));
     QVERIFY(player.times[1] - player.times[0] >= morsetiming::kDahMs - 1);
     QVERIFY(player.times[3] - player.times[2] >= morsetiming::kDitMs - 1);
@@ -138,6 +146,7 @@ void TestMorseSounder::recordedByDefault()
             sounder.setSettings(synthesised(20, 20));
     };
     sounder.DoMorse("11");
+    runMorse();
     QCOMPARE(player.files, (QStringList{kDit, kSilence, RecordingPlayer::kSamples}));
 }
 
@@ -152,18 +161,19 @@ void TestMorseSounder::synthesisedElementTiming_data()
 
 void TestMorseSounder::synthesisedElementTiming()
 {
-    // A ("10") then E ("1"): the tones' lengths come from their samples; the player returns at
-    // once, so the time between two sounds is the gap the sounder kept between them.
+    // A ("10") then E ("1"): the tones' lengths come from their samples; the engine keeps each
+    // tone's length and then the gap after it.
     QFETCH(int, wpm);
     QFETCH(int, effective);
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder sounder(player);
     bool lampLitWhileSounding = true;
     player.during = [&](int) { lampLitWhileSounding &= sounder.lampLit(); };
     sounder.setSettings(synthesised(wpm, effective));
-    const qint64 start = player.clock.elapsed();
+    const qint64 start = now();
     sounder.playWord({"10", "1"});
-    const qint64 end = player.clock.elapsed();
+    runMorse();
+    const qint64 end = now();
 
     QCOMPARE(player.files, QStringList(3, RecordingPlayer::kSamples));
     QVERIFY(lampLitWhileSounding);
@@ -177,9 +187,13 @@ void TestMorseSounder::synthesisedElementTiming()
     const auto keptAtLeast = [](qint64 ms, double expected) {
         return ms >= std::lround(expected) - 1 && ms <= std::lround(expected) + 150;
     };
-    const qint64 elementGap = player.times[1] - player.times[0];
-    const qint64 characterGap = player.times[2] - player.times[1];
-    const qint64 finalGap = end - player.times[2];
+    // From the end of one tone to the start of the next.
+    const auto ended = [&](int i) {
+        return player.times[i] + std::lround(lengthMs(player.waves[i]));
+    };
+    const qint64 elementGap = player.times[1] - ended(0);
+    const qint64 characterGap = player.times[2] - ended(1);
+    const qint64 finalGap = end - ended(2);
     QVERIFY2(keptAtLeast(elementGap, t.elementGapMs), qPrintable(QString::number(elementGap)));
     QVERIFY2(keptAtLeast(characterGap, t.characterGapMs),
              qPrintable(QString::number(characterGap)));
@@ -201,10 +215,11 @@ void TestMorseSounder::synthesisedPitchAndVolume()
 {
     QFETCH(int, toneHz);
     QFETCH(int, volume);
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder sounder(player);
     sounder.setSettings(synthesised(40, 40, toneHz, volume));
     sounder.DoMorse("01");
+    runMorse();
     QCOMPARE(player.waves.size(), size_t(2));
     const int scale = int(std::lround(morsetiming::kAmplitude * INT16_MAX * volume / 100.0));
     for (const Wave& wave : player.waves) {
@@ -221,12 +236,13 @@ void TestMorseSounder::synthesisedPitchAndVolume()
 void TestMorseSounder::recordedVolumeScalesTheFiles()
 {
     // Played as recorded but quieter: the same files' samples, scaled.
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder sounder(player);
     MorseSettings quieter;
     quieter.volume = 40;
     sounder.setSettings(quieter);
     sounder.DoMorse("1");
+    runMorse();
     QCOMPARE(player.waves.size(), size_t(2));
     const Wave dit = readSoundOrDefault(QCoreApplication::applicationDirPath() + u'/' + kDit);
     QCOMPARE(player.waves[0].samples.size(), dit.samples.size());
@@ -239,7 +255,7 @@ void TestMorseSounder::oneSoundAtATime()
 {
     // A plays B ("0111"); during its first dah another sounder starts E: E plays in full, and A
     // stops after its element as if E had been nested in it, but may play again later.
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder a(player);
     MorseSounder b(player);
     player.during = [&](int n) {
@@ -247,6 +263,7 @@ void TestMorseSounder::oneSoundAtATime()
             QTimer::singleShot(0, &b, [&] { b.DoMorse("1"); });
     };
     a.DoMorse("0111");
+    runMorse();
     QCOMPARE(player.files, (QStringList{kDah, kDit, kSilence, kSilence}));
     QCOMPARE(a.text(), QStringLiteral("dah-"));
     QCOMPARE(b.text(), QStringLiteral("dit"));
@@ -255,13 +272,14 @@ void TestMorseSounder::oneSoundAtATime()
     player.files.clear();
     player.during = nullptr;
     a.DoMorse("01");
+    runMorse();
     QCOMPARE(player.files, (QStringList{kDah, kSilence, kDit, kSilence}));
 }
 
 void TestMorseSounder::cutWordPlaysNoFurtherCharacter()
 {
     // A word cut short by another sounder ends with the element it was in.
-    RecordingPlayer player;
+    RecordingPlayer player(now);
     MorseSounder word(player);
     MorseSounder other(player);
     word.setSettings(synthesised(40, 40));
@@ -270,6 +288,7 @@ void TestMorseSounder::cutWordPlaysNoFurtherCharacter()
             QTimer::singleShot(0, &other, [&] { other.DoMorse("0"); });
     };
     word.playWord(kParis);
+    runMorse();
     QCOMPARE(player.files,
              (QStringList{RecordingPlayer::kSamples, RecordingPlayer::kSamples, kDah, kSilence}));
 }

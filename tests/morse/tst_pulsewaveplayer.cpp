@@ -39,6 +39,16 @@ qint64 msToPlay(PulseWavePlayer& player, const QString& path)
     return timer.elapsed();
 }
 
+// Whether the server takes the sounds played so far in full, within `ms`.
+bool takenWithin(const PulseWavePlayer& player, int count, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (player.taken() < count && timer.elapsed() < ms)
+        QTest::qSleep(5);
+    return player.taken() >= count;
+}
+
 } // namespace
 
 class TestPulseWavePlayer : public QObject
@@ -150,7 +160,7 @@ private slots:
                  qPrintable(QString::number(timer.elapsed()))); // not five dahs
     }
 
-    void playsUntilTheSoundHasFinished_data()
+    void queuesAndReturnsAtOnce_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("ms");
@@ -176,34 +186,47 @@ private slots:
         QTest::newRow("dit again") << dataFile("Dit.wav") << morsetiming::kDitMs;
     }
 
-    void playsUntilTheSoundHasFinished()
+    void queuesAndReturnsAtOnce()
     {
+        // The call returns at once; the player's thread hands the whole sound to the server.
         QFETCH(QString, path);
         QFETCH(int, ms);
         if (!useServer())
             QSKIP("no PulseAudio server could be started here");
 
         static PulseWavePlayer player; // one connection for all the rows, as in the program
+        const int before = player.taken();
         const qint64 took = msToPlay(player, path);
-        QVERIFY2(took >= ms - 15, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY2(took < 50, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY(takenWithin(player, before + 1, ms + 1000));
     }
 
-    void stalledServerHoldsACallOnlyBriefly()
+    void stalledServerRecoversAtOnce()
     {
+        // A server that stops answering for a while holds no call, and the first sound after it
+        // answers again is heard: no seconds of silence after the outage.
         if (!useServer())
             QSKIP("no PulseAudio server could be started here");
         PulseWavePlayer player;
         player.play(dataFile("Dit.wav"));
+        QVERIFY(takenWithin(player, 1, 2000));
 
         QTest::ignoreMessage(QtWarningMsg, kNoSound);
         const auto pid = pid_t(m_server.processId());
         ::kill(pid, SIGSTOP);
-        const qint64 stalled = msToPlay(player, dataFile("Dit.wav"));
-        const qint64 after = msToPlay(player, dataFile("Dah.wav"));
+        // Larger than the stream's buffer and what is written ahead: the writes must wait.
+        const Wave long2s{44100, 1, tone::sine({44100, 700, 2000, 5, 0.5})};
+        QElapsedTimer timer;
+        timer.start();
+        player.play(long2s);
+        player.play(dataFile("Dit.wav"));
+        QVERIFY2(timer.elapsed() < 50, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QTest::qSleep(3500); // the player's thread gives up on the stalled server meanwhile
         ::kill(pid, SIGCONT);
 
-        QVERIFY2(stalled < 2500, qPrintable(QStringLiteral("%1 ms").arg(stalled)));
-        QVERIFY2(after < 50, qPrintable(QStringLiteral("%1 ms").arg(after))); // no new wait
+        const int before = player.taken();
+        player.play(dataFile("Dah.wav"));
+        QVERIFY2(takenWithin(player, before + 1, 1000), "the sound after the stall was not heard");
     }
 };
 

@@ -3,6 +3,7 @@
 // with every one of its forty bitmaps broken, still presents every flag in full with a message
 // where the picture should be.
 
+#include "../support/virtualtime.h"
 #include "brokenfiles.h"
 
 #include "../support/recordingplayer.h"
@@ -78,7 +79,11 @@ class TestBrokenFiles : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        useVirtualTime();
+    }
 
     void readsOrExplains_data()
     {
@@ -298,6 +303,7 @@ void TestBrokenFiles::everyFlagPresentedWithItsBitmapBroken()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
         played->files.clear();
         window.ShowFlag(i);
+        runMorse();
 
         const QString what = QStringLiteral("%1 (%2)").arg(bitmapName(i), QLatin1String(b.name));
         QVERIFY2(big->message().contains(path) && big->message().contains(QLatin1String(b.reason)),

@@ -2,6 +2,7 @@
 // presented in full, its lamp lighting once for each element of its Morse and its Morse written
 // out, and broken wave files in the program's directory change nothing of that either.
 
+#include "../support/virtualtime.h"
 #include "codes/appdir.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesounder.h"
@@ -111,6 +112,7 @@ private slots:
         }
 
         QTest::ignoreMessage(QtWarningMsg, kNoSound);
+        useVirtualTime();
         MMFlags window(std::make_unique<PulseWavePlayer>());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -132,6 +134,8 @@ private slots:
             const FlagRow& row = FlagTable[std::size_t(i)];
             flashes = 0;
             window.ShowFlag(i);
+            runMorse();
+            runMorse();
             QCOMPARE(flashes, elements(row.pattern));
             QCOMPARE(morse->text(), morseText(row.pattern));
             QCOMPARE(window.currentFlag(), i);

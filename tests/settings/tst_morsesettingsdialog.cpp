@@ -3,6 +3,7 @@
 // leaves unused, plays its test word through the shared player, and names every control.
 
 #include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "morse/morsesettings.h"
 #include "settings/morsesettingsdialog.h"
 
@@ -37,6 +38,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QCoreApplication::setOrganizationName(QStringLiteral("pennolo"));
         QCoreApplication::setApplicationName(QStringLiteral("pennolo"));
+        useVirtualTime();
     }
 
     void init()
@@ -101,6 +103,7 @@ private slots:
         control<QCheckBox>("recorded")->click();
         control<QSpinBox>("wpm")->setValue(40);
         QTest::mouseClick(control<QAbstractButton>("test"), Qt::LeftButton);
+        runMorse();
         // P .--.  A .-  R .-.  I ..  S ...: fourteen tones made in memory, 30 ms a dit.
         QCOMPARE(m_player.files, QStringList(14, RecordingPlayer::kSamples));
         QCOMPARE(m_player.waves.front().durationUs(), 30'000);

@@ -1,7 +1,8 @@
 #pragma once
 // A wave player for tests: records what was played (a file's name, or "(samples)" and the samples
 // themselves) and when, plays nothing, and can run a piece of the test "during" a sound, for
-// example to post a click that must wait for the next pause.
+// example to post a click that must wait for the next pause. Like the real player it returns at
+// once; the engine's timer says when the sound has ended.
 
 #include "morse/wavefile.h"
 #include "morse/waveplayer.h"
@@ -19,6 +20,8 @@ public:
     static inline const QString kSamples = QStringLiteral("(samples)");
 
     RecordingPlayer() { clock.start(); }
+    /** Times sounds on `now` (the engine's clock) rather than the wall clock. */
+    explicit RecordingPlayer(std::function<qint64()> now) : RecordingPlayer() { m_now = now; }
 
     void play(const QString& path) override { record(QFileInfo(path).fileName(), {}); }
     void play(const Wave& wave) override { record(kSamples, wave); }
@@ -31,10 +34,11 @@ public:
     QElapsedTimer clock;
 
 private:
+    std::function<qint64()> m_now;
     void record(const QString& name, const Wave& wave)
     {
         files << name;
-        times << clock.elapsed();
+        times << (m_now ? m_now() : clock.elapsed());
         waves.push_back(wave);
         if (during)
             during(int(files.size()) - 1);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-class VirtualTimer : public drill::StepTimer
+class VirtualStepTimer : public drill::StepTimer
 {
 public:
     qint64 now() const override { return m_now; }

@@ -1,0 +1,225 @@
+// The wiring of the windows with players that record: every window that sounds Morse sounds when
+// first opened, after a change of the Morse settings, and after its close box and a reopen; and
+// a window closed while another one's Morse sounds leaves nothing behind that runs.
+
+#include "../support/virtualtime.h"
+#include "drill/lampdrillwindow.h"
+#include "flagboard/mmflags.h"
+#include "morse/morsesettings.h"
+#include "morse/morsesounder.h"
+#include "morse/waveplayer.h"
+#include "practice/examwindow.h"
+#include "practice/practicewindow.h"
+#include "settings/morsesettingsdialog.h"
+#include "wiring/windows.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kSamples = QStringLiteral("(samples)");
+
+// Every player the windows get writes into one list: what the program sent to the sound server.
+class LoggingPlayer : public WavePlayer
+{
+public:
+    explicit LoggingPlayer(QStringList& log) : m_log(log) {}
+    void play(const QString& path) override { m_log << QFileInfo(path).fileName(); }
+    void play(const Wave&) override { m_log << kSamples; }
+
+private:
+    QStringList& m_log;
+};
+
+QList<deck::Card> morseCards()
+{
+    return {{*deck::item(QStringLiteral("flag:b")), deck::Direction::Morse},
+            {*deck::item(QStringLiteral("flag:e")), deck::Direction::Morse}};
+}
+
+// Opens one kind of window through the wiring and makes it sound; returns the window.
+using Sound = std::function<QWidget*(Windows&)>;
+
+QWidget* soundMain(Windows& w)
+{
+    w.showFlag(11);
+    return w.main();
+}
+
+QWidget* soundPractice(Windows& w)
+{
+    w.openPractice();
+    w.practice()->startSession(morseCards());
+    return w.practice();
+}
+
+QWidget* soundExam(Windows& w)
+{
+    w.openExam();
+    w.exam()->start(QStringLiteral("Morse"), morseCards(), 7);
+    return w.exam();
+}
+
+QWidget* soundDrill(Windows& w)
+{
+    w.openDrill();
+    w.drill()->stop(); // a drill still waiting for its answer
+    w.drill()->applyPreset(LampDrillWindow::Preset::Practice); // light and sound
+    w.drill()->start();
+    return w.drill();
+}
+
+QWidget* soundSettings(Windows& w)
+{
+    w.showFlag(14);
+    w.openMorseSettings(*w.main());
+    w.settings()->playTest();
+    return w.settings();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Sound)
+
+class TestWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowSounds_data();
+    void everyWindowSounds();
+    void closedWhileAnotherSounds_data();
+    void closedWhileAnotherSounds();
+
+private:
+    /** Runs the Morse engine until the log has a sound, waiting for windows' own timers. */
+    bool sounded();
+
+    QTemporaryDir m_home;
+    QStringList m_log;
+    std::unique_ptr<Windows> m_windows;
+};
+
+void TestWiring::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+    QCoreApplication::setOrganizationName(QStringLiteral("pennolo"));
+    QCoreApplication::setApplicationName(QStringLiteral("pennolo"));
+    useVirtualTime();
+}
+
+void TestWiring::init()
+{
+    MorseSettings{}.save();
+    m_log.clear();
+    m_windows =
+        std::make_unique<Windows>([this] { return std::make_unique<LoggingPlayer>(m_log); });
+}
+
+void TestWiring::cleanup()
+{
+    runMorse();
+    m_windows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestWiring::sounded()
+{
+    // A window may start its Morse from a timer of its own (the drill's pause before a group).
+    const bool any = QTest::qWaitFor([this] {
+        runMorse();
+        return !m_log.isEmpty();
+    });
+    runMorse();
+    return any;
+}
+
+void TestWiring::everyWindowSounds_data()
+{
+    QTest::addColumn<Sound>("sound");
+    QTest::addColumn<bool>("followsSettings"); // the drill keeps its own speed
+    QTest::newRow("main window") << Sound(soundMain) << true;
+    QTest::newRow("practice") << Sound(soundPractice) << true;
+    QTest::newRow("exam") << Sound(soundExam) << true;
+    QTest::newRow("lamp drill") << Sound(soundDrill) << false;
+    QTest::newRow("settings preview") << Sound(soundSettings) << false;
+}
+
+void TestWiring::everyWindowSounds()
+{
+    QFETCH(Sound, sound);
+    QFETCH(bool, followsSettings);
+
+    QPointer<QWidget> window = sound(*m_windows);
+    QVERIFY(window);
+    QVERIFY2(sounded(), "silent when first opened");
+
+    // Synthesised at 30 words a minute: tones made in memory, no recorded file.
+    MorseSettings changed;
+    changed.recorded = false;
+    changed.wpm = changed.effectiveWpm = 30;
+    changed.save();
+    m_windows->applyMorseSettings(changed);
+    runMorse();
+    m_log.clear();
+    window = sound(*m_windows);
+    QVERIFY2(sounded(), "silent after a change of the Morse settings");
+    if (followsSettings) {
+        QVERIFY2(!m_log.contains(QStringLiteral("Dah.wav")) && m_log.contains(kSamples),
+                 qPrintable(m_log.join(u' ')));
+    }
+
+    window->close();
+    runMorse();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_log.clear();
+    window = sound(*m_windows);
+    QVERIFY(window && window->isVisible());
+    QVERIFY2(sounded(), "silent after the close box and a reopen");
+}
+
+void TestWiring::closedWhileAnotherSounds_data()
+{
+    QTest::addColumn<Sound>("sound");
+    QTest::newRow("practice feedback") << Sound([](Windows& w) -> QWidget* {
+        soundPractice(w);
+        QTest::keyClick(w.practice(), Qt::Key_1); // an answer: its feedback plays the Morse
+        return w.practice();
+    });
+    QTest::newRow("lamp drill mid-group") << Sound(soundDrill);
+}
+
+void TestWiring::closedWhileAnotherSounds()
+{
+    // A window that deletes itself on close goes while the main window's Morse plays inside its
+    // own: nothing of it may run afterwards (AddressSanitizer watches this in the sanitized
+    // tree), and the main window's presentation finishes.
+    QFETCH(Sound, sound);
+    m_windows->showFlag(14);
+    runMorse();
+    QPointer<QWidget> window = sound(*m_windows);
+    QVERIFY(QTest::qWaitFor([this] { return !m_log.isEmpty(); }));
+    m_log.clear();
+    m_windows->showFlag(11); // B, clicked in the main window
+    QVERIFY(window);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    runMorse();
+    QVERIFY2(m_log.contains(QStringLiteral("Dah.wav")), qPrintable(m_log.join(u' ')));
+    QCOMPARE(m_windows->main()->currentFlag(), FlagIndex(11));
+    QVERIFY(!MorseEngine::shared().isBusy());
+}
+
+QTEST_MAIN(TestWiring)
+#include "tst_wiring.moc"
