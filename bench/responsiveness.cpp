@@ -5,6 +5,7 @@
 //   pennolo_responsiveness_bench      (offscreen; a few seconds; sound goes to the sound server
 //                                      if there is one, and is silent otherwise)
 
+#include "codes/appdir.h"
 #include "drill/lampsender.h"
 #include "flagboard/mmflags.h"
 #include "morse/morseengine.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    appdir::overrideDirectory(QStringLiteral(PENNOLO_DATA_DIR)); // the pictures and sounds
     MMFlags window(std::make_unique<PulseWavePlayer>());
     window.show();
     PulseWavePlayer drillPlayer;

@@ -239,6 +239,7 @@ struct PulseWavePlayer::Worker
     std::condition_variable wake;
     std::deque<std::pair<Clock::time_point, Wave>> queue;
     bool quit = false;
+    bool busy = false;     // a sound is with the server
     Connection connection; // used on the thread only
     std::thread thread{[this] { run(); }};
 
@@ -266,9 +267,12 @@ struct PulseWavePlayer::Worker
                 queued = queue.front().first;
                 wave = std::move(queue.front().second);
                 queue.pop_front();
+                busy = true;
             }
             if (connection.loop && Clock::now() - queued < kStale)
                 connection.play(wave);
+            const std::lock_guard lock(mutex);
+            busy = false;
         }
     }
 };
@@ -294,6 +298,14 @@ void PulseWavePlayer::play(const Wave& wave)
         m_worker->queue.emplace_back(Clock::now(), wave);
     }
     m_worker->wake.notify_one();
+}
+
+bool PulseWavePlayer::idle() const
+{
+    if (!m_worker)
+        return true;
+    const std::lock_guard lock(m_worker->mutex);
+    return m_worker->queue.empty() && !m_worker->busy;
 }
 
 int PulseWavePlayer::taken() const

@@ -27,6 +27,8 @@ public:
     void play(const QString& path) override;
     void play(const Wave& wave) override;
 
+    /** Whether every sound queued has been dealt with (tests). */
+    bool idle() const;
     /** How many sounds the server has taken in full (tests). */
     int taken() const;
 

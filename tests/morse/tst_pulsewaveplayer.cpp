@@ -156,8 +156,10 @@ private slots:
         timer.start();
         for (int i = 0; i < 5; ++i)
             player.play(dataFile("Dah.wav"));
-        QVERIFY2(timer.elapsed() < 500,
-                 qPrintable(QString::number(timer.elapsed()))); // not five dahs
+        QVERIFY2(timer.elapsed() < 50, qPrintable(QString::number(timer.elapsed())));
+        // The player's thread finds no server at once and says so once.
+        QTRY_VERIFY_WITH_TIMEOUT(player.idle(), 2000);
+        QCOMPARE(player.taken(), 0);
     }
 
     void queuesAndReturnsAtOnce_data()

@@ -66,6 +66,9 @@ void TestPracticeWindow::init()
                                                 [this] { return m_now; });
     m_window->setSeed(42);
     m_window->show();
+    // Shortcuts (Ctrl+Z) reach an active window only.
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void TestPracticeWindow::cleanup()
