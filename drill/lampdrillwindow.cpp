@@ -2,7 +2,9 @@
 
 #include "app/accessibility.h"
 #include "app/signallamp.h"
+#include "drill/examsheet.h"
 #include "drill/lampsender.h"
+#include "drill/timelineplayer.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -61,9 +64,11 @@ QTreeWidget* makeTable(const QStringList& headers, QWidget* parent)
 } // namespace
 
 LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
-                                 QWidget* parent)
+                                 QWidget* parent, std::unique_ptr<drill::StepTimer> timer)
     : QWidget(parent, Qt::Window), m_store(store), m_player(std::move(player)),
-      m_sender(std::make_unique<LampSender>(*m_player))
+      m_sender(std::make_unique<LampSender>(*m_player)),
+      m_stepTimer(timer ? std::move(timer) : std::make_unique<drill::QtStepTimer>()),
+      m_lampPlayer(std::make_unique<drill::TimelinePlayer>(*m_stepTimer))
 {
     setObjectName(QStringLiteral("lampDrillWindow"));
     setWindowTitle(tr("Pennolo signal-lamp drill"));
@@ -80,11 +85,34 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_lamp->setAccessibleName(tr("Signal lamp"));
     accessibility::setGraphic(m_lamp, tr("Flashes the groups in Morse code"));
     top->addWidget(m_lamp, 1);
+    connect(m_acrossWater, &QCheckBox::toggled, m_lamp, &SignalLamp::setAcrossWater);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAccessibleName(tr("Drill status"));
+    m_status->setWordWrap(true);
+    QFont statusFont = m_status->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 1.2);
+    statusFont.setBold(true);
+    m_status->setFont(statusFont);
+
+    // The drill of groups reads group by group; the exam on its answer sheet.
+    m_drillPage = new QWidget(this);
+    auto* drillLayout = new QVBoxLayout(m_drillPage);
+    drillLayout->setContentsMargins(0, 0, 0, 0);
+    drillLayout->addWidget(buildReading());
+    drillLayout->addWidget(buildHistory(), 1);
+    m_sheet = new ExamSheet(this);
+    m_sheet->setObjectName(QStringLiteral("examSheet"));
+    connect(m_sheet, &ExamSheet::finishRequested, this, &LampDrillWindow::finishExam);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(m_drillPage);
+    m_pages->addWidget(m_sheet);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(buildReading());
-    layout->addWidget(buildHistory(), 1);
+    layout->addWidget(m_status);
+    layout->addWidget(m_pages, 2);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -96,6 +124,9 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addLayout(bottom);
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
+    connect(m_lampPlayer.get(), &drill::TimelinePlayer::lampChanged, m_lamp, &SignalLamp::setLit);
+    connect(m_lampPlayer.get(), &drill::TimelinePlayer::finished, this,
+            &LampDrillWindow::sendingEnded);
     connect(m_sender.get(), &LampSender::sent, this, &LampDrillWindow::groupSent);
 
     applyPreset(Preset::Exam);
@@ -107,6 +138,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
 LampDrillWindow::~LampDrillWindow()
 {
+    m_lampPlayer->stop();
     m_sender->stop();
 }
 
@@ -155,6 +187,31 @@ QWidget* LampDrillWindow::buildOptions()
     m_groups->setValue(drill::kDefaultGroups);
     form->addRow(tr("&Groups:"), m_groups);
 
+    m_examNumber = new QSpinBox(box);
+    m_examNumber->setObjectName(QStringLiteral("examNumber"));
+    m_examNumber->setAccessibleName(tr("Exam number, to sit an exam again"));
+    m_examNumber->setRange(-1, int(drill::exam::kMaxNumber));
+    m_examNumber->setSpecialValueText(tr("A new exam"));
+    m_examNumber->setValue(-1);
+    form->addRow(tr("Exam &number:"), m_examNumber);
+
+    // How the lamp sends: by hand, far off, with letters spaced out.
+    m_handSent = new QCheckBox(tr("Sent &by hand (uneven lengths)"), box);
+    m_handSent->setObjectName(QStringLiteral("handSent"));
+    m_handSent->setAccessibleName(tr("Sent by hand, with uneven lengths"));
+    form->addRow(m_handSent);
+    m_acrossWater = new QCheckBox(tr("Across the &water (a far, faint lamp)"), box);
+    m_acrossWater->setObjectName(QStringLiteral("acrossWater"));
+    m_acrossWater->setAccessibleName(tr("Across the water, a far and faint lamp"));
+    form->addRow(m_acrossWater);
+    m_letterSpacing = new QSpinBox(box);
+    m_letterSpacing->setObjectName(QStringLiteral("letterSpacing"));
+    m_letterSpacing->setAccessibleName(tr("Letter spacing: the overall speed in words a minute"));
+    m_letterSpacing->setRange(0, MorseSettings::kMaxWpm);
+    m_letterSpacing->setSpecialValueText(tr("Even"));
+    m_letterSpacing->setSuffix(tr(" words a minute overall"));
+    form->addRow(tr("Letter sp&acing:"), m_letterSpacing);
+
     auto* buttons = new QHBoxLayout;
     m_start = new QPushButton(tr("&Start"), box);
     m_start->setObjectName(QStringLiteral("start"));
@@ -177,16 +234,6 @@ QWidget* LampDrillWindow::buildReading()
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-
-    m_status = new QLabel(box);
-    m_status->setObjectName(QStringLiteral("status"));
-    m_status->setAccessibleName(tr("Drill status"));
-    m_status->setWordWrap(true);
-    QFont statusFont = m_status->font();
-    statusFont.setPointSizeF(statusFont.pointSizeF() * 1.2);
-    statusFont.setBold(true);
-    m_status->setFont(statusFont);
-    layout->addWidget(m_status);
 
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(tr("&Your reading:"), box);
@@ -255,6 +302,8 @@ QWidget* LampDrillWindow::buildHistory()
 void LampDrillWindow::applyPreset(Preset preset)
 {
     m_applyingPreset = true;
+    // The exam is sent at 4 to 8 words a minute; the other drills at any speed.
+    m_speed->setMaximum(preset == Preset::Exam ? drill::exam::kMaxWpm : MorseSettings::kMaxWpm);
     drill::Options options = this->options();
     if (preset == Preset::Exam)
         options = drill::examPreset();
@@ -267,12 +316,46 @@ void LampDrillWindow::applyPreset(Preset preset)
     }
     m_preset->setCurrentIndex(int(preset));
     m_applyingPreset = false;
+    showExamControls();
 }
 
 void LampDrillWindow::optionEdited()
 {
-    if (!m_applyingPreset)
+    // The exam may be sat at any of its speeds, by light alone or with sound.
+    if (!m_applyingPreset && !examChosen())
         m_preset->setCurrentIndex(int(Preset::Custom));
+}
+
+bool LampDrillWindow::examChosen() const
+{
+    return m_preset->currentIndex() == int(Preset::Exam);
+}
+
+void LampDrillWindow::showExamControls()
+{
+    const bool exam = examChosen();
+    m_speed->setMaximum(exam ? drill::exam::kMaxWpm : MorseSettings::kMaxWpm);
+    if (!m_running) {
+        m_characters->setEnabled(!exam);
+        m_groups->setEnabled(!exam);
+        m_examNumber->setEnabled(exam);
+        m_handSent->setEnabled(exam);
+    }
+    m_pages->setCurrentWidget(exam ? static_cast<QWidget*>(m_sheet) : m_drillPage);
+}
+
+void LampDrillWindow::prepareExam(int wpm, std::optional<quint32> number, bool sound)
+{
+    if (m_running)
+        stop();
+    applyPreset(Preset::Exam);
+    m_applyingPreset = true;
+    m_speed->setValue(std::clamp(wpm, drill::exam::kMinWpm, drill::exam::kMaxWpm));
+    m_lightOnly->setChecked(!sound);
+    m_examNumber->setValue(number ? int(std::min(*number, drill::exam::kMaxNumber)) : -1);
+    m_applyingPreset = false;
+    setStatus(tr("Press Enter to start the exam."));
+    m_start->setFocus();
 }
 
 drill::Options LampDrillWindow::options() const
@@ -288,24 +371,37 @@ drill::Options LampDrillWindow::options() const
 void LampDrillWindow::setRunning(bool running)
 {
     m_running = running;
-    for (QWidget* option : {static_cast<QWidget*>(m_preset), static_cast<QWidget*>(m_speed),
-                            static_cast<QWidget*>(m_characters), static_cast<QWidget*>(m_lightOnly),
-                            static_cast<QWidget*>(m_groups), static_cast<QWidget*>(m_start)})
+    const QList<QWidget*> options{m_preset,        m_speed,      m_characters, m_lightOnly,
+                                  m_groups,        m_examNumber, m_handSent,   m_acrossWater,
+                                  m_letterSpacing, m_start};
+    for (QWidget* option : options)
         option->setEnabled(!running);
     m_stop->setEnabled(running);
-    m_answer->setEnabled(running);
+    m_answer->setEnabled(running && !m_examRunning);
+    if (!running)
+        showExamControls();
+}
+
+int LampDrillWindow::spacedAs(int wpm) const
+{
+    const int spacing = m_letterSpacing->value();
+    return spacing > 0 && spacing < wpm ? spacing : wpm;
 }
 
 int LampDrillWindow::wordGapMs() const
 {
     const int wpm = m_session ? m_session->options().wpm : m_speed->value();
-    return int(std::lround(morsetiming::standard(wpm, wpm).wordGapMs));
+    return int(std::lround(morsetiming::standard(wpm, spacedAs(wpm)).wordGapMs));
 }
 
 void LampDrillWindow::start()
 {
     if (m_running)
         return;
+    if (examChosen()) {
+        startExam();
+        return;
+    }
     ++m_run;
     const quint32 seed = m_seed ? *m_seed : QRandomGenerator::global()->generate();
     m_seed.reset();
@@ -314,6 +410,7 @@ void LampDrillWindow::start()
     m_sender->setSpeed(m_session->options().wpm);
     m_sender->setLightOnly(m_session->options().lightOnly);
     m_sender->setTone(settings.toneHz, settings.volume);
+    m_sender->setLetterSpacing(m_letterSpacing->value());
 
     m_thisDrill->clear();
     m_feedback->clear();
@@ -334,8 +431,102 @@ void LampDrillWindow::stop()
     m_next.stop();
     m_sender->cutShort();
     m_awaiting = false;
+    if (m_examRunning) {
+        m_examRunning = false;
+        m_lampPlayer->stop();
+        m_sheet->close();
+        setRunning(false);
+        setStatus(tr("Exam stopped; it is not kept. Press Start for another."));
+        m_start->setFocus();
+        return;
+    }
     setRunning(false);
     setStatus(tr("Drill stopped; it is not kept. Press Start for another."));
+    m_start->setFocus();
+}
+
+void LampDrillWindow::startExam()
+{
+    ++m_run;
+    const quint32 number = m_seed ? *m_seed % (drill::exam::kMaxNumber + 1)
+                           : m_examNumber->value() >= 0
+                               ? quint32(m_examNumber->value())
+                               : QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
+    m_seed.reset();
+    m_plan = drill::exam::plan(number);
+    m_conditions = {};
+    m_conditions.sending.wpm =
+        std::clamp(m_speed->value(), drill::exam::kMinWpm, drill::exam::kMaxWpm);
+    m_conditions.sending.letterSpacingWpm = m_letterSpacing->value();
+    m_conditions.sending.handSent = m_handSent->isChecked();
+    m_conditions.sending.seed = number; // the same exam is sent the same way again
+    m_conditions.lightOnly = m_lightOnly->isChecked();
+    m_conditions.acrossWater = m_acrossWater->isChecked();
+
+    const MorseSettings settings = MorseSettings::load();
+    m_lampPlayer->setSound(m_conditions.lightOnly ? nullptr : m_player.get(), settings.toneHz,
+                           settings.volume);
+    // A word gap of darkness first, for the learner's eye to settle on the lamp.
+    const int settle = int(std::lround(
+        morsetiming::standard(m_conditions.sending.wpm, m_conditions.sending.wpm).wordGapMs));
+    drill::Timeline timeline{{false, settle, drill::Mark::WordGap}};
+    timeline += drill::timeline(m_plan->sentPatterns(), m_conditions.sending);
+
+    m_examRunning = true;
+    m_sheet->begin(*m_plan);
+    m_pages->setCurrentWidget(m_sheet);
+    setRunning(true);
+    m_sheet->identityField()->setFocus();
+    setStatus(tr("Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are "
+                 "not typed.")
+                  .arg(number));
+    m_lampPlayer->play(timeline);
+}
+
+void LampDrillWindow::sendingEnded()
+{
+    if (!m_examRunning)
+        return;
+    m_sheet->openChoices();
+    setStatus(tr("The lamp has finished. Choose the meaning of each code group, then press "
+                 "Finish."));
+    m_sheet->focusFirstChoice();
+}
+
+void LampDrillWindow::finishExam()
+{
+    if (!m_examRunning || !m_plan || !m_sheet->choosing())
+        return;
+    m_examRunning = false;
+    const drill::exam::Score score = drill::exam::score(*m_plan, m_sheet->answers());
+    const progress::Drill result =
+        drill::exam::result(*m_plan, score, m_conditions, QDateTime::currentMSecsSinceEpoch());
+    const qint64 id = m_store.recordDrill(result);
+    ++m_run;
+    setRunning(false);
+    QString text =
+        score.passed()
+            ? tr("Exam %1 passed with %2 of %3 points: %4 of %5 for the groups, %6 of %7 for "
+                 "the meanings.")
+            : tr("Exam %1 not passed: %2 of %3 points, %4 of %5 for the groups and %6 of %7 for "
+                 "the meanings; %8 points pass.");
+    text = text.arg(m_plan->number)
+               .arg(score.points())
+               .arg(drill::exam::kTotalPoints)
+               .arg(score.plainPoints)
+               .arg(drill::exam::kPlainPoints)
+               .arg(score.codePoints)
+               .arg(drill::exam::kCodePoints);
+    if (!score.passed())
+        text = text.arg(drill::exam::passMark());
+    if (id < 0)
+        text += QLatin1Char(' ') + tr("The result could not be kept.");
+    else if (!m_store.saving())
+        text += QLatin1Char(' ') + tr("The result is kept only until Pennolo ends.");
+    m_sheet->showResult(*m_plan, score, text);
+    setStatus(score.passed() ? tr("Exam over: passed. Press Start for another.")
+                             : tr("Exam over: not passed. Press Start for another."));
+    refreshHistory();
     m_start->setFocus();
 }
 
@@ -411,7 +602,12 @@ void LampDrillWindow::showGroupResult(const drill::GroupScore& score)
 
 void LampDrillWindow::finish()
 {
-    const progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
+    progress::Drill result = m_session->result(QDateTime::currentMSecsSinceEpoch());
+    // The options are unchanged while the drill runs.
+    result.acrossWater = m_acrossWater->isChecked();
+    const int wpm = m_session->options().wpm;
+    if (spacedAs(wpm) < wpm)
+        result.letterSpacingWpm = spacedAs(wpm);
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
     setRunning(false);
@@ -444,9 +640,21 @@ void LampDrillWindow::refreshHistory()
                                    : d.characters == QLatin1String("both")
                                        ? tr("Letters and numerals")
                                        : tr("Letters");
-        new QTreeWidgetItem(m_history, {when, tr("%1 wpm").arg(d.wpm), characters,
-                                        tr("%1 of %2").arg(d.right).arg(d.sent), d.missed,
-                                        d.lightOnly ? tr("Light only") : tr("Light and sound")});
+        QString signal = d.lightOnly ? tr("Light only") : tr("Light and sound");
+        if (d.handSent)
+            signal += QStringLiteral(", ") + tr("by hand");
+        if (d.acrossWater)
+            signal += QStringLiteral(", ") + tr("across the water");
+        if (d.letterSpacingWpm > 0)
+            signal += QStringLiteral(", ") + tr("spaced as at %1 wpm").arg(d.letterSpacingWpm);
+        if (d.isExam())
+            new QTreeWidgetItem(m_history,
+                                {when, tr("%1 wpm").arg(d.wpm), tr("Exam %1").arg(d.examNumber),
+                                 tr("%1 of %2 points").arg(d.right).arg(d.sent), d.missed, signal});
+        else
+            new QTreeWidgetItem(m_history,
+                                {when, tr("%1 wpm").arg(d.wpm), characters,
+                                 tr("%1 of %2").arg(d.right).arg(d.sent), d.missed, signal});
     }
 }
 
@@ -480,6 +688,8 @@ void LampDrillWindow::closeEvent(QCloseEvent* event)
     ++m_run;
     m_next.stop();
     m_running = false;
+    m_examRunning = false;
+    m_lampPlayer->stop();
     m_sender->stop();
     event->accept();
 }

@@ -2,10 +2,13 @@
 // The signal-lamp drill window: the drill's options and presets, a large lamp that sends groups
 // of three characters, a line where the learner types each group as read, each group's result at
 // once, the drill's score, and the last drills kept by the progress store. Each group is sent in
-// full, then typed and entered; the next follows a word gap later. The launcher opens it from
-// the practice window's start page.
+// full, then typed and entered; the next follows a word gap later. Its "Flashing-light exam"
+// preset sits the exam instead: sent whole without pausing, typed on the exam's answer sheet.
+// The launcher opens it from the practice window's start page and for --lamp-exam.
 
 #include "drill/drillsession.h"
+#include "drill/lampexam.h"
+#include "drill/timelineplayer.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -20,7 +23,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 class QTreeWidget;
+class ExamSheet;
 class SignalLamp;
 class WavePlayer;
 
@@ -34,9 +39,10 @@ class LampDrillWindow : public QWidget
 public:
     enum class Preset { Exam = 0, Practice = 1, Custom = 2 };
 
-    /** Drills with `store`, sounding through `player` when sound goes with the light. */
+    /** Drills with `store`, sounding through `player` when sound goes with the light; the exam's
+     *  lamp keeps time with `timer` (a precise Qt timer unless given). */
     LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, std::unique_ptr<drill::StepTimer> timer = {});
     ~LampDrillWindow() override;
 
     /** Fills the options from a preset, as choosing it does. */
@@ -49,6 +55,14 @@ public:
     void stop();
     /** Seeds the groups of the next drill (tests). */
     void setSeed(quint32 seed) { m_seed = seed; }
+    /** Chooses the exam at `wpm` (4 to 8), number `number` (a new one when none), light and
+     *  sound or light alone, with Start ready for Enter. */
+    void prepareExam(int wpm, std::optional<quint32> number, bool sound);
+
+    /** The exam under way or last sat, if any (tests). */
+    const drill::exam::Plan* examPlan() const { return m_plan ? &*m_plan : nullptr; }
+    ExamSheet* examSheet() const { return m_sheet; }
+    SignalLamp* lamp() const { return m_lamp; }
 
     /** The drill under way or last run (tests and accessibility). */
     const drill::Session* session() const { return m_session.get(); }
@@ -67,6 +81,11 @@ private:
     QWidget* buildReading();
     QWidget* buildHistory();
     void optionEdited();
+    bool examChosen() const;
+    void showExamControls();
+    void startExam();
+    void sendingEnded();
+    void finishExam();
     void setRunning(bool running);
     void sendCurrent();
     void groupSent(bool whole);
@@ -75,12 +94,19 @@ private:
     void finish();
     void refreshHistory();
     void setStatus(const QString& text);
+    /** The overall speed the gaps are stretched to at `wpm`: the letter spacing, or `wpm`. */
+    int spacedAs(int wpm) const;
     int wordGapMs() const;
 
     progress::Store& m_store;
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<LampSender> m_sender;
     std::unique_ptr<drill::Session> m_session;
+    std::unique_ptr<drill::StepTimer> m_stepTimer;
+    std::unique_ptr<drill::TimelinePlayer> m_lampPlayer; // the exam's lamp
+    std::optional<drill::exam::Plan> m_plan;
+    drill::exam::Conditions m_conditions;
+    bool m_examRunning = false;
     std::optional<quint32> m_seed;
     QTimer m_next;         // the pause before the next group
     int m_sendingRun = -1; // the drill run whose group the lamp is sending
@@ -94,6 +120,13 @@ private:
     QComboBox* m_characters = nullptr;
     QCheckBox* m_lightOnly = nullptr;
     QSpinBox* m_groups = nullptr;
+    QSpinBox* m_examNumber = nullptr;
+    QCheckBox* m_handSent = nullptr;
+    QCheckBox* m_acrossWater = nullptr;
+    QSpinBox* m_letterSpacing = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_drillPage = nullptr;
+    ExamSheet* m_sheet = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
     SignalLamp* m_lamp = nullptr;

@@ -43,12 +43,19 @@ void LampSender::setTone(int hz, int volume)
     apply();
 }
 
+void LampSender::setLetterSpacing(int wpm)
+{
+    m_letterSpacingWpm = std::max(0, wpm);
+    apply();
+}
+
 void LampSender::apply()
 {
     MorseSettings settings;
     settings.recorded = false; // always timed the standard way, whatever the main window plays
     settings.wpm = m_wpm;
-    settings.effectiveWpm = m_wpm;
+    settings.effectiveWpm =
+        m_letterSpacingWpm > 0 && m_letterSpacingWpm < m_wpm ? m_letterSpacingWpm : m_wpm;
     settings.toneHz = m_toneHz;
     settings.volume = m_volume;
     m_sounder->setSettings(settings);

@@ -25,6 +25,10 @@ public:
     /** Sets the speed in words a minute (4 to 40), for characters and gaps alike. */
     void setSpeed(int wpm);
     int speed() const { return m_wpm; }
+    /** Stretches the gaps between characters to an overall speed of `wpm` (Farnsworth); 0, or
+     *  a speed not below the sending speed, times them evenly. */
+    void setLetterSpacing(int wpm);
+    int letterSpacing() const { return m_letterSpacingWpm; }
     /** Sends the light alone (no sound at all) or light and sound. */
     void setLightOnly(bool lightOnly);
     bool lightOnly() const { return m_lightOnly; }
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<MorseSounder> m_sounder;
     int m_wpm = 4;
+    int m_letterSpacingWpm = 0;
     bool m_lightOnly = true;
     int m_toneHz = 700;
     int m_volume = 100;

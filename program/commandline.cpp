@@ -2,9 +2,12 @@
 
 #include "codes/quoting.h"
 #include "codes/hoistrules.h"
+#include "drill/lampexam.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace commandline {
 
@@ -38,6 +41,8 @@ constexpr ModeOption kModeOptions[] = {
     {Mode::Hoists, "hoists", nullptr, "Start with the Hoists window alone."},
     {Mode::PrintHoist, "print-hoist", "FILE.pdf",
      "Write the hoist of the group given by --group to FILE.pdf and exit; needs no display."},
+    {Mode::LampExam, "lamp-exam", nullptr,
+     "Open the signal-lamp drill on the flashing-light exam, ready to start with Enter."},
 };
 
 // What --hoist and --read-hoist print: the answer and exit 0, or the reason and exit 1.
@@ -67,7 +72,7 @@ bool isGroup(const QString& text)
 bool needsDisplay(Mode mode)
 {
     return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress ||
-           mode == Mode::Hoists;
+           mode == Mode::Hoists || mode == Mode::LampExam;
 }
 
 Options parse(const QStringList& arguments)
@@ -108,6 +113,24 @@ Options parse(const QStringList& arguments)
     parser.addOption(cards);
     parser.addOption(paper);
     parser.addOption(group);
+    const QCommandLineOption lampWpm(
+        QStringLiteral("wpm"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: the speed, 4 to 8 words a minute (the "
+                                    "default is 4)."),
+        QStringLiteral("N"));
+    const QCommandLineOption lampSeed(
+        QStringLiteral("seed"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: the exam's number, 0 to 999999, to sit "
+                                    "that exam again."),
+        QStringLiteral("N"));
+    const QCommandLineOption lampSound(
+        QStringLiteral("sound"),
+        QCoreApplication::translate("commandline",
+                                    "With --lamp-exam: send by light and sound, not by light "
+                                    "alone."));
+    parser.addOptions({lampWpm, lampSeed, lampSound});
 
     Options options;
     auto fail = [&options](const QString& message) {
@@ -149,15 +172,40 @@ Options parse(const QStringList& arguments)
     if (chosen > 1)
         return fail(QStringLiteral("choose one of --practice, --progress, --print-cards, "
                                    "--print-sheet, --export-progress, --hoist, --read-hoist, "
-                                   "--hoists and --print-hoist"));
+                                   "--hoists, --print-hoist and --lamp-exam"));
     if (parser.isSet(group) != (options.mode == Mode::PrintHoist))
         return fail(QStringLiteral("--print-hoist and --group go together"));
     if (options.mode == Mode::PrintHoist) {
         options.group = parser.value(group).toUpper();
         if (!isGroup(options.group))
             return fail(QStringLiteral("--group takes letters, digits and '.', not '%1'")
-                            .arg(parser.value(group)));
+                            .arg(quoting::readable(parser.value(group))));
     }
+    if ((parser.isSet(lampWpm) || parser.isSet(lampSeed) || parser.isSet(lampSound)) &&
+        options.mode != Mode::LampExam)
+        return fail(QStringLiteral("--wpm, --seed and --sound go with --lamp-exam"));
+    // A whole number in [low, high], or nothing.
+    auto number = [&parser](const QCommandLineOption& option, int low,
+                            int high) -> std::optional<int> {
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        return ok && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+    };
+    if (parser.isSet(lampWpm)) {
+        const std::optional<int> wpm = number(lampWpm, drill::exam::kMinWpm, drill::exam::kMaxWpm);
+        if (!wpm)
+            return fail(QStringLiteral("--wpm takes a speed from 4 to 8, not '%1'")
+                            .arg(quoting::readable(parser.value(lampWpm))));
+        options.lampWpm = *wpm;
+    }
+    if (parser.isSet(lampSeed)) {
+        const std::optional<int> seed = number(lampSeed, 0, int(drill::exam::kMaxNumber));
+        if (!seed)
+            return fail(QStringLiteral("--seed takes an exam number from 0 to 999999, not '%1'")
+                            .arg(quoting::readable(parser.value(lampSeed))));
+        options.lampSeed = *seed;
+    }
+    options.lampSound = parser.isSet(lampSound);
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
         return fail(QStringLiteral("--cards and --paper go with --print-cards"));
     options.cards = parser.value(cards).toLower();

@@ -19,6 +19,7 @@ enum class Mode {
     ReadHoist,      // the group a hoist reads printed, without a window
     Hoists,         // the Hoists window alone
     PrintHoist,     // the hoist of a group written to a PDF, without a window
+    LampExam,       // the signal-lamp drill on the flashing-light exam, ready to start
 };
 
 struct Options
@@ -28,6 +29,9 @@ struct Options
     QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
     QString paper;                         // flashcards: a4 or letter; empty for the locale's
     QString group;                         // the group of --print-hoist (upper case)
+    int lampWpm = 4;                       // lamp exam: 4 to 8 words a minute
+    int lampSeed = -1;                     // lamp exam: its number, or -1 for a new one
+    bool lampSound = false;                // lamp exam: light and sound, not the light alone
     bool exit = false;                     // nothing to run: leave with exitCode, printing output
     int exitCode = 0;
     QString output; // printed to standard output (exitCode 0) or error

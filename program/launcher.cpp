@@ -1,5 +1,6 @@
 #include "program/launcher.h"
 
+#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -74,6 +75,14 @@ int run(const commandline::Options& options)
         return QApplication::exec();
     case commandline::Mode::Progress:
         windows.openProgress();
+        return QApplication::exec();
+    case commandline::Mode::LampExam:
+        windows.openDrill();
+        windows.drill()->prepareExam(options.lampWpm,
+                                     options.lampSeed >= 0
+                                         ? std::optional<quint32>(quint32(options.lampSeed))
+                                         : std::nullopt,
+                                     options.lampSound);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

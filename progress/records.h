@@ -98,6 +98,17 @@ struct Drill
     int right = 0;
     QString missed; // the characters most often missed, most first
     bool lightOnly = false;
+    // The flashing-light exam: its number and the points of its two parts (sent and right
+    // are then the points out of 39); -1 for a drill of groups.
+    int examNumber = -1;
+    int plainPoints = 0;
+    int codePoints = 0;
+    // How the lamp sent, so that results compare like with like.
+    bool handSent = false;
+    bool acrossWater = false;
+    int letterSpacingWpm = 0; // the overall speed the gaps were stretched to; 0 for none
+
+    bool isExam() const { return examNumber >= 0; }
 };
 
 /** One answer of a hoist drill: the group asked, what the learner gave, and the rules that the

@@ -94,6 +94,17 @@ constexpr auto kVersion5 = std::to_array<std::string_view>({
     "CREATE INDEX hoist_answers_by_time ON hoist_answers(answered_at)",
 });
 
+// Version 6: the flashing-light exam kept with the drills (its number and the points of its two
+// parts), and how the lamp sent each drill.
+constexpr auto kVersion6 = std::to_array<std::string_view>({
+    "ALTER TABLE drills ADD COLUMN exam_number INTEGER",
+    "ALTER TABLE drills ADD COLUMN plain_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN code_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN hand_sent INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN across_water INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN letter_spacing_wpm INTEGER NOT NULL DEFAULT 0",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -106,6 +117,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {3, kVersion3},
     {4, kVersion4},
     {5, kVersion5},
+    {6, kVersion6},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -123,7 +135,8 @@ constexpr auto kReviewColumns = std::to_array<std::string_view>(
      "prev_state", "prev_learning_steps", "prev_due", "prev_stability", "prev_difficulty",
      "prev_reps", "prev_lapses", "prev_last_review", "exam", "exam_sitting"});
 constexpr auto kDrillColumns = std::to_array<std::string_view>(
-    {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only"});
+    {"id", "taken_at", "wpm", "characters", "sent", "right", "missed", "light_only", "exam_number",
+     "plain_points", "code_points", "hand_sent", "across_water", "letter_spacing_wpm"});
 constexpr auto kHoistAnswerColumns = std::to_array<std::string_view>(
     {"id", "answered_at", "kind", "hoist_group", "answer", "correct", "first_substitute",
      "second_substitute", "third_substitute", "decimal_point", "exam"});

@@ -188,14 +188,25 @@ qint64 Store::recordDrill(const Drill& drill)
     static const QStringList kCharacterSets = {QStringLiteral("letters"),
                                                QStringLiteral("numerals"), QStringLiteral("both")};
     if (!kCharacterSets.contains(drill.characters) || !std::isfinite(drill.wpm) || drill.wpm <= 0 ||
-        drill.sent < 0 || drill.right < 0 || drill.right > drill.sent)
+        drill.sent < 0 || drill.right < 0 || drill.right > drill.sent || drill.letterSpacingWpm < 0)
         return -1;
+    // An exam's parts add up to its points.
+    if (drill.isExam() && (drill.plainPoints < 0 || drill.codePoints < 0 ||
+                           drill.plainPoints + drill.codePoints != drill.right))
+        return -1;
+    const QVariant none(QMetaType::fromType<int>());
     QSqlQuery query(database());
     if (!sql::run(query,
                   QStringLiteral("INSERT INTO drills(taken_at, wpm, characters, sent, right, "
-                                 "missed, light_only) VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                                 "missed, light_only, exam_number, plain_points, code_points, "
+                                 "hand_sent, across_water, letter_spacing_wpm) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {drill.takenAt, drill.wpm, drill.characters, drill.sent, drill.right,
-                   drill.missed, drill.lightOnly ? 1 : 0})) {
+                   drill.missed, drill.lightOnly ? 1 : 0,
+                   drill.isExam() ? QVariant(drill.examNumber) : none,
+                   drill.isExam() ? QVariant(drill.plainPoints) : none,
+                   drill.isExam() ? QVariant(drill.codePoints) : none, drill.handSent ? 1 : 0,
+                   drill.acrossWater ? 1 : 0, drill.letterSpacingWpm})) {
         noteError(query.lastError());
         return -1;
     }
@@ -208,16 +219,27 @@ QList<Drill> Store::lastDrills(int n)
     QSqlQuery query(database());
     if (!sql::run(query,
                   QStringLiteral("SELECT id, taken_at, wpm, characters, sent, right, missed, "
-                                 "light_only FROM drills ORDER BY taken_at DESC, id DESC LIMIT ?"),
+                                 "light_only, exam_number, plain_points, code_points, hand_sent, "
+                                 "across_water, letter_spacing_wpm FROM drills "
+                                 "ORDER BY taken_at DESC, id DESC LIMIT ?"),
                   {qMax(n, 0)})) {
         noteError(query.lastError());
         return list;
     }
-    while (query.next())
-        list << Drill{query.value(0).toLongLong(), query.value(1).toLongLong(),
-                      query.value(2).toDouble(),   query.value(3).toString(),
-                      query.value(4).toInt(),      query.value(5).toInt(),
-                      query.value(6).toString(),   query.value(7).toInt() != 0};
+    while (query.next()) {
+        Drill d{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toDouble(),
+                query.value(3).toString(),   query.value(4).toInt(),      query.value(5).toInt(),
+                query.value(6).toString(),   query.value(7).toInt() != 0};
+        if (!query.value(8).isNull()) {
+            d.examNumber = query.value(8).toInt();
+            d.plainPoints = query.value(9).toInt();
+            d.codePoints = query.value(10).toInt();
+        }
+        d.handSent = query.value(11).toInt() != 0;
+        d.acrossWater = query.value(12).toInt() != 0;
+        d.letterSpacingWpm = query.value(13).toInt();
+        list << d;
+    }
     return list;
 }
 

@@ -284,12 +284,30 @@ void ProgressWindow::refresh()
     for (const progress::Drill& d : m_store.lastDrills(kLampDrills)) {
         const QString when = QLocale().toString(
             QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
-        QString line = tr("%1: %2 of %3 right at %4 wpm, %5")
-                           .arg(when)
-                           .arg(d.right)
-                           .arg(d.sent)
-                           .arg(d.wpm)
-                           .arg(d.lightOnly ? tr("light only") : tr("light and sound"));
+        QString line =
+            d.isExam()
+                ? tr("%1: flashing-light exam %2, %3 of %4 points (%5 for the groups, %6 for "
+                     "the meanings) at %7 wpm, %8")
+                      .arg(when)
+                      .arg(d.examNumber)
+                      .arg(d.right)
+                      .arg(d.sent)
+                      .arg(d.plainPoints)
+                      .arg(d.codePoints)
+                      .arg(d.wpm)
+                      .arg(d.lightOnly ? tr("light only") : tr("light and sound"))
+                : tr("%1: %2 of %3 right at %4 wpm, %5")
+                      .arg(when)
+                      .arg(d.right)
+                      .arg(d.sent)
+                      .arg(d.wpm)
+                      .arg(d.lightOnly ? tr("light only") : tr("light and sound"));
+        if (d.handSent)
+            line += tr(", sent by hand");
+        if (d.acrossWater)
+            line += tr(", across the water");
+        if (d.letterSpacingWpm > 0)
+            line += tr(", letters spaced as at %1 wpm").arg(d.letterSpacingWpm);
         if (!d.missed.isEmpty())
             line += tr("; most missed %1").arg(d.missed);
         new QListWidgetItem(line, m_drills);

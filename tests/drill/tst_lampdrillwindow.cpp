@@ -99,7 +99,9 @@ void TestLampDrillWindow::type(const QString& text)
 void TestLampDrillWindow::keyboardOnlyDrill()
 {
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
-    // Two groups at 40 words a minute, the light alone (the exam preset's choice).
+    // A drill of groups, not the exam: two at 40 words a minute, the light alone (the exam
+    // preset's choice, kept).
+    m_window->applyPreset(LampDrillWindow::Preset::Custom);
     key(Qt::Key_G, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("groups"));
     key(Qt::Key_A, Qt::ControlModifier);

@@ -43,7 +43,28 @@ private slots:
     void lightOnlyTimelineAtExamSpeed();
     void soundTonesMatchTheFlashes();
     void groupCutShortIsNotSent();
+    void letterSpacingStretchesTheGapAlone();
 };
+
+// Letters spaced as at 5 words a minute, sent at 20: the dits keep their 60 ms. A word of PARIS
+// takes 12 s at 5; its elements and the gaps inside its letters, 31 dits at 20, take 1.86 s; the
+// other 10.14 s make its 19 dits of letter and word gaps, 3 of them a letter gap: 1601 ms.
+void TestLampSender::letterSpacingStretchesTheGapAlone()
+{
+    RecordingPlayer player(now);
+    LampSender sender(player);
+    sender.setSpeed(20);
+    sender.setLetterSpacing(5);
+    QList<qint64> edges;
+    connect(&sender, &LampSender::lampChanged, this, [&](bool) { edges << now(); });
+    QVERIFY(sender.send(QStringLiteral("EE")));
+    runMorse();
+    QCOMPARE(edges.size(), 4);
+    QVERIFY(std::abs(edges[1] - edges[0] - 60) <= 1);
+    QVERIFY(std::abs(edges[3] - edges[2] - 60) <= 1);
+    QVERIFY2(std::abs(edges[2] - edges[1] - 1601) <= 1,
+             qPrintable(QString::number(edges[2] - edges[1])));
+}
 
 void TestLampSender::lightOnlyTimelineAtExamSpeed()
 {

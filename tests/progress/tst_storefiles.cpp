@@ -151,6 +151,16 @@ const QStringList kVersion4 = {
     "UPDATE reviews SET exam_sitting = 1772409600000 WHERE id = 1",
     "PRAGMA user_version = 4",
 };
+// Version 5 added the answers of the hoist drills.
+const QStringList kVersion5 = {
+    "CREATE TABLE hoist_answers(id INTEGER PRIMARY KEY, answered_at INTEGER NOT NULL,"
+    " kind TEXT NOT NULL, hoist_group TEXT NOT NULL, answer TEXT NOT NULL,"
+    " correct INTEGER NOT NULL, first_substitute INTEGER NOT NULL,"
+    " second_substitute INTEGER NOT NULL, third_substitute INTEGER NOT NULL,"
+    " decimal_point INTEGER NOT NULL, exam TEXT)",
+    "CREATE INDEX hoist_answers_by_time ON hoist_answers(answered_at)",
+    "PRAGMA user_version = 5",
+};
 
 } // namespace
 
@@ -369,6 +379,7 @@ private slots:
         QTest::newRow("version 2") << 2;
         QTest::newRow("version 3") << 3;
         QTest::newRow("version 4") << 4;
+        QTest::newRow("version 5") << 5;
     }
 
     void olderVersionsAreBroughtUpToDate()
@@ -376,7 +387,7 @@ private slots:
         QFETCH(int, version);
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        const QList<QStringList> steps = {kVersion1, kVersion2, kVersion3, kVersion4};
+        const QList<QStringList> steps = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
         QStringList statements;
         for (int v = 1; v <= version; ++v)
             statements += steps.at(v - 1);
@@ -392,11 +403,31 @@ private slots:
             QCOMPARE(card->card.lastReview, 1772409600000);
             QCOMPARE(store.cardStats().first().reviews, 1);
             QCOMPARE(store.lastExam().has_value(), version >= 2);
-            QCOMPARE(store.lastDrills(5).size(), version >= 3 ? 1 : 0);
+            const QList<Drill> drills = store.lastDrills(5);
+            QCOMPARE(drills.size(), version >= 3 ? 1 : 0);
+            if (version >= 3) {
+                // A drill kept before exams is a drill of groups, sent the standard way.
+                QVERIFY(!drills[0].isExam());
+                QCOMPARE(drills[0].right, 27);
+                QVERIFY(!drills[0].handSent && !drills[0].acrossWater);
+                QCOMPARE(drills[0].letterSpacingWpm, 0);
+            }
             // The answer kept from the old file can still be taken back.
             QVERIFY(store.undo(1));
             QCOMPARE(store.card("flag:k", "picture")->card, fsrs::newCard(1772409600000));
             QVERIFY(store.recordDrill({-1, kNow, 10, "both", 10, 9, "Q", false}) > 0);
+            // An exam with its parts and the way it was sent.
+            Drill exam{-1, kNow + 1, 6, "both", 39, 30, "QZ", true, 123456, 22, 8, true, true, 4};
+            QVERIFY(store.recordDrill(exam) > 0);
+            const Drill kept = store.lastDrills(1).value(0);
+            QCOMPARE(kept.examNumber, 123456);
+            QCOMPARE(kept.plainPoints, 22);
+            QCOMPARE(kept.codePoints, 8);
+            QVERIFY(kept.handSent && kept.acrossWater);
+            QCOMPARE(kept.letterSpacingWpm, 4);
+            // Parts that do not add up to the points are refused.
+            exam.codePoints = 6;
+            QCOMPARE(store.recordDrill(exam), -1);
             QVERIFY(
                 store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
@@ -406,7 +437,7 @@ private slots:
                         {-1, kNow, "make", "VV", "v,", true, true, false, false, false, {}}) > 0);
             QCOMPARE(store.lastHoistAnswers(5).size(), 1);
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 5);
+        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 6);
         QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
         QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
         QVERIFY(movedAside(path).isEmpty());

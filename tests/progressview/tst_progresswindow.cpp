@@ -341,6 +341,17 @@ void TestProgressWindow::lastLampDrills()
         QVERIFY2(text.contains(QStringLiteral("%1 of 30").arg(26 - row)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("QZ")), qPrintable(text));
     }
+    // An exam beside the drills, with its number, its parts and how the lamp sent.
+    progress::Drill exam{-1, kNow, 6, QStringLiteral("both"), 39, 31, QStringLiteral("K")};
+    exam.examNumber = 4711;
+    exam.plainPoints = 23;
+    exam.codePoints = 8;
+    exam.handSent = true;
+    QVERIFY(m_store->recordDrill(exam) >= 0);
+    m_window->refresh();
+    const QString text = list->item(0)->text();
+    for (const char* part : {"4711", "31 of 39", "23", "8", "by hand"})
+        QVERIFY2(text.contains(QLatin1String(part)), qPrintable(text));
 }
 
 void TestProgressWindow::exportAsksBeforeReplacing()

@@ -1,0 +1,59 @@
+#pragma once
+// The answer sheet of the flashing-light exam, a part of the drill window: a field for the
+// identity, one for each group (typed once though sent twice) and one for each code group, typed
+// while the lamp sends; then, once the sending has ended, a choice of four meanings for each code
+// group and Finish. After Finish it shows each part as sent, as typed and the right meanings.
+
+#include "drill/lampexam.h"
+
+#include <QList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+class ExamSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ExamSheet(QWidget* parent = nullptr);
+
+    /** Clears the sheet for `plan` and opens the typed fields. */
+    void begin(const drill::exam::Plan& plan);
+    /** The sending has ended: opens the choices of meaning and Finish. */
+    void openChoices();
+    /** Shows the result of the exam and closes the sheet to input. */
+    void showResult(const drill::exam::Plan& plan, const drill::exam::Score& score,
+                    const QString& summary);
+    /** Closes every field, as when the exam is stopped. */
+    void close();
+
+    drill::exam::Answers answers() const;
+    bool choosing() const { return m_choosing; }
+
+    /** Puts the focus on the first choice of meaning. */
+    void focusFirstChoice();
+    /** The first field to type in. */
+    QLineEdit* identityField() const { return m_identity; }
+
+signals:
+    void finishRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void setTyping(bool on);
+
+    QLineEdit* m_identity = nullptr;
+    QList<QLineEdit*> m_groups;
+    QList<QLineEdit*> m_codes;
+    QList<QComboBox*> m_meanings;
+    QPushButton* m_finish = nullptr;
+    QTreeWidget* m_result = nullptr;
+    QLabel* m_summary = nullptr;
+    bool m_choosing = false;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The lamp's timeline, without widgets or sound: words of Morse characters turned into lit and
+// dark segments of whole milliseconds. Standard timing at a speed in words a minute, the gaps
+// between letters and words optionally stretched to a lower overall speed (Farnsworth), and
+// optionally sent "by hand": each length drawn around its standard value from a seed, so that the
+// same seed sends the same. The exam and the drill build their sending here; the lamp player
+// plays the result; the tests decode it.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace drill {
+
+/** What a segment of the timeline is. */
+enum class Mark { Dit, Dah, ElementGap, LetterGap, WordGap };
+
+struct Segment
+{
+    bool lit = false;
+    int durationMs = 0;
+    Mark mark = Mark::Dit;
+    bool operator==(const Segment&) const = default;
+};
+using Timeline = QList<Segment>;
+
+/** One word sent: its characters' patterns ("0" dah, "1" dit), one a character. */
+using SentWord = QList<QByteArray>;
+
+struct Sending
+{
+    int wpm = 4;              // the speed of the elements
+    int letterSpacingWpm = 0; // an overall speed the gaps are stretched to; 0 or >= wpm: none
+    bool handSent = false;    // lengths drawn around the standard ones
+    quint32 seed = 0;         // of the hand-sent lengths
+    bool operator==(const Sending&) const = default;
+};
+
+// Hand-sent lengths: the standard deviation, as a fraction of the standard length, and the bounds
+// (in dits, times the stretch for the gaps between letters and words) that keep every element
+// and gap on its side of the boundaries a reader splits at (two and five dits).
+inline constexpr double kHandSpread = 0.15;
+inline constexpr double kShortestUnits = 0.3; // of a dit or a gap inside a letter
+inline constexpr double kShortBelowUnits = 1.9;
+inline constexpr double kLongAboveUnits = 2.1;
+inline constexpr double kLetterGapBelowUnits = 4.9;
+inline constexpr double kWordGapAboveUnits = 5.1;
+inline constexpr double kLongestUnits = 12; // of a dah or any gap, for a reasonable tail
+
+/** The standard length of `mark` in dits, before any stretch. */
+double standardUnits(Mark mark);
+
+/** The lower and upper bound of a hand-sent `mark`, in dits (gaps stretched by `stretch`). */
+std::pair<double, double> handSentBounds(Mark mark, double stretch);
+
+/** The timeline of `words`, with a word gap between words and nothing before or after. */
+Timeline timeline(const QList<SentWord>& words, const Sending& sending);
+
+/** The patterns of a word of letters and numerals; characters without Morse are left out. */
+SentWord word(const QString& text);
+/** A procedure character: the patterns of `letters` run together as one character (AR). */
+SentWord procedure(const QString& letters);
+
+/** The length of the whole timeline in ms. */
+qint64 totalMs(const Timeline& timeline);
+
+} // namespace drill
