@@ -2,6 +2,7 @@
 
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
@@ -28,7 +29,8 @@
 namespace {
 
 // The set entry of the hoist exam, which is no set of cards.
-constexpr int kSubstitutesSet = -1;
+// The set whose hoists the hoist drill's window asks.
+const QString kSubstitutesSet = QStringLiteral("substitutes");
 
 constexpr qint64 kMinuteMs = 60 * 1000;
 constexpr int kTickMs = 1000;
@@ -265,9 +267,16 @@ void ExamWindow::refreshSetup()
     const std::optional<progress::ExamSummary> last = m_store.lastExam();
     m_set->blockSignals(true);
     m_set->clear();
+    // The chosen courses' exams first, then the fixed sets.
+    for (const courses::CourseRow* course : PracticeSettings::load().chosen()) {
+        const qsizetype n = courses::cards(*course).size();
+        m_set->addItem(
+            tr("%1: the course's exam (%2 questions)").arg(courses::title(*course)).arg(n),
+            exam::courseExamName(*course));
+    }
     for (exam::Set set : exam::kSets) {
         const qsizetype n = exam::setCards(set, last).size();
-        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), int(set));
+        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), exam::setName(set));
     }
     m_set->addItem(
         tr("Substitutes: make and read hoists (%1 questions)").arg(hoistdrill::kExamQuestions),
@@ -279,30 +288,39 @@ void ExamWindow::refreshSetup()
 
 void ExamWindow::showSetChosen()
 {
-    if (m_set->currentData().toInt() == kSubstitutesSet) {
+    if (m_set->currentData().toString() == kSubstitutesSet) {
         m_start->setEnabled(true);
         m_setupNote->setText(tr("The hoists are asked in the hoist drill's window."));
         return;
     }
-    const auto set = exam::Set(m_set->currentData().toInt());
-    const bool empty =
-        exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
+    const bool empty = cardsNamed(m_set->currentData().toString()).isEmpty();
     m_start->setEnabled(!empty);
     m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
 }
 
 void ExamWindow::startFromSetup()
 {
-    const auto set = exam::Set(m_set->currentData().toInt());
+    const QString name = m_set->currentData().toString();
     bool typed = false;
     const uint seed = m_seed->text().toUInt(&typed);
-    if (m_set->currentData().toInt() == kSubstitutesSet) {
+    if (name == kSubstitutesSet) {
         emit substitutesRequested(typed && seed <= exam::kMaxSeed ? quint32(seed)
                                                                   : exam::randomSeed());
         return;
     }
     const int minutes = m_limit->currentData().toInt();
-    start(set, typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+    start(name, cardsNamed(name),
+          typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+}
+
+QList<deck::Card> ExamWindow::cardsNamed(const QString& name)
+{
+    if (const courses::CourseRow* course = exam::courseFromExamName(name))
+        return courses::cards(*course);
+    const std::optional<exam::Set> set = exam::setFromName(name);
+    if (!set)
+        return {};
+    return exam::setCards(*set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt);
 }
 
 bool ExamWindow::start(exam::Set set, quint32 seed, int minutes)
@@ -434,8 +452,11 @@ void ExamWindow::showResult()
         taken += tr(" (the time ran out)");
     m_taken->setText(taken);
     const std::optional<exam::Set> set = exam::setFromName(e.name());
+    const courses::CourseRow* course = exam::courseFromExamName(e.name());
     m_seedShown->setText(tr("%1 · seed %2: type it in to sit the same exam again.")
-                             .arg(set ? exam::setTitle(*set) : e.name())
+                             .arg(set      ? exam::setTitle(*set)
+                                  : course ? courses::title(*course)
+                                           : e.name())
                              .arg(e.seed()));
     m_saveProblem->setVisible(m_unsaved > 0);
     m_saveProblem->setText(

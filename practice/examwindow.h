@@ -72,6 +72,7 @@ private:
     QWidget* buildResultPage();
     void refreshSetup();
     void showSetChosen();
+    QList<deck::Card> cardsNamed(const QString& name);
     void startFromSetup();
     void showQuestion();
     void answer(int choice);

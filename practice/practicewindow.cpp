@@ -3,13 +3,14 @@
 #include "app/accessibility.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
+#include "practice/homepage.h"
 #include "practice/questionview.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
-#include "settings/practicesettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,10 +21,18 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kFirstSize(1000, 720);
+constexpr qreal kScreenShare = 0.9;
+
+} // namespace
 
 PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
                                Clock clock, QWidget* parent)
@@ -37,7 +46,10 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(buildStartPage());
+    m_home = new HomePage(m_store, [this] { return now(); });
+    connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
+    connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
+    m_pages->addWidget(m_home);
     m_pages->addWidget(buildQuestionPage());
     m_pages->addWidget(buildSummaryPage());
     auto* layout = new QVBoxLayout(this);
@@ -47,7 +59,9 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    resize(560, 620);
+    // Room for the home's courses, figures and buttons, within the screen's available area.
+    const QSize available = screen()->availableGeometry().size() * kScreenShare;
+    resize(kFirstSize.boundedTo(available));
 }
 
 PracticeWindow::~PracticeWindow()
@@ -60,68 +74,9 @@ qint64 PracticeWindow::now() const
     return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
-QWidget* PracticeWindow::buildStartPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(tr("Practice"), page);
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
-
-    m_storeProblem = new QLabel(page);
-    m_storeProblem->setObjectName(QStringLiteral("storeProblem"));
-    m_storeProblem->setWordWrap(true);
-    m_storeProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_storeProblem->hide();
-    layout->addWidget(m_storeProblem);
-
-    m_startSummary = new QLabel(page);
-    m_startSummary->setObjectName(QStringLiteral("startSummary"));
-    m_startSummary->setWordWrap(true);
-    m_startSummary->setAccessibleName(tr("What is due"));
-    QFont summaryFont = m_startSummary->font();
-    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.2);
-    m_startSummary->setFont(summaryFont);
-    layout->addWidget(m_startSummary);
-    layout->addStretch();
-
-    m_startButtons = new QHBoxLayout;
-    m_start = new QPushButton(tr("&Start"), page);
-    m_start->setObjectName(QStringLiteral("start"));
-    m_start->setAccessibleName(tr("Start practice"));
-    m_start->setDefault(true);
-    m_start->setAutoDefault(true);
-    connect(m_start, &QPushButton::clicked, this, [this] { startSession(); });
-    m_startButtons->addWidget(m_start);
-    m_startButtons->addStretch();
-    auto* close = new QPushButton(tr("&Close"), page);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    m_startButtons->addWidget(close);
-    layout->addLayout(m_startButtons);
-    return page;
-}
-
 void PracticeWindow::addStartButton(QPushButton* button)
 {
-    button->setParent(m_start->parentWidget());
-    // After "Start" and the others added before it, ahead of the stretch and "Close".
-    m_startButtons->insertWidget(m_startButtons->count() - 2, button);
-    // The focus moves along the row as it reads, not in the order the buttons were added.
-    QWidget* previous = nullptr;
-    for (int i = 0; i < m_startButtons->count(); ++i) {
-        QWidget* widget = m_startButtons->itemAt(i)->widget();
-        if (!widget)
-            continue;
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-    }
+    m_home->addFeatureButton(button);
 }
 
 QWidget* PracticeWindow::buildQuestionPage()
@@ -227,7 +182,7 @@ QWidget* PracticeWindow::buildSummaryPage()
     connect(done, &QPushButton::clicked, this, [this] {
         m_pages->setCurrentIndex(0);
         refreshStartPage();
-        m_start->setFocus();
+        m_home->focusFirst();
     });
     buttons->addWidget(m_again);
     buttons->addWidget(progress);
@@ -242,37 +197,18 @@ void PracticeWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_pages->currentIndex() == 0) {
         refreshStartPage();
-        m_start->setFocus();
+        m_home->focusFirst();
     }
 }
 
 void PracticeWindow::refreshStartPage()
 {
-    const QString problem = m_store.problem();
-    m_storeProblem->setVisible(!problem.isEmpty());
-    m_storeProblem->setText(problem);
-
+    m_home->refresh();
+    // Start is on only when the function that plans a session finds cards to ask.
     const qint64 t = now();
-    // Counted by the function that plans a session, so that Start always has cards to ask.
-    const session::Plan available = session::available(knownCards(), t, newCardsLeft(t));
-    const int due = available.due;
-    const int newLeft = available.fresh;
-    const std::optional<qint64> nextDue = m_store.nextDue(t);
-    const QString when =
-        nextDue ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(*nextDue).toLocalTime(),
-                                     QLocale::ShortFormat)
-                : QString();
-    QString text;
-    if (due == 0 && newLeft == 0) {
-        text = nextDue ? tr("Nothing to practise now. The next card is due %1.").arg(when)
-                       : tr("Nothing to practise now: no new card is left for today.");
-    } else {
-        text = tr("Cards due now: %1\nNew cards left today: %2").arg(due).arg(newLeft);
-        if (nextDue && due == 0)
-            text += QLatin1Char('\n') + tr("Next card due: %1").arg(when);
-    }
-    m_startSummary->setText(text);
-    m_start->setEnabled(!available.cards.isEmpty());
+    m_home->setPracticeEnabled(!session::available(knownCards(), t, newCardsLeft(t),
+                                                   courses::cards(PracticeSettings::load().chosen()))
+                                    .cards.isEmpty());
 }
 
 bool PracticeWindow::learnt(const deck::Card& card) const
@@ -306,8 +242,10 @@ int PracticeWindow::newCardsLeft(qint64 t) const
 void PracticeWindow::startSession()
 {
     const qint64 t = now();
-    startSession(
-        session::plan(knownCards(), t, PracticeSettings::load().questions, newCardsLeft(t)).cards);
+    const PracticeSettings settings = PracticeSettings::load();
+    startSession(session::plan(knownCards(), t, settings.questions, newCardsLeft(t),
+                               courses::cards(settings.chosen()))
+                     .cards);
 }
 
 void PracticeWindow::startSession(const QList<deck::Card>& cards)

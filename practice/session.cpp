@@ -1,17 +1,37 @@
 #include "practice/session.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <limits>
 
 namespace session {
 
-Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
+namespace {
+
+QString keyOf(const deck::Card& card)
+{
+    return card.item.id + QLatin1Char('|') + deck::directionWord(card.direction);
+}
+
+} // namespace
+
+Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft,
+          const QList<deck::Card>& pool)
 {
     Plan result;
+    QSet<QString> inPool;
+    for (const deck::Card& card : pool)
+        inPool.insert(keyOf(card));
+    QSet<QString> started;
     QList<Known> due;
-    for (const Known& k : known)
-        if (!k.isNew && k.due <= now)
+    for (const Known& k : known) {
+        if (k.isNew)
+            continue;
+        started.insert(keyOf(k.card));
+        if (k.due <= now && inPool.contains(keyOf(k.card)))
             due.append(k);
+    }
     std::stable_sort(due.begin(), due.end(),
                      [](const Known& a, const Known& b) { return a.due < b.due; });
     for (const Known& k : due) {
@@ -20,14 +40,10 @@ Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
         result.cards.append(k.card);
         ++result.due;
     }
-    auto started = [&known](const deck::Card& card) {
-        return std::any_of(known.begin(), known.end(),
-                           [&card](const Known& k) { return !k.isNew && k.card == card; });
-    };
-    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+    for (const deck::Card& card : pool) {
         if (result.cards.size() >= limit || result.fresh >= newLeft)
             break;
-        if (started(card))
+        if (started.contains(keyOf(card)))
             continue;
         result.cards.append(card);
         ++result.fresh;
@@ -35,9 +51,9 @@ Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
     return result;
 }
 
-Plan available(const QList<Known>& known, qint64 now, int newLeft)
+Plan available(const QList<Known>& known, qint64 now, int newLeft, const QList<deck::Card>& pool)
 {
-    return plan(known, now, std::numeric_limits<int>::max(), newLeft);
+    return plan(known, now, std::numeric_limits<int>::max(), newLeft, pool);
 }
 
 Session::Session(QList<deck::Card> cards) : m_queue(std::move(cards)), m_firstRound(m_queue.size())

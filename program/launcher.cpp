@@ -2,6 +2,8 @@
 
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "guide/guidewindow.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"

@@ -1,8 +1,8 @@
 #include "progressview/progresswindow.h"
 
+#include "app/daychart.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
-#include "progressview/daychart.h"
 #include "progressview/masterymap.h"
 
 #include <QDateTime>

@@ -3,17 +3,22 @@
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "guide/guidewindow.h"
 #include "hoists/hoistdrillwindow.h"
 #include "hoists/hoistswindow.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 #include "practice/examwindow.h"
+#include "practice/homepage.h"
 #include "practice/practicewindow.h"
 #include "printing/printcardsdialog.h"
 #include "progress/store.h"
 #include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
+#include "settings/preferencesdialog.h"
+#include "twoflag/ics2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,8 +106,10 @@ std::unique_ptr<WavePlayer> Windows::makePlayer() const
 
 progress::Store& Windows::store()
 {
-    if (!m_store)
+    if (!m_store) {
         m_store = std::make_unique<progress::Store>();
+        m_store->setRetention(PracticeSettings::load().retention);
+    }
     return *m_store;
 }
 
@@ -112,24 +119,70 @@ void Windows::openPractice()
         m_practice = new PracticeWindow(store(), makePlayer());
         m_practice->sounder().setSettings(MorseSettings::load());
         connect(m_practice, &PracticeWindow::progressRequested, this, [this] { openProgress(); });
-        auto* exam = new QPushButton(text("&Exam…"));
-        exam->setObjectName(QStringLiteral("exam"));
-        exam->setAccessibleName(text("Sit an exam"));
-        m_practice->addStartButton(exam);
-        connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
-        auto* lamp = new QPushButton(text("Signal &lamp…"));
-        lamp->setObjectName(QStringLiteral("signalLamp"));
-        lamp->setAccessibleName(text("Signal-lamp drill"));
-        connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
-        m_practice->addStartButton(lamp);
+        connect(m_practice->home(), &HomePage::featureRequested, this,
+                [this](HomePage::Feature feature) {
+                    switch (feature) {
+                    case HomePage::Feature::Exam:
+                        return openExam();
+                    case HomePage::Feature::SignalLamp:
+                        return openDrill();
+                    case HomePage::Feature::Progress:
+                        return openProgress();
+                    case HomePage::Feature::PrintCards:
+                        return openPrintCards();
+                    case HomePage::Feature::FlagBoard:
+                        return showMain();
+                    case HomePage::Feature::TwoFlag:
+                        windows::open<ICS2>();
+                        return;
+                    case HomePage::Feature::MorseSettings:
+                        return openMorseSettings(m_practice);
+                    case HomePage::Feature::Preferences:
+                        return openPreferences();
+                    case HomePage::Feature::Guide:
+                        GuideWindow::open();
+                        return;
+                    }
+                });
+        auto* hoists = new QPushButton(text("&Hoists…"));
+        hoists->setObjectName(QStringLiteral("hoists"));
+        hoists->setAccessibleName(text("Hoists and substitutes"));
+        connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
+        m_practice->addStartButton(hoists);
+        GuideWindow::addHelpKey(m_practice, QStringLiteral("home.html"));
     }
     present(m_practice);
 }
 
+void Windows::openPrintCards()
+{
+    GuideWindow::addHelpKey(windows::open<PrintCardsDialog>(), QStringLiteral("lamp.html"));
+}
+
+void Windows::openPreferences()
+{
+    PreferencesDialog* dialog = PreferencesDialog::open(m_practice);
+    if (dialog == m_preferences)
+        return;
+    m_preferences = dialog;
+    GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
+    connect(dialog, &PreferencesDialog::settingsChanged, this,
+            [this](const PracticeSettings& settings) {
+                if (m_store)
+                    m_store->setRetention(settings.retention);
+                if (m_practice)
+                    m_practice->home()->refresh();
+            });
+    connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
+            [this, dialog] { openMorseSettings(dialog); });
+}
+
 void Windows::openDrill()
 {
-    if (!m_drill)
+    if (!m_drill) {
         m_drill = new LampDrillWindow(store(), makePlayer());
+        GuideWindow::addHelpKey(m_drill, QStringLiteral("lamp.html"));
+    }
     present(m_drill);
 }
 
@@ -139,6 +192,7 @@ void Windows::openProgress()
         m_progress->refresh();
     } else {
         m_progress = new ProgressWindow(store());
+        GuideWindow::addHelpKey(m_progress, QStringLiteral("progress.html"));
         connect(m_progress, &ProgressWindow::flagChosen, this,
                 [this](FlagIndex flag) { showFlag(flag); });
         connect(m_progress, &ProgressWindow::practiseRequested, this,
@@ -155,6 +209,7 @@ void Windows::openExam()
     if (!m_exam) {
         m_exam = new ExamWindow(store(), makePlayer());
         m_exam->sounder().setSettings(MorseSettings::load());
+        GuideWindow::addHelpKey(m_exam, QStringLiteral("progress.html"));
         connect(m_exam, &ExamWindow::substitutesRequested, this, [this](quint32 seed) {
             openHoistDrill();
             m_hoistDrill->startExam(seed);
@@ -189,6 +244,12 @@ void Windows::setMain(MMFlags* main)
 
 void Windows::showFlag(FlagIndex flag)
 {
+    showMain();
+    m_main->ShowFlag(flag);
+}
+
+void Windows::showMain()
+{
     if (!m_main) {
         m_ownMain = std::make_unique<MMFlags>(makePlayer());
         m_ownMain->sounder().setSettings(MorseSettings::load());
@@ -196,7 +257,6 @@ void Windows::showFlag(FlagIndex flag)
         m_main = m_ownMain.get();
     }
     present(m_main);
-    m_main->ShowFlag(flag);
 }
 
 void Windows::fillMenu(MMFlags& main)
@@ -213,16 +273,22 @@ void Windows::fillMenu(MMFlags& main)
     add("Pro&gress…", "progressAction", [this] { openProgress(); });
     add("Hoi&sts…", "hoistsAction", [this] { openHoists(); });
     add("Hoist &drill…", "hoistDrillAction", [this] { openHoistDrill(); });
-    add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
-    add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
+    add("Print &flashcards…", "printCardsAction", [this] { openPrintCards(); });
+    add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(&main); });
+    add("&Guide", "guideAction", [] { GuideWindow::open(); });
 }
 
-void Windows::openMorseSettings(MMFlags& main)
+void Windows::openMorseSettings(QWidget* parent)
 {
-    MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
+    // The test sample plays through the main window's player, or one of the settings' own.
+    if (!m_main && !m_settingsPlayer)
+        m_settingsPlayer = makePlayer();
+    WavePlayer& player = m_main ? m_main->player() : *m_settingsPlayer;
+    MorseSettingsDialog* dialog = MorseSettingsDialog::open(player, parent);
     if (dialog == m_settings)
         return;
     m_settings = dialog;
+    GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
     connect(dialog, &MorseSettingsDialog::settingsChanged, this,
             [this](const MorseSettings& settings) { applyMorseSettings(settings); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which window opens which: the main window's context menu opens the practice, progress,
-// printing, hoists and settings windows; practice opens the exam and the lamp drill; the progress window
+// printing, hoists, settings windows and the guide; the practice home opens every feature; the progress window
 // presents flags in the main window and starts practice. There is one window of each kind, one
 // store of progress for the whole program (opened when first needed), and the Morse settings
 // reach every window that sounds Morse. Start-up makes one; tests make their own with a player
@@ -22,6 +22,7 @@ class MMFlags;
 struct MorseSettings;
 class MorseSettingsDialog;
 class PracticeWindow;
+class PreferencesDialog;
 class ProgressWindow;
 class WavePlayer;
 namespace progress {
@@ -46,6 +47,11 @@ public:
     void openExam();
     void openHoists();
     void openHoistDrill();
+    void openPrintCards();
+    /** Opens the Preferences; what they change reaches the store and the home at once. */
+    void openPreferences();
+    /** Opens the main window, or brings it forward. */
+    void showMain();
 
     /** The main window that start-up made; flags chosen elsewhere are presented there. */
     void setMain(MMFlags* main);
@@ -54,7 +60,7 @@ public:
     /** Puts the entries of the other windows at the top of the main window's menu. */
     void fillMenu(MMFlags& main);
     /** Opens the Morse settings; what they change applies to every window's Morse at once. */
-    void openMorseSettings(MMFlags& main);
+    void openMorseSettings(QWidget* parent);
     /** Gives `settings` to every open window that sounds Morse. */
     void applyMorseSettings(const MorseSettings& settings);
 
@@ -76,6 +82,8 @@ private:
     QPointer<PracticeWindow> m_practice;
     QPointer<LampDrillWindow> m_drill;
     QPointer<MorseSettingsDialog> m_settings;
+    QPointer<PreferencesDialog> m_preferences;
+    std::unique_ptr<WavePlayer> m_settingsPlayer; // the settings' sample when no main window
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
     QPointer<HoistsWindow> m_hoists;

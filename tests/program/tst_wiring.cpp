@@ -77,7 +77,7 @@ QWidget* soundDrill(Windows& w)
 QWidget* soundSettings(Windows& w)
 {
     w.showFlag(14);
-    w.openMorseSettings(*w.main());
+    w.openMorseSettings(w.main());
     w.settings()->playTest();
     return w.settings();
 }

@@ -133,6 +133,45 @@ private slots:
 
     void cleanup() { m_store.reset(); }
 
+    void lastAnswerRightOrWrong()
+    {
+        auto lastRight = [this] {
+            const QList<CardStats> stats = m_store->cardStats();
+            return stats.size() == 1 && stats.front().lastRight;
+        };
+        m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1000, kMonday);
+        QVERIFY(lastRight());
+        const AnswerResult wrong = m_store->answer("flag:b", "name", Rating::Again, false, "flag:d",
+                                                   1000, kMonday + kMinute);
+        QVERIFY(!lastRight());
+        // A wrong answer taken back leaves the right one before it as the last.
+        QVERIFY(m_store->undo(wrong.reviewId));
+        QVERIFY(lastRight());
+    }
+
+    void retentionAppliesFromTheNextAnswer()
+    {
+        QVERIFY(!m_store->setRetention(1.5));
+        QVERIFY(!m_store->setRetention(0));
+        QVERIFY(!m_store->setRetention(qQNaN()));
+        QCOMPARE(m_store->retention(), 0.9);
+        // Two cards brought to review alike; the last answer of the second comes after the
+        // retention is lowered: the same memory, a longer wait.
+        for (const QString& item : {QStringLiteral("flag:a"), QStringLiteral("flag:b")})
+            for (qint64 t : {kMonday, kMonday + 10 * kMinute})
+                QVERIFY(m_store->answer(item, "name", Rating::Good, true, item, 1000, t).saved);
+        const qint64 last = kMonday + 3 * kDay;
+        const AnswerResult at90 =
+            m_store->answer("flag:a", "name", Rating::Good, true, "flag:a", 1000, last);
+        QVERIFY(m_store->setRetention(0.7));
+        const AnswerResult at70 =
+            m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1000, last);
+        QCOMPARE(at90.before.state, fsrs::State::Review);
+        QCOMPARE(at70.before, at90.before);
+        QCOMPARE(at70.after.stability, at90.after.stability);
+        QVERIFY(at70.after.due > at90.after.due);
+    }
+
     void answerIsKeptAndUndoRestoresTheCard()
     {
         const AnswerResult first =

@@ -3,11 +3,11 @@
 // confusions with their pictures and the practice they lead to, the details of a cell, and the
 // keyboard. The expected figures are worked by hand from the scheduler's published formulas.
 
+#include "app/daychart.h"
 #include "codes/deck.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
-#include "progressview/daychart.h"
 #include "progressview/masterymap.h"
 #include "progressview/progresswindow.h"
 

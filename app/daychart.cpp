@@ -1,4 +1,6 @@
-#include "progressview/daychart.h"
+#include "app/daychart.h"
+
+#include "app/accessibility.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -35,6 +37,8 @@ void DayChart::setDays(const QList<progress::DayCount>& days)
                                  .arg(right)
                                  .arg(most));
     setToolTip(accessibleDescription());
+    // A graphic to screen readers: its name says what it shows, its description the figures.
+    accessibility::setGraphic(this, accessibleDescription());
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small bar chart of the answers given on each of the last days, the right ones in a stronger
-// colour, drawn with QPainter in the desktop's palette. The progress window owns it.
+// colour, drawn with QPainter in the desktop's palette. The progress window and the practice
+// home show it.
 
 #include "progress/records.h"
 

@@ -3,7 +3,7 @@
 // default, and a warning quotes a huge value only in part.
 
 #include "morse/morsesettings.h"
-#include "settings/practicesettings.h"
+#include "learning/practicesettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 } // namespace
 
-class TestPracticeSettings : public QObject
+class TestSettingValues : public QObject
 {
     Q_OBJECT
 
@@ -91,4 +91,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPracticeSettings)
-#include "tst_practicesettings.moc"
+#include "tst_settingvalues.moc"
