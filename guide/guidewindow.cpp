@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,6 +82,10 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_contents->setAccessibleName(tr("Contents"));
     for (const Page& page : kPages)
         m_contents->addItem(tr(page.title));
+    // Wide enough for every title, without a horizontal scroll bar.
+    m_contents->setMinimumWidth(m_contents->sizeHintForColumn(0) + 2 * m_contents->frameWidth() +
+                                m_contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("page"));
