@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPracticeSettings)
+QTEST_GUILESS_MAIN(TestSettingValues)
 #include "tst_settingvalues.moc"
