@@ -352,17 +352,20 @@ void TestPracticeWindow::startAlwaysHasCards()
 
     auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
     auto* summary = window()->findChild<QLabel*>(QStringLiteral("startSummary"));
+    auto* due = window()->findChild<QLabel*>(QStringLiteral("due"));
+    QVERIFY(start && summary && due);
     QCOMPARE(start->isEnabled(), questions > 0);
     if (questions == 0) {
-        QVERIFY2(summary->text().startsWith(QStringLiteral("Nothing to practise now")),
+        QVERIFY2(summary->text().startsWith(QStringLiteral("Nothing is due in your courses")),
                  qPrintable(summary->text()));
         return;
     }
-    QVERIFY2(summary->text().contains(QStringLiteral("Cards due now: 1\nNew cards left today: 0")),
-             qPrintable(summary->text()));
+    QCOMPARE(due->text(), QStringLiteral("Cards due now: 1"));
     start->click();
     QVERIFY(window()->currentSession());
     QCOMPARE(window()->currentSession()->count(), questions);
+}
+
 void TestPracticeWindow::sessionFollowsCourses_data()
 {
     QTest::addColumn<QStringList>("courses");
