@@ -17,18 +17,30 @@ struct ModeOption
 };
 
 constexpr ModeOption kModeOptions[] = {
-    {Mode::Practice, "practice", nullptr, "Start with the practice window alone."},
-    {Mode::Progress, "progress", nullptr, "Start with the progress window alone."},
+    {Mode::Practice, "practice", nullptr,
+     QT_TRANSLATE_NOOP("commandline", "Start with the practice window alone.")},
+    {Mode::Progress, "progress", nullptr,
+     QT_TRANSLATE_NOOP("commandline", "Start with the progress window alone.")},
     {Mode::PrintCards, "print-cards", "FILE.pdf",
-     "Write printable flashcards to FILE.pdf and exit; needs no display."},
+     QT_TRANSLATE_NOOP("commandline",
+                       "Write printable flashcards to FILE.pdf and exit; needs no display.")},
     {Mode::PrintSheet, "print-sheet", "FILE.pdf",
-     "Write the one-page reference sheet to FILE.pdf and exit; needs no display."},
+     QT_TRANSLATE_NOOP("commandline", "Write the one-page reference sheet to FILE.pdf and exit; "
+                                      "needs no display.")},
     {Mode::ExportProgress, "export-progress", "DIR",
-     "Write the learner's cards and reviews as two CSV files into DIR and exit; needs no "
-     "display."},
+     QT_TRANSLATE_NOOP("commandline", "Write the learner's cards and reviews as two CSV files "
+                                      "into DIR and exit; needs no display.")},
 };
 
 } // namespace
+
+QString noDisplayMessage()
+{
+    return QCoreApplication::translate("commandline",
+                                       "pennolo: a display is needed to open a window (DISPLAY "
+                                       "or WAYLAND_DISPLAY is not set)") +
+           u'\n';
+}
 
 bool needsDisplay(Mode mode)
 {
@@ -71,8 +83,10 @@ Options parse(const QStringList& arguments)
     auto fail = [&options](const QString& message) {
         options.exit = true;
         options.exitCode = 2;
-        options.output = QStringLiteral("pennolo: %1\nTry 'pennolo --help' for more information.\n")
-                             .arg(message);
+        options.output =
+            QCoreApplication::translate("commandline",
+                                        "pennolo: %1\nTry 'pennolo --help' for more information.\n")
+                .arg(message);
         return options;
     };
     if (!parser.parse(arguments))
@@ -91,7 +105,7 @@ Options parse(const QStringList& arguments)
         return options;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'")
+        return fail(QCoreApplication::translate("commandline", "unexpected argument '%1'")
                         .arg(parser.positionalArguments().constFirst()));
 
     int chosen = 0;
@@ -104,20 +118,25 @@ Options parse(const QStringList& arguments)
             options.path = parser.value(modeOptions[i]);
     }
     if (chosen > 1)
-        return fail(QStringLiteral("choose one of --practice, --progress, --print-cards, "
-                                   "--print-sheet and --export-progress"));
+        return fail(QCoreApplication::translate("commandline",
+                                                "choose one of --practice, --progress, "
+                                                "--print-cards, --print-sheet and "
+                                                "--export-progress"));
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
-        return fail(QStringLiteral("--cards and --paper go with --print-cards"));
+        return fail(QCoreApplication::translate("commandline",
+                                                "--cards and --paper go with --print-cards"));
     options.cards = parser.value(cards).toLower();
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))
-        return fail(QStringLiteral("--cards takes flags, signals or all, not '%1'")
+        return fail(QCoreApplication::translate("commandline",
+                                                "--cards takes flags, signals or all, not '%1'")
                         .arg(parser.value(cards)));
     options.paper = parser.value(paper).toLower();
     if (!options.paper.isEmpty() && options.paper != QStringLiteral("a4") &&
         options.paper != QStringLiteral("letter"))
         return fail(
-            QStringLiteral("--paper takes a4 or letter, not '%1'").arg(parser.value(paper)));
+            QCoreApplication::translate("commandline", "--paper takes a4 or letter, not '%1'")
+                .arg(parser.value(paper)));
     return options;
 }
 
