@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 
 #include "app/accessibility.h"
+#include "app/answerkeys.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "morse/morsesounder.h"
@@ -335,11 +336,12 @@ void PracticeWindow::showQuestion()
     m_question = quiz::makeQuestion(card, learnt(card), m_random);
     m_answered = false;
 
-    m_header->setText(tr("Question %1 of %2 · %3")
+    // A card asked again after a wrong answer says so in its header.
+    m_header->setText((m_session->isRepeat() ? tr("Question %1 of %2 · %3 · again")
+                                             : tr("Question %1 of %2 · %3"))
                           .arg(m_session->number())
                           .arg(m_session->count())
-                          .arg(deck::directionTitle(card.direction)) +
-                      (m_session->isRepeat() ? tr(" · again") : QString()));
+                          .arg(deck::directionTitle(card.direction)));
     m_view->showQuestion(*m_question);
     m_feedback->hide();
     setFocus();
@@ -384,8 +386,8 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_question->mode == quiz::AnswerMode::Choices) {
-        const int number = event->text().toInt();
-        if (event->text().size() == 1 && number >= 1 && number <= m_question->choices.size()) {
+        const int number = answerkeys::choiceNumber(*event, int(m_question->choices.size()));
+        if (number > 0) {
             answer(m_question->choices[number - 1]);
             return;
         }

@@ -78,14 +78,16 @@ public:
             m_practice->sounder().setSettings(MorseSettings::load());
             connect(m_practice, &PracticeWindow::progressRequested, this,
                     [this] { openProgress(); });
-            auto* exam = new QPushButton(Launcher::text("&Exam…"));
+            auto* exam = new QPushButton(Launcher::text(QT_TRANSLATE_NOOP("Launcher", "&Exam…")));
             exam->setObjectName(QStringLiteral("exam"));
-            exam->setAccessibleName(Launcher::text("Sit an exam"));
+            exam->setAccessibleName(Launcher::text(QT_TRANSLATE_NOOP("Launcher", "Sit an exam")));
             m_practice->addStartButton(exam);
             connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
-            auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
+            auto* lamp =
+                new QPushButton(Launcher::text(QT_TRANSLATE_NOOP("Launcher", "Signal &lamp…")));
             lamp->setObjectName(QStringLiteral("signalLamp"));
-            lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
+            lamp->setAccessibleName(
+                Launcher::text(QT_TRANSLATE_NOOP("Launcher", "Signal-lamp drill")));
             connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
             m_practice->addStartButton(lamp);
         }
@@ -160,10 +162,14 @@ public:
             connect(action, &QAction::triggered, this, slot);
             menu->insertAction(first, action);
         };
-        add("P&ractice…", "practiceAction", [this] { openPractice(); });
-        add("Pro&gress…", "progressAction", [this] { openProgress(); });
-        add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
-        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
+        add(QT_TRANSLATE_NOOP("Launcher", "P&ractice…"), "practiceAction",
+            [this] { openPractice(); });
+        add(QT_TRANSLATE_NOOP("Launcher", "Pro&gress…"), "progressAction",
+            [this] { openProgress(); });
+        add(QT_TRANSLATE_NOOP("Launcher", "Print &flashcards…"), "printCardsAction",
+            [] { windows::open<PrintCardsDialog>(); });
+        add(QT_TRANSLATE_NOOP("Launcher", "&Morse settings…"), "morseSettingsAction",
+            [this, &main] { openMorseSettings(main); });
     }
 
     /** Opens the Morse settings; what they change applies to every window's Morse at once. */
@@ -196,7 +202,9 @@ private:
 int written(bool ok, const QString& error)
 {
     if (!ok)
-        std::fputs(qUtf8Printable(QStringLiteral("pennolo: %1\n").arg(error)), stderr);
+        std::fputs(
+            qUtf8Printable(text(QT_TRANSLATE_NOOP("Launcher", "pennolo: %1")).arg(error) + u'\n'),
+            stderr);
     return ok ? 0 : 1;
 }
 

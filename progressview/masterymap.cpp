@@ -95,14 +95,16 @@ void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
             lines << tr("%1: not practised yet").arg(title);
             continue;
         }
-        QString line = d.reviews == 1
-                           ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
-                           : tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
+        QStringList sentences;
+        sentences
+            << (d.reviews == 1
+                    ? tr("%1: one answer, %2 right.").arg(title).arg(d.right)
+                    : tr("%1: %n answers, %2 right.", nullptr, d.reviews).arg(title).arg(d.right));
         if (d.lastReview)
-            line += tr("; last %1").arg(when(*d.lastReview));
+            sentences << tr("Last answered %1.").arg(when(*d.lastReview));
         if (d.answered)
-            line += tr("; next due %1").arg(when(d.due));
-        lines << line;
+            sentences << tr("Next due %1.").arg(when(d.due));
+        lines << sentences.join(QLatin1Char(' '));
     }
     m_details = lines.join(QLatin1Char('\n'));
     setAccessibleName(head);

@@ -264,14 +264,20 @@ void ProgressWindow::refresh()
     for (const progress::Drill& d : m_store.lastDrills(kLampDrills)) {
         const QString when = QLocale().toString(
             QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
-        QString line = tr("%1: %2 of %3 right at %4 wpm, %5")
-                           .arg(when)
-                           .arg(d.right)
-                           .arg(d.sent)
-                           .arg(d.wpm)
-                           .arg(d.lightOnly ? tr("light only") : tr("light and sound"));
-        if (!d.missed.isEmpty())
-            line += tr("; most missed %1").arg(d.missed);
+        const QString how = d.lightOnly ? tr("light only") : tr("light and sound");
+        const QString line = d.missed.isEmpty()
+                                 ? tr("%1: %2 of %3 right at %4 wpm, %5")
+                                       .arg(when)
+                                       .arg(d.right)
+                                       .arg(d.sent)
+                                       .arg(d.wpm)
+                                       .arg(how)
+                                 : tr("%1: %2 of %3 right at %4 wpm, %5; most missed %6")
+                                       .arg(when)
+                                       .arg(d.right)
+                                       .arg(d.sent)
+                                       .arg(d.wpm)
+                                       .arg(how, d.missed);
         new QListWidgetItem(line, m_drills);
     }
     if (m_drills->count() == 0)
