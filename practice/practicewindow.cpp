@@ -422,7 +422,8 @@ QString PracticeWindow::describe(const deck::Item& item) const
 {
     if (item.isFlag())
         return deck::name(item);
-    return QStringLiteral("%1: %2").arg(deck::name(item), deck::meaning(item));
+    return tr("%1: %2", "a signal's code and its meaning")
+        .arg(deck::name(item), deck::meaning(item));
 }
 
 void PracticeWindow::showFeedback(bool right, const deck::Item& given)
@@ -490,9 +491,9 @@ void PracticeWindow::endSession()
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
         const QString rightAnswer =
-            a.card.item.isFlag()
-                ? deck::name(a.card.item)
-                : QStringLiteral("%1: %2").arg(deck::name(a.card.item), deck::meaning(a.card.item));
+            a.card.item.isFlag() ? deck::name(a.card.item)
+                                 : tr("%1: %2", "a signal's code and its meaning")
+                                       .arg(deck::name(a.card.item), deck::meaning(a.card.item));
         auto* entry = new QListWidgetItem(
             tr("%1 — %2 (you answered %3)")
                 .arg(deck::directionTitle(a.card.direction), rightAnswer, a.given),

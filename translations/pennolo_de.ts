@@ -1063,6 +1063,11 @@ Heute übrige neue Karten: %2</translation>
         <source>Question %1 of %2 · %3 · again</source>
         <translation>Frage %1 von %2 · %3 · noch einmal</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a signal&apos;s code and its meaning</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

@@ -1063,6 +1063,11 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <source>Question %1 of %2 · %3 · again</source>
         <translation>Pregunta %1 de %2 · %3 · otra vez</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a signal&apos;s code and its meaning</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

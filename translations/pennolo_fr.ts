@@ -1063,6 +1063,11 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <source>Question %1 of %2 · %3 · again</source>
         <translation>Question %1 sur %2 · %3 · de nouveau</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a signal&apos;s code and its meaning</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
