@@ -11,9 +11,9 @@ fail() {
     exit 1
 }
 # Written out here, not read from the translations: one option's description, the refusal's
-# hint, and Oscar's meaning.
+# hint (French sets a no-break space inside its guillemets), and Oscar's meaning.
 case "${LANG%%_*}" in
-fr) help="Démarrer avec la seule fenêtre d'entraînement." hint="Essayez « pennolo --help »"
+fr) help="Démarrer avec la seule fenêtre d'entraînement." hint=$'Essayez «\u00a0pennolo --help\u00a0»'
     meaning="Un homme à la mer." ;;
 es) help="Empezar solo con la ventana de práctica." hint="Pruebe «pennolo --help»"
     meaning="Hombre al agua." ;;

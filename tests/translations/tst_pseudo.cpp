@@ -5,6 +5,7 @@
 
 #include "../support/recordingplayer.h"
 #include "app/labels.h"
+#include "codes/flagtable.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
@@ -19,6 +20,7 @@
 #include "twoflag/ics2.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +62,14 @@ QStringList cutOff(const QWidget* window)
     return found;
 }
 
+// The flag board's meaning changes with the flag: it is set as presenting the flag sets it
+// (without the Morse, which takes its time). Other windows have no such label.
+void showMeaning(QWidget* window, FlagIndex flag)
+{
+    if (auto* meaning = window->findChild<labels::Label*>(QStringLiteral("SpecialMeaning")))
+        meaning->setFittedText(flagMeaning(flag));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -69,21 +79,50 @@ class TestPseudo : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void englishKeepsItsSizes_data();
+    void englishKeepsItsSizes();
     void originalWindows_data();
     void originalWindows();
     void newWindows_data();
     void newWindows();
 
 private:
+    void usePseudo();
+
     QTranslator m_pseudo;
 };
 
-void TestPseudo::initTestCase()
+void TestPseudo::usePseudo()
 {
-    QVERIFY(m_pseudo.load(QStringLiteral(PENNOLO_PSEUDO_QM)));
-    QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+    if (m_pseudo.isEmpty()) {
+        QVERIFY(m_pseudo.load(QStringLiteral(PENNOLO_PSEUDO_QM)));
+        QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+    }
     QVERIFY(QCoreApplication::translate("PracticeWindow", "Close") != QStringLiteral("Close"));
+}
+
+void TestPseudo::englishKeepsItsSizes_data()
+{
+    originalWindows_data();
+}
+
+void TestPseudo::englishKeepsItsSizes()
+{
+    // In English (no translator yet) the original windows look as they always have: a one-line
+    // heading at its table size, any other text at three quarters of it at the least.
+    QFETCH(Make, make);
+    QTemporaryDir dir;
+    progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
+    std::unique_ptr<QWidget> window(make(store));
+    for (int flag = 0; flag < kFlagCount; ++flag) {
+        showMeaning(window.get(), FlagIndex(flag));
+        for (const labels::Label* label : window->findChildren<labels::Label*>()) {
+            const int table = label->tablePixelSize(), shown = label->font().pixelSize();
+            const bool heading = QFontMetrics(label->font()).height() > label->height() ||
+                                 label->alignment() & Qt::AlignVCenter;
+            QVERIFY2(heading ? shown == table : shown >= table * 3 / 4, qPrintable(where(label)));
+        }
+    }
 }
 
 void TestPseudo::originalWindows_data()
@@ -103,17 +142,15 @@ void TestPseudo::originalWindows_data()
 
 void TestPseudo::originalWindows()
 {
+    usePseudo();
     QFETCH(Make, make);
     QTemporaryDir dir;
     progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
     std::unique_ptr<QWidget> window(make(store));
     window->show();
-    // The flag board's meaning changes with the flag: every flag is shown in turn.
-    auto* board = qobject_cast<MMFlags*>(window.get());
     QStringList found;
-    for (int flag = 0; flag < (board ? kFlagCount : 1); ++flag) {
-        if (board)
-            board->ShowFlag(FlagIndex(flag));
+    for (int flag = 0; flag < kFlagCount; ++flag) {
+        showMeaning(window.get(), FlagIndex(flag));
         // Hidden panels of the two-flag window are laid out too: all of them are checked.
         for (const labels::Label* label : window->findChildren<labels::Label*>())
             if (!labels::textFits(label) && !found.contains(where(label)))
@@ -161,6 +198,7 @@ void TestPseudo::newWindows_data()
 
 void TestPseudo::newWindows()
 {
+    usePseudo();
     QFETCH(Make, make);
     QTemporaryDir dir;
     progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
