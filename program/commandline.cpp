@@ -93,7 +93,8 @@ Options parse(const QStringList& arguments)
         return fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         options.exit = true;
-        // The parser names the program from a running application, which there is none of yet.
+        // The parser names the program from a running application, which there may be none of
+        // yet; the one that reads a translated command line is named after the program.
         options.output = parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                    QCoreApplication::applicationName());
         return options;

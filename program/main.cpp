@@ -41,10 +41,13 @@ int main(int argc, char* argv[])
     // Translators work through a running application, and the windows' one needs a display:
     // the command line is read in a plain one, which ends before any display is opened.
     const QString code = language::resolve(language::chosen(QSettings()));
+    // Its name is the program's, as the help names it in English.
+    char coreName[] = "pennolo";
+    char* coreArgv[] = {coreName, nullptr};
     int coreArgc = 1;
     std::optional<QCoreApplication> core;
     if (code != QStringLiteral("en")) {
-        core.emplace(coreArgc, argv);
+        core.emplace(coreArgc, coreArgv);
         language::install(code);
     }
     const commandline::Options options = commandline::parse(arguments(argc, argv));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line in the system's language, as LANG sets it (fr_FR, es_ES or de_DE): --help
-# describes the options in that language, an unknown option is refused in it, and the
+# names the program and describes the options in that language, an unknown option is refused in it, and the
 # flashcards' meanings are printed in it (read back from the PDF with pdftotext).
 #
 #   command_line.sh PROGRAM WORK_DIR
@@ -27,6 +27,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 out=$("$program" --help) || fail "--help failed"
 grep -qF -- "$help" <<<"$out" || fail "--help is not translated: $out"
 grep -qF -- "--print-cards" <<<"$out" || fail "--help lost the option names: $out"
+grep -qE -- "^[^ ]+ ?: pennolo " <<<"$out" || fail "--help does not name the program: $out"
 
 err=$("$program" --no-such-option 2>&1 >/dev/null) && fail "an unknown option was accepted"
 grep -qF -- "$hint" <<<"$err" || fail "the refusal is not translated: $err"

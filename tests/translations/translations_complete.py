@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The translations are complete and fit the texts they translate:
 - lupdate, run over the sources as the build runs it, leaves every .ts file as it is (no text is
-  new, none has gone);
+  new, none has gone), and it reads every folder of the program that has texts to translate;
 - lrelease finds every message of every language finished;
 - each translation keeps its source's placeholders (%1 to %9, %n), its keyboard accelerator (an
   '&' before a letter) when the source has one, its line breaks, and for a two-flag signal the
@@ -17,6 +17,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+# Folders that are not the program: their texts are never shown to a learner.
+NOT_PROGRAM = {'tests', 'bench', 'fuzz', 'tools', 'build', 'cmake', 'data', 'docs', 'packaging',
+               'scripts', 'translations'}
+TRANSLATED = re.compile(r'\btr\(|\btranslate\(|QT_TRANSLATE_NOOP|QT_TR_NOOP')
 PLACEHOLDER = re.compile(r'%(?:[1-9]|n)')
 ACCELERATOR = re.compile(r'&(?=[^&\s])')
 CODE = re.compile(r'^([A-Z]{2}[0-9]?): ')
@@ -52,6 +56,13 @@ def main():
     if not ts_files:
         sys.exit('FAIL: no translations')
     problems = []
+    for folder in sorted(p for p in source.iterdir() if p.is_dir()):
+        if folder.name.startswith('.') or folder.name in NOT_PROGRAM or folder.name in folders:
+            continue
+        files = [f for f in folder.glob('*') if f.suffix in ('.cpp', '.h')]
+        if any(TRANSLATED.search(f.read_text(encoding='utf-8', errors='replace')) for f in files):
+            problems.append(f'{folder.name}/ has texts to translate but lupdate does not read it: '
+                            'add it to PENNOLO_TRANSLATED_FOLDERS in language/CMakeLists.txt')
     with tempfile.TemporaryDirectory() as scratch:
         for ts in ts_files:
             copy = pathlib.Path(scratch) / ts.name
