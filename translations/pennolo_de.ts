@@ -806,23 +806,25 @@
         <translation>%1: noch nicht geübt</translation>
     </message>
     <message>
-        <source>%1: one answer, %2 right.</source>
-        <translation>%1: eine Antwort, %2 richtig.</translation>
+        <source>%1: 1 answer, %2 right</source>
+        <translation>%1: 1 Antwort, %2 richtig</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n answers, %2 right.</source>
+        <source>%1: %n answers, %2 right</source>
         <translation>
-            <numerusform>%1: %n Antwort, %2 richtig.</numerusform>
-            <numerusform>%1: %n Antworten, %2 richtig.</numerusform>
+            <numerusform>%1: %n Antwort, %2 richtig</numerusform>
+            <numerusform>%1: %n Antworten, %2 richtig</numerusform>
         </translation>
     </message>
     <message>
-        <source>Last answered %1.</source>
-        <translation>Zuletzt beantwortet %1.</translation>
+        <source>%1; last %2</source>
+        <comment>a direction&apos;s answers; when last answered</comment>
+        <translation>%1; zuletzt %2</translation>
     </message>
     <message>
-        <source>Next due %1.</source>
-        <translation>Wieder fällig %1.</translation>
+        <source>%1; next due %2</source>
+        <comment>a direction&apos;s answers; when due next</comment>
+        <translation>%1; wieder fällig %2</translation>
     </message>
 </context>
 <context>

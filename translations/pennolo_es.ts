@@ -806,23 +806,25 @@
         <translation>%1: aún sin practicar</translation>
     </message>
     <message>
-        <source>%1: one answer, %2 right.</source>
-        <translation>%1: una respuesta, %2 correcta.</translation>
+        <source>%1: 1 answer, %2 right</source>
+        <translation>%1: 1 respuesta, %2 correcta</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n answers, %2 right.</source>
+        <source>%1: %n answers, %2 right</source>
         <translation>
-            <numerusform>%1: %n respuesta, %2 correcta.</numerusform>
-            <numerusform>%1: %n respuestas, %2 correctas.</numerusform>
+            <numerusform>%1: %n respuesta, %2 correcta</numerusform>
+            <numerusform>%1: %n respuestas, %2 correctas</numerusform>
         </translation>
     </message>
     <message>
-        <source>Last answered %1.</source>
-        <translation>Última respuesta %1.</translation>
+        <source>%1; last %2</source>
+        <comment>a direction&apos;s answers; when last answered</comment>
+        <translation>%1; última respuesta %2</translation>
     </message>
     <message>
-        <source>Next due %1.</source>
-        <translation>Próximo repaso %1.</translation>
+        <source>%1; next due %2</source>
+        <comment>a direction&apos;s answers; when due next</comment>
+        <translation>%1; próximo repaso %2</translation>
     </message>
 </context>
 <context>

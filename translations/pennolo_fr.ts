@@ -806,23 +806,25 @@
         <translation>%1&#xa0;: pas encore travaillé</translation>
     </message>
     <message>
-        <source>%1: one answer, %2 right.</source>
-        <translation>%1&#xa0;: une réponse, %2 juste.</translation>
+        <source>%1: 1 answer, %2 right</source>
+        <translation>%1&#xa0;: 1 réponse, %2 juste</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n answers, %2 right.</source>
+        <source>%1: %n answers, %2 right</source>
         <translation>
-            <numerusform>%1&#xa0;: %n réponse, %2 juste.</numerusform>
-            <numerusform>%1&#xa0;: %n réponses, %2 justes.</numerusform>
+            <numerusform>%1&#xa0;: %n réponse, %2 juste</numerusform>
+            <numerusform>%1&#xa0;: %n réponses, %2 justes</numerusform>
         </translation>
     </message>
     <message>
-        <source>Last answered %1.</source>
-        <translation>Dernière réponse %1.</translation>
+        <source>%1; last %2</source>
+        <comment>a direction&apos;s answers; when last answered</comment>
+        <translation>%1&#xa0;; dernière réponse %2</translation>
     </message>
     <message>
-        <source>Next due %1.</source>
-        <translation>Prochaine révision %1.</translation>
+        <source>%1; next due %2</source>
+        <comment>a direction&apos;s answers; when due next</comment>
+        <translation>%1&#xa0;; prochaine révision %2</translation>
     </message>
 </context>
 <context>
