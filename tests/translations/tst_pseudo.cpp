@@ -1,7 +1,7 @@
 // Every window in a pseudo-translation whose texts are about 40 % longer than the English ones,
-// and accented: no text is cut off. A label of the original windows fits its place (set smaller
-// by the fitting rule where it must be); a label of the other windows fits its width, or wraps
-// at spaces within its height; a button's text fits the button.
+// and accented, and in each real translation: no text is cut off. A label of the original windows
+// fits its place (set smaller by the fitting rule where it must be); a label of the other windows
+// fits its width, or wraps at spaces within its height; a button's text fits the button.
 
 #include "../support/recordingplayer.h"
 #include "app/labels.h"
@@ -11,6 +11,7 @@
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
+#include "language/language.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "printing/printcardsdialog.h"
@@ -70,6 +71,21 @@ void showMeaning(QWidget* window, FlagIndex flag)
         meaning->setFittedText(flagMeaning(flag));
 }
 
+// The five original windows.
+QList<std::pair<const char*, Make>> originalWindowRows()
+{
+    return {
+        {"flag board",
+         [](progress::Store&) -> QWidget* {
+             return new MMFlags(std::make_unique<RecordingPlayer>());
+         }},
+        {"two-flag signals", [](progress::Store&) -> QWidget* { return new ICS2; }},
+        {"help", [](progress::Store&) -> QWidget* { return new ICSHelp; }},
+        {"about", [](progress::Store&) -> QWidget* { return new TarnwickSoft; }},
+        {"legal notice", [](progress::Store&) -> QWidget* { return new TarnwickLegals; }},
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -87,23 +103,44 @@ private slots:
     void newWindows();
 
 private:
-    void usePseudo();
+    /** Adds a row for each window of `rows` in each language. */
+    static void inEveryLanguage(const QList<std::pair<const char*, Make>>& rows);
+    /** Speaks `language`: "pseudo" or a code of the program's languages. */
+    void speak(const QString& language);
 
-    QTranslator m_pseudo;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 
-void TestPseudo::usePseudo()
+void TestPseudo::inEveryLanguage(const QList<std::pair<const char*, Make>>& rows)
 {
-    if (m_pseudo.isEmpty()) {
-        QVERIFY(m_pseudo.load(QStringLiteral(PENNOLO_PSEUDO_QM)));
-        QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Make>("make");
+    for (const char* language : {"pseudo", "fr", "es", "de"})
+        for (const auto& [name, make] : rows)
+            QTest::addRow("%s, %s", name, language) << QString::fromLatin1(language) << make;
+}
+
+void TestPseudo::speak(const QString& language)
+{
+    for (const std::unique_ptr<QTranslator>& t : m_translators)
+        QCoreApplication::removeTranslator(t.get());
+    m_translators.clear();
+    if (language == QStringLiteral("pseudo")) {
+        m_translators.push_back(std::make_unique<QTranslator>());
+        QVERIFY(m_translators.back()->load(QStringLiteral(PENNOLO_PSEUDO_QM)));
+    } else {
+        m_translators = language::load(language);
     }
+    for (const std::unique_ptr<QTranslator>& t : m_translators)
+        QVERIFY(QCoreApplication::installTranslator(t.get()));
     QVERIFY(QCoreApplication::translate("PracticeWindow", "Close") != QStringLiteral("Close"));
 }
 
 void TestPseudo::englishKeepsItsSizes_data()
 {
-    originalWindows_data();
+    QTest::addColumn<Make>("make");
+    for (const auto& [name, make] : originalWindowRows())
+        QTest::newRow(name) << make;
 }
 
 void TestPseudo::englishKeepsItsSizes()
@@ -127,23 +164,14 @@ void TestPseudo::englishKeepsItsSizes()
 
 void TestPseudo::originalWindows_data()
 {
-    QTest::addColumn<Make>("make");
-    QTest::newRow("flag board") << Make([](progress::Store&) -> QWidget* {
-        auto* board = new MMFlags(std::make_unique<RecordingPlayer>());
-        return board;
-    });
-    QTest::newRow("two-flag signals")
-        << Make([](progress::Store&) -> QWidget* { return new ICS2; });
-    QTest::newRow("help") << Make([](progress::Store&) -> QWidget* { return new ICSHelp; });
-    QTest::newRow("about") << Make([](progress::Store&) -> QWidget* { return new TarnwickSoft; });
-    QTest::newRow("legal notice") << Make(
-        [](progress::Store&) -> QWidget* { return new TarnwickLegals; });
+    inEveryLanguage(originalWindowRows());
 }
 
 void TestPseudo::originalWindows()
 {
-    usePseudo();
+    QFETCH(QString, language);
     QFETCH(Make, make);
+    speak(language);
     QTemporaryDir dir;
     progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
     std::unique_ptr<QWidget> window(make(store));
@@ -161,45 +189,51 @@ void TestPseudo::originalWindows()
 
 void TestPseudo::newWindows_data()
 {
-    QTest::addColumn<Make>("make");
-    QTest::newRow("practice: start") << Make([](progress::Store& store) -> QWidget* {
-        return new PracticeWindow(store, std::make_unique<RecordingPlayer>());
-    });
-    QTest::newRow("practice: feedback") << Make([](progress::Store& store) -> QWidget* {
-        auto* w = new PracticeWindow(store, std::make_unique<RecordingPlayer>());
-        w->setSeed(3);
-        w->show();
-        w->startSession();
-        const quiz::Question& q = *w->question();
-        QTest::keyClick(w, Qt::Key(Qt::Key_1 + (q.correctIndex + 1) % int(q.choices.size())));
-        return w;
-    });
-    QTest::newRow("exam") << Make([](progress::Store& store) -> QWidget* {
-        return new ExamWindow(store, std::make_unique<RecordingPlayer>());
-    });
-    QTest::newRow("exam: question") << Make([](progress::Store& store) -> QWidget* {
-        auto* w = new ExamWindow(store, std::make_unique<RecordingPlayer>());
-        w->show();
-        w->start(exam::Set::Meanings, 5);
-        return w;
-    });
-    QTest::newRow("lamp drill") << Make([](progress::Store& store) -> QWidget* {
-        return new LampDrillWindow(store, std::make_unique<RecordingPlayer>());
-    });
-    QTest::newRow("progress") << Make(
-        [](progress::Store& store) -> QWidget* { return new ProgressWindow(store); });
-    QTest::newRow("print flashcards")
-        << Make([](progress::Store&) -> QWidget* { return new PrintCardsDialog; });
-    QTest::newRow("Morse settings") << Make([](progress::Store&) -> QWidget* {
-        static RecordingPlayer player;
-        return new MorseSettingsDialog(player);
+    inEveryLanguage({
+        {"practice: start",
+         [](progress::Store& store) -> QWidget* {
+             return new PracticeWindow(store, std::make_unique<RecordingPlayer>());
+         }},
+        {"practice: feedback",
+         [](progress::Store& store) -> QWidget* {
+             auto* w = new PracticeWindow(store, std::make_unique<RecordingPlayer>());
+             w->setSeed(3);
+             w->show();
+             w->startSession();
+             const quiz::Question& q = *w->question();
+             QTest::keyClick(w, Qt::Key(Qt::Key_1 + (q.correctIndex + 1) % int(q.choices.size())));
+             return w;
+         }},
+        {"exam",
+         [](progress::Store& store) -> QWidget* {
+             return new ExamWindow(store, std::make_unique<RecordingPlayer>());
+         }},
+        {"exam: question",
+         [](progress::Store& store) -> QWidget* {
+             auto* w = new ExamWindow(store, std::make_unique<RecordingPlayer>());
+             w->show();
+             w->start(exam::Set::Meanings, 5);
+             return w;
+         }},
+        {"lamp drill",
+         [](progress::Store& store) -> QWidget* {
+             return new LampDrillWindow(store, std::make_unique<RecordingPlayer>());
+         }},
+        {"progress", [](progress::Store& store) -> QWidget* { return new ProgressWindow(store); }},
+        {"print flashcards", [](progress::Store&) -> QWidget* { return new PrintCardsDialog; }},
+        {"Morse settings",
+         [](progress::Store&) -> QWidget* {
+             static RecordingPlayer player;
+             return new MorseSettingsDialog(player);
+         }},
     });
 }
 
 void TestPseudo::newWindows()
 {
-    usePseudo();
+    QFETCH(QString, language);
     QFETCH(Make, make);
+    speak(language);
     QTemporaryDir dir;
     progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
     std::unique_ptr<QWidget> window(make(store));
