@@ -17,12 +17,14 @@ QStringList codes()
 
 QString chosen(const QSettings& settings)
 {
-    const QString value =
-        settings.value(QLatin1String(kSettingKey.data(), qsizetype(kSettingKey.size())))
-            .toString()
-            .trimmed()
-            .toLower();
-    return codes().contains(value) ? value : QString();
+    // Qt writes the group "general" as [%General]; a [general] section written by hand is Qt's
+    // root group instead, so its key is looked for there too.
+    const QString key = QLatin1String(kSettingKey.data(), qsizetype(kSettingKey.size()));
+    QVariant value = settings.value(key);
+    if (!value.isValid())
+        value = settings.value(key.section(u'/', 1));
+    const QString code = value.toString().trimmed().toLower();
+    return codes().contains(code) ? code : QString();
 }
 
 QString resolve(const QString& choice, const QLocale& system)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line in the system's language, as LANG sets it (fr_FR, es_ES or de_DE): --help
 # names the program and describes the options in that language, an unknown option is refused in it, and the
-# flashcards' meanings are printed in it (read back from the PDF with pdftotext).
+# flashcards' meanings are printed in it (read back from the PDF with pdftotext); English chosen
+# in the settings wins over it.
 #
 #   command_line.sh PROGRAM WORK_DIR
 set -uo pipefail
@@ -37,4 +38,11 @@ text=$(pdftotext "$work/cards.pdf" -) || fail "pdftotext failed"
 # A meaning may be broken over lines on its card.
 grep -qF -- "$meaning" <<<"$(tr '\n' ' ' <<<"$text" | tr -s ' ')" ||
     fail "the flashcards do not say '$meaning'"
-echo "pennolo speaks ${LANG%%_*} on the command line and in its flashcards"
+# The learner's choice in the settings goes before the system's language.
+settings="${XDG_CONFIG_HOME:?the test sets an empty settings folder}/pennolo/pennolo.conf"
+mkdir -p "$(dirname "$settings")" && printf '[general]\nlanguage=en\n' >"$settings"
+out=$("$program" --help)
+rm -f "$settings"
+grep -qF "Start with the practice window alone." <<<"$out" ||
+    fail "general/language=en is not followed: $out"
+echo "pennolo speaks ${LANG%%_*} on the command line and in its flashcards, English when chosen"

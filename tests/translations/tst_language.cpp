@@ -8,6 +8,7 @@
 #include "language/language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,10 +89,21 @@ void TestLanguage::chosen()
     QFETCH(QVariant, value);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("pennolo.conf")), QSettings::IniFormat);
-    if (value.isValid())
-        settings.setValue(QStringLiteral("general/language"), value);
-    QCOMPARE(language::chosen(settings), expected);
+    const QString path = dir.filePath(QStringLiteral("pennolo.conf"));
+    {
+        QSettings written(path, QSettings::IniFormat);
+        if (value.isValid())
+            written.setValue(QStringLiteral("general/language"), value);
+    }
+    QCOMPARE(language::chosen(QSettings(path, QSettings::IniFormat)), expected);
+    // As a learner writes it by hand, after the README: a [general] section, any case.
+    if (value.isValid()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[general]\nlanguage=" + value.toString().toUtf8() + "\n");
+        file.close();
+        QCOMPARE(language::chosen(QSettings(path, QSettings::IniFormat)), expected);
+    }
 }
 
 void TestLanguage::translators_data()
