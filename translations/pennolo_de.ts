@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>S&amp;toppen</translation>
+        <translation>Sto&amp;ppen</translation>
     </message>
     <message>
         <source>Stop the drill</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>This d&amp;rill:</source>
-        <translation>Diese Ü&amp;bung:</translation>
+        <translation>Dies&amp;e Übung:</translation>
     </message>
     <message>
         <source>#</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>&amp;Last drills:</source>
-        <translation>&amp;Letzte Übungen:</translation>
+        <translation>Let&amp;zte Übungen:</translation>
     </message>
     <message>
         <source>Taken</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation>&amp;Fertig</translation>
+        <translation>Fer&amp;tig</translation>
     </message>
     <message>
         <source>Back to the start page</source>
@@ -1143,7 +1143,7 @@ Heute übrige neue Karten: %2</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation>Als &amp;PDF speichern…</translation>
+        <translation>Als PD&amp;F speichern…</translation>
     </message>
     <message>
         <source>Save as PDF</source>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>S&amp;emilla:</translation>
+        <translation>Se&amp;milla:</translation>
     </message>
     <message>
         <source>Time limit</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>&amp;Your reading:</source>
-        <translation>Su &amp;lectura:</translation>
+        <translation>Su lectu&amp;ra:</translation>
     </message>
     <message>
         <source>Your reading of the group</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>&amp;Last drills:</source>
-        <translation>Ú&amp;ltimos ejercicios:</translation>
+        <translation>Últimos ejercici&amp;os:</translation>
     </message>
     <message>
         <source>Taken</source>
@@ -677,7 +677,7 @@
     <name>Launcher</name>
     <message>
         <source>&amp;Exam…</source>
-        <translation>&amp;Examen…</translation>
+        <translation>E&amp;xamen…</translation>
     </message>
     <message>
         <source>Sit an exam</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1143,7 +1143,7 @@ Tarjetas nuevas que quedan hoy: %2</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation>Guardar como &amp;PDF…</translation>
+        <translation>Guardar como P&amp;DF…</translation>
     </message>
     <message>
         <source>Save as PDF</source>

@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>&amp;Your reading:</source>
-        <translation>Votre &amp;lecture&#xa0;:</translation>
+        <translation>Votre lect&amp;ure&#xa0;:</translation>
     </message>
     <message>
         <source>Your reading of the group</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation>&amp;Essayer</translation>
+        <translation>Ess&amp;ayer</translation>
     </message>
     <message>
         <source>Test: play PARIS</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>P&amp;rogress…</source>
-        <translation>P&amp;rogrès…</translation>
+        <translation>Pro&amp;grès…</translation>
     </message>
     <message>
         <source>Show progress</source>
@@ -1143,7 +1143,7 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation>Enregistrer en &amp;PDF…</translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>Save as PDF</source>
