@@ -74,7 +74,9 @@ public:
             w->accessibleDescription().isEmpty()) {
             if (const Behaviour* behaviour = behaviourOf(w))
                 return behaviour->description;
-            return picture()->flag() >= 0 ? translated("A flag") : translated("A picture");
+            return picture()->flag() >= 0
+                       ? translated(QT_TRANSLATE_NOOP("accessibility", "A flag"))
+                       : translated(QT_TRANSLATE_NOOP("accessibility", "A picture"));
         }
         if (r == QAccessible::StaticText)
             return labelText(t);

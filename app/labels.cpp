@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace labels {
 
 namespace {
@@ -101,11 +103,11 @@ Label* make(QWidget* parent, const QString& text, int left, int top, int width, 
 void fit(QLabel* label)
 {
     QFont font = label->font();
-    if (QFontMetrics(font).height() > label->contentsRect().height()) {
+    if (QFontMetrics(font).height() > label->contentsRect().height())
         label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter);
-        return;
-    }
-    const int smallest = font.pixelSize() * 3 / 4;
+    // The tables' own texts fit at three quarters of their size at the least; a translation
+    // may be longer, and is set smaller still rather than cut off.
+    const int smallest = std::max(1, font.pixelSize() / 2);
     while (!textFits(label) && font.pixelSize() > smallest) {
         font.setPixelSize(font.pixelSize() - 1);
         label->setFont(font);

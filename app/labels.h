@@ -47,9 +47,9 @@ Label* make(QWidget* parent, const QString& text, int left, int top, int width, 
             const Style& style);
 
 /** The fitting rule of every label: a label whose font has a taller line than the label (a
- *  one-line heading) is centred vertically, so that its letters stay inside; any other text
- *  that does not fit is set a pixel smaller at a time, down to three quarters of the size, so
- *  that no word is cut off. */
+ *  one-line heading) is centred vertically, so that its letters stay inside; any text that
+ *  does not fit is set a pixel smaller at a time until it does, so that no word is cut off (the
+ *  tables' texts need three quarters of the size at the least, translations may need less). */
 void fit(QLabel* label);
 
 /** Whether the label's text fits inside its rectangle: for a heading taller than its line the

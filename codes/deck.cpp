@@ -163,9 +163,9 @@ QString meaning(const Item& item)
         for (std::string_view none : kNoMeaning)
             if (trimmed(text) == tableText(none))
                 return {};
-        return trimmed(text);
+        return flagMeaning(item.flag).trimmed();
     }
-    return tableText(twoflag::signalText(*item.signal)).trimmed();
+    return twoflag::signalMeaning(*item.signal);
 }
 
 QList<FlagIndex> flags(const Item& item)

@@ -3,7 +3,8 @@
 // its bitmap file, the name shown, its single-flag meaning (" " when there is none to show) and
 // its Morse pattern ("0" dah, "1" dit, first element first; " " when it has no Morse code).
 // Rows 0-9 are the numeral pennants, 10-35 the letters A-Z, 36-38 the substitutes and 39 the
-// code and answering pennant. The texts are used letter for letter.
+// code and answering pennant. The texts are used letter for letter; the meanings are shown in
+// the learner's language through flagMeaning(), the names are the same in every language.
 
 #include <QString>
 
@@ -28,46 +29,46 @@ inline constexpr int kFlagCount = 40;
 // clang-format off
 inline constexpr auto FlagTable = std::to_array<FlagRow>({
     // PictureName  DisplayName             Meaning                                                                                   Pattern
-    {"0",          "Numeral Zero",         "No special meaning.",                                                                    "00000"},
-    {"1",          "Numeral 1",            "No special meaning.",                                                                    "10000"},
-    {"2",          "Numeral 2",            "No special meaning.",                                                                    "11000"},
-    {"3",          "Numeral 3",            "No special meaning.",                                                                    "11100"},
-    {"4",          "Numeral 4",            "No special meaning.",                                                                    "11110"},
-    {"5",          "Numeral 5",            "No special meaning.",                                                                    "11111"},
-    {"6",          "Numeral 6",            "No special meaning.",                                                                    "01111"},
-    {"7",          "Numeral 7",            "No special meaning.",                                                                    "00111"},
-    {"8",          "Numeral 8",            "No special meaning.",                                                                    "00011"},
-    {"9",          "Numeral 9",            "No special meaning.",                                                                    "00001"},
-    {"alpha",      "A Alpha",              "I have a diver down; keep well clear at slow speed.",                                    "10"},
-    {"bravo",      "B Bravo",              "I am taking in, or discharging, or carrying dangerous goods.",                           "0111"},
-    {"charlie",    "C Charlie",            "Yes (affirmative or 'Significance of previous group should be read in affirmative').",   "0101"},
-    {"delta",      "D Delta",              "Keep clear of me; I am manoeuvring with difficulty.",                                    "011"},
-    {"echo",       "E Echo",               "I am altering my course to starboard.",                                                  "1"},
-    {"foxtrot",    "F Foxtrot",            "I am disabled; communicate with me.",                                                    "1101"},
-    {"golf",       "G Golf",               "I require a pilot (Fishing boat operating in close proximity: 'I am hauling nets').",    "001"},
-    {"hotel",      "H Hotel",              "I have a pilot on board.",                                                               "1111"},
-    {"india",      "I India",              "I am altering my course to port.",                                                       "11"},
-    {"juliett",    "J Juliett",            "I am on fire and have dangerous cargo on board: keep well clear of me.",                 "1000"},
-    {"kilo",       "K Kilo",               "I wish to communicate with you.",                                                        "010"},
-    {"lima",       "L Lima",               "You should stop your vessel immediately.",                                               "1011"},
-    {"mike",       "M Mike",               "My vessel is stopped and making no way through the water.",                              "00"},
-    {"novembr",    "N November",           "No (negative or 'Significance of previous group should be read in negative').",          "01"},
-    {"oscar",      "O Oscar",              "Man overboard.",                                                                         "000"},
-    {"papa",       "P Papa",               "In harbour: all aboard -- vessel is about to leave.",                                    "1001"},
-    {"quebec",     "Q Quebec",             "My vessel is healthy and I request free pratique.",                                      "0010"},
-    {"romeo",      "R Romeo",              "No single-letter meaning.",                                                              "101"},
-    {"sierra",     "S Sierra",             "I am operating astern propulsion.",                                                      "111"},
-    {"tango",      "T Tango",              "Keep clear of me; I am engaged in pair trawling.",                                       "0"},
-    {"uniform",    "U Uniform",            "You are running into danger.",                                                           "110"},
-    {"victor",     "V Victor",             "I require assistance.",                                                                  "1110"},
-    {"whiskeyo",   "W Whiskey",            "I require medical assistance.",                                                          "100"},
-    {"xrayo",      "X X-ray",              "Stop carrying out your intentions and watch for my signals.",                            "0110"},
-    {"yankeeo",    "Y Yankee",             "I am dragging my anchor.",                                                               "0100"},
-    {"zulu",       "Z Zulu",               "I require a tug.  By a fishing boat: 'I am shooting nets'.",                             "0011"},
+    {"0",          "Numeral Zero",         QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "00000"},
+    {"1",          "Numeral 1",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "10000"},
+    {"2",          "Numeral 2",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "11000"},
+    {"3",          "Numeral 3",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "11100"},
+    {"4",          "Numeral 4",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "11110"},
+    {"5",          "Numeral 5",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "11111"},
+    {"6",          "Numeral 6",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "01111"},
+    {"7",          "Numeral 7",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "00111"},
+    {"8",          "Numeral 8",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "00011"},
+    {"9",          "Numeral 9",            QT_TRANSLATE_NOOP("FlagTable", "No special meaning."),                                                                    "00001"},
+    {"alpha",      "A Alpha",              QT_TRANSLATE_NOOP("FlagTable", "I have a diver down; keep well clear at slow speed."),                                    "10"},
+    {"bravo",      "B Bravo",              QT_TRANSLATE_NOOP("FlagTable", "I am taking in, or discharging, or carrying dangerous goods."),                           "0111"},
+    {"charlie",    "C Charlie",            QT_TRANSLATE_NOOP("FlagTable", "Yes (affirmative or 'Significance of previous group should be read in affirmative')."),   "0101"},
+    {"delta",      "D Delta",              QT_TRANSLATE_NOOP("FlagTable", "Keep clear of me; I am manoeuvring with difficulty."),                                    "011"},
+    {"echo",       "E Echo",               QT_TRANSLATE_NOOP("FlagTable", "I am altering my course to starboard."),                                                  "1"},
+    {"foxtrot",    "F Foxtrot",            QT_TRANSLATE_NOOP("FlagTable", "I am disabled; communicate with me."),                                                    "1101"},
+    {"golf",       "G Golf",               QT_TRANSLATE_NOOP("FlagTable", "I require a pilot (Fishing boat operating in close proximity: 'I am hauling nets')."),    "001"},
+    {"hotel",      "H Hotel",              QT_TRANSLATE_NOOP("FlagTable", "I have a pilot on board."),                                                               "1111"},
+    {"india",      "I India",              QT_TRANSLATE_NOOP("FlagTable", "I am altering my course to port."),                                                       "11"},
+    {"juliett",    "J Juliett",            QT_TRANSLATE_NOOP("FlagTable", "I am on fire and have dangerous cargo on board: keep well clear of me."),                 "1000"},
+    {"kilo",       "K Kilo",               QT_TRANSLATE_NOOP("FlagTable", "I wish to communicate with you."),                                                        "010"},
+    {"lima",       "L Lima",               QT_TRANSLATE_NOOP("FlagTable", "You should stop your vessel immediately."),                                               "1011"},
+    {"mike",       "M Mike",               QT_TRANSLATE_NOOP("FlagTable", "My vessel is stopped and making no way through the water."),                              "00"},
+    {"novembr",    "N November",           QT_TRANSLATE_NOOP("FlagTable", "No (negative or 'Significance of previous group should be read in negative')."),          "01"},
+    {"oscar",      "O Oscar",              QT_TRANSLATE_NOOP("FlagTable", "Man overboard."),                                                                         "000"},
+    {"papa",       "P Papa",               QT_TRANSLATE_NOOP("FlagTable", "In harbour: all aboard -- vessel is about to leave."),                                    "1001"},
+    {"quebec",     "Q Quebec",             QT_TRANSLATE_NOOP("FlagTable", "My vessel is healthy and I request free pratique."),                                      "0010"},
+    {"romeo",      "R Romeo",              QT_TRANSLATE_NOOP("FlagTable", "No single-letter meaning."),                                                              "101"},
+    {"sierra",     "S Sierra",             QT_TRANSLATE_NOOP("FlagTable", "I am operating astern propulsion."),                                                      "111"},
+    {"tango",      "T Tango",              QT_TRANSLATE_NOOP("FlagTable", "Keep clear of me; I am engaged in pair trawling."),                                       "0"},
+    {"uniform",    "U Uniform",            QT_TRANSLATE_NOOP("FlagTable", "You are running into danger."),                                                           "110"},
+    {"victor",     "V Victor",             QT_TRANSLATE_NOOP("FlagTable", "I require assistance."),                                                                  "1110"},
+    {"whiskeyo",   "W Whiskey",            QT_TRANSLATE_NOOP("FlagTable", "I require medical assistance."),                                                          "100"},
+    {"xrayo",      "X X-ray",              QT_TRANSLATE_NOOP("FlagTable", "Stop carrying out your intentions and watch for my signals."),                            "0110"},
+    {"yankeeo",    "Y Yankee",             QT_TRANSLATE_NOOP("FlagTable", "I am dragging my anchor."),                                                               "0100"},
+    {"zulu",       "Z Zulu",               QT_TRANSLATE_NOOP("FlagTable", "I require a tug.  By a fishing boat: 'I am shooting nets'."),                             "0011"},
     {"1st_sub",    "First substitute",     " ",                                                                                      " "},
     {"2nd_sub",    "Second substitute",    " ",                                                                                      " "},
     {"3rd_sub",    "Third substitute",     " ",                                                                                      " "},
-    {"codeansr",   "Code and Answering",   "(Also full stop or decimal point.) ",                                                    " "},
+    {"codeansr",   "Code and Answering",   QT_TRANSLATE_NOOP("FlagTable", "(Also full stop or decimal point.) "),                                                    " "},
 });
 // clang-format on
 static_assert(FlagTable.size() == kFlagCount);
@@ -123,6 +124,9 @@ inline QString pictureFileName(FlagIndex index)
 {
     return tableText(FlagTable.at(std::size_t(index)).pictureName) + QStringLiteral(".bmp");
 }
+
+/** A flag's meaning in the learner's language, as the table gives it (" " for none). */
+QString flagMeaning(FlagIndex index);
 
 /** Spoken name for screen readers: "Flag B, Bravo", "Pennant 7", "First substitute". */
 QString flagDescription(FlagIndex index);

@@ -5,6 +5,8 @@
 
 #include "codes/catalogue.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -68,5 +70,11 @@ constexpr std::string_view signalText(const SignalRow& row)
     }
     return row.text;
 }
+
+/** A text of the catalogue (a label's or a button's) in the learner's language. */
+QString shownText(std::string_view text);
+
+/** The text of a signal without its leading "CODE: ", in the learner's language. */
+QString signalMeaning(const SignalRow& row);
 
 } // namespace twoflag

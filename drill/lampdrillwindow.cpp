@@ -419,7 +419,9 @@ void LampDrillWindow::start()
     m_awaiting = false;
     setRunning(true);
     m_answer->setFocus();
-    setStatus(tr("Watch the lamp: %n group(s) of three.", nullptr, m_session->count()));
+    const int groups = m_session->count();
+    setStatus(groups == 1 ? tr("Watch the lamp: one group of three.")
+                          : tr("Watch the lamp: %n groups of three.", nullptr, groups));
     m_next.start(wordGapMs());
 }
 

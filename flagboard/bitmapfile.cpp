@@ -1,6 +1,7 @@
 #include "flagboard/bitmapfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -161,21 +162,21 @@ BitmapRead readBitmap(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile()) {
         return {{},
-                info.exists() ? QStringLiteral("it is not a file")
-                              : QStringLiteral("it is missing")};
+                info.exists() ? QCoreApplication::translate("bitmapfile", "it is not a file")
+                              : QCoreApplication::translate("bitmapfile", "it is missing")};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
     if (file.size() > kMaxFileBytes)
-        return {{}, QStringLiteral("it is too large")};
+        return {{}, QCoreApplication::translate("bitmapfile", "it is too large")};
     return decodeBitmap(file.read(kMaxFileBytes));
 }
 
 BitmapRead decodeBitmap(QByteArrayView bytes)
 {
     if (cutShort(bytes))
-        return {{}, QStringLiteral("it is cut short")};
+        return {{}, QCoreApplication::translate("bitmapfile", "it is cut short")};
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -187,7 +188,7 @@ BitmapRead decodeBitmap(QByteArrayView bytes)
         result.image = QImage();
         result.problem = reader.errorString();
     } else if (result.image.isNull()) {
-        result.problem = QStringLiteral("it holds no picture");
+        result.problem = QCoreApplication::translate("bitmapfile", "it holds no picture");
     }
     return result;
 }

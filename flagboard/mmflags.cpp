@@ -120,9 +120,8 @@ MMFlags::~MMFlags() = default;
 
 void MMFlags::buildTitleAndThumbnails()
 {
-    labels::make(this, QStringLiteral("International Code of Signals"), kTitle.left, kTitle.top,
-                 kTitle.width, kTitle.height,
-                 {.points = 16.2, .bold = true, .colour = kTitleColour})
+    labels::make(this, tr("International Code of Signals"), kTitle.left, kTitle.top, kTitle.width,
+                 kTitle.height, {.points = 16.2, .bold = true, .colour = kTitleColour})
         ->setObjectName(QStringLiteral("Title"));
 
     for (FlagIndex i = 0; i < kFlagCount; ++i) {
@@ -152,8 +151,8 @@ void MMFlags::buildPresentation()
     FlagName = labels::make(this, {}, kFlagName.left, kFlagName.top, kFlagName.width,
                             kFlagName.height, nameStyle);
     FlagName->setObjectName(QStringLiteral("FlagName"));
-    labels::make(this, QStringLiteral("Special meanings"), kMeaningHeading.left,
-                 kMeaningHeading.top, kMeaningHeading.width, kMeaningHeading.height,
+    labels::make(this, tr("Special meanings"), kMeaningHeading.left, kMeaningHeading.top,
+                 kMeaningHeading.width, kMeaningHeading.height,
                  {.points = 9, .bold = true, .colour = kTitleColour})
         ->setObjectName(QStringLiteral("MeaningHeading"));
     SpecialMeaning = labels::make(
@@ -164,40 +163,39 @@ void MMFlags::buildPresentation()
     Morse = labels::make(this, {}, kMorse.left, kMorse.top, kMorse.width, kMorse.height,
                          {.points = 12, .bold = true, .italic = true, .colour = Qt::white});
     Morse->setObjectName(QStringLiteral("Morse"));
-    Morse->setAccessibleName(QStringLiteral("Morse code"));
+    Morse->setAccessibleName(tr("Morse code"));
 
     Flash = new ImageControl(this);
     Flash->setFit(ImageControl::Fit::Stretch);
     Flash->setGeometry(twips::rect(kFlash));
     Flash->setSvg(QStringLiteral(":/pictures/starburst.svg"));
-    Flash->setDescription(QStringLiteral("Lamp: play the Morse again"));
+    Flash->setDescription(tr("Lamp: play the Morse again"));
     Flash->hide();
     connect(Flash, &ImageControl::clicked, this, [this] { DoMorse(CurrentFlag); });
 }
 
 void MMFlags::buildButtons()
 {
-    ImageControl* help = makeButton(this, kHelpButton, QStringLiteral("Help"));
+    ImageControl* help = makeButton(this, kHelpButton, tr("Help"));
     help->setSvg(QStringLiteral(":/pictures/lifebuoy.svg"));
     connect(help, &ImageControl::clicked, this, [] { windows::open<ICSHelp>(); });
-    labels::make(this, QStringLiteral("Help"), kHelpCaption.left, kHelpCaption.top,
-                 kHelpCaption.width, kHelpCaption.height,
-                 {.points = 10.2, .bold = true, .background = kBackground})
+    labels::make(this, tr("Help"), kHelpCaption.left, kHelpCaption.top, kHelpCaption.width,
+                 kHelpCaption.height, {.points = 10.2, .bold = true, .background = kBackground})
         ->setObjectName(QStringLiteral("HelpCaption"));
 
-    ImageControl* twoFlag = makeButton(this, kTwoFlagButton, QStringLiteral("Two-flag signals"));
+    ImageControl* twoFlag = makeButton(this, kTwoFlagButton, tr("Two-flag signals"));
     twoFlag->setBorder(ImageControl::Border::Single);
     twoFlag->setGeometry(twips::rect(kTwoFlagButton));
     twoFlag->setFlag(kFlagK);
     connect(twoFlag, &ImageControl::clicked, this, [] { windows::open<ICS2>(); });
 
-    PlayMorse = makeButton(this, kPlayMorse, QStringLiteral("Play the Morse again"));
+    PlayMorse = makeButton(this, kPlayMorse, tr("Play the Morse again"));
     PlayMorse->setBorder(ImageControl::Border::Single);
     PlayMorse->setGeometry(twips::rect(kPlayMorse));
     PlayMorse->setSvg(QStringLiteral(":/pictures/morsekey.svg"));
     connect(PlayMorse, &ImageControl::clicked, this, &MMFlags::replayMorse);
 
-    ImageControl* exit = makeButton(this, kExitButton, QStringLiteral("Exit"));
+    ImageControl* exit = makeButton(this, kExitButton, tr("Exit"));
     exit->setFlag(kFlagP);
     connect(exit, &ImageControl::clicked, this, &MMFlags::endProgram);
     auto* outline = new SquareOutline(this);
@@ -207,7 +205,7 @@ void MMFlags::buildButtons()
     accessibility::setGraphic(outline, tr("A square around the exit button"));
     outline->raise();
 
-    ImageControl* about = makeButton(this, kAboutButton, QStringLiteral("About"));
+    ImageControl* about = makeButton(this, kAboutButton, tr("About"));
     about->setHandPointer(false);
     about->setSvg(QStringLiteral(":/pictures/boat.svg"));
     connect(about, &ImageControl::clicked, this, [] { windows::open<TarnwickSoft>(); });
@@ -247,7 +245,7 @@ void MMFlags::ShowFlag(FlagIndex index)
         m_sounder->clearText();
         loadBigFlag(index);
         FlagName->setFittedText(tableText(FlagTable[std::size_t(index)].displayName));
-        SpecialMeaning->setFittedText(tableText(FlagTable[std::size_t(index)].meaning));
+        SpecialMeaning->setFittedText(flagMeaning(index));
     };
     const auto finish = [this, index, thumb] {
         thumb->setBorder(ImageControl::Border::None);
@@ -270,8 +268,7 @@ void MMFlags::loadBigFlag(FlagIndex index)
         BigFlag->setDescription(flagDescription(index));
         return;
     }
-    const QString message =
-        QStringLiteral("The picture %1 could not be read: %2.").arg(path, read.problem);
+    const QString message = tr("The picture %1 could not be read: %2.").arg(path, read.problem);
     qWarning("pennolo: %s", qUtf8Printable(message));
     BigFlag->setMessage(message);
     BigFlag->setDescription(message);

@@ -8,23 +8,24 @@ namespace {
 
 using info::Ink;
 
-constexpr info::Frame kFrame{"Flags Help", ":/pictures/lifebuoy.svg", 372, 1392, 5772, 3216};
+constexpr info::Frame kFrame{
+    QT_TRANSLATE_NOOP("info", "Flags Help"), ":/pictures/lifebuoy.svg", 372, 1392, 5772, 3216};
 
 // clang-format off
 // name      left   top  width height  font             points bold  italic ink        centred text
 constexpr auto kLabels = std::to_array<info::LabelRow>({
     {"Label1",  960,  240, 4452,  372, "Eras Bold ITC",  16.2, true, false, Ink::Red,  false,
-     "Flag Help"},
+     QT_TRANSLATE_NOOP("info", "Flag Help")},
     {"Label2",  240,  960, 2412, 2172, "Arial",          10.2, true, false, Ink::Grey, false,
-     "Click on any small flag and a larger version along with its value, any special meanings "
+     QT_TRANSLATE_NOOP("info", "Click on any small flag and a larger version along with its value, any special meanings "
      "will show on the right of the window. The morse will repeat if you click on the button "
-     "showing the morse key."},
+     "showing the morse key.")},
     {"Label3", 3000,  960, 2532, 1812, "Arial",          10.2, true, false, Ink::Grey, false,
-     "Press a key on the keyboard for the reverse process (value to flag). Keys \",\", \".\" and "
+     QT_TRANSLATE_NOOP("info", "Press a key on the keyboard for the reverse process (value to flag). Keys \",\", \".\" and "
      "\"/\" bring up Substitutes 1, 2, and 3 respectively. \"#\" displays the Code and Answer "
-     "pennant."},
+     "pennant.")},
     {"Label4", 4440, 2880,  492,  252, "Arial",           7.8, true, false, Ink::Grey, false,
-     "Leave"},
+     QT_TRANSLATE_NOOP("info", "Leave")},
 });
 
 // x1    y1    x2    y2  width ink       style

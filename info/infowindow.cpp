@@ -36,7 +36,7 @@ InfoWindow::InfoWindow(const Frame& frame) : QWidget(nullptr)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(frame.caption));
+    setWindowTitle(QCoreApplication::translate("info", frame.caption));
     setWindowIcon(QIcon(QString::fromLatin1(frame.icon)));
     setGeometry(twips::rect(frame.left, frame.top, frame.width, frame.height));
     QPalette pal = palette();
@@ -59,8 +59,8 @@ void InfoWindow::addLabels(std::span<const LabelRow> rows, LabelBack back)
         style.background = back == LabelBack::Opaque ? system : QColor();
         // A heading whose line is taller than its label is centred vertically by the fitting.
         style.alignment = (row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-        QLabel* label = labels::make(this, QString::fromUtf8(row.text), row.left, row.top,
-                                     row.width, row.height, style);
+        QLabel* label = labels::make(this, QCoreApplication::translate("info", row.text), row.left,
+                                     row.top, row.width, row.height, style);
         label->setObjectName(QString::fromLatin1(row.name));
     }
 }

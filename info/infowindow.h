@@ -2,7 +2,8 @@
 // The frame shared by the help, About and legal-notice windows: a top-level window with a
 // caption, an icon, a white client area at a fixed place on the screen, labels and pictures from
 // the window's layout tables, straight lines painted on the background, and a close button that
-// hides the window and then discards it. Places and sizes are in twips.
+// hides the window and then discards it. Places and sizes are in twips. The texts of the tables
+// are shown in the learner's language (context "info"); the English ones letter for letter.
 
 #include <QWidget>
 

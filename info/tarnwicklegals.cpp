@@ -8,25 +8,29 @@ namespace {
 
 using info::Ink;
 
-constexpr info::Frame kFrame{
-    "Tarnwick Legal Matters", ":/pictures/warning.svg", 648, 1404, 5772, 4236};
+constexpr info::Frame kFrame{QT_TRANSLATE_NOOP("info", "Tarnwick Legal Matters"),
+                             ":/pictures/warning.svg",
+                             648,
+                             1404,
+                             5772,
+                             4236};
 
 // The terms in Label2 are those of the program's licence (MIT).
 // clang-format off
 // name      left   top  width height  font             points bold  italic ink        centred text
 constexpr auto kLabels = std::to_array<info::LabelRow>({
     {"Label1",  720,  240, 3132,  372, "Eras Bold ITC",  16.2, true, false, Ink::Red,  false,
-     "Please read this!"},
+     QT_TRANSLATE_NOOP("info", "Please read this!")},
     {"Label2",  360,  840, 2292, 3252, "Arial",          10.2, true, false, Ink::Grey, false,
-     "© 2026 Tarnwick Software. Pennolo is free software under the MIT License: anyone may "
+     QT_TRANSLATE_NOOP("info", "© 2026 Tarnwick Software. Pennolo is free software under the MIT License: anyone may "
      "use, copy, modify, publish, distribute and sell it, free of charge, provided this notice "
      "is kept in every copy. It comes as is, without warranty of any kind. The flag designs are "
-     "in the public domain."},
+     "in the public domain.")},
     {"Label3", 3120,  840, 2412,  972, "Arial",          10.2, true, false, Ink::Grey, false,
-     "No liability is accepted for either errors or for the misuse of this product."},
+     QT_TRANSLATE_NOOP("info", "No liability is accepted for either errors or for the misuse of this product.")},
     {"Label4", 3120, 1920, 2532, 1692, "Arial",          10.2, true, false, Ink::Grey, false,
-     "While all products are pre-screened for viruses, it is recommended that users carry out "
-     "further screening on their own PC before running the product."},
+     QT_TRANSLATE_NOOP("info", "While all products are pre-screened for viruses, it is recommended that users carry out "
+     "further screening on their own PC before running the product.")},
     {"Label5", 3120, 3720, 1452,  492, "Arial",           7.8, true, false, Ink::Grey, false,
      "© 2026 Tarnwick Software"},
 });

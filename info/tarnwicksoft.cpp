@@ -17,15 +17,15 @@ constexpr info::Frame kFrame{"Tarnwick Software", ":/pictures/boat.svg", 744, 17
 // name      left   top  width height  font             points bold  italic ink           centred text
 constexpr auto kLabels = std::to_array<info::LabelRow>({
     {"Label2", 3480,  240, 2052, 1692, "Arial",          10.2, true,  false, Ink::Grey,    false,
-     "I hope you are finding this product useful.  If so, a small donation will help me get the "
-     "boat on the water while I can still lift a winch handle..."},
+     QT_TRANSLATE_NOOP("info", "I hope you are finding this product useful.  If so, a small donation will help me get the "
+     "boat on the water while I can still lift a winch handle...")},
     {"Label3", 3480, 1920, 2052, 1212, "Arial",          10.2, true,  false, Ink::Grey,    false,
-     "A message to the e-mail address below will get you payment details and updates on new "
-     "programs."},
+     QT_TRANSLATE_NOOP("info", "A message to the e-mail address below will get you payment details and updates on new "
+     "programs.")},
     {"Label5",  240, 3000, 3012,  372, "Eras Bold ITC",  13.8, true,  false, Ink::Red,     true,
      "Pennolo Sea School"},
     {"Label6", 4200, 3120, 2172,  372, "Arial",          10.2, true,  true,  Ink::Grey,    false,
-     "Pennolo crew"},
+     QT_TRANSLATE_NOOP("info", "Pennolo crew")},
     {"Label8",  600, 3360, 2412,  252, "Arial",          10.2, false, false, Ink::Default, false,
      "© 2026 Tarnwick Software"},
     {"Label4", 2520, 3720, 2052,  372, "Arial",          10.2, false, false, Ink::Default, false,

@@ -1,5 +1,6 @@
 #include "practice/examwindow.h"
 
+#include "app/answerkeys.h"
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
 #include "learning/practicesettings.h"
@@ -121,7 +122,7 @@ QWidget* ExamWindow::buildSetupPage()
     m_limit->setObjectName(QStringLiteral("timeLimit"));
     m_limit->setAccessibleName(tr("Time limit"));
     for (int minutes : exam::kLimitsMinutes)
-        m_limit->addItem(minutes == 0 ? tr("Off") : tr("%1 minutes").arg(minutes), minutes);
+        m_limit->addItem(minutes == 0 ? tr("Off") : tr("%n minutes", nullptr, minutes), minutes);
     form->addRow(tr("&Time limit:"), m_limit);
     layout->addLayout(form);
 
@@ -276,7 +277,9 @@ void ExamWindow::refreshSetup()
     }
     for (exam::Set set : exam::kSets) {
         const qsizetype n = exam::setCards(set, last).size();
-        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), exam::setName(set));
+        m_set->addItem((n == 1 ? tr("%1 (one question)") : tr("%1 (%n questions)", nullptr, int(n)))
+                           .arg(exam::setTitle(set)),
+                       exam::setName(set));
     }
     m_set->addItem(
         tr("Substitutes: make and read hoists (%1 questions)").arg(hoistdrill::kExamQuestions),
@@ -447,10 +450,9 @@ void ExamWindow::showResult()
     const exam::Exam& e = *m_exam;
     m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(e.count()));
     m_score->setAccessibleName(m_score->text());
-    QString taken = tr("Time taken: %1").arg(minutesAndSeconds(e.takenMs(now())));
-    if (e.limitMs() > 0 && e.takenMs(now()) >= e.limitMs())
-        taken += tr(" (the time ran out)");
-    m_taken->setText(taken);
+    const bool ranOut = e.limitMs() > 0 && e.takenMs(now()) >= e.limitMs();
+    m_taken->setText((ranOut ? tr("Time taken: %1 (the time ran out)") : tr("Time taken: %1"))
+                         .arg(minutesAndSeconds(e.takenMs(now()))));
     const std::optional<exam::Set> set = exam::setFromName(e.name());
     const courses::CourseRow* course = exam::courseFromExamName(e.name());
     m_seedShown->setText(tr("%1 · seed %2: type it in to sit the same exam again.")
@@ -459,8 +461,10 @@ void ExamWindow::showResult()
                                            : e.name())
                              .arg(e.seed()));
     m_saveProblem->setVisible(m_unsaved > 0);
-    m_saveProblem->setText(
-        tr("%n answer(s) could not be saved. %1", nullptr, m_unsaved).arg(m_store.problem()));
+    m_saveProblem->setText((m_unsaved == 1
+                                ? tr("One answer could not be saved. %1")
+                                : tr("%n answers could not be saved. %1", nullptr, m_unsaved))
+                               .arg(m_store.problem()));
 
     const qreal ratio = devicePixelRatioF();
     auto icon = [ratio](const deck::Item& item) {
@@ -548,8 +552,8 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
     }
     if (m_pages->currentIndex() == QuestionPage &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        const int number = event->text().toInt();
-        if (event->text().size() == 1 && number >= 1 && number <= quiz::kChoiceCount) {
+        const int number = answerkeys::choiceNumber(*event, quiz::kChoiceCount);
+        if (number > 0) {
             answer(number - 1);
             return;
         }

@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 
 #include "app/accessibility.h"
+#include "app/answerkeys.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
@@ -271,11 +272,12 @@ void PracticeWindow::showQuestion()
     m_question = quiz::makeQuestion(card, learnt(card), m_random);
     m_answered = false;
 
-    m_header->setText(tr("Question %1 of %2 · %3")
+    // A card asked again after a wrong answer says so in its header.
+    m_header->setText((m_session->isRepeat() ? tr("Question %1 of %2 · %3 · again")
+                                             : tr("Question %1 of %2 · %3"))
                           .arg(m_session->number())
                           .arg(m_session->count())
-                          .arg(deck::directionTitle(card.direction)) +
-                      (m_session->isRepeat() ? tr(" · again") : QString()));
+                          .arg(deck::directionTitle(card.direction)));
     m_view->showQuestion(*m_question);
     m_feedback->hide();
     setFocus();
@@ -320,8 +322,8 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (m_question->mode == quiz::AnswerMode::Choices) {
-        const int number = event->text().toInt();
-        if (event->text().size() == 1 && number >= 1 && number <= m_question->choices.size()) {
+        const int number = answerkeys::choiceNumber(*event, int(m_question->choices.size()));
+        if (number > 0) {
             answer(m_question->choices[number - 1]);
             return;
         }
@@ -364,7 +366,8 @@ QString PracticeWindow::describe(const deck::Item& item) const
 {
     if (item.isFlag())
         return deck::name(item);
-    return QStringLiteral("%1: %2").arg(deck::name(item), deck::meaning(item));
+    return tr("%1: %2", "a signal's code and its meaning")
+        .arg(deck::name(item), deck::meaning(item));
 }
 
 void PracticeWindow::showFeedback(bool right, const deck::Item& given)
@@ -432,9 +435,9 @@ void PracticeWindow::endSession()
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
         const QString rightAnswer =
-            a.card.item.isFlag()
-                ? deck::name(a.card.item)
-                : QStringLiteral("%1: %2").arg(deck::name(a.card.item), deck::meaning(a.card.item));
+            a.card.item.isFlag() ? deck::name(a.card.item)
+                                 : tr("%1: %2", "a signal's code and its meaning")
+                                       .arg(deck::name(a.card.item), deck::meaning(a.card.item));
         auto* entry = new QListWidgetItem(
             tr("%1 — %2 (you answered %3)")
                 .arg(deck::directionTitle(a.card.direction), rightAnswer, a.given),

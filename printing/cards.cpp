@@ -104,7 +104,7 @@ void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)
 {
     const FlagRow& row = FlagTable.at(std::size_t(flag));
     const QRectF area = card.adjusted(kBackMargin, kBackMargin, -kBackMargin, -kBackMargin);
-    const QString meaning = tableText(row.meaning).trimmed();
+    const QString meaning = flagMeaning(flag).trimmed();
     const bool morse = hasMorse(row.pattern);
 
     // The Morse sits at the bottom: the dots and dashes, and their words beneath.
@@ -139,7 +139,7 @@ void paintSignalBack(QPainter& painter, const twoflag::SignalRow& row, const QRe
                  tableText(twoflag::signalCode(row)), font(headingFamily(), kCodePoints, true));
     const qreal top = area.top() + codeHeight + kGap;
     drawText(painter, QRectF(area.left(), top, area.width(), area.bottom() - top),
-             Qt::AlignCenter | Qt::TextWordWrap, tableText(twoflag::signalText(row)),
+             Qt::AlignCenter | Qt::TextWordWrap, twoflag::signalMeaning(row),
              font(textFamily(), kSignalTextPoints), kSmallestPoints);
 }
 

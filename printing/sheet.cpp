@@ -83,7 +83,7 @@ void paintEmergency(QPainter& painter, const twoflag::SignalRow& row, const QRec
     const qreal codeHeight = drawText(painter, text, Qt::AlignLeft | Qt::AlignTop, tableText(code),
                                       font(textFamily(), kCodePoints, true));
     drawText(painter, text.adjusted(0, codeHeight, 0, 0),
-             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tableText(twoflag::signalText(row)),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, twoflag::signalMeaning(row),
              font(textFamily(), kSignalPoints), kSmallestPoints);
 }
 

@@ -1,7 +1,7 @@
 #include "program/commandline.h"
 
-#include "codes/quoting.h"
 #include "codes/hoistrules.h"
+#include "codes/quoting.h"
 #include "drill/lampexam.h"
 
 #include <QCommandLineParser>
@@ -23,26 +23,39 @@ struct ModeOption
 };
 
 constexpr ModeOption kModeOptions[] = {
-    {Mode::Practice, "practice", nullptr, "Start with the practice window alone."},
-    {Mode::Progress, "progress", nullptr, "Start with the progress window alone."},
+    {Mode::Practice, "practice", nullptr,
+     QT_TRANSLATE_NOOP("commandline", "Start with the practice window alone.")},
+    {Mode::Progress, "progress", nullptr,
+     QT_TRANSLATE_NOOP("commandline", "Start with the progress window alone.")},
     {Mode::PrintCards, "print-cards", "FILE.pdf",
-     "Write printable flashcards to FILE.pdf and exit; needs no display."},
+     QT_TRANSLATE_NOOP("commandline",
+                       "Write printable flashcards to FILE.pdf and exit; needs no display.")},
     {Mode::PrintSheet, "print-sheet", "FILE.pdf",
-     "Write the one-page reference sheet to FILE.pdf and exit; needs no display."},
+     QT_TRANSLATE_NOOP("commandline", "Write the one-page reference sheet to FILE.pdf and exit; "
+                                      "needs no display.")},
     {Mode::ExportProgress, "export-progress", "DIR",
-     "Write the learner's cards and reviews as two CSV files into DIR and exit; needs no "
-     "display."},
+     QT_TRANSLATE_NOOP("commandline", "Write the learner's cards and reviews as two CSV files "
+                                      "into DIR and exit; needs no display.")},
     {Mode::Hoist, "hoist", "GROUP",
-     "Print the hoist of GROUP (letters, digits and '.' for the decimal point) of one set of "
-     "flags in the main window's keys, top first, and exit; needs no display."},
+     QT_TRANSLATE_NOOP(
+         "commandline",
+         "Print the hoist of GROUP (letters, digits and '.' for the decimal point) of one set of "
+         "flags in the main window's keys, top first, and exit; needs no display.")},
     {Mode::ReadHoist, "read-hoist", "KEYS",
-     "Print the group that the hoist typed as KEYS (the main window's keys, top first) reads, "
-     "and exit; needs no display."},
-    {Mode::Hoists, "hoists", nullptr, "Start with the Hoists window alone."},
+     QT_TRANSLATE_NOOP(
+         "commandline",
+         "Print the group that the hoist typed as KEYS (the main window's keys, top first) reads, "
+         "and exit; needs no display.")},
+    {Mode::Hoists, "hoists", nullptr,
+     QT_TRANSLATE_NOOP("commandline", "Start with the Hoists window alone.")},
     {Mode::PrintHoist, "print-hoist", "FILE.pdf",
-     "Write the hoist of the group given by --group to FILE.pdf and exit; needs no display."},
+     QT_TRANSLATE_NOOP(
+         "commandline",
+         "Write the hoist of the group given by --group to FILE.pdf and exit; needs no display.")},
     {Mode::LampExam, "lamp-exam", nullptr,
-     "Open the signal-lamp drill on the flashing-light exam, ready to start with Enter."},
+     QT_TRANSLATE_NOOP(
+         "commandline",
+         "Open the signal-lamp drill on the flashing-light exam, ready to start with Enter.")},
 };
 
 // What --hoist and --read-hoist print: the answer and exit 0, or the reason and exit 1.
@@ -68,6 +81,14 @@ bool isGroup(const QString& text)
 }
 
 } // namespace
+
+QString noDisplayMessage()
+{
+    return QCoreApplication::translate("commandline",
+                                       "pennolo: a display is needed to open a window (DISPLAY "
+                                       "or WAYLAND_DISPLAY is not set)") +
+           u'\n';
+}
 
 bool needsDisplay(Mode mode)
 {
@@ -136,8 +157,10 @@ Options parse(const QStringList& arguments)
     auto fail = [&options](const QString& message) {
         options.exit = true;
         options.exitCode = 2;
-        options.output = QStringLiteral("pennolo: %1\nTry 'pennolo --help' for more information.\n")
-                             .arg(message);
+        options.output =
+            QCoreApplication::translate("commandline",
+                                        "pennolo: %1\nTry 'pennolo --help' for more information.\n")
+                .arg(message);
         return options;
     };
     // What the user typed is quoted in errors cut to a readable length.
@@ -145,7 +168,8 @@ Options parse(const QStringList& arguments)
         return fail(quoting::readable(parser.errorText(), 2 * quoting::kReadableLength));
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         options.exit = true;
-        // The parser names the program from a running application, which there is none of yet.
+        // The parser names the program from a running application, which there may be none of
+        // yet; the one that reads a translated command line is named after the program.
         options.output = parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                    QCoreApplication::applicationName());
         return options;
@@ -157,7 +181,7 @@ Options parse(const QStringList& arguments)
         return options;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'")
+        return fail(QCoreApplication::translate("commandline", "unexpected argument '%1'")
                         .arg(quoting::readable(parser.positionalArguments().constFirst())));
 
     int chosen = 0;
@@ -170,20 +194,24 @@ Options parse(const QStringList& arguments)
             options.path = parser.value(modeOptions[i]);
     }
     if (chosen > 1)
-        return fail(QStringLiteral("choose one of --practice, --progress, --print-cards, "
-                                   "--print-sheet, --export-progress, --hoist, --read-hoist, "
-                                   "--hoists, --print-hoist and --lamp-exam"));
+        return fail(QCoreApplication::translate(
+            "commandline", "choose one of --practice, --progress, --print-cards, "
+                           "--print-sheet, --export-progress, --hoist, --read-hoist, "
+                           "--hoists, --print-hoist and --lamp-exam"));
     if (parser.isSet(group) != (options.mode == Mode::PrintHoist))
-        return fail(QStringLiteral("--print-hoist and --group go together"));
+        return fail(
+            QCoreApplication::translate("commandline", "--print-hoist and --group go together"));
     if (options.mode == Mode::PrintHoist) {
         options.group = parser.value(group).toUpper();
         if (!isGroup(options.group))
-            return fail(QStringLiteral("--group takes letters, digits and '.', not '%1'")
+            return fail(QCoreApplication::translate(
+                            "commandline", "--group takes letters, digits and '.', not '%1'")
                             .arg(quoting::readable(parser.value(group))));
     }
     if ((parser.isSet(lampWpm) || parser.isSet(lampSeed) || parser.isSet(lampSound)) &&
         options.mode != Mode::LampExam)
-        return fail(QStringLiteral("--wpm, --seed and --sound go with --lamp-exam"));
+        return fail(QCoreApplication::translate("commandline",
+                                                "--wpm, --seed and --sound go with --lamp-exam"));
     // A whole number in [low, high], or nothing.
     auto number = [&parser](const QCommandLineOption& option, int low,
                             int high) -> std::optional<int> {
@@ -194,33 +222,39 @@ Options parse(const QStringList& arguments)
     if (parser.isSet(lampWpm)) {
         const std::optional<int> wpm = number(lampWpm, drill::exam::kMinWpm, drill::exam::kMaxWpm);
         if (!wpm)
-            return fail(QStringLiteral("--wpm takes a speed from 4 to 8, not '%1'")
+            return fail(QCoreApplication::translate("commandline",
+                                                    "--wpm takes a speed from 4 to 8, not '%1'")
                             .arg(quoting::readable(parser.value(lampWpm))));
         options.lampWpm = *wpm;
     }
     if (parser.isSet(lampSeed)) {
         const std::optional<int> seed = number(lampSeed, 0, int(drill::exam::kMaxNumber));
         if (!seed)
-            return fail(QStringLiteral("--seed takes an exam number from 0 to 999999, not '%1'")
+            return fail(QCoreApplication::translate(
+                            "commandline", "--seed takes an exam number from 0 to 999999, not '%1'")
                             .arg(quoting::readable(parser.value(lampSeed))));
         options.lampSeed = *seed;
     }
     options.lampSound = parser.isSet(lampSound);
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
-        return fail(QStringLiteral("--cards and --paper go with --print-cards"));
+        return fail(QCoreApplication::translate("commandline",
+                                                "--cards and --paper go with --print-cards"));
     options.cards = parser.value(cards).toLower();
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))
-        return fail(QStringLiteral("--cards takes flags, signals or all, not '%1'")
+        return fail(QCoreApplication::translate("commandline",
+                                                "--cards takes flags, signals or all, not '%1'")
                         .arg(quoting::readable(parser.value(cards))));
     options.paper = parser.value(paper).toLower();
     if (!options.paper.isEmpty() && options.paper != QStringLiteral("a4") &&
         options.paper != QStringLiteral("letter"))
-        return fail(QStringLiteral("--paper takes a4 or letter, not '%1'")
-                        .arg(quoting::readable(parser.value(paper))));
+        return fail(
+            QCoreApplication::translate("commandline", "--paper takes a4 or letter, not '%1'")
+                .arg(quoting::readable(parser.value(paper))));
     if (options.mode == Mode::Hoist) {
         if (!isGroup(options.path))
-            return fail(QStringLiteral("--hoist takes letters, digits and '.', not '%1'")
+            return fail(QCoreApplication::translate(
+                            "commandline", "--hoist takes letters, digits and '.', not '%1'")
                             .arg(quoting::readable(options.path)));
         const hoists::Hoist hoist = hoists::make(options.path);
         return answer(hoist, hoist.keys());
@@ -229,8 +263,9 @@ Options parse(const QStringList& arguments)
         const hoists::Hoist hoist = hoists::readKeys(options.path);
         if (!hoist.ok() && (hoist.problem->kind == hoists::Problem::Kind::BadCharacter ||
                             hoist.problem->kind == hoists::Problem::Kind::Empty))
-            return fail(QStringLiteral("--read-hoist takes the main window's keys (a-z, 0-9, "
-                                       "',', '.', '/' and '#'), not '%1'")
+            return fail(QCoreApplication::translate(
+                            "commandline", "--read-hoist takes the main window's keys (a-z, 0-9, "
+                                           "',', '.', '/' and '#'), not '%1'")
                             .arg(quoting::readable(options.path)));
         return answer(hoist, hoist.group());
     }

@@ -40,6 +40,9 @@ struct Options
 /** Reads the arguments (the program's name first). */
 Options parse(const QStringList& arguments);
 
+/** The one line said when a window is asked for and there is no display to open it on. */
+QString noDisplayMessage();
+
 /** Whether the mode opens a window, and so needs a display. */
 bool needsDisplay(Mode mode);
 

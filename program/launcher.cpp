@@ -38,7 +38,9 @@ int exportProgress(const QString& dir)
 int written(bool ok, const QString& error)
 {
     if (!ok)
-        std::fputs(qUtf8Printable(QStringLiteral("pennolo: %1\n").arg(error)), stderr);
+        std::fputs(
+            qUtf8Printable(text(QT_TRANSLATE_NOOP("Launcher", "pennolo: %1")).arg(error) + u'\n'),
+            stderr);
     return ok ? 0 : 1;
 }
 

@@ -1,11 +1,14 @@
+#include "language/language.h"
 #include "program/commandline.h"
 #include "program/launcher.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -34,6 +37,19 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("pennolo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENNOLO_VERSION));
 
+    // The language is known before anything is said, the command line's help included.
+    // Translators work through a running application, and the windows' one needs a display:
+    // the command line is read in a plain one, which ends before any display is opened.
+    const QString code = language::resolve(language::chosen(QSettings()));
+    // Its name is the program's, as the help names it in English.
+    char coreName[] = "pennolo";
+    char* coreArgv[] = {coreName, nullptr};
+    int coreArgc = 1;
+    std::optional<QCoreApplication> core;
+    if (code != QStringLiteral("en")) {
+        core.emplace(coreArgc, coreArgv);
+        language::install(code);
+    }
     const commandline::Options options = commandline::parse(arguments(argc, argv));
     if (options.exit) {
         std::fputs(qUtf8Printable(options.output), options.exitCode == 0 ? stdout : stderr);
@@ -41,18 +57,18 @@ int main(int argc, char* argv[])
     }
     if (!haveDisplay()) {
         if (commandline::needsDisplay(options.mode)) {
-            std::fputs("pennolo: a display is needed to open a window (DISPLAY or "
-                       "WAYLAND_DISPLAY is not set)\n",
-                       stderr);
+            std::fputs(qUtf8Printable(commandline::noDisplayMessage()), stderr);
             return 1;
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    core.reset();
 
     // Reading the font configuration takes as long as connecting to the display: do both at once.
     std::thread fonts([] { FcInit(); });
     QApplication app(argc, argv);
     fonts.join();
+    language::install(code);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Pennolo"));
     return Launcher::run(options);
 }

@@ -95,13 +95,17 @@ void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
             lines << tr("%1: not practised yet").arg(title);
             continue;
         }
-        QString line = d.reviews == 1
-                           ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
-                           : tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
+        QString line =
+            d.reviews == 1
+                ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
+                : tr("%1: %n answers, %2 right", nullptr, d.reviews).arg(title).arg(d.right);
+        // Each addition takes the line so far whole, so that a language may order it its way.
         if (d.lastReview)
-            line += tr("; last %1").arg(when(*d.lastReview));
+            line = tr("%1; last %2", "a direction's answers; when last answered")
+                       .arg(line, when(*d.lastReview));
         if (d.answered)
-            line += tr("; next due %1").arg(when(d.due));
+            line = tr("%1; next due %2", "a direction's answers; when due next")
+                       .arg(line, when(d.due));
         lines << line;
     }
     m_details = lines.join(QLatin1Char('\n'));

@@ -4,9 +4,10 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libqt6sql6-sqlite libsqlite3-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2 poppler-utils
-    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libxdamage-dev libxtst-dev
+    xvfb xauth xdotool x11-utils x11-xserver-utils x11-xkb-utils imagemagick libxdamage-dev libxtst-dev
     pulseaudio pulseaudio-utils sox
     at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils

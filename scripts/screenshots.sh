@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots of every window that the README shows, into docs/.
+# Takes the screenshots of every window that the README shows, into docs/, and the main window
+# in French and in German.
 # Usage: scripts/screenshots.sh   (builds nothing: run ./run.sh or ./test.sh first)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -103,3 +104,16 @@ xdotool type --delay 120 l2330
 sleep 0.8
 shoot "$hoists" hoists.png
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
+# The main window (the home) in French and in German, as the system's language makes it.
+for lang in fr_FR de_DE; do
+    e2e_cleanup
+    XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d)
+    LANG=$lang.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+        start_pennolo "$program" "/tmp/pennolo-screenshots-$lang.log"
+    xdotool windowfocus --sync "$WID"
+    xdotool type --delay 100 b
+    sleep 2.5
+    shoot "$WID" "main-${lang%%_*}.png"
+    rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+done

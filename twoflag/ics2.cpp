@@ -6,6 +6,7 @@
 #include "app/labels.h"
 #include "app/twips.h"
 #include "codes/flagtable.h"
+#include "codes/signals.h"
 #include "pictures/flagart.h"
 
 #include <QFrame>
@@ -54,7 +55,7 @@ ICS2::ICS2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Pennolo Two-Flag Signals"));
+    setWindowTitle(tr("Pennolo Two-Flag Signals"));
     setWindowIcon(flagart::icon(flagForCodeChar('K')));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
@@ -87,8 +88,8 @@ void ICS2::buildIndex()
     titleStyle.colour = Qt::white;
     // Its font has a taller line than the title, so the fitting centres it vertically too.
     titleStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    labels::make(this, QStringLiteral("Useful Two-Flag Signals"), kTitle.left, kTitle.top,
-                 kTitle.width, kTitle.height, titleStyle)
+    labels::make(this, tr("Useful Two-Flag Signals"), kTitle.left, kTitle.top, kTitle.width,
+                 kTitle.height, titleStyle)
         ->setObjectName(QStringLiteral("Label1"));
 
     auto* close = new ImageControl(this);
@@ -123,7 +124,7 @@ void ICS2::buildIndex()
         const Place place = buttonPlace(panel);
         buttonStyle.alignment =
             (panel == Panel::EC ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
-        QLabel* button = labels::make(this, tableText(row.button), place.left, place.top,
+        QLabel* button = labels::make(this, shownText(row.button), place.left, place.top,
                                       place.width, place.height, buttonStyle);
         button->setObjectName(tableText(row.buttonLabel));
         const QString description =
@@ -164,7 +165,7 @@ void ICS2::buildPanels()
     for (const SignalRow& row : kCatalogue) {
         QFrame* frame = m_frames[std::size_t(row.panel)];
         style.points = row.points;
-        labels::make(frame, tableText(row.text), row.left, row.top, row.width, row.height, style)
+        labels::make(frame, shownText(row.text), row.left, row.top, row.width, row.height, style)
             ->setObjectName(tableText(row.label));
 
         const std::string_view code = hoistCode(row);

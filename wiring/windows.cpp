@@ -144,9 +144,9 @@ void Windows::openPractice()
                         return;
                     }
                 });
-        auto* hoists = new QPushButton(text("&Hoists…"));
+        auto* hoists = new QPushButton(text(QT_TRANSLATE_NOOP("Launcher", "&Hoists…")));
         hoists->setObjectName(QStringLiteral("hoists"));
-        hoists->setAccessibleName(text("Hoists and substitutes"));
+        hoists->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Hoists and substitutes")));
         connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
         m_practice->addStartButton(hoists);
         GuideWindow::addHelpKey(m_practice, QStringLiteral("home.html"));
@@ -269,13 +269,16 @@ void Windows::fillMenu(MMFlags& main)
         connect(action, &QAction::triggered, this, slot);
         menu->insertAction(first, action);
     };
-    add("P&ractice…", "practiceAction", [this] { openPractice(); });
-    add("Pro&gress…", "progressAction", [this] { openProgress(); });
-    add("Hoi&sts…", "hoistsAction", [this] { openHoists(); });
-    add("Hoist &drill…", "hoistDrillAction", [this] { openHoistDrill(); });
-    add("Print &flashcards…", "printCardsAction", [this] { openPrintCards(); });
-    add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(&main); });
-    add("&Guide", "guideAction", [] { GuideWindow::open(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "P&ractice…"), "practiceAction", [this] { openPractice(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "Pro&gress…"), "progressAction", [this] { openProgress(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "Hoi&sts…"), "hoistsAction", [this] { openHoists(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "Hoist &drill…"), "hoistDrillAction",
+        [this] { openHoistDrill(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "Print &flashcards…"), "printCardsAction",
+        [this] { openPrintCards(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "&Morse settings…"), "morseSettingsAction",
+        [this, &main] { openMorseSettings(&main); });
+    add(QT_TRANSLATE_NOOP("Launcher", "&Guide"), "guideAction", [] { GuideWindow::open(); });
 }
 
 void Windows::openMorseSettings(QWidget* parent)

@@ -1,0 +1,71 @@
+#include "language/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace language {
+
+QStringList codes()
+{
+    QStringList list;
+    for (std::string_view code : kLanguages)
+        list << QString::fromLatin1(code.data(), qsizetype(code.size()));
+    return list;
+}
+
+QString chosen(const QSettings& settings)
+{
+    // Qt writes the group "general" as [%General]; a [general] section written by hand is Qt's
+    // root group instead, so its key is looked for there too.
+    const QString key = QLatin1String(kSettingKey.data(), qsizetype(kSettingKey.size()));
+    QVariant value = settings.value(key);
+    if (!value.isValid())
+        value = settings.value(key.section(u'/', 1));
+    const QString code = value.toString().trimmed().toLower();
+    return codes().contains(code) ? code : QString();
+}
+
+QString resolve(const QString& choice, const QLocale& system)
+{
+    const QStringList offered = codes();
+    if (offered.contains(choice))
+        return choice;
+    // The UI languages follow LANGUAGE, LC_ALL, LC_MESSAGES and LANG, most wanted first.
+    for (const QString& name : system.uiLanguages()) {
+        const QString code = QLocale(name).name().section(u'_', 0, 0);
+        if (offered.contains(code))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+std::vector<std::unique_ptr<QTranslator>> load(const QString& code)
+{
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (code == QStringLiteral("en") || !codes().contains(code))
+        return translators;
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(QStringLiteral(":/i18n/pennolo_%1.qm").arg(code)))
+        translators.push_back(std::move(own));
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_%1").arg(code),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        translators.push_back(std::move(qt));
+    return translators;
+}
+
+int install(const QString& code)
+{
+    int installed = 0;
+    for (std::unique_ptr<QTranslator>& translator : load(code)) {
+        QTranslator* t = translator.release();
+        t->setParent(QCoreApplication::instance());
+        if (QCoreApplication::installTranslator(t))
+            ++installed;
+    }
+    return installed;
+}
+
+} // namespace language

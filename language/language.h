@@ -1,0 +1,46 @@
+#pragma once
+// The languages the program speaks and the translators that make it speak them. The language is
+// the learner's choice (setting general/language) or, when none is chosen, the system's. English
+// is the language of the source texts, so for it no translator is loaded at all.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QSettings;
+class QTranslator;
+
+namespace language {
+
+/** The setting that holds the chosen language: empty for the system's, else a code of kLanguages.
+ */
+inline constexpr std::string_view kSettingKey = "general/language";
+
+/** The languages offered, by their codes; English, the source texts' own, comes first. */
+inline constexpr std::string_view kLanguages[] = {"en", "fr", "es", "de"};
+
+/** The language codes of kLanguages, as strings. */
+QStringList codes();
+
+/** The language chosen in the settings: a code of kLanguages, or empty for the system's (a
+ *  value that is none of them counts as no choice). */
+QString chosen(const QSettings& settings);
+
+/** The language to speak for a choice: the choice itself, or for none the first of the
+ *  system's UI languages that is offered, else English. */
+QString resolve(const QString& choice, const QLocale& system = QLocale::system());
+
+/** The translators that make the program speak `code`: its own and Qt's (for the standard
+ *  buttons and the command line's own messages). None for English, nor for a code that has no
+ *  translation. Qt's is left out when the system has none for that language. */
+std::vector<std::unique_ptr<QTranslator>> load(const QString& code);
+
+/** Loads the translators for `code` and installs them in the running application, which owns
+ *  them from then on. Returns how many were installed. */
+int install(const QString& code);
+
+} // namespace language

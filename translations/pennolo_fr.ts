@@ -1,0 +1,2053 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ConfusionList</name>
+    <message>
+        <source>Flags most often mixed up</source>
+        <translation>Pavillons les plus souvent confondus</translation>
+    </message>
+    <message>
+        <source>Asked %1, answered %2, once</source>
+        <translation>Question %1, réponse %2, une fois</translation>
+    </message>
+    <message>
+        <source>Asked %1, answered %2, %3 times</source>
+        <translation>Question %1, réponse %2, %3 fois</translation>
+    </message>
+    <message>
+        <source>Nothing mixed up yet.</source>
+        <translation>Aucune confusion pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Asked: %1</source>
+        <translation>Question&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Answered: %1</source>
+        <translation>Réponse&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayChart</name>
+    <message>
+        <source>Answers per day over the last %1 days</source>
+        <translation>Réponses par jour sur les %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>%1 answers in all, %2 of them right; at most %3 on one day</source>
+        <translation>%1 réponses en tout, dont %2 justes&#xa0;; au plus %3 en un jour</translation>
+    </message>
+</context>
+<context>
+    <name>ExamWindow</name>
+    <message>
+        <source>Pennolo exam</source>
+        <translation>Pennolo – examen</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Every question of the set, in a random order, with nothing told until the end. Answers count towards your schedule.</source>
+        <translation>Toutes les questions de la série, dans un ordre aléatoire, sans rien dire avant la fin. Les réponses comptent pour votre programme de révision.</translation>
+    </message>
+    <message>
+        <source>Set of questions</source>
+        <translation>Série de questions</translation>
+    </message>
+    <message>
+        <source>&amp;Set:</source>
+        <translation>&amp;Série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>aléatoire</translation>
+    </message>
+    <message>
+        <source>Type the seed shown on an earlier result to sit the same exam again.</source>
+        <translation>Saisissez la graine affichée sur un résultat précédent pour repasser le même examen.</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Durée limite</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Time limit:</source>
+        <translation>&amp;Durée limite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Start exam</source>
+        <translation>&amp;Commencer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Start the exam</source>
+        <translation>Commencer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Finish now</source>
+        <translation>&amp;Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>Finish the exam now, leaving the rest unanswered</source>
+        <translation>Terminer l&apos;examen maintenant, sans répondre au reste</translation>
+    </message>
+    <message>
+        <source>Every question with your answer and the right one</source>
+        <translation>Chaque question avec votre réponse et la bonne</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Retake the missed ones</source>
+        <translation>&amp;Reprendre les questions manquées</translation>
+    </message>
+    <message>
+        <source>Retake the missed ones</source>
+        <translation>Reprendre les questions manquées</translation>
+    </message>
+    <message>
+        <source>&amp;New exam</source>
+        <translation>&amp;Nouvel examen</translation>
+    </message>
+    <message>
+        <source>Choose a new exam</source>
+        <translation>Choisir un nouvel examen</translation>
+    </message>
+    <message>
+        <source>Nothing was missed in the last exam.</source>
+        <translation>Rien n&apos;a été manqué au dernier examen.</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 · %3</source>
+        <translation>Question %1 sur %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Temps passé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 · seed %2: type it in to sit the same exam again.</source>
+        <translation>%1 · graine %2&#xa0;: saisissez-la pour repasser le même examen.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>Sans réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (one question)</source>
+        <translation>%1 (une question)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n questions)</source>
+        <translation>
+            <numerusform>%1 (%n question)</numerusform>
+            <numerusform>%1 (%n questions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time taken: %1 (the time ran out)</source>
+        <translation>Temps passé&#xa0;: %1 (le temps était écoulé)</translation>
+    </message>
+    <message>
+        <source>One answer could not be saved. %1</source>
+        <translation>Une réponse n&apos;a pas pu être enregistrée. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers could not be saved. %1</source>
+        <translation>
+            <numerusform>%n réponse n&apos;a pas pu être enregistrée. %1</numerusform>
+            <numerusform>%n réponses n&apos;ont pas pu être enregistrées. %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FlagPicture</name>
+    <message>
+        <source>No flag</source>
+        <translation>Aucun pavillon</translation>
+    </message>
+    <message>
+        <source>A picture of a flag</source>
+        <translation>L&apos;image d&apos;un pavillon</translation>
+    </message>
+    <message>
+        <source>A picture of a hoist of %1 flags</source>
+        <translation>L&apos;image d&apos;un groupe de %1 pavillons</translation>
+    </message>
+</context>
+<context>
+    <name>FlagTable</name>
+    <message>
+        <source>Numeral pennant %1</source>
+        <translation>Flamme numérique %1</translation>
+    </message>
+    <message>
+        <source>Flag %1, %2</source>
+        <translation>Pavillon %1, %2</translation>
+    </message>
+    <message>
+        <source>Code and answering pennant</source>
+        <translation>Flamme du Code et d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>No special meaning.</source>
+        <translation>Aucune signification particulière.</translation>
+    </message>
+    <message>
+        <source>I have a diver down; keep well clear at slow speed.</source>
+        <translation>J&apos;ai un plongeur en immersion&#xa0;; tenez-vous bien à l&apos;écart, à vitesse réduite.</translation>
+    </message>
+    <message>
+        <source>I am taking in, or discharging, or carrying dangerous goods.</source>
+        <translation>Je charge, je décharge ou je transporte des marchandises dangereuses.</translation>
+    </message>
+    <message>
+        <source>Yes (affirmative or &apos;Significance of previous group should be read in affirmative&apos;).</source>
+        <translation>Oui (affirmatif, ou «&#xa0;Le groupe précédent doit être compris à l&apos;affirmative&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Keep clear of me; I am manoeuvring with difficulty.</source>
+        <translation>Tenez-vous à l&apos;écart de moi&#xa0;; je manœuvre avec difficulté.</translation>
+    </message>
+    <message>
+        <source>I am altering my course to starboard.</source>
+        <translation>Je modifie ma route vers tribord.</translation>
+    </message>
+    <message>
+        <source>I am disabled; communicate with me.</source>
+        <translation>Je suis désemparé&#xa0;; communiquez avec moi.</translation>
+    </message>
+    <message>
+        <source>I require a pilot (Fishing boat operating in close proximity: &apos;I am hauling nets&apos;).</source>
+        <translation>J&apos;ai besoin d&apos;un pilote (bateau de pêche travaillant tout près&#xa0;: «&#xa0;Je relève mes filets&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>I have a pilot on board.</source>
+        <translation>J&apos;ai un pilote à bord.</translation>
+    </message>
+    <message>
+        <source>I am altering my course to port.</source>
+        <translation>Je modifie ma route vers bâbord.</translation>
+    </message>
+    <message>
+        <source>I am on fire and have dangerous cargo on board: keep well clear of me.</source>
+        <translation>J&apos;ai le feu à bord et une cargaison dangereuse&#xa0;: tenez-vous bien à l&apos;écart de moi.</translation>
+    </message>
+    <message>
+        <source>I wish to communicate with you.</source>
+        <translation>Je désire communiquer avec vous.</translation>
+    </message>
+    <message>
+        <source>You should stop your vessel immediately.</source>
+        <translation>Vous devriez stopper votre navire immédiatement.</translation>
+    </message>
+    <message>
+        <source>My vessel is stopped and making no way through the water.</source>
+        <translation>Mon navire est stoppé et n&apos;a pas d&apos;erre sur l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>No (negative or &apos;Significance of previous group should be read in negative&apos;).</source>
+        <translation>Non (négatif, ou «&#xa0;Le groupe précédent doit être compris à la négative&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Man overboard.</source>
+        <translation>Un homme à la mer.</translation>
+    </message>
+    <message>
+        <source>In harbour: all aboard -- vessel is about to leave.</source>
+        <translation>Au port&#xa0;: tout le monde à bord -- le navire va appareiller.</translation>
+    </message>
+    <message>
+        <source>My vessel is healthy and I request free pratique.</source>
+        <translation>Mon navire est sain et je demande la libre pratique.</translation>
+    </message>
+    <message>
+        <source>No single-letter meaning.</source>
+        <translation>Aucune signification en lettre isolée.</translation>
+    </message>
+    <message>
+        <source>I am operating astern propulsion.</source>
+        <translation>Je suis en marche arrière.</translation>
+    </message>
+    <message>
+        <source>Keep clear of me; I am engaged in pair trawling.</source>
+        <translation>Tenez-vous à l&apos;écart de moi&#xa0;; je chalute en bœuf.</translation>
+    </message>
+    <message>
+        <source>You are running into danger.</source>
+        <translation>Vous courez vers un danger.</translation>
+    </message>
+    <message>
+        <source>I require assistance.</source>
+        <translation>J&apos;ai besoin d&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>I require medical assistance.</source>
+        <translation>J&apos;ai besoin d&apos;assistance médicale.</translation>
+    </message>
+    <message>
+        <source>Stop carrying out your intentions and watch for my signals.</source>
+        <translation>Cessez d&apos;exécuter vos intentions et surveillez mes signaux.</translation>
+    </message>
+    <message>
+        <source>I am dragging my anchor.</source>
+        <translation>Je chasse sur mon ancre.</translation>
+    </message>
+    <message>
+        <source>I require a tug.  By a fishing boat: &apos;I am shooting nets&apos;.</source>
+        <translation>J&apos;ai besoin d&apos;un remorqueur. Par un bateau de pêche&#xa0;: «&#xa0;Je mets mes filets à l&apos;eau&#xa0;».</translation>
+    </message>
+    <message>
+        <source>(Also full stop or decimal point.) </source>
+        <translation>(Aussi point final ou virgule décimale.) </translation>
+    </message>
+</context>
+<context>
+    <name>ICS2</name>
+    <message>
+        <source>Pennolo emblem</source>
+        <translation>Emblème de Pennolo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Filet</translation>
+    </message>
+    <message>
+        <source>A line under the title</source>
+        <translation>Un trait sous le titre</translation>
+    </message>
+    <message>
+        <source>Show the emergency codes</source>
+        <translation>Afficher les codes d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Show signals beginning with %1</source>
+        <translation>Afficher les signaux commençant par %1</translation>
+    </message>
+    <message>
+        <source>Pennolo Two-Flag Signals</source>
+        <translation>Pennolo – Signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Useful Two-Flag Signals</source>
+        <translation>Signaux utiles à deux pavillons</translation>
+    </message>
+</context>
+<context>
+    <name>ICSHelp</name>
+    <message>
+        <source>Pennolo emblem</source>
+        <translation>Emblème de Pennolo</translation>
+    </message>
+</context>
+<context>
+    <name>LampDrillWindow</name>
+    <message>
+        <source>Pennolo signal-lamp drill</source>
+        <translation>Pennolo – exercice au projecteur</translation>
+    </message>
+    <message>
+        <source>Signal lamp</source>
+        <translation>Projecteur de signalisation</translation>
+    </message>
+    <message>
+        <source>Flashes the groups in Morse code</source>
+        <translation>Émet les groupes en code Morse par éclats</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose the drill and press Start.</source>
+        <translation>Choisissez l&apos;exercice et appuyez sur Commencer.</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Flashing-light exam</source>
+        <translation>Examen de signalisation lumineuse</translation>
+    </message>
+    <message>
+        <source>Practice (Morse settings)</source>
+        <translation>Entraînement (réglages Morse)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Speed in words a minute</source>
+        <translation>Vitesse en mots par minute</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> mots par minute</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Numerals</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Letters and numerals</source>
+        <translation>Lettres et chiffres</translation>
+    </message>
+    <message>
+        <source>C&amp;haracters:</source>
+        <translation>C&amp;aractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Light &amp;only, no sound</source>
+        <translation>&amp;Lumière seule, sans son</translation>
+    </message>
+    <message>
+        <source>Light only, no sound</source>
+        <translation>Lumière seule, sans son</translation>
+    </message>
+    <message>
+        <source>Groups in the drill</source>
+        <translation>Groupes de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Groups:</source>
+        <translation>&amp;Groupes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Start the drill</source>
+        <translation>Commencer l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop the drill</source>
+        <translation>Arrêter l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Drill status</source>
+        <translation>État de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Your reading:</source>
+        <translation>Votre lect&amp;ure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your reading of the group</source>
+        <translation>Votre lecture du groupe</translation>
+    </message>
+    <message>
+        <source>Result of the last group</source>
+        <translation>Résultat du dernier groupe</translation>
+    </message>
+    <message>
+        <source>This d&amp;rill:</source>
+        <translation>Cet e&amp;xercice&#xa0;:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Émis</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Saisi</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Groups of this drill</source>
+        <translation>Groupes de cet exercice</translation>
+    </message>
+    <message>
+        <source>Score of the drill</source>
+        <translation>Score de l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Last drills:</source>
+        <translation>&amp;Derniers exercices&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Most missed</source>
+        <translation>Les plus manqués</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Last drills</source>
+        <translation>Derniers exercices</translation>
+    </message>
+    <message>
+        <source>Drill stopped; it is not kept. Press Start for another.</source>
+        <translation>Exercice arrêté&#xa0;; il n&apos;est pas conservé. Appuyez sur Commencer pour un autre.</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2: watch the lamp.</source>
+        <translation>Groupe %1 sur %2&#xa0;: regardez le projecteur.</translation>
+    </message>
+    <message>
+        <source>Group %1 was interrupted by other Morse; it is sent again.</source>
+        <translation>Le groupe %1 a été interrompu par un autre Morse&#xa0;; il est émis de nouveau.</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2: type what you read and press Enter.</source>
+        <translation>Groupe %1 sur %2&#xa0;: saisissez ce que vous lisez et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Group %1 of %2: wait until the lamp has sent the whole group.</source>
+        <translation>Groupe %1 sur %2&#xa0;: attendez que le projecteur ait émis tout le groupe.</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sent %1   You typed %2   %3 right</source>
+        <translation>Émis %1   Saisi %2   %3 justes</translation>
+    </message>
+    <message>
+        <source>Group %1: sent %2, you typed %3, %4 right</source>
+        <translation>Groupe %1&#xa0;: émis %2, vous avez saisi %3, %4 justes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters right at %3 words a minute.</source>
+        <translation>%1 caractères justes sur %2 à %3 mots par minute.</translation>
+    </message>
+    <message>
+        <source>Most often missed: %1.</source>
+        <translation>Les plus souvent manqués&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The result could not be kept.</source>
+        <translation>Le résultat n&apos;a pas pu être conservé.</translation>
+    </message>
+    <message>
+        <source>The result is kept only until Pennolo ends.</source>
+        <translation>Le résultat n&apos;est conservé que jusqu&apos;à la fermeture de Pennolo.</translation>
+    </message>
+    <message>
+        <source>Drill over. Press Start for another.</source>
+        <translation>Exercice terminé. Appuyez sur Commencer pour un autre.</translation>
+    </message>
+    <message>
+        <source>%1 wpm</source>
+        <translation>%1 mots/min</translation>
+    </message>
+    <message>
+        <source>Light only</source>
+        <translation>Lumière seule</translation>
+    </message>
+    <message>
+        <source>Light and sound</source>
+        <translation>Lumière et son</translation>
+    </message>
+    <message>
+        <source>Watch the lamp: one group of three.</source>
+        <translation>Regardez le projecteur&#xa0;: un groupe de trois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watch the lamp: %n groups of three.</source>
+        <translation>
+            <numerusform>Regardez le projecteur&#xa0;: %n groupe de trois.</numerusform>
+            <numerusform>Regardez le projecteur&#xa0;: %n groupes de trois.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>&amp;Exam…</source>
+        <translation>&amp;Examen…</translation>
+    </message>
+    <message>
+        <source>Sit an exam</source>
+        <translation>Passer un examen</translation>
+    </message>
+    <message>
+        <source>Signal &amp;lamp…</source>
+        <translation>&amp;Projecteur…</translation>
+    </message>
+    <message>
+        <source>Signal-lamp drill</source>
+        <translation>Exercice au projecteur</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice…</source>
+        <translation>&amp;Entraînement…</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress…</source>
+        <translation>Pro&amp;grès…</translation>
+    </message>
+    <message>
+        <source>Print &amp;flashcards…</source>
+        <translation>Imprimer les &amp;cartes…</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>Réglages &amp;Morse…</translation>
+    </message>
+    <message>
+        <source>pennolo: %1</source>
+        <translation>pennolo&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MMFlags</name>
+    <message>
+        <source>The chosen flag</source>
+        <translation>Le pavillon choisi</translation>
+    </message>
+    <message>
+        <source>Exit button outline</source>
+        <translation>Contour du bouton Quitter</translation>
+    </message>
+    <message>
+        <source>A square around the exit button</source>
+        <translation>Un carré autour du bouton Quitter</translation>
+    </message>
+    <message>
+        <source>Pennolo menu</source>
+        <translation>Menu de Pennolo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Two-flag signals</source>
+        <translation>Signaux à &amp;deux pavillons</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Morse again</source>
+        <translation>&amp;Rejouer le Morse</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>International Code of Signals</source>
+        <translation>Code international de signaux</translation>
+    </message>
+    <message>
+        <source>Special meanings</source>
+        <translation>Significations particulières</translation>
+    </message>
+    <message>
+        <source>Morse code</source>
+        <translation>Code Morse</translation>
+    </message>
+    <message>
+        <source>Lamp: play the Morse again</source>
+        <translation>Projecteur&#xa0;: rejouer le Morse</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Play the Morse again</source>
+        <translation>Rejouer le Morse</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read: %2.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MasteryCell</name>
+    <message>
+        <source>Signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>%1: %2% likely to be recalled</source>
+        <translation>%1&#xa0;: %2&#xa0;% de chances d&apos;être retrouvé</translation>
+    </message>
+    <message>
+        <source>%1: not practised yet</source>
+        <translation>%1&#xa0;: pas encore travaillé</translation>
+    </message>
+    <message>
+        <source>%1: 1 answer, %2 right</source>
+        <translation>%1&#xa0;: 1 réponse, %2 juste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n answers, %2 right</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n réponse, %2 juste</numerusform>
+            <numerusform>%1&#xa0;: %n réponses, %2 justes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; last %2</source>
+        <comment>a direction&apos;s answers; when last answered</comment>
+        <translation>%1&#xa0;; dernière réponse %2</translation>
+    </message>
+    <message>
+        <source>%1; next due %2</source>
+        <comment>a direction&apos;s answers; when due next</comment>
+        <translation>%1&#xa0;; prochaine révision %2</translation>
+    </message>
+</context>
+<context>
+    <name>MasteryLegend</name>
+    <message>
+        <source>not practised</source>
+        <translation>pas travaillé</translation>
+    </message>
+    <message>
+        <source>Legend: likely to be recalled, from red for %1 to green for %2; grey for %3</source>
+        <translation>Légende&#xa0;: chances d&apos;être retrouvé, du rouge pour %1 au vert pour %2&#xa0;; gris pour %3</translation>
+    </message>
+</context>
+<context>
+    <name>MorseSettingsDialog</name>
+    <message>
+        <source>Morse settings</source>
+        <translation>Réglages Morse</translation>
+    </message>
+    <message>
+        <source>Play as &amp;recorded</source>
+        <translation>Jouer tel qu&apos;&amp;enregistré</translation>
+    </message>
+    <message>
+        <source>Play as recorded</source>
+        <translation>Jouer tel qu&apos;enregistré</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own sound files at their own speed and pitch</source>
+        <translation>Les fichiers sonores du programme, à leur propre vitesse et hauteur</translation>
+    </message>
+    <message>
+        <source>Character speed</source>
+        <translation>Vitesse des caractères</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> mots par minute</translation>
+    </message>
+    <message>
+        <source>Effective speed</source>
+        <translation>Vitesse effective</translation>
+    </message>
+    <message>
+        <source>Below the character speed, the gaps between characters and words grow</source>
+        <translation>En dessous de la vitesse des caractères, les intervalles entre caractères et entre mots s&apos;allongent</translation>
+    </message>
+    <message>
+        <source>Tone pitch</source>
+        <translation>Hauteur du son</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume in percent</source>
+        <translation>Volume en pour cent</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>Ess&amp;ayer</translation>
+    </message>
+    <message>
+        <source>Test: play PARIS</source>
+        <translation>Essai&#xa0;: jouer PARIS</translation>
+    </message>
+    <message>
+        <source>Plays &quot;PARIS&quot; at these settings</source>
+        <translation>Joue «&#xa0;PARIS&#xa0;» avec ces réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Character speed:</source>
+        <translation>Vitesse des &amp;caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Effective speed:</source>
+        <translation>Vitesse e&amp;ffective&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>&amp;Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dialog buttons</source>
+        <translation>Boutons de la boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Pennolo practice</source>
+        <translation>Pennolo – entraînement</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>What is due</source>
+        <translation>Ce qui est à revoir</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Start practice</source>
+        <translation>Commencer l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Lights while the Morse code sounds</source>
+        <translation>S&apos;allume pendant que le code Morse retentit</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Missed:</source>
+        <translation>&amp;Manquées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Missed questions and their right answers</source>
+        <translation>Questions manquées et leurs bonnes réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the missed ones again</source>
+        <translation>&amp;Retravailler les questions manquées</translation>
+    </message>
+    <message>
+        <source>Practise the missed ones again</source>
+        <translation>Retravailler les questions manquées</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress…</source>
+        <translation>Pro&amp;grès…</translation>
+    </message>
+    <message>
+        <source>Show progress</source>
+        <translation>Afficher les progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Back to the start page</source>
+        <translation>Retour à la page de départ</translation>
+    </message>
+    <message>
+        <source>Nothing to practise now. The next card is due %1.</source>
+        <translation>Rien à travailler pour l&apos;instant. La prochaine carte est à revoir %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to practise now: no new card is left for today.</source>
+        <translation>Rien à travailler pour l&apos;instant&#xa0;: il ne reste aucune nouvelle carte pour aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Cards due now: %1
+New cards left today: %2</source>
+        <translation>Cartes à revoir maintenant&#xa0;: %1
+Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Next card due: %1</source>
+        <translation>Prochaine carte à revoir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 · %3</source>
+        <translation>Question %1 sur %2 · %3</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message>
+        <source>You answered: %1</source>
+        <translation>Votre réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>La réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The right answer: %1</source>
+        <translation>La bonne réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (you answered %3)</source>
+        <translation>%1 — %2 (votre réponse&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>Nothing missed.</source>
+        <translation>Rien de manqué.</translation>
+    </message>
+    <message>
+        <source>Cards due by the end of tomorrow: %1</source>
+        <translation>Cartes à revoir d&apos;ici la fin de demain&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2 · %3 · again</source>
+        <translation>Question %1 sur %2 · %3 · de nouveau</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a signal&apos;s code and its meaning</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCardsDialog</name>
+    <message>
+        <source>Print Flashcards</source>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Print flashcards</source>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Cards to print</source>
+        <translation>Cartes à imprimer</translation>
+    </message>
+    <message>
+        <source>The forty flags and pennants</source>
+        <translation>Les quarante pavillons et flammes</translation>
+    </message>
+    <message>
+        <source>The %1 two-flag signals</source>
+        <translation>Les %1 signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Both flags and signals</source>
+        <translation>Pavillons et signaux</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Cards per page</source>
+        <translation>Cartes par page</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cards per &amp;page:</source>
+        <translation>Cartes par pa&amp;ge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fronts come on odd pages and backs on even pages: print on both sides, flipping on the long edge, and cut along the marks.</source>
+        <translation>Les recto sont sur les pages impaires et les verso sur les pages paires&#xa0;: imprimez en recto verso, retournement sur le bord long, puis découpez le long des repères.</translation>
+    </message>
+    <message>
+        <source>How to print</source>
+        <translation>Comment imprimer</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save Flashcards as PDF</source>
+        <translation>Enregistrer les cartes en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>pennolo-flashcards.pdf</source>
+        <translation>pennolo-cartes.pdf</translation>
+    </message>
+    <message>
+        <source>The flashcards could not be sent to the printer %1.</source>
+        <translation>Les cartes n&apos;ont pas pu être envoyées à l&apos;imprimante %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Pennolo progress</source>
+        <translation>Pennolo – progrès</translation>
+    </message>
+    <message>
+        <source>Details of the flag under the mouse or the focus</source>
+        <translation>Détails du pavillon sous la souris ou sous le focus</translation>
+    </message>
+    <message>
+        <source>Point at a flag or move to it with the arrow keys to see its figures; click it or press Enter to see it in the main window.</source>
+        <translation>Pointez un pavillon ou allez-y avec les flèches pour voir ses chiffres&#xa0;; cliquez dessus ou appuyez sur Entrée pour le voir dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>&amp;Export progress…</source>
+        <translation>&amp;Exporter les progrès…</translation>
+    </message>
+    <message>
+        <source>Export progress as CSV files</source>
+        <translation>Exporter les progrès en fichiers CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Reset progress…</source>
+        <translation>&amp;Réinitialiser les progrès…</translation>
+    </message>
+    <message>
+        <source>Reset progress</source>
+        <translation>Réinitialiser les progrès</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Pavillons</translation>
+    </message>
+    <message>
+        <source>Flags, by how likely they are to be recalled</source>
+        <translation>Pavillons, selon leurs chances d&apos;être retrouvés</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Two-flag signals, by how likely they are to be recalled</source>
+        <translation>Signaux à deux pavillons, selon leurs chances d&apos;être retrouvés</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Due now:</source>
+        <translation>À revoir maintenant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Due by the end of tomorrow:</source>
+        <translation>À revoir d&apos;ici la fin de demain&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Due within seven days:</source>
+        <translation>À revoir dans les sept jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Learnt:</source>
+        <translation>Apprises&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right answers in the last %1 days</source>
+        <translation>Bonnes réponses des %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>Most often mixed up</source>
+        <translation>Les plus souvent confondus</translation>
+    </message>
+    <message>
+        <source>&amp;Practise these flags</source>
+        <translation>&amp;Travailler ces pavillons</translation>
+    </message>
+    <message>
+        <source>Practise the flags most often mixed up</source>
+        <translation>Travailler les pavillons les plus souvent confondus</translation>
+    </message>
+    <message>
+        <source>Signal-lamp drills</source>
+        <translation>Exercices au projecteur</translation>
+    </message>
+    <message>
+        <source>The last signal-lamp drills</source>
+        <translation>Les derniers exercices au projecteur</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cards</source>
+        <translation>%1 cartes sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%)</source>
+        <translation>%1&#xa0;: %2 sur %3 justes (%4&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Aucune réponse pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right at %4 wpm, %5</source>
+        <translation>%1&#xa0;: %2 sur %3 justes à %4 mots/min, %5</translation>
+    </message>
+    <message>
+        <source>light only</source>
+        <translation>lumière seule</translation>
+    </message>
+    <message>
+        <source>light and sound</source>
+        <translation>lumière et son</translation>
+    </message>
+    <message>
+        <source>No drills yet.</source>
+        <translation>Aucun exercice pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Export progress to a folder</source>
+        <translation>Exporter les progrès dans un dossier</translation>
+    </message>
+    <message>
+        <source>Progress exported</source>
+        <translation>Progrès exportés</translation>
+    </message>
+    <message>
+        <source>cards.csv and reviews.csv are in %1.</source>
+        <translation>cards.csv et reviews.csv sont dans %1.</translation>
+    </message>
+    <message>
+        <source>Progress not exported</source>
+        <translation>Progrès non exportés</translation>
+    </message>
+    <message>
+        <source>Start afresh, as if no flag had ever been practised? The old progress file is kept beside the new one.</source>
+        <translation>Repartir de zéro, comme si aucun pavillon n&apos;avait jamais été travaillé&#xa0;? L&apos;ancien fichier de progrès est conservé à côté du nouveau.</translation>
+    </message>
+    <message>
+        <source>Progress not reset</source>
+        <translation>Progrès non réinitialisés</translation>
+    </message>
+    <message>
+        <source>There was no progress file to keep.</source>
+        <translation>Il n&apos;y avait aucun fichier de progrès à conserver.</translation>
+    </message>
+    <message>
+        <source>The old progress is kept in %1.</source>
+        <translation>Les anciens progrès sont conservés dans %1.</translation>
+    </message>
+    <message>
+        <source>Progress reset</source>
+        <translation>Progrès réinitialisés</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. %1</source>
+        <translation>Les progrès repartent de zéro. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right at %4 wpm, %5; most missed %6</source>
+        <translation>%1&#xa0;: %2 sur %3 justes à %4 mots/min, %5&#xa0;; les plus manqués&#xa0;: %6</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionView</name>
+    <message>
+        <source>The flags asked about</source>
+        <translation>Les pavillons de la question</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Signal lamp</source>
+        <translation>Projecteur de signalisation</translation>
+    </message>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Play the Morse again</source>
+        <translation>Rejouer le Morse</translation>
+    </message>
+    <message>
+        <source>Type the flag&apos;s key: a letter, a digit, or , . / for the substitutes and # for the code pennant.</source>
+        <translation>Tapez la touche du pavillon&#xa0;: une lettre, un chiffre, ou , . / pour les substituts et # pour la flamme du Code.</translation>
+    </message>
+    <message>
+        <source>What is this flag called?</source>
+        <translation>Comment s&apos;appelle ce pavillon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which flag is this?</source>
+        <translation>Quel est ce pavillon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What does this flag mean when it is flown alone?</source>
+        <translation>Que signifie ce pavillon hissé seul&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which flag, flown alone, means this?</source>
+        <translation>Quel pavillon, hissé seul, signifie ceci&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which flag has this Morse code?</source>
+        <translation>Quel pavillon a ce code Morse&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What does this hoist signal?</source>
+        <translation>Que signale ce groupe de pavillons&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which hoist signals this?</source>
+        <translation>Quel groupe de pavillons signale ceci&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Choice %1</source>
+        <translation>Choix %1</translation>
+    </message>
+    <message>
+        <source>Choice %1: %2</source>
+        <translation>Choix %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Right answer, %1</source>
+        <translation>Bonne réponse, %1</translation>
+    </message>
+    <message>
+        <source>Your answer, %1</source>
+        <translation>Votre réponse, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TarnwickLegals</name>
+    <message>
+        <source>Pennolo emblem</source>
+        <translation>Emblème de Pennolo</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Pavillon national</translation>
+    </message>
+</context>
+<context>
+    <name>TarnwickSoft</name>
+    <message>
+        <source>Tarnwick Software emblem</source>
+        <translation>Emblème de Tarnwick Software</translation>
+    </message>
+    <message>
+        <source>Legal notice</source>
+        <translation>Mentions légales</translation>
+    </message>
+</context>
+<context>
+    <name>accessibility</name>
+    <message>
+        <source>A flag</source>
+        <translation>Un pavillon</translation>
+    </message>
+    <message>
+        <source>A picture</source>
+        <translation>Une image</translation>
+    </message>
+</context>
+<context>
+    <name>bitmapfile</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>il est absent</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>il ne contient aucune image</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Start with the practice window alone.</source>
+        <translation>Démarrer avec la seule fenêtre d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Start with the progress window alone.</source>
+        <translation>Démarrer avec la seule fenêtre des progrès.</translation>
+    </message>
+    <message>
+        <source>Write printable flashcards to FILE.pdf and exit; needs no display.</source>
+        <translation>Écrire des cartes imprimables dans FILE.pdf et quitter&#xa0;; aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Write the one-page reference sheet to FILE.pdf and exit; needs no display.</source>
+        <translation>Écrire l&apos;aide-mémoire d&apos;une page dans FILE.pdf et quitter&#xa0;; aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Write the learner&apos;s cards and reviews as two CSV files into DIR and exit; needs no display.</source>
+        <translation>Écrire les cartes et les révisions de l&apos;apprenant en deux fichiers CSV dans DIR et quitter&#xa0;; aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>pennolo: a display is needed to open a window (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>pennolo&#xa0;: il faut un affichage pour ouvrir une fenêtre (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)</translation>
+    </message>
+    <message>
+        <source>Learn the signal flags of the International Code of Signals: their pictures, names, meanings and Morse code.</source>
+        <translation>Apprendre les pavillons du Code international de signaux&#xa0;: leur aspect, leur nom, leur signification et leur code Morse.</translation>
+    </message>
+    <message>
+        <source>With --print-cards: which cards, flags, signals or all (the default).</source>
+        <translation>Avec --print-cards&#xa0;: quelles cartes, flags (pavillons), signals (signaux) ou all (toutes, par défaut).</translation>
+    </message>
+    <message>
+        <source>With --print-cards: the paper, a4 or letter (the default is the locale&apos;s).</source>
+        <translation>Avec --print-cards&#xa0;: le papier, a4 ou letter (par défaut, celui de la langue du système).</translation>
+    </message>
+    <message>
+        <source>pennolo: %1
+Try &apos;pennolo --help&apos; for more information.
+</source>
+        <translation>pennolo&#xa0;: %1
+Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet and --export-progress</source>
+        <translation>choisissez une seule option parmi --practice, --progress, --print-cards, --print-sheet et --export-progress</translation>
+    </message>
+    <message>
+        <source>--cards and --paper go with --print-cards</source>
+        <translation>--cards et --paper s&apos;emploient avec --print-cards</translation>
+    </message>
+    <message>
+        <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
+        <translation>--cards accepte flags, signals ou all, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;</source>
+        <translation>--paper accepte a4 ou letter, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>deck</name>
+    <message>
+        <source>Flag to name</source>
+        <translation>Du pavillon au nom</translation>
+    </message>
+    <message>
+        <source>Name to flag</source>
+        <translation>Du nom au pavillon</translation>
+    </message>
+    <message>
+        <source>Flag to meaning</source>
+        <translation>Du pavillon à la signification</translation>
+    </message>
+    <message>
+        <source>Meaning to flag</source>
+        <translation>De la signification au pavillon</translation>
+    </message>
+    <message>
+        <source>Morse to flag</source>
+        <translation>Du Morse au pavillon</translation>
+    </message>
+    <message>
+        <source>Hoist to signal</source>
+        <translation>Du groupe au signal</translation>
+    </message>
+    <message>
+        <source>Signal to hoist</source>
+        <translation>Du signal au groupe</translation>
+    </message>
+</context>
+<context>
+    <name>exam</name>
+    <message>
+        <source>All forty flags by name</source>
+        <translation>Les quarante pavillons par leur nom</translation>
+    </message>
+    <message>
+        <source>Single-flag meanings</source>
+        <translation>Significations des pavillons seuls</translation>
+    </message>
+    <message>
+        <source>Numeral pennants and substitutes</source>
+        <translation>Flammes numériques et substituts</translation>
+    </message>
+    <message>
+        <source>Emergency signals</source>
+        <translation>Signaux d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>All two-flag signals</source>
+        <translation>Tous les signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Morse code of the flags</source>
+        <translation>Code Morse des pavillons</translation>
+    </message>
+    <message>
+        <source>Missed last time</source>
+        <translation>Manquées la dernière fois</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>Flags Help</source>
+        <translation>Aide des pavillons</translation>
+    </message>
+    <message>
+        <source>Flag Help</source>
+        <translation>Aide des pavillons</translation>
+    </message>
+    <message>
+        <source>Click on any small flag and a larger version along with its value, any special meanings will show on the right of the window. The morse will repeat if you click on the button showing the morse key.</source>
+        <translation>Cliquez sur un petit pavillon&#xa0;: il s&apos;affiche en grand à droite de la fenêtre, avec sa valeur et ses significations particulières. Le Morse se répète si vous cliquez sur le bouton du manipulateur.</translation>
+    </message>
+    <message>
+        <source>Press a key on the keyboard for the reverse process (value to flag). Keys &quot;,&quot;, &quot;.&quot; and &quot;/&quot; bring up Substitutes 1, 2, and 3 respectively. &quot;#&quot; displays the Code and Answer pennant.</source>
+        <translation>Appuyez sur une touche du clavier pour l&apos;inverse (de la valeur au pavillon). Les touches «&#xa0;,&#xa0;», «&#xa0;.&#xa0;» et «&#xa0;/&#xa0;» affichent les substituts 1, 2 et 3. «&#xa0;#&#xa0;» affiche la flamme du Code et d&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Tarnwick Legal Matters</source>
+        <translation>Tarnwick – mentions légales</translation>
+    </message>
+    <message>
+        <source>Please read this!</source>
+        <translation>À lire, s&apos;il vous plaît&#xa0;!</translation>
+    </message>
+    <message>
+        <source>© 2026 Tarnwick Software. Pennolo is free software under the MIT License: anyone may use, copy, modify, publish, distribute and sell it, free of charge, provided this notice is kept in every copy. It comes as is, without warranty of any kind. The flag designs are in the public domain.</source>
+        <translation>© 2026 Tarnwick Software. Pennolo est un logiciel libre sous licence MIT&#xa0;: chacun peut l&apos;utiliser, le copier, le modifier, le publier, le distribuer et le vendre, gratuitement, à condition de garder cet avis dans chaque copie. Il est fourni tel quel, sans garantie d&apos;aucune sorte. Les dessins des pavillons sont dans le domaine public.</translation>
+    </message>
+    <message>
+        <source>No liability is accepted for either errors or for the misuse of this product.</source>
+        <translation>Aucune responsabilité n&apos;est acceptée pour les erreurs ni pour le mauvais usage de ce produit.</translation>
+    </message>
+    <message>
+        <source>While all products are pre-screened for viruses, it is recommended that users carry out further screening on their own PC before running the product.</source>
+        <translation>Tous nos produits sont contrôlés contre les virus, mais il est conseillé de les contrôler aussi sur votre propre ordinateur avant de les lancer.</translation>
+    </message>
+    <message>
+        <source>I hope you are finding this product useful.  If so, a small donation will help me get the boat on the water while I can still lift a winch handle...</source>
+        <translation>J&apos;espère que ce produit vous est utile. Si c&apos;est le cas, un petit don m&apos;aidera à mettre le bateau à l&apos;eau tant que je peux encore soulever une manivelle de winch...</translation>
+    </message>
+    <message>
+        <source>A message to the e-mail address below will get you payment details and updates on new programs.</source>
+        <translation>Un message à l&apos;adresse ci-dessous vous apportera les modalités de paiement et des nouvelles des prochains programmes.</translation>
+    </message>
+    <message>
+        <source>Pennolo crew</source>
+        <translation>L&apos;équipage de Pennolo</translation>
+    </message>
+</context>
+<context>
+    <name>info::InfoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>printing</name>
+    <message>
+        <source>Cannot write %1: %2 cards a page is not offered (8 or 10 are)</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2 cartes par page n&apos;est pas proposé (8 ou 10 le sont)</translation>
+    </message>
+    <message>
+        <source>Pennolo flashcards</source>
+        <translation>Cartes Pennolo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n&apos;a été donné</translation>
+    </message>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
+    </message>
+    <message>
+        <source>Signal flags of the International Code of Signals</source>
+        <translation>Pavillons du Code international de signaux</translation>
+    </message>
+    <message>
+        <source>Emergency signals</source>
+        <translation>Signaux d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Pennolo reference sheet</source>
+        <translation>Aide-mémoire Pennolo</translation>
+    </message>
+</context>
+<context>
+    <name>progress::Store</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a progress file, and could not be moved aside; progress will not be saved.</source>
+        <translation>%1 est un dossier, pas un fichier de progrès, et n&apos;a pas pu être mis de côté&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 was a folder, not a progress file; it was moved to %2 and progress starts afresh.</source>
+        <translation>%1 était un dossier, pas un fichier de progrès&#xa0;; il a été déplacé vers %2 et les progrès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made; progress will not be saved.</source>
+        <translation>Le dossier %1 ne peut pas être créé&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Pennolo and is left as it is; progress will not be saved until Pennolo is updated.</source>
+        <translation>%1 a été écrit par une version plus récente de Pennolo et reste tel quel&#xa0;; les progrès ne seront pas enregistrés tant que Pennolo n&apos;est pas mis à jour.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2); progress will not be saved.</source>
+        <translation>%1 ne peut pas être écrit (%2)&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and could not be moved aside; progress will not be saved.</source>
+        <translation>%1 est endommagé (%2) et n&apos;a pas pu être mis de côté&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Pennolo progress file; it was moved to %2 and progress starts afresh.</source>
+        <translation>%1 n&apos;est pas un fichier de progrès de Pennolo&#xa0;; il a été déplacé vers %2 et les progrès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>%1 was damaged (%2); it was moved to %3 and progress starts afresh.</source>
+        <translation>%1 était endommagé (%2)&#xa0;; il a été déplacé vers %3 et les progrès repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>the write-ahead log cannot be made</source>
+        <translation>le journal d&apos;écriture anticipée ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Progress could not be saved: %1</source>
+        <translation>Les progrès n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside; progress will not be saved.</source>
+        <translation>%1 n&apos;a pas pu être mis de côté&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>tint</name>
+    <message>
+        <source>under 50%</source>
+        <translation>moins de 50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>50–69%</source>
+        <translation>50–69&#xa0;%</translation>
+    </message>
+    <message>
+        <source>70–84%</source>
+        <translation>70–84&#xa0;%</translation>
+    </message>
+    <message>
+        <source>85–94%</source>
+        <translation>85–94&#xa0;%</translation>
+    </message>
+    <message>
+        <source>95% or more</source>
+        <translation>95&#xa0;% ou plus</translation>
+    </message>
+</context>
+<context>
+    <name>twoflag</name>
+    <message>
+        <source>Emergency Codes </source>
+        <translation>Codes d&apos;urgence </translation>
+    </message>
+    <message>
+        <source>AC: I am abandoning my vessel.</source>
+        <translation>AC: J&apos;abandonne mon navire.</translation>
+    </message>
+    <message>
+        <source>AE: I must abandon my vessel.</source>
+        <translation>AE: Je dois abandonner mon navire.</translation>
+    </message>
+    <message>
+        <source>AF: I do not intend to abandon my vessel.</source>
+        <translation>AF: Je n&apos;ai pas l&apos;intention d&apos;abandonner mon navire.</translation>
+    </message>
+    <message>
+        <source>AN: I need a doctor.</source>
+        <translation>AN: J&apos;ai besoin d&apos;un médecin.</translation>
+    </message>
+    <message>
+        <source>CB: I require immediate assistance.</source>
+        <translation>CB: J&apos;ai besoin d&apos;assistance immédiate.</translation>
+    </message>
+    <message>
+        <source>CB4: I require immediate assistance; I am aground</source>
+        <translation>CB4: J&apos;ai besoin d&apos;assistance immédiate&#xa0;; je suis échoué</translation>
+    </message>
+    <message>
+        <source>CB5: I require immediate assitance; I am drifting.</source>
+        <translation>CB5: J&apos;ai besoin d&apos;assistance immédiate&#xa0;; je dérive.</translation>
+    </message>
+    <message>
+        <source>CB6: I require immediate assistance; I am on fire.</source>
+        <translation>CB6: J&apos;ai besoin d&apos;assistance immédiate&#xa0;; j&apos;ai le feu à bord.</translation>
+    </message>
+    <message>
+        <source>CB7: I require immediate assitance; I have sprung a leak.</source>
+        <translation>CB7: J&apos;ai besoin d&apos;assistance immédiate&#xa0;; j&apos;ai une voie d&apos;eau.</translation>
+    </message>
+    <message>
+        <source>CS: Do you require assitance?</source>
+        <translation>CS: Avez-vous besoin d&apos;assistance&#xa0;?</translation>
+    </message>
+    <message>
+        <source>CK: Assistance is no longer required.</source>
+        <translation>CK: L&apos;assistance n&apos;est plus nécessaire.</translation>
+    </message>
+    <message>
+        <source>CV: I am unable to give assitance.</source>
+        <translation>CV: Je ne suis pas en mesure de prêter assistance.</translation>
+    </message>
+    <message>
+        <source>DX: I am sinking.</source>
+        <translation>DX: Je coule.</translation>
+    </message>
+    <message>
+        <source>ED: Your distress signals are understood.</source>
+        <translation>ED: Vos signaux de détresse sont compris.</translation>
+    </message>
+    <message>
+        <source>EF: SOS/MAYDAY has been cancelled.</source>
+        <translation>EF: Le SOS/MAYDAY est annulé.</translation>
+    </message>
+    <message>
+        <source>Will you give me my position?</source>
+        <translation>Voulez-vous me donner ma position&#xa0;?</translation>
+    </message>
+    <message>
+        <source>IL: I can only proceed at slow speed.</source>
+        <translation>IL: Je ne peux faire route qu&apos;à vitesse réduite.</translation>
+    </message>
+    <message>
+        <source>IM: I request to be escorted until further notice.</source>
+        <translation>IM: Je demande à être escorté jusqu&apos;à nouvel avis.</translation>
+    </message>
+    <message>
+        <source>IT: I am on fire.</source>
+        <translation>IT: J&apos;ai le feu à bord.</translation>
+    </message>
+    <message>
+        <source>IW: Fire is under control.</source>
+        <translation>IW: L&apos;incendie est maîtrisé.</translation>
+    </message>
+    <message>
+        <source>IX: Fire is gaining.</source>
+        <translation>IX: L&apos;incendie gagne.</translation>
+    </message>
+    <message>
+        <source>IZ: Fire has been extinguished.</source>
+        <translation>IZ: L&apos;incendie est éteint.</translation>
+    </message>
+    <message>
+        <source>JG: I am aground/in danger.</source>
+        <translation>JG: Je suis échoué/en danger.</translation>
+    </message>
+    <message>
+        <source>JH: I am aground. I am not in danger.</source>
+        <translation>JH: Je suis échoué. Je ne suis pas en danger.</translation>
+    </message>
+    <message>
+        <source>JI: Are you aground?</source>
+        <translation>JI: Êtes-vous échoué&#xa0;?</translation>
+    </message>
+    <message>
+        <source>JL: You are running risk of going aground.</source>
+        <translation>JL: Vous risquez de vous échouer.</translation>
+    </message>
+    <message>
+        <source>JO: I am afloat.</source>
+        <translation>JO: Je suis à flot.</translation>
+    </message>
+    <message>
+        <source>JW: I have sprung a leak.</source>
+        <translation>JW: J&apos;ai une voie d&apos;eau.</translation>
+    </message>
+    <message>
+        <source>JX: Leak is gaining rapidly.</source>
+        <translation>JX: La voie d&apos;eau gagne rapidement.</translation>
+    </message>
+    <message>
+        <source>KM: I can take you in tow.</source>
+        <translation>KM: Je peux vous prendre en remorque.</translation>
+    </message>
+    <message>
+        <source>KN: I cannot take you in tow.</source>
+        <translation>KN: Je ne peux pas vous prendre en remorque.</translation>
+    </message>
+    <message>
+        <source>LO: I am not in my correct position. (Used by light vessel.)</source>
+        <translation>LO: Je ne suis pas à ma position correcte. (Employé par un bateau-feu.)</translation>
+    </message>
+    <message>
+        <source>MG: You should steer course... [Course follows.]</source>
+        <translation>MG: Vous devriez gouverner au cap... [Le cap suit.]</translation>
+    </message>
+    <message>
+        <source>NC: I am in distress and require immediate assistance.</source>
+        <translation>NC: Je suis en détresse et j&apos;ai besoin d&apos;assistance immédiate.</translation>
+    </message>
+    <message>
+        <source>NG: You are in a dangerous position.</source>
+        <translation>NG: Vous êtes dans une position dangereuse.</translation>
+    </message>
+    <message>
+        <source>NH: You are clear of all dangers.</source>
+        <translation>NH: Vous êtes paré de tout danger.</translation>
+    </message>
+    <message>
+        <source>PD: Your navigation light(s) is (are) not visible.</source>
+        <translation>PD: Votre ou vos feux de navigation ne sont pas visibles.</translation>
+    </message>
+    <message>
+        <source>PH: You should steer as indicated.</source>
+        <translation>PH: Vous devriez gouverner comme indiqué.</translation>
+    </message>
+    <message>
+        <source>PI: You should maintain your present course.</source>
+        <translation>PI: Vous devriez maintenir votre route actuelle.</translation>
+    </message>
+    <message>
+        <source>PP: Keep well clear of me.</source>
+        <translation>PP: Tenez-vous bien à l&apos;écart de moi.</translation>
+    </message>
+    <message>
+        <source>QO: You should not come alongside.</source>
+        <translation>QO: Vous ne devriez pas accoster.</translation>
+    </message>
+    <message>
+        <source>QP: I will come alongside.</source>
+        <translation>QP: Je vais accoster.</translation>
+    </message>
+    <message>
+        <source>QR: I cannot come alongside.</source>
+        <translation>QR: Je ne peux pas accoster.</translation>
+    </message>
+    <message>
+        <source>QT: You should not anchor. You are going to foul my anchor.</source>
+        <translation>QT: Vous ne devriez pas mouiller. Vous allez engager mon ancre.</translation>
+    </message>
+    <message>
+        <source>RA: My anchor is foul.</source>
+        <translation>RA: Mon ancre est engagée.</translation>
+    </message>
+    <message>
+        <source>RB: I am dragging my anchor.</source>
+        <translation>RB: Je chasse sur mon ancre.</translation>
+    </message>
+    <message>
+        <source>RN: My engines are out of action.</source>
+        <translation>RN: Mes machines sont hors service.</translation>
+    </message>
+    <message>
+        <source>RY: You should proceed at slow speed when passing me (or vessel making signal).</source>
+        <translation>RY: Vous devriez passer à vitesse réduite près de moi (ou du navire qui fait le signal).</translation>
+    </message>
+    <message>
+        <source>SC: I am under way.</source>
+        <translation>SC: Je fais route.</translation>
+    </message>
+    <message>
+        <source>SD: I am not ready to get under way.</source>
+        <translation>SD: Je ne suis pas prêt à appareiller.</translation>
+    </message>
+    <message>
+        <source>SQ: You should stop or heave to.</source>
+        <translation>SQ: Vous devriez stopper ou mettre en panne.</translation>
+    </message>
+    <message>
+        <source>UM: The harbour or port is closed to traffic.</source>
+        <translation>UM: Le port est fermé au trafic.</translation>
+    </message>
+    <message>
+        <source>UN: You may enter harbour immediately.</source>
+        <translation>UN: Vous pouvez entrer au port immédiatement.</translation>
+    </message>
+    <message>
+        <source>UO: You must not enter harbour.</source>
+        <translation>UO: Vous ne devez pas entrer au port.</translation>
+    </message>
+    <message>
+        <source>UW: I wish you a pleasant voyage.</source>
+        <translation>UW: Je vous souhaite une bonne traversée.</translation>
+    </message>
+    <message>
+        <source>VJ: Gale is expected from direction indicated.</source>
+        <translation>VJ: Un coup de vent est attendu de la direction indiquée.</translation>
+    </message>
+    <message>
+        <source>VK: Storm is expected from the direction indicated.</source>
+        <translation>VK: Une tempête est attendue de la direction indiquée.</translation>
+    </message>
+    <message>
+        <source>YT: I cannot read your...</source>
+        <translation>YT: Je ne peux pas lire votre...</translation>
+    </message>
+    <message>
+        <source>YU: I am going to communicate with your station by International Code.</source>
+        <translation>YU: Je vais communiquer avec votre station par le Code international.</translation>
+    </message>
+    <message>
+        <source>YV: The groups which follow are from the International Code of Signals.</source>
+        <translation>YV: Les groupes qui suivent sont du Code international de signaux.</translation>
+    </message>
+    <message>
+        <source>ZD2: Please report me to Lloyd&apos;s of London.</source>
+        <translation>ZD2: Veuillez me signaler au Lloyd&apos;s de Londres.</translation>
+    </message>
+    <message>
+        <source>ZK: I cannot distinguish your signal.  Please repeat it by...</source>
+        <translation>ZK: Je ne distingue pas votre signal. Veuillez le répéter par...</translation>
+    </message>
+    <message>
+        <source>ZL: Your signal has been received but not understood.</source>
+        <translation>ZL: Votre signal a été reçu mais non compris.</translation>
+    </message>
+    <message>
+        <source>ZM: You should send (or speak) more slowly.</source>
+        <translation>ZM: Vous devriez transmettre (ou parler) plus lentement.</translation>
+    </message>
+    <message>
+        <source>I&apos;m in danger!</source>
+        <translation>Je suis en danger&#xa0;!</translation>
+    </message>
+</context>
+</TS>
