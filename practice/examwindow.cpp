@@ -1,5 +1,6 @@
 #include "practice/examwindow.h"
 
+#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -31,6 +33,11 @@ constexpr int kTickMs = 1000;
 constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
+
+// The window opens at this size where the screen has room; its least size keeps a question and
+// its choices whole, so the window never grows to fit one.
+constexpr QSize kPreferredSize(640, 660);
+constexpr QSize kLeastSize(520, 460);
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
 QString minutesAndSeconds(qint64 ms)
@@ -70,7 +77,8 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    resize(600, 640);
+    setMinimumSize(kLeastSize);
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 ExamWindow::~ExamWindow()
@@ -104,13 +112,24 @@ QWidget* ExamWindow::buildSetupPage()
     m_set->setObjectName(QStringLiteral("set"));
     m_set->setAccessibleName(tr("Set of questions"));
     form->addRow(tr("&Set:"), m_set);
+    m_setQuestion = new QLabel(page);
+    m_setQuestion->setObjectName(QStringLiteral("setQuestion"));
+    m_setQuestion->setWordWrap(true);
+    form->addRow(QString(), m_setQuestion);
     m_seed = new QLineEdit(page);
     m_seed->setObjectName(QStringLiteral("seed"));
-    m_seed->setAccessibleName(tr("Seed"));
-    m_seed->setPlaceholderText(tr("random"));
+    m_seed->setAccessibleName(tr("Exam number"));
+    m_seed->setPlaceholderText(tr("a new one"));
     m_seed->setValidator(new QIntValidator(0, int(exam::kMaxSeed), m_seed));
-    m_seed->setToolTip(tr("Type the seed shown on an earlier result to sit the same exam again."));
-    form->addRow(tr("S&eed:"), m_seed);
+    form->addRow(tr("E&xam number:"), m_seed);
+    auto* seedHint = new QLabel(
+        tr("Leave it empty for a new exam, or type one from an earlier result to sit the same "
+           "exam again."),
+        page);
+    seedHint->setObjectName(QStringLiteral("seedHint"));
+    seedHint->setWordWrap(true);
+    m_seed->setAccessibleDescription(seedHint->text());
+    form->addRow(QString(), seedHint);
     m_limit = new QComboBox(page);
     m_limit->setObjectName(QStringLiteral("timeLimit"));
     m_limit->setAccessibleName(tr("Time limit"));
@@ -224,11 +243,7 @@ QWidget* ExamWindow::buildResultPage()
     auto* again = new QPushButton(tr("&New exam"), page);
     again->setObjectName(QStringLiteral("newExam"));
     again->setAccessibleName(tr("Choose a new exam"));
-    connect(again, &QPushButton::clicked, this, [this] {
-        m_pages->setCurrentIndex(SetupPage);
-        refreshSetup();
-        m_set->setFocus();
-    });
+    connect(again, &QPushButton::clicked, this, &ExamWindow::showSetup);
     auto* close = new QPushButton(tr("&Close"), page);
     close->setObjectName(QStringLiteral("closeResult"));
     close->setAccessibleName(tr("Close"));
@@ -272,6 +287,7 @@ void ExamWindow::showSetChosen()
         exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
     m_start->setEnabled(!empty);
     m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
+    m_setQuestion->setText(exam::setQuestion(set));
 }
 
 void ExamWindow::startFromSetup()
@@ -403,7 +419,7 @@ void ExamWindow::showResult()
         taken += tr(" (the time ran out)");
     m_taken->setText(taken);
     const std::optional<exam::Set> set = exam::setFromName(e.name());
-    m_seedShown->setText(tr("%1 · seed %2: type it in to sit the same exam again.")
+    m_seedShown->setText(tr("%1 · exam number %2: type it in to sit the same exam again.")
                              .arg(set ? exam::setTitle(*set) : e.name())
                              .arg(e.seed()));
     m_saveProblem->setVisible(m_unsaved > 0);
@@ -481,7 +497,7 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_pages->currentIndex() == QuestionPage)
-            finish();
+            askToStop();
         else
             close();
         return;
@@ -503,6 +519,49 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void ExamWindow::showSetup()
+{
+    m_pages->setCurrentIndex(SetupPage);
+    refreshSetup();
+    m_set->setFocus();
+}
+
+void ExamWindow::askToStop()
+{
+    if (!m_exam || m_exam->finished())
+        return;
+    const bool answered = std::any_of(m_exam->answers().begin(), m_exam->answers().end(),
+                                      [](const exam::Exam::Answer& a) { return a.given; });
+    if (!answered && m_exam->limitMs() == 0) {
+        // Nothing to lose: back to the setup page rather than an empty result.
+        m_tick->stop();
+        m_sounder->stop();
+        m_exam.reset();
+        showSetup();
+        return;
+    }
+    if (m_confirmStop)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Question, tr("End the exam?"),
+                                tr("End the exam now? The questions not yet answered count as "
+                                   "missed."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("confirmStop"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* end = box->addButton(tr("&End the exam"), QMessageBox::AcceptRole);
+    end->setObjectName(QStringLiteral("endExam"));
+    QPushButton* keepOn = box->addButton(tr("&Go on"), QMessageBox::RejectRole);
+    keepOn->setObjectName(QStringLiteral("keepOn"));
+    box->setDefaultButton(keepOn);
+    box->setEscapeButton(keepOn);
+    connect(end, &QPushButton::clicked, this, [this] {
+        if (m_exam && !m_exam->finished())
+            finish();
+    });
+    m_confirmStop = box;
+    box->open();
 }
 
 void ExamWindow::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include "codes/deck.h"
 #include "practice/exam.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,8 @@ private:
     QWidget* buildResultPage();
     void refreshSetup();
     void showSetChosen();
+    void askToStop();
+    void showSetup();
     void startFromSetup();
     void showQuestion();
     void answer(int choice);
@@ -93,6 +96,8 @@ private:
     QComboBox* m_limit = nullptr;
     QPushButton* m_start = nullptr;
     QLabel* m_setupNote = nullptr;
+    QLabel* m_setQuestion = nullptr;
+    QPointer<QWidget> m_confirmStop;
     // Question page.
     QLabel* m_header = nullptr;
     QLabel* m_timeLeft = nullptr;

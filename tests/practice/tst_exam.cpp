@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -63,6 +64,8 @@ private slots:
     void sameSeedSameExam_data();
     void sameSeedSameExam();
     void typedSeedSitsTheSameExam();
+    void escapeAsksFirst_data();
+    void escapeAsksFirst();
     void resultTableAndRetake();
     void timeLimit_data();
     void timeLimit();
@@ -220,7 +223,7 @@ void TestExam::typedSeedSitsTheSameExam()
         QCOMPARE(e->seed(), 31337u);
         for (const exam::Exam::Answer& a : e->answers())
             sitting << describe(a.question);
-        QTest::keyClick(m_window.get(), Qt::Key_Escape); // to the result
+        m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click(); // the result
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("examSeed"))
                     ->text()
                     .contains(QStringLiteral("31337")));
@@ -238,7 +241,8 @@ void TestExam::resultTableAndRetake()
     for (bool right : {true, true, true, false})
         answerRight(right);
     const deck::Item wrong = *m_window->currentExam()->answers()[3].given;
-    QTest::keyClick(m_window.get(), Qt::Key_Escape); // finish now: nine left unanswered
+    // Finish now: nine left unanswered.
+    m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
 
     // Four answers stored under the set's name, Good for right and Again for wrong.
     const QList<Stored> kept = stored();
@@ -297,6 +301,47 @@ void TestExam::resultTableAndRetake()
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
     QCOMPARE(stored().size(), 14);
     QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
+}
+
+void TestExam::escapeAsksFirst_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing answered, no limit: back to the setup") << 0 << 0 << false;
+    QTest::newRow("an answer given") << 1 << 0 << true;
+    QTest::newRow("a time limit running") << 0 << 5 << true;
+}
+
+void TestExam::escapeAsksFirst()
+{
+    QFETCH(int, answers);
+    QFETCH(int, minutes);
+    QFETCH(bool, asks);
+    auto* setupPage = m_window->findChild<QPushButton*>(QStringLiteral("startExam"));
+    auto* score = m_window->findChild<QLabel*>(QStringLiteral("examScore"));
+    QVERIFY(m_window->start(exam::Set::Flags, 5, minutes));
+    for (int i = 0; i < answers; ++i)
+        answerRight(true);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop"));
+    if (!asks) {
+        QVERIFY(!box);
+        QVERIFY(setupPage->isVisible());
+        QVERIFY(!score->isVisible());
+        return;
+    }
+    // The question stays while the box asks; "Go on" keeps the exam, "End the exam" ends it.
+    QVERIFY(box && box->isVisible());
+    QVERIFY(m_window->currentExam()->current());
+    box->findChild<QPushButton*>(QStringLiteral("keepOn"))->click();
+    QVERIFY(m_window->currentExam()->current());
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(box = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop")));
+    QVERIFY(box->isVisible());
+    box->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
+    QVERIFY(score->isVisible());
+    QCOMPARE(score->text(), QStringLiteral("%1 of 40 right").arg(answers));
 }
 
 void TestExam::timeLimit_data()

@@ -1,7 +1,10 @@
 // The practice window driven by keys over a real progress file: the right ratings for right and
-// wrong answers, feedback naming the right answer, typed answers once a card is learnt, Ctrl+Z,
-// the missed ones coming back, and Escape ending a session with every answer kept.
+// wrong answers, new items introduced before they are asked, feedback setting the answer given
+// beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
+// missed ones coming back, a summary in each question's terms, Enter and Escape, and a window
+// whose size and texts hold through a session.
 
+#include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
@@ -10,6 +13,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,13 +46,21 @@ private slots:
     void undoTakesBack();
     void missedComeBackAtTheEnd();
     void escapeEndsSession();
+    void introducesNewItemsOnce();
+    void shortSession_data();
+    void shortSession();
+    void summaryInTheQuestionsTerms();
+    void enterAndEscapeGoBack();
     void addedButtonsTakeTheFocusInReadingOrder();
 
 private:
     QList<Review> reviews();
     PracticeWindow* window() { return m_window.get(); }
     void press(int key, const QString& text = {});
-    QString choiceKey(bool right) const;
+    QString choiceKey(bool right);
+    /** Goes past the introduction of a new item, if one shows, to its question. */
+    void toQuestion();
+    QWidget* visibleChild(const char* name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<progress::Store> m_store;
@@ -93,8 +105,22 @@ void TestPracticeWindow::press(int key, const QString& text)
     Q_UNUSED(text);
 }
 
-QString TestPracticeWindow::choiceKey(bool right) const
+void TestPracticeWindow::toQuestion()
 {
+    auto* view = window()->findChild<QWidget*>(QStringLiteral("feedback"));
+    for (int i = 0; i < 3 && !window()->question() && view->isVisible(); ++i)
+        QTest::keyClick(window(), Qt::Key_Return);
+}
+
+QWidget* TestPracticeWindow::visibleChild(const char* name)
+{
+    auto* child = window()->findChild<QWidget*>(QLatin1String(name));
+    return child && child->isVisible() ? child : nullptr;
+}
+
+QString TestPracticeWindow::choiceKey(bool right)
+{
+    toQuestion();
     const quiz::Question& q = *m_window->question();
     const int index = right ? q.correctIndex : (q.correctIndex + 1) % int(q.choices.size());
     return QString::number(index + 1);
@@ -111,6 +137,7 @@ void TestPracticeWindow::ratingsAndFeedback()
 {
     QFETCH(bool, right);
     window()->startSession();
+    toQuestion();
     QVERIFY(window()->question());
     const quiz::Question q = *window()->question();
     QCOMPARE(q.mode, quiz::AnswerMode::Choices);
@@ -134,6 +161,7 @@ void TestPracticeWindow::ratingsAndFeedback()
     QCOMPARE(reviews().size(), 1);
     // Enter goes on to the next question.
     QTest::keyClick(window(), Qt::Key_Return);
+    toQuestion();
     QVERIFY(!verdict->isVisible());
     QCOMPARE(window()->currentSession()->number(), 2);
     QCOMPARE(window()->currentSession()->count(), right ? 10 : 11);
@@ -143,6 +171,7 @@ void TestPracticeWindow::choicesAreDistinct()
 {
     window()->startSession();
     for (int n = 0; n < 10; ++n) {
+        toQuestion();
         QStringList shown;
         for (int i = 1; i <= quiz::kChoiceCount; ++i) {
             auto* button = window()->findChild<QPushButton*>(QStringLiteral("choice%1").arg(i));
@@ -185,6 +214,7 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
 void TestPracticeWindow::undoTakesBack()
 {
     window()->startSession();
+    toQuestion();
     const quiz::Question q = *window()->question();
     const QString word = deck::directionWord(q.card.direction);
     QTest::keyClicks(window(), choiceKey(false));
@@ -196,7 +226,10 @@ void TestPracticeWindow::undoTakesBack()
     QVERIFY(stored[0].undone);
     const std::optional<progress::CardRow> card = m_store->card(q.card.item.id, word);
     QVERIFY(!card || card->card.state == fsrs::State::New);
+    // Asked again at once, not introduced again, with its choices where they were.
+    QVERIFY(window()->question());
     QCOMPARE(window()->question()->card, q.card);
+    QCOMPARE(window()->question()->choices, q.choices);
     QCOMPARE(window()->currentSession()->number(), 1);
     QCOMPARE(window()->currentSession()->count(), 10);
 }
@@ -209,6 +242,7 @@ void TestPracticeWindow::missedComeBackAtTheEnd()
     QTest::keyClick(window(), Qt::Key_Return);
     QTest::keyClicks(window(), choiceKey(true));
     QTest::keyClick(window(), Qt::Key_Return);
+    toQuestion();
     QCOMPARE(window()->question()->card, order[0]);
     QVERIFY(window()->currentSession()->isRepeat());
     QTest::keyClicks(window(), choiceKey(true));
@@ -220,6 +254,7 @@ void TestPracticeWindow::missedComeBackAtTheEnd()
     auto* again = window()->findChild<QPushButton*>(QStringLiteral("again"));
     QVERIFY(again->isEnabled());
     again->click();
+    toQuestion();
     QCOMPARE(window()->question()->card, order[0]);
     QCOMPARE(window()->currentSession()->count(), 1);
 }
@@ -236,6 +271,132 @@ void TestPracticeWindow::escapeEndsSession()
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("3 of 3 right"));
     QCOMPARE(reviews().size(), 3);
+}
+
+void TestPracticeWindow::introducesNewItemsOnce()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    const deck::Item charlie = *deck::item(QStringLiteral("flag:c"));
+    m_store->answer(charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id, 900,
+                    kStart - kDay);
+    window()->startSession({{bravo, deck::Direction::Name},
+                            {bravo, deck::Direction::Morse},
+                            {charlie, deck::Direction::Picture}});
+    // Bravo has never been asked: it is shown first, with its name and meaning, and no question.
+    QVERIFY(!window()->question());
+    auto* name = qobject_cast<QLabel*>(visibleChild("rightAnswerName"));
+    QVERIFY(name);
+    QVERIFY(name->text().contains(QStringLiteral("Bravo")));
+    auto* details = qobject_cast<QLabel*>(visibleChild("rightAnswerDetails"));
+    QVERIFY(details && details->text().contains(deck::meaning(bravo)));
+    QVERIFY(!visibleChild("givenAnswer"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(window()->question());
+    QCOMPARE(window()->question()->card.direction, deck::Direction::Name);
+    // Its second question, and Charlie, answered before, come without an introduction.
+    for (deck::Direction direction : {deck::Direction::Morse, deck::Direction::Picture}) {
+        QTest::keyClicks(window(), QStringLiteral("1"));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QVERIFY(window()->question());
+        QCOMPARE(window()->question()->card.direction, direction);
+    }
+}
+
+void TestPracticeWindow::shortSession_data()
+{
+    // Steps: r answers right, w wrong, u takes the last answer back; then the header shows.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("all right") << "rr"
+                               << "Question 3 of 3";
+    QTest::newRow("a miss waits at the end") << "w"
+                                             << "Question 2 of 3 \u00b7 1 to repeat";
+    QTest::newRow("the miss comes back") << "wrr"
+                                         << "Question 4 \u00b7 1 to repeat";
+    QTest::newRow("a miss taken back") << "wur"
+                                       << "Question 2 of 3";
+    QTest::newRow("a right answer taken back") << "rurw"
+                                               << "Question 3 of 3 \u00b7 1 to repeat";
+}
+
+void TestPracticeWindow::shortSession()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, header);
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    const QSize size = window()->size();
+    window()->startSession({order[0], order[1], order[2]});
+    std::optional<quiz::Question> last;
+    for (QChar step : steps) {
+        if (step == QLatin1Char('u')) {
+            QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(window()->question());
+            QCOMPARE(window()->question()->choices, last->choices);
+            continue;
+        }
+        const bool right = step == QLatin1Char('r');
+        const QString key = choiceKey(right);
+        last = *window()->question();
+        const deck::Item given = last->choices[key.toInt() - 1];
+        QTest::keyClicks(window(), key);
+        // The answer given stands beside the right one only when it is wrong.
+        auto* rightName = qobject_cast<QLabel*>(visibleChild("rightAnswerName"));
+        QVERIFY(rightName);
+        QCOMPARE(rightName->text(), deck::name(last->card.item));
+        auto* givenName = qobject_cast<QLabel*>(visibleChild("givenAnswerName"));
+        QCOMPARE(givenName != nullptr, !right);
+        if (givenName)
+            QCOMPARE(givenName->text(), deck::name(given));
+        auto* verdict = qobject_cast<QLabel*>(visibleChild("verdict"));
+        QVERIFY(verdict->text().startsWith(right ? QChar(0x2713) : QChar(0x2717)));
+        QVERIFY(visibleChild("undoHint"));
+        const QStringList clipped = clippedTexts(window());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QCOMPARE(window()->size(), size);
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    toQuestion();
+    auto* headerLabel = qobject_cast<QLabel*>(visibleChild("header"));
+    QVERIFY(headerLabel);
+    QCOMPARE(headerLabel->text(), header);
+    QCOMPARE(window()->size(), size);
+}
+
+void TestPracticeWindow::summaryInTheQuestionsTerms()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    window()->startSession({{bravo, deck::Direction::Meaning}});
+    const QString key = choiceKey(false);
+    const deck::Item given = window()->question()->choices[key.toInt() - 1];
+    QTest::keyClicks(window(), key);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    auto* missed = qobject_cast<QListWidget*>(visibleChild("missed"));
+    QVERIFY(missed);
+    QCOMPARE(missed->count(), 1);
+    const QString entry = missed->item(0)->text();
+    // A meaning question lists meanings: the one given and the right one.
+    QVERIFY2(entry.contains(deck::meaning(bravo)), qPrintable(entry));
+    QVERIFY2(entry.contains(deck::meaning(given)), qPrintable(entry));
+    QVERIFY2(!entry.contains(deck::name(given)), qPrintable(entry));
+}
+
+void TestPracticeWindow::enterAndEscapeGoBack()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    // Escape before any answer: back to the start page, no empty summary.
+    window()->startSession({{bravo, deck::Direction::Name}});
+    toQuestion();
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(visibleChild("start"));
+    QVERIFY(!visibleChild("score"));
+    // Enter on the summary presses "Done", which has the focus.
+    window()->startSession({{bravo, deck::Direction::Name}});
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(visibleChild("score"));
+    QCOMPARE(window()->focusWidget(), visibleChild("done"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(visibleChild("start"));
 }
 
 void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
