@@ -1,6 +1,8 @@
 #include "drill/lampdrillwindow.h"
 
 #include "app/accessibility.h"
+#include "app/windows.h"
+#include "codes/morsetext.h"
 #include "drill/lampsender.h"
 #include "drill/signallamp.h"
 #include "morse/morsesettings.h"
@@ -17,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,8 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
+// The window opens at this size where the screen has room, else as large as the screen allows.
+constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -104,7 +109,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setRunning(false);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
-    resize(760, 780);
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()
@@ -156,6 +161,16 @@ QWidget* LampDrillWindow::buildOptions()
     m_groups->setRange(1, drill::kMaxGroups);
     m_groups->setValue(drill::kDefaultGroups);
     form->addRow(tr("&Groups:"), m_groups);
+
+    m_number = new QLineEdit(box);
+    m_number->setObjectName(QStringLiteral("examNumber"));
+    m_number->setAccessibleName(tr("Exam number"));
+    m_number->setPlaceholderText(tr("a new one"));
+    m_number->setValidator(new QIntValidator(0, int(drill::kMaxNumber), m_number));
+    m_number->setToolTip(tr("Leave it empty for new groups, or type one from an earlier result to "
+                            "drill the same groups again."));
+    m_number->setAccessibleDescription(m_number->toolTip());
+    form->addRow(tr("E&xam number:"), m_number);
 
     auto* buttons = new QHBoxLayout;
     m_start = new QPushButton(tr("&Start"), box);
@@ -309,7 +324,12 @@ void LampDrillWindow::start()
     if (m_running)
         return;
     ++m_run;
-    const quint32 seed = m_seed ? *m_seed : QRandomGenerator::global()->generate();
+    bool typed = false;
+    const uint number = m_number->text().toUInt(&typed);
+    const quint32 seed = m_seed ? *m_seed
+                         : typed && number <= drill::kMaxNumber
+                             ? quint32(number)
+                             : QRandomGenerator::global()->bounded(drill::kMaxNumber + 1);
     m_seed.reset();
     m_session = std::make_unique<drill::Session>(options(), seed);
     const MorseSettings settings = MorseSettings::load();
@@ -324,7 +344,9 @@ void LampDrillWindow::start()
     m_awaiting = false;
     setRunning(true);
     m_answer->setFocus();
-    setStatus(tr("Watch the lamp: %n group(s) of three.", nullptr, m_session->count()));
+    const int groups = m_session->count();
+    setStatus(groups == 1 ? tr("Watch the lamp: one group of three.")
+                          : tr("Watch the lamp: %n groups of three.", nullptr, groups));
     m_next.start(wordGapMs());
 }
 
@@ -415,12 +437,23 @@ void LampDrillWindow::finish()
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
     setRunning(false);
-    QString text = tr("%1 of %2 characters right at %3 words a minute.")
+    QString text = tr("%1 of %n characters right at %2 words a minute.", nullptr, result.sent)
                        .arg(result.right)
-                       .arg(result.sent)
                        .arg(result.wpm);
-    if (!result.missed.isEmpty())
-        text += QLatin1Char(' ') + tr("Most often missed: %1.").arg(result.missed);
+    if (!result.missed.isEmpty()) {
+        // Each character missed with its Morse, so the learner sees what to listen for.
+        QStringList missed;
+        const QList<QByteArray> morse = drill::patterns(result.missed);
+        for (qsizetype i = 0; i < result.missed.size() && i < morse.size(); ++i)
+            missed << QStringLiteral("%1 %2")
+                          .arg(result.missed[i])
+                          .arg(morsetext::symbols(std::string_view(morse[i].constData(),
+                                                                   std::size_t(morse[i].size()))));
+        text += QLatin1Char(' ') +
+                tr("Missed, most often first: %1.").arg(missed.join(QLatin1String(", ")));
+    }
+    text += QLatin1Char(' ') +
+            tr("Exam number %1: type it in to drill the same groups again.").arg(m_session->seed());
     if (id < 0)
         text += QLatin1Char(' ') + tr("The result could not be kept.");
     else if (!m_store.saving())

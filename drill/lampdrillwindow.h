@@ -88,6 +88,7 @@ private:
     bool m_applyingPreset = false;
 
     QComboBox* m_preset = nullptr;
+    QLineEdit* m_number = nullptr;
     QSpinBox* m_speed = nullptr;
     QComboBox* m_characters = nullptr;
     QCheckBox* m_lightOnly = nullptr;
