@@ -45,10 +45,13 @@ QColor colour(std::optional<double> recall)
 
 namespace {
 
-// Cell sizes in device-independent pixels: a flag cell, and a signal cell per flag of its hoist.
+// Cell sizes in device-independent pixels at the window's first size: a flag cell, and a signal
+// cell per flag of its hoist, above its code. Cells grow with the window and shrink to a share of
+// these.
 constexpr QSize kFlagCell(52, 40);
-constexpr int kSignalCellWidth = 32;
+constexpr int kSignalCellWidth = 40;
 constexpr int kSignalFlagHeight = 19;
+constexpr qreal kLeastShare = 0.75;
 constexpr qreal kInset = 5;  // tint visible around the flags
 constexpr qreal kRadius = 4; // corners of the tint
 constexpr qreal kFocusPen = 3;
@@ -58,6 +61,19 @@ QString label(const deck::Item& item)
     if (item.isFlag())
         return flagDescription(item.flag);
     return QCoreApplication::translate("MasteryCell", "Signal %1").arg(deck::name(item));
+}
+
+// The most flags in one signal's hoist: every signal cell is that high, so the grid is even.
+int tallestHoist()
+{
+    static const int tallest = [] {
+        qsizetype most = 1;
+        for (const deck::Item& item : deck::items())
+            if (!item.isFlag())
+                most = std::max(most, deck::flags(item).size());
+        return int(most);
+    }();
+    return tallest;
 }
 
 QString when(qint64 ms)
@@ -75,6 +91,7 @@ MasteryCell::MasteryCell(const deck::Item& item, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMastery(mastery::ItemMastery{item, std::nullopt, {}}, 0);
 }
 
@@ -116,12 +133,14 @@ QSize MasteryCell::sizeHint() const
     if (m_item.isFlag())
         return kFlagCell;
     return QSize(kSignalCellWidth,
-                 int(kSignalFlagHeight * deck::flags(m_item).size() + 2 * kInset));
+                 int(kSignalFlagHeight * tallestHoist() + 2 * kInset) + fontMetrics().height());
 }
 
 QSize MasteryCell::minimumSizeHint() const
 {
-    return sizeHint();
+    const QSize hint = sizeHint();
+    const int code = m_item.isFlag() ? 0 : fontMetrics().height();
+    return QSize(int(hint.width() * kLeastShare), int((hint.height() - code) * kLeastShare) + code);
 }
 
 void MasteryCell::paintEvent(QPaintEvent*)
@@ -137,7 +156,16 @@ void MasteryCell::paintEvent(QPaintEvent*)
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(fill);
     p.drawRoundedRect(box, kRadius, kRadius);
-    FlagPicture::paintFlags(p, deck::flags(m_item), box.adjusted(kInset, kInset, -kInset, -kInset));
+    QRectF flags = box.adjusted(kInset, kInset, -kInset, -kInset);
+    if (!m_item.isFlag()) {
+        // The signal's code under its hoist, dark on the light tint.
+        const qreal code = fontMetrics().height();
+        flags.setBottom(flags.bottom() - code);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
+                   Qt::AlignCenter, deck::name(m_item));
+    }
+    FlagPicture::paintFlags(p, deck::flags(m_item), flags);
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
         p.setBrush(Qt::NoBrush);
@@ -201,7 +229,12 @@ MasteryMap::MasteryMap(const QList<deck::Item>& items, int lines, bool columns, 
     }
     if (!m_cells.isEmpty())
         makeCurrent(m_cells.front());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The cells share the room the window gives the map.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, 1);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void MasteryMap::makeCurrent(MasteryCell* cell)
