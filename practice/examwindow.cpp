@@ -248,6 +248,9 @@ QWidget* ExamWindow::buildResultPage()
     close->setObjectName(QStringLiteral("closeResult"));
     close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Enter presses the button that has the focus, which is drawn as the default.
+    for (QPushButton* button : {m_retake, again, close})
+        button->setAutoDefault(true);
     buttons->addWidget(m_retake);
     buttons->addWidget(again);
     buttons->addStretch();
@@ -474,7 +477,10 @@ void ExamWindow::showResult()
         m_table->setItem(row, OutcomeColumn, outcome);
     }
     m_retake->setEnabled(!e.missedCards().isEmpty());
-    (m_retake->isEnabled() ? static_cast<QWidget*>(m_retake) : m_table)->setFocus();
+    (m_retake->isEnabled()
+         ? m_retake
+         : m_pages->widget(ResultPage)->findChild<QPushButton*>(QStringLiteral("newExam")))
+        ->setFocus();
 }
 
 void ExamWindow::retakeMissed()

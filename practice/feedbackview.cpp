@@ -13,7 +13,7 @@
 namespace {
 
 // The flag picture of a card: small enough that two cards and the choices fit at 800x600.
-constexpr QSize kCardFlag(96, 64);
+constexpr QSize kCardFlag(72, 48);
 
 QFont scaled(QFont font, qreal factor, bool bold)
 {
@@ -57,9 +57,15 @@ public:
         m_details->setWordWrap(true);
         m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(m_caption);
-        layout->addWidget(m_picture, 0, Qt::AlignLeft);
-        layout->addWidget(m_name);
-        layout->addWidget(m_details);
+        // The picture beside the texts, so that a card stays low.
+        auto* row = new QHBoxLayout;
+        auto* texts = new QVBoxLayout;
+        texts->addWidget(m_name);
+        texts->addWidget(m_details);
+        texts->addStretch();
+        row->addWidget(m_picture, 0, Qt::AlignTop);
+        row->addLayout(texts, 1);
+        layout->addLayout(row);
         layout->addStretch();
     }
 

@@ -8,6 +8,7 @@
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
+#include "practice/feedbackview.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
 
@@ -51,6 +52,8 @@ private slots:
     void shortSession();
     void summaryInTheQuestionsTerms();
     void enterAndEscapeGoBack();
+    void marksReadInAnyPalette_data();
+    void marksReadInAnyPalette();
     void addedButtonsTakeTheFocusInReadingOrder();
 
 private:
@@ -397,6 +400,29 @@ void TestPracticeWindow::enterAndEscapeGoBack()
     QCOMPARE(window()->focusWidget(), visibleChild("done"));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("start"));
+}
+
+void TestPracticeWindow::marksReadInAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("light") << QColor(239, 239, 239);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("dark") << QColor(49, 54, 59);
+    QTest::newRow("black") << QColor(Qt::black);
+}
+
+void TestPracticeWindow::marksReadInAnyPalette()
+{
+    QFETCH(QColor, window);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    const QColor right = FeedbackView::markColour(palette, true);
+    const QColor wrong = FeedbackView::markColour(palette, false);
+    // Readable as text on the window, and told apart by more than the red-green difference.
+    for (const QColor& mark : {right, wrong})
+        QVERIFY2(std::abs(mark.lightness() - window.lightness()) >= 70,
+                 qPrintable(mark.name() + QLatin1Char(' ') + window.name()));
+    QVERIFY(std::abs(right.blue() - wrong.blue()) >= 100);
 }
 
 void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()

@@ -3,6 +3,7 @@
 // confusions with their pictures and the practice they lead to, the details of a cell, and the
 // keyboard. The expected figures are worked by hand from the scheduler's published formulas.
 
+#include "../support/layoutfit.h"
 #include "codes/deck.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,10 @@ private slots:
     void chooseFlagByMouseAndKeys();
     void emptyStore();
     void lastLampDrills();
+    void layoutHolds_data();
+    void layoutHolds();
+    void chartReadsInAnyPalette_data();
+    void chartReadsInAnyPalette();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -316,6 +322,79 @@ void TestProgressWindow::lastLampDrills()
         QVERIFY2(text.contains(QStringLiteral("%1 of 30").arg(26 - row)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("QZ")), qPrintable(text));
     }
+}
+
+void TestProgressWindow::layoutHolds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("its first size, on the 800x600 screen") << QSize() << true;
+    QTest::newRow("800x600") << QSize(784, 552) << true;
+    QTest::newRow("full screen") << QSize(1600, 1000) << false;
+}
+
+void TestProgressWindow::layoutHolds()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, onScreen);
+    const int least = m_window->flagMap()->cells().front()->minimumSizeHint().width();
+    if (size.isValid())
+        m_window->resize(size);
+    m_window->layout()->activate();
+    // Every tab of figures, and the details of the longest cell, with nothing cut.
+    MasteryCell* longest = m_window->signalMap()->cells().front();
+    for (MasteryCell* cell : m_window->signalMap()->cells())
+        if (cell->details().size() > longest->details().size())
+            longest = cell;
+    longest->setFocus();
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("figures"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        m_window->layout()->activate();
+        QCoreApplication::sendPostedEvents();
+        const QStringList clipped = clippedTexts(m_window.get(), onScreen);
+        QVERIFY2(clipped.isEmpty(), qPrintable(tabs->tabText(i) + QLatin1String(": ") +
+                                               clipped.join(QLatin1Char('\n'))));
+    }
+    // The map takes the room there is: its cells grow with the window.
+    const int width = m_window->flagMap()->cells().front()->width();
+    QVERIFY2(width >= least, qPrintable(QString::number(width)));
+    if (!onScreen)
+        QVERIFY2(width >= 2 * least, qPrintable(QString::number(width)));
+}
+
+void TestProgressWindow::chartReadsInAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black) << QColor(48, 140, 198);
+    QTest::newRow("dark") << QColor(49, 54, 59) << QColor(239, 240, 241) << QColor(61, 174, 233);
+}
+
+void TestProgressWindow::chartReadsInAnyPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    DayChart chart;
+    chart.setPalette(palette);
+    // Both kinds of bar stand apart from the window and from each other, as painted over it.
+    auto over = [&window](const QColor& c) {
+        const qreal a = c.alphaF();
+        return QColor::fromRgbF(c.redF() * a + window.redF() * (1 - a),
+                                c.greenF() * a + window.greenF() * (1 - a),
+                                c.blueF() * a + window.blueF() * (1 - a));
+    };
+    const int all = over(chart.allColour()).lightness();
+    const int right = over(chart.rightColour()).lightness();
+    QVERIFY2(std::abs(all - window.lightness()) >= 60, qPrintable(QString::number(all)));
+    QVERIFY2(std::abs(right - window.lightness()) >= 40, qPrintable(QString::number(right)));
+    QVERIFY(over(chart.allColour()) != over(chart.rightColour()));
 }
 
 QTEST_MAIN(TestProgressWindow)

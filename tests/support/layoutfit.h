@@ -11,8 +11,9 @@
 #include <QStyle>
 #include <QWidget>
 
-/** What does not fit in `window`, one line each; empty when everything fits. */
-inline QStringList clippedTexts(QWidget* window)
+/** What does not fit in `window`, one line each; empty when everything fits. `onScreen` also
+ *  asks that the window lie inside the screen's available area. */
+inline QStringList clippedTexts(QWidget* window, bool onScreen = true)
 {
     QStringList problems;
     auto name = [](const QWidget* w) {
@@ -76,7 +77,7 @@ inline QStringList clippedTexts(QWidget* window)
                             .arg(button->text());
     }
     const QRect available = window->screen()->availableGeometry();
-    if (!available.contains(window->frameGeometry()))
+    if (onScreen && !available.contains(window->frameGeometry()))
         problems << QStringLiteral("the window (%1,%2 %3x%4) is outside the screen's %5x%6")
                         .arg(window->frameGeometry().x())
                         .arg(window->frameGeometry().y())
