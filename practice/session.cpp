@@ -1,16 +1,36 @@
 #include "practice/session.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace session {
 
-Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
+namespace {
+
+QString keyOf(const deck::Card& card)
+{
+    return card.item.id + QLatin1Char('|') + deck::directionWord(card.direction);
+}
+
+} // namespace
+
+Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft,
+          const QList<deck::Card>& pool)
 {
     Plan result;
+    QSet<QString> inPool;
+    for (const deck::Card& card : pool)
+        inPool.insert(keyOf(card));
+    QSet<QString> started;
     QList<Known> due;
-    for (const Known& k : known)
-        if (!k.isNew && k.due <= now)
+    for (const Known& k : known) {
+        if (k.isNew)
+            continue;
+        started.insert(keyOf(k.card));
+        if (k.due <= now && inPool.contains(keyOf(k.card)))
             due.append(k);
+    }
     std::stable_sort(due.begin(), due.end(),
                      [](const Known& a, const Known& b) { return a.due < b.due; });
     for (const Known& k : due) {
@@ -19,14 +39,10 @@ Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft)
         result.cards.append(k.card);
         ++result.due;
     }
-    auto started = [&known](const deck::Card& card) {
-        return std::any_of(known.begin(), known.end(),
-                           [&card](const Known& k) { return !k.isNew && k.card == card; });
-    };
-    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+    for (const deck::Card& card : pool) {
         if (result.cards.size() >= limit || result.fresh >= newLeft)
             break;
-        if (started(card))
+        if (started.contains(keyOf(card)))
             continue;
         result.cards.append(card);
         ++result.fresh;

@@ -1,7 +1,8 @@
 #pragma once
-// A practice session, fixed when it starts: the cards that are due, most overdue first, then new
-// cards in teaching order up to what is left of the day's allowance, at most `limit` in all. A
-// card answered wrong comes back once at the end. The session can take back its last answer.
+// A practice session, fixed when it starts: the cards of the chosen courses that are due, most
+// overdue first, then new cards in teaching order up to what is left of the day's allowance, at
+// most `limit` in all. A card answered wrong comes back once at the end. The session can take back
+// its last answer.
 
 #include "codes/deck.h"
 
@@ -26,8 +27,10 @@ struct Plan
     int fresh = 0; // how many are new
 };
 
-/** The cards of a session started at `now`. */
-Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft);
+/** The cards of a session started at `now`, taken from `pool` (in teaching order): the chosen
+ *  courses' cards, or every card. */
+Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft,
+          const QList<deck::Card>& pool = deck::cardsInTeachingOrder());
 
 /** The questions of a running session, in order, and the answers given so far. */
 class Session

@@ -41,6 +41,7 @@ struct CardStats
     int right = 0;
     std::optional<qint64> lastReview;
     qint64 due = 0;
+    bool lastRight = false; // whether the last answer not taken back was right
 };
 
 /** Answers given on one local calendar day. */

@@ -31,10 +31,13 @@ QList<CardStats> Store::cardStats()
     QList<CardStats> list;
     QSqlQuery query(database());
     if (!sql::run(query,
-                  QStringLiteral("SELECT c.item, c.direction, c.state, c.due, c.last_review, "
-                                 "count(r.id), coalesce(sum(r.correct), 0) FROM cards c LEFT JOIN "
-                                 "reviews r ON r.card_id = c.id AND r.undone = 0 GROUP BY c.id "
-                                 "ORDER BY c.item, c.direction"))) {
+                  QStringLiteral(
+                      "SELECT c.item, c.direction, c.state, c.due, c.last_review, "
+                      "count(r.id), coalesce(sum(r.correct), 0), (SELECT l.correct FROM reviews l "
+                      "WHERE l.card_id = c.id AND l.undone = 0 ORDER BY l.id DESC "
+                      "LIMIT 1) FROM cards c LEFT JOIN "
+                      "reviews r ON r.card_id = c.id AND r.undone = 0 GROUP BY c.id "
+                      "ORDER BY c.item, c.direction"))) {
         noteError(query.lastError());
         return list;
     }
@@ -48,6 +51,7 @@ QList<CardStats> Store::cardStats()
             s.lastReview = query.value(4).toLongLong();
         s.reviews = query.value(5).toInt();
         s.right = query.value(6).toInt();
+        s.lastRight = query.value(7).toInt() != 0;
         list << s;
     }
     return list;

@@ -521,6 +521,16 @@ bool Store::undo(qint64 reviewId)
     return true;
 }
 
+bool Store::setRetention(double retention)
+{
+    if (!(retention > 0 && retention <= 1))
+        return false;
+    fsrs::Parameters parameters = m_scheduler.parameters();
+    parameters.requestRetention = retention;
+    m_scheduler = fsrs::Scheduler(parameters);
+    return true;
+}
+
 std::optional<CardRow> Store::card(const QString& item, const QString& direction)
 {
     QSqlQuery query(database());

@@ -44,6 +44,12 @@ public:
     AnswerResult answer(const QString& item, const QString& direction, fsrs::Rating rating,
                         bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
                         const QString& exam = {}, qint64 examSitting = -1);
+    /** The retention the scheduler aims at from the next answer on; false, with nothing changed,
+     *  outside (0, 1]. */
+    bool setRetention(double retention);
+    /** The retention the scheduler aims at. */
+    double retention() const { return m_scheduler.parameters().requestRetention; }
+
     /** Takes an answer back and restores its card; refuses when the card was answered since. */
     bool undo(qint64 reviewId);
 

@@ -1,0 +1,139 @@
+#include "learning/practicesettings.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kCourses = QStringLiteral("practice/courses");
+const QString kExamDate = QStringLiteral("practice/examDate");
+const QString kQuestions = QStringLiteral("practice/questions");
+const QString kNewPerDay = QStringLiteral("practice/newPerDay");
+const QString kRetention = QStringLiteral("practice/retention");
+
+void unreadable(const QString& key, const QVariant& value)
+{
+    qWarning("pennolo: the setting %s = \"%s\" cannot be read; the default is used",
+             qUtf8Printable(key), qUtf8Printable(value.toString()));
+}
+
+template <typename T> T inRange(const QString& key, T value, T low, T high)
+{
+    const T clamped = std::clamp(value, low, high);
+    if (clamped != value)
+        qWarning("pennolo: the setting %s = %s is out of range (%s to %s); %s is used",
+                 qUtf8Printable(key), qUtf8Printable(QString::number(value)),
+                 qUtf8Printable(QString::number(low)), qUtf8Printable(QString::number(high)),
+                 qUtf8Printable(QString::number(clamped)));
+    return clamped;
+}
+
+int readInt(QSettings& settings, const QString& key, int fallback, int low, int high)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const qlonglong n = value.toString().trimmed().toLongLong(&ok);
+    if (!ok) {
+        unreadable(key, value);
+        return fallback;
+    }
+    return int(inRange<qlonglong>(key, n, low, high));
+}
+
+double readDouble(QSettings& settings, const QString& key, double fallback, double low, double high)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const double x = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(x)) {
+        unreadable(key, value);
+        return fallback;
+    }
+    return inRange(key, x, low, high);
+}
+
+} // namespace
+
+QList<const courses::CourseRow*> PracticeSettings::chosen() const
+{
+    QList<const courses::CourseRow*> list = courses::known(courses);
+    if (list.isEmpty())
+        list.append(courses::find(courses::id(courses::kCourses.front())));
+    return list;
+}
+
+PracticeSettings PracticeSettings::clamped() const
+{
+    PracticeSettings s = *this;
+    s.courses.clear();
+    for (const courses::CourseRow* course : chosen())
+        s.courses.append(courses::id(*course));
+    s.questions = std::clamp(questions, kMinQuestions, kMaxQuestions);
+    s.newPerDay = std::clamp(newPerDay, kMinNewPerDay, kMaxNewPerDay);
+    s.retention = std::clamp(retention, kMinRetention, kMaxRetention);
+    if (examDate && !examDate->isValid())
+        s.examDate.reset();
+    return s;
+}
+
+PracticeSettings PracticeSettings::load(QSettings& settings)
+{
+    PracticeSettings s;
+    if (settings.contains(kCourses)) {
+        // One id is written as a plain string, several as a list: toStringList() reads both.
+        QStringList ids;
+        for (const QString& id : settings.value(kCourses).toStringList())
+            if (!id.trimmed().isEmpty())
+                ids.append(id.trimmed());
+        for (const QString& id : ids)
+            if (!courses::find(id))
+                qWarning("pennolo: the setting %s names no course \"%s\"; it is ignored",
+                         qUtf8Printable(kCourses), qUtf8Printable(id));
+        s.courses.clear();
+        for (const courses::CourseRow* course : courses::known(ids))
+            s.courses.append(courses::id(*course));
+        if (s.courses.isEmpty())
+            s.courses = PracticeSettings().courses;
+    }
+    const QString date = settings.value(kExamDate).toString().trimmed();
+    if (!date.isEmpty()) {
+        const QDate parsed = QDate::fromString(date, Qt::ISODate);
+        if (parsed.isValid())
+            s.examDate = parsed;
+        else
+            unreadable(kExamDate, date);
+    }
+    s.questions = readInt(settings, kQuestions, s.questions, kMinQuestions, kMaxQuestions);
+    s.newPerDay = readInt(settings, kNewPerDay, s.newPerDay, kMinNewPerDay, kMaxNewPerDay);
+    s.retention = readDouble(settings, kRetention, s.retention, kMinRetention, kMaxRetention);
+    return s;
+}
+
+PracticeSettings PracticeSettings::load()
+{
+    QSettings settings;
+    return load(settings);
+}
+
+void PracticeSettings::save(QSettings& settings) const
+{
+    const PracticeSettings s = clamped();
+    settings.setValue(kCourses, s.courses);
+    settings.setValue(kExamDate, s.examDate ? s.examDate->toString(Qt::ISODate) : QString());
+    settings.setValue(kQuestions, s.questions);
+    settings.setValue(kNewPerDay, s.newPerDay);
+    settings.setValue(kRetention, s.retention);
+}
+
+void PracticeSettings::save() const
+{
+    QSettings settings;
+    save(settings);
+    settings.sync();
+}
