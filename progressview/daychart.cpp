@@ -117,17 +117,17 @@ void DayChart::paintEvent(QPaintEvent*)
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    const int slots = m_span > 0 ? m_span : int(m_days.size());
-    if (slots == 0)
+    const int slotCount = m_span > 0 ? m_span : int(m_days.size());
+    if (slotCount == 0)
         return;
     const QDate first = m_span > 0 ? m_last.addDays(1 - m_span) : m_days.front().day;
-    const qreal slot = plot.width() / slots;
+    const qreal slot = plot.width() / slotCount;
     p.setPen(Qt::NoPen);
     for (int n = 0; n < m_days.size(); ++n) {
         const progress::DayCount& d = m_days[n];
         // Each day at its own place in the span; one outside it is not drawn.
         const qint64 i = m_span > 0 ? first.daysTo(d.day) : n;
-        if (i < 0 || i >= slots)
+        if (i < 0 || i >= slotCount)
             continue;
         const qreal x = plot.left() + slot * i + slot * kBarGap / 2;
         const qreal w = slot * (1 - kBarGap);
