@@ -92,38 +92,47 @@ MasteryCell::MasteryCell(const deck::Item& item, QWidget* parent)
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMastery(mastery::ItemMastery{item, std::nullopt, {}}, 0);
+    setMastery(mastery::ItemMastery{item, std::nullopt, true, {}}, 0);
 }
 
-void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
+void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 horizon)
 {
-    Q_UNUSED(now);
     m_recall = mastery.recall;
-    const QString head =
-        m_recall
-            ? tr("%1: %2% likely to be recalled").arg(label(m_item)).arg(tint::percent(*m_recall))
-            : tr("%1: not practised yet").arg(label(m_item));
+    const QString head = !mastery.inCourses ? tr("%1: not in your courses").arg(label(m_item))
+                         : m_recall         ? tr("%1: %2% ready by %3")
+                                          .arg(label(m_item))
+                                          .arg(tint::percent(*m_recall))
+                                          .arg(when(horizon))
+                                    : tr("%1: not practised yet").arg(label(m_item));
     QStringList lines{head};
     if (!m_item.isFlag())
         lines << deck::meaning(m_item);
     for (const mastery::DirectionFigures& d : mastery.directions) {
+        // One line a direction, in whole sentences: its answers, the last one, the stability
+        // and when it is due.
         const QString title = deck::directionTitle(d.direction);
+        QStringList sentences;
         if (d.reviews == 0 && !d.answered) {
-            lines << tr("%1: not practised yet").arg(title);
+            sentences << (d.recall ? tr("%1: not practised yet.").arg(title)
+                                   : tr("%1: not in your courses.").arg(title));
+            lines << sentences.join(QLatin1Char(' '));
             continue;
         }
-        QString line = d.reviews == 1
-                           ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
-                           : tr("%1: %2 answers, %3 right").arg(title).arg(d.reviews).arg(d.right);
+        sentences << (d.reviews == 1
+                          ? tr("%1: 1 answer, %2 right.").arg(title).arg(d.right)
+                          : tr("%1: %2 answers, %3 right.").arg(title).arg(d.reviews).arg(d.right));
         if (d.lastReview)
-            line += tr("; last %1").arg(when(*d.lastReview));
-        if (d.answered)
-            line += tr("; next due %1").arg(when(d.due));
-        lines << line;
+            sentences << (d.lastRight ? tr("The last was right, %1.").arg(when(*d.lastReview))
+                                      : tr("The last was wrong, %1.").arg(when(*d.lastReview)));
+        if (d.answered) {
+            sentences << tr("Stability %1 days.").arg(QLocale().toString(d.stabilityDays, 'f', 1));
+            sentences << tr("Next due %1.").arg(when(d.due));
+        }
+        lines << sentences.join(QLatin1Char(' '));
     }
     m_details = lines.join(QLatin1Char('\n'));
     setAccessibleName(head);
-    setAccessibleDescription(lines.mid(1).join(QLatin1String(". ")));
+    setAccessibleDescription(lines.mid(1).join(QLatin1Char(' ')));
     setToolTip(m_details);
     update();
 }
@@ -251,7 +260,7 @@ void MasteryMap::setOverview(const mastery::Overview& overview)
 {
     for (MasteryCell* cell : m_cells)
         if (const mastery::ItemMastery* entry = mastery::find(overview, cell->item().id))
-            cell->setMastery(*entry, overview.now);
+            cell->setMastery(*entry, overview.horizon);
 }
 
 MasteryCell* MasteryMap::cell(const QString& id) const
@@ -301,8 +310,16 @@ void MasteryMap::keyPressEvent(QKeyEvent* event)
 MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("legend"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows of three, so that the legend fits under the map at the smallest window size.
+    constexpr int kPerRow = 3;
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(tr("Ready:"), this);
+    outer->addWidget(title, 0, Qt::AlignTop);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    outer->addStretch();
+    int placed = 0;
     auto add = [&](QColor colour, const QString& text) {
         auto* swatch = new QLabel(this);
         const qreal ratio = devicePixelRatioF();
@@ -311,9 +328,12 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
         pixmap.fill(colour);
         swatch->setPixmap(pixmap);
         auto* label = new QLabel(text, this);
-        row->addWidget(swatch);
-        row->addWidget(label);
-        row->addSpacing(6);
+        auto* entry = new QHBoxLayout;
+        entry->addWidget(swatch);
+        entry->addWidget(label);
+        entry->addStretch();
+        grid->addLayout(entry, placed / kPerRow, placed % kPerRow);
+        ++placed;
     };
     QStringList spoken;
     for (const tint::Band& band : tint::kBands) {
@@ -321,11 +341,10 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
         add(QColor(band.colour), text);
         spoken << text;
     }
-    const QString grey = tr("not practised");
+    const QString grey = tr("not practised, or not in your courses");
     add(QColor(tint::kNeverPractised), grey);
     spoken << grey;
-    row->addStretch();
-    setAccessibleName(tr("Legend: likely to be recalled, from red for %1 to green for %2; grey "
+    setAccessibleName(tr("Legend: how ready you are, from red for %1 to green for %2; grey "
                          "for %3")
                           .arg(spoken.front(), spoken[spoken.size() - 2], grey));
 }

@@ -150,7 +150,7 @@ QWidget* ProgressWindow::buildMaps()
     auto* flagLayout = new QVBoxLayout(flagGroup);
     m_flags = new MasteryMap(flags, kFlagsPerColumn, true, flagGroup);
     m_flags->setObjectName(QStringLiteral("flagMap"));
-    m_flags->setAccessibleName(tr("Flags, by how likely they are to be recalled"));
+    m_flags->setAccessibleName(tr("Flags, by how ready you are for each"));
     flagLayout->addWidget(m_flags, 1);
     layout->addWidget(flagGroup, 0, 0);
 
@@ -159,7 +159,7 @@ QWidget* ProgressWindow::buildMaps()
     auto* signalLayout = new QVBoxLayout(signalGroup);
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
     m_signals->setObjectName(QStringLiteral("signalMap"));
-    m_signals->setAccessibleName(tr("Two-flag signals, by how likely they are to be recalled"));
+    m_signals->setAccessibleName(tr("Two-flag signals, by how ready you are for each"));
     signalLayout->addWidget(m_signals, 1);
     layout->addWidget(signalGroup, 0, 1);
     layout->setColumnStretch(0, 1);
@@ -189,6 +189,9 @@ QWidget* ProgressWindow::buildFigures()
     m_dueTomorrow = figure(QStringLiteral("dueTomorrow"), cards);
     m_dueWeek = figure(QStringLiteral("dueWeek"), cards);
     m_learnt = figure(QStringLiteral("learnt"), cards);
+    m_ready = figure(QStringLiteral("ready"), cards);
+    m_ready->setWordWrap(true);
+    form->addRow(tr("Ready:"), m_ready);
     form->addRow(tr("Due now:"), m_dueNow);
     form->addRow(tr("Due by the end of tomorrow:"), m_dueTomorrow);
     form->addRow(tr("Due within seven days:"), m_dueWeek);
@@ -258,6 +261,11 @@ void ProgressWindow::refresh()
     m_dueTomorrow->setText(QString::number(c.dueTomorrow));
     m_dueWeek->setText(QString::number(c.dueWeek));
     m_learnt->setText(tr("%1 of %2 cards").arg(c.learnt).arg(c.total));
+    m_ready->setText(tr("%1% of your courses' cards would be answered right by %2")
+                         .arg(qRound(100 * m_overview.readiness))
+                         .arg(QLocale().toString(
+                             QDateTime::fromMSecsSinceEpoch(m_overview.horizon).toLocalTime(),
+                             QLocale::ShortFormat)));
 
     QStringList lines;
     for (deck::Direction direction : deck::kDirections) {

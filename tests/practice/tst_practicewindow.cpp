@@ -2,12 +2,13 @@
 // wrong answers, new items introduced before they are asked, feedback setting the answer given
 // beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
 // missed ones coming back, a summary in each question's terms, Enter and Escape, and a window
-// whose size and texts hold through a session.
+// whose size and texts hold through a session while the progress map's measure follows it.
 
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
+#include "learning/readiness.h"
 #include "practice/feedbackview.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
@@ -64,6 +65,12 @@ private:
     /** Goes past the introduction of a new item, if one shows, to its question. */
     void toQuestion();
     QWidget* visibleChild(const char* name);
+    /** The card's readiness, as the progress window's map measures it, now. */
+    double readinessOf(const deck::Card& card)
+    {
+        return readiness::Snapshot::read(*m_store, readiness::horizon(m_now, std::nullopt))
+            .card(card);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<progress::Store> m_store;
@@ -335,6 +342,8 @@ void TestPracticeWindow::shortSession()
             QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
             QVERIFY(window()->question());
             QCOMPARE(window()->question()->choices, last->choices);
+            // Taken back: the card counts as never answered.
+            QCOMPARE(readinessOf(last->card), 0.0);
             continue;
         }
         const bool right = step == QLatin1Char('r');
@@ -342,6 +351,13 @@ void TestPracticeWindow::shortSession()
         last = *window()->question();
         const deck::Item given = last->choices[key.toInt() - 1];
         QTest::keyClicks(window(), key);
+        // The map's measure: a wrong answer counts nothing; a right one, the day after, nearly
+        // all (a first Good answer is kept for over two days).
+        const double measure = readinessOf(last->card);
+        if (right)
+            QVERIFY2(measure > 0.85 && measure < 1, qPrintable(QString::number(measure)));
+        else
+            QCOMPARE(measure, 0.0);
         // The answer given stands beside the right one only when it is wrong.
         auto* rightName = qobject_cast<QLabel*>(visibleChild("rightAnswerName"));
         QVERIFY(rightName);

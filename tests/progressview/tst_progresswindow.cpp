@@ -5,6 +5,7 @@
 
 #include "../support/layoutfit.h"
 #include "codes/deck.h"
+#include "learning/practicesettings.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +67,7 @@ class TestProgressWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QSettings().clear(); }
     void init();
     void cleanup();
     void recallAndTint_data();
@@ -89,6 +92,13 @@ private:
 
 void TestProgressWindow::initTestCase()
 {
+    // The map measures the letters course, from a settings file of the test's own.
+    QCoreApplication::setOrganizationName(QStringLiteral("pennolo-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_progresswindow"));
+    QSettings().clear();
+    PracticeSettings settings;
+    settings.courses = {QStringLiteral("letters")};
+    settings.save();
     // Local calendar days are UTC days here, so that the day counts do not depend on the machine.
     qputenv("TZ", "UTC");
     tzset();
@@ -125,16 +135,21 @@ void TestProgressWindow::cleanup()
 void TestProgressWindow::recallAndTint_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<double>("recall"); // negative: never practised
+    QTest::addColumn<double>("recall"); // negative: never practised, or not in the courses
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("lowest of two directions") << "flag:b" << 0.6985 << 2 << "Flag B, Bravo: 70%";
-    QTest::newRow("easy, in review") << "flag:c" << 0.9678 << 4 << "Flag C, Charlie: 97%";
-    QTest::newRow("wrong twice") << "flag:h" << 0.6985 << 2 << "Flag H, Hotel: 70%";
-    QTest::newRow("wrong three days ago") << "flag:e" << 0.6595 << 1 << "Flag E, Echo: 66%";
+    // The letters course asks name and picture; readiness looks one day ahead, three days after
+    // the answers. C (picture answered Good too, S 2.3065) is as ready as its weaker direction.
+    QTest::newRow("weakest of the course's directions")
+        << "flag:c" << 0.8809 << 3 << "Flag C, Charlie: 88% ready";
+    QTest::newRow("last answer wrong counts nothing")
+        << "flag:b" << 0.0 << 0 << "Flag B, Bravo: 0%";
+    QTest::newRow("wrong twice") << "flag:h" << 0.0 << 0 << "Flag H, Hotel: 0%";
+    QTest::newRow("wrong three days ago") << "flag:e" << 0.0 << 0 << "Flag E, Echo: 0%";
     QTest::newRow("only given, never asked") << "flag:k" << -1.0 << -1 << "not practised yet";
-    QTest::newRow("numeral never practised") << "flag:7" << -1.0 << -1 << "not practised yet";
-    QTest::newRow("signal never practised") << "signal:NC" << -1.0 << -1 << "not practised yet";
+    QTest::newRow("numeral, not in the course") << "flag:7" << -1.0 << -1 << "not in your courses";
+    QTest::newRow("signal, not in the course")
+        << "signal:NC" << -1.0 << -1 << "not in your courses";
 }
 
 void TestProgressWindow::recallAndTint()
@@ -143,6 +158,13 @@ void TestProgressWindow::recallAndTint()
     QFETCH(double, recall);
     QFETCH(int, band);
     QFETCH(QString, spoken);
+    // Worked by hand from the forgetting curve: (1 + f t / S)^-0.1542 with t 3.0021 days is
+    // 0.8809 at S 2.3065 (Good first) and 0.9543 at S 8.2956 (Easy first).
+    QVERIFY(m_store
+                ->answer(QStringLiteral("flag:c"), QStringLiteral("picture"), fsrs::Rating::Good,
+                         true, QStringLiteral("flag:c"), 3000, kT0 + 2 * kMinute)
+                .saved);
+    m_window->refresh();
     MasteryCell* cell = m_window->flagMap()->cell(item);
     if (!cell)
         cell = m_window->signalMap()->cell(item);
@@ -249,10 +271,16 @@ void TestProgressWindow::cellDetails()
     const QStringList lines = b->toolTip().split(QLatin1Char('\n'));
     // Heading, then every direction that applies to B, in order.
     QVERIFY(lines.size() >= 3);
-    QVERIFY(lines[1].startsWith(QStringLiteral("Flag to name: 1 answer, 1 right; last ")));
-    QVERIFY(lines[1].contains(QStringLiteral("next due")));
-    QVERIFY(lines[2].startsWith(QStringLiteral("Name to flag: 1 answer, 0 right")));
-    QVERIFY(lines.contains(QStringLiteral("Morse to flag: not practised yet")));
+    // Per direction: answers, right answers, the last one and when, stability, next due.
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Flag to name: 1 answer, 1 right. The last was "
+                                                "right, ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QStringLiteral("Stability 2.3 days. Next due ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Name to flag: 1 answer, 0 right. The last was "
+                                                "wrong, ")),
+             qPrintable(lines[2]));
+    QVERIFY(lines.contains(QStringLiteral("Morse to flag: not in your courses.")));
 
     // Focus shows the same in the details label.
     b->setFocus();
