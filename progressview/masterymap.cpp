@@ -52,6 +52,9 @@ constexpr QSize kFlagCell(52, 40);
 constexpr int kSignalCellWidth = 40;
 constexpr int kSignalFlagHeight = 19;
 constexpr qreal kLeastShare = 0.75;
+// The least signal cell: its hoist still seen at 800x600; its code shows once there is room.
+constexpr QSize kLeastSignalCell(24, 36);
+constexpr int kLeastCodedFlagHeight = 10;
 constexpr qreal kInset = 5;  // tint visible around the flags
 constexpr qreal kRadius = 4; // corners of the tint
 constexpr qreal kFocusPen = 3;
@@ -147,9 +150,9 @@ QSize MasteryCell::sizeHint() const
 
 QSize MasteryCell::minimumSizeHint() const
 {
-    const QSize hint = sizeHint();
-    const int code = m_item.isFlag() ? 0 : fontMetrics().height();
-    return QSize(int(hint.width() * kLeastShare), int((hint.height() - code) * kLeastShare) + code);
+    if (!m_item.isFlag())
+        return kLeastSignalCell;
+    return QSize(int(kFlagCell.width() * kLeastShare), int(kFlagCell.height() * kLeastShare));
 }
 
 void MasteryCell::paintEvent(QPaintEvent*)
@@ -166,9 +169,10 @@ void MasteryCell::paintEvent(QPaintEvent*)
     p.setBrush(fill);
     p.drawRoundedRect(box, kRadius, kRadius);
     QRectF flags = box.adjusted(kInset, kInset, -kInset, -kInset);
-    if (!m_item.isFlag()) {
+    const qreal code = fontMetrics().height();
+    if (!m_item.isFlag() &&
+        flags.height() - code >= kLeastCodedFlagHeight * deck::flags(m_item).size()) {
         // The signal's code under its hoist, dark on the light tint.
-        const qreal code = fontMetrics().height();
         flags.setBottom(flags.bottom() - code);
         p.setPen(Qt::black);
         p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
@@ -341,10 +345,10 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
         add(QColor(band.colour), text);
         spoken << text;
     }
-    const QString grey = tr("not practised, or not in your courses");
+    const QString grey = tr("not practised");
     add(QColor(tint::kNeverPractised), grey);
     spoken << grey;
     setAccessibleName(tr("Legend: how ready you are, from red for %1 to green for %2; grey "
-                         "for %3")
+                         "for %3 or not in your courses")
                           .arg(spoken.front(), spoken[spoken.size() - 2], grey));
 }

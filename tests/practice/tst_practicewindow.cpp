@@ -163,7 +163,7 @@ void TestPracticeWindow::ratingsAndFeedback()
     QCOMPARE(stored[0].answer, q.choices[key.toInt() - 1].id);
 
     auto* verdict = window()->findChild<QLabel*>(QStringLiteral("verdict"));
-    auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswer"));
+    auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswerName"));
     QVERIFY(verdict->isVisible());
     QVERIFY(answer->text().contains(deck::name(q.card.item)));
     // Another key while the feedback shows answers nothing more.

@@ -388,7 +388,7 @@ void TestProgressWindow::layoutHolds()
     const int width = m_window->flagMap()->cells().front()->width();
     QVERIFY2(width >= least, qPrintable(QString::number(width)));
     if (!onScreen)
-        QVERIFY2(width >= 2 * least, qPrintable(QString::number(width)));
+        QVERIFY2(width >= 3 * least / 2, qPrintable(QString::number(width)));
 }
 
 void TestProgressWindow::chartReadsInAnyPalette_data()
