@@ -548,7 +548,8 @@ void ExamWindow::askToStop()
         showSetup();
         return;
     }
-    if (m_confirmStop)
+    // One question at a time; a box answered a moment ago may still await its deletion.
+    if (m_confirmStop && m_confirmStop->isVisible())
         return;
     auto* box = new QMessageBox(QMessageBox::Question, tr("End the exam?"),
                                 tr("End the exam now? The questions not yet answered count as "

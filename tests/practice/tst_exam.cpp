@@ -337,8 +337,11 @@ void TestExam::escapeAsksFirst()
     box->findChild<QPushButton*>(QStringLiteral("keepOn"))->click();
     QVERIFY(m_window->currentExam()->current());
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
-    QTRY_VERIFY(box = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop")));
-    QVERIFY(box->isVisible());
+    box = nullptr;
+    for (QMessageBox* b : m_window->findChildren<QMessageBox*>(QStringLiteral("confirmStop")))
+        if (b->isVisible())
+            box = b;
+    QVERIFY(box); // asked again
     box->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("%1 of 40 right").arg(answers));
