@@ -14,6 +14,7 @@ namespace {
 
 // The flag picture of a card: small enough that two cards and the choices fit at 800x600.
 constexpr QSize kCardFlag(72, 48);
+constexpr int kIntroductionScale = 2; // a new item's picture is larger: it is there to be learnt
 
 QFont scaled(QFont font, qreal factor, bool bold)
 {
@@ -69,7 +70,9 @@ public:
         layout->addStretch();
     }
 
-    void present(const QString& caption, const QColor& captionColour, const deck::Item& item)
+    /** Shows `item` under `caption`; `scale` enlarges its picture (an introduction). */
+    void present(const QString& caption, const QColor& captionColour, const deck::Item& item,
+                 int scale = 1)
     {
         m_caption->setText(caption);
         if (captionColour.isValid())
@@ -79,7 +82,7 @@ public:
         const QList<FlagIndex> flags = deck::flags(item);
         m_picture->setFlags(flags);
         const int n = int(std::max<qsizetype>(1, flags.size()));
-        m_picture->setFixedSize(kCardFlag.width(), kCardFlag.height() * n);
+        m_picture->setFixedSize(kCardFlag.width() * scale, kCardFlag.height() * n * scale);
         m_picture->setAccessibleName(tr("The flags of %1").arg(deck::name(item)));
         m_name->setText(deck::name(item));
         QStringList lines;
@@ -122,6 +125,7 @@ FeedbackView::FeedbackView(QWidget* parent) : QWidget(parent)
     cards->addWidget(m_given, 1);
     cards->addWidget(m_right, 1);
     layout->addLayout(cards);
+    layout->addStretch();
 
     auto* bottom = new QHBoxLayout;
     m_undoHint =
@@ -137,7 +141,8 @@ FeedbackView::FeedbackView(QWidget* parent) : QWidget(parent)
     m_next->setAutoDefault(true);
     connect(m_next, &QPushButton::clicked, this, &FeedbackView::nextRequested);
     bottom->addWidget(m_undoHint, 1);
-    bottom->addWidget(m_next, 0, Qt::AlignBottom);
+    bottom->addStretch();
+    bottom->addWidget(m_next, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(bottom);
 }
 
@@ -159,7 +164,7 @@ void FeedbackView::showIntroduction(const deck::Item& item)
     m_verdict->setPalette(QPalette());
     m_verdict->setAccessibleName(m_verdict->text());
     m_given->hide();
-    m_right->present(tr("New"), QColor(), item);
+    m_right->present(tr("New"), QColor(), item, kIntroductionScale);
     m_undoHint->hide();
     m_next->setText(tr("&Ask me"));
     m_next->setAccessibleName(tr("Ask the question"));

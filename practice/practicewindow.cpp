@@ -517,11 +517,15 @@ void PracticeWindow::endSession()
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
         // Each in the terms its question used: a meaning question lists meanings.
+        // A question that showed a picture has it as the entry's icon.
         const deck::Direction direction = a.card.direction;
+        const QString prompt = quiz::promptText(direction, a.card.item);
+        const QString right = quiz::answerText(direction, a.card.item);
         auto* entry = new QListWidgetItem(
-            tr("%1: %2 — you answered %3; the answer is %4")
-                .arg(deck::directionTitle(direction), quiz::promptText(direction, a.card.item),
-                     a.given, quiz::answerText(direction, a.card.item)),
+            prompt.isEmpty() ? tr("%1 — you answered %2; the answer is %3")
+                                   .arg(deck::directionTitle(direction), a.given, right)
+                             : tr("%1: %2 — you answered %3; the answer is %4")
+                                   .arg(deck::directionTitle(direction), prompt, a.given, right),
             m_missed);
         entry->setIcon(FlagPicture::pixmap(deck::flags(a.card.item),
                                            QSize(36, int(24 * deck::flags(a.card.item).size())),

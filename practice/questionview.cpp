@@ -64,8 +64,10 @@ public:
         const QColor colour = FeedbackView::markColour(palette(), right);
         if (m_label->isVisibleTo(this)) {
             m_label->setText(symbol + m_label->text());
+            // A label on a button takes the button's text colour.
             QPalette p = m_label->palette();
             p.setColor(QPalette::WindowText, colour);
+            p.setColor(QPalette::ButtonText, colour);
             m_label->setPalette(p);
         } else {
             setText(symbol + text());

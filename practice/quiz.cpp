@@ -61,8 +61,10 @@ QString promptText(Direction direction, const Item& item)
         return deck::meaning(item);
     case Direction::Morse:
         return morsetext::symbols(deck::morsePattern(item));
-    default:
+    case Direction::Picture:
         return deck::name(item);
+    default:
+        return {};
     }
 }
 

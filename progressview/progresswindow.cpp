@@ -184,14 +184,16 @@ QWidget* ProgressWindow::buildFigures()
 
     auto* cards = new QWidget;
     auto* cardsLayout = new QVBoxLayout(cards);
+    // Readiness in a sentence across the tab, then the counts; rows wrap in a narrow window.
+    m_ready = figure(QStringLiteral("ready"), cards);
+    m_ready->setWordWrap(true);
+    cardsLayout->addWidget(m_ready);
     auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_dueNow = figure(QStringLiteral("dueNow"), cards);
     m_dueTomorrow = figure(QStringLiteral("dueTomorrow"), cards);
     m_dueWeek = figure(QStringLiteral("dueWeek"), cards);
     m_learnt = figure(QStringLiteral("learnt"), cards);
-    m_ready = figure(QStringLiteral("ready"), cards);
-    m_ready->setWordWrap(true);
-    form->addRow(tr("Ready:"), m_ready);
     form->addRow(tr("Due now:"), m_dueNow);
     form->addRow(tr("Due by the end of tomorrow:"), m_dueTomorrow);
     form->addRow(tr("Due within seven days:"), m_dueWeek);
@@ -261,7 +263,7 @@ void ProgressWindow::refresh()
     m_dueTomorrow->setText(QString::number(c.dueTomorrow));
     m_dueWeek->setText(QString::number(c.dueWeek));
     m_learnt->setText(tr("%1 of %2 cards").arg(c.learnt).arg(c.total));
-    m_ready->setText(tr("%1% of your courses' cards would be answered right by %2")
+    m_ready->setText(tr("Ready: %1% of your courses' cards would be answered right by %2.")
                          .arg(qRound(100 * m_overview.readiness))
                          .arg(QLocale().toString(
                              QDateTime::fromMSecsSinceEpoch(m_overview.horizon).toLocalTime(),
