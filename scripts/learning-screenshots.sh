@@ -23,6 +23,7 @@ if [ -z "${PENNOLO_SHOT_CONFIG:-}" ]; then
     exit $status
 fi
 
+mkdir -p "$out"
 read -r size palette scale <<<"$PENNOLO_SHOT_CONFIG"
 tag="$size-$palette-x$scale"
 # shellcheck source=../tests/e2e/lib.sh
