@@ -399,9 +399,10 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
+        // A session ends with its summary; one with nothing answered goes back to the start.
         if (m_pages->currentIndex() == 1 && m_session && !m_session->answers().isEmpty())
             endSession();
-        else if (m_pages->currentIndex() != 0)
+        else if (m_pages->currentIndex() == 1)
             showStartPage();
         else
             close();
