@@ -3,6 +3,7 @@
 // practice, the result table beside the right answers, the retake of the missed ones, and a time
 // limit that ends the exam and keeps only what was answered in time.
 
+#include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
@@ -11,6 +12,7 @@
 #include "progress/store.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +66,8 @@ private slots:
     void sameSeedSameExam_data();
     void sameSeedSameExam();
     void typedSeedSitsTheSameExam();
+    void layoutHolds_data();
+    void layoutHolds();
     void escapeAsksFirst_data();
     void escapeAsksFirst();
     void resultTableAndRetake();
@@ -301,6 +305,37 @@ void TestExam::resultTableAndRetake()
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
     QCOMPARE(stored().size(), 14);
     QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
+}
+
+void TestExam::layoutHolds_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::newRow("flags by name") << int(exam::Set::Flags);
+    QTest::newRow("meanings, long texts") << int(exam::Set::Meanings);
+    QTest::newRow("signals, two-flag hoists") << int(exam::Set::Signals);
+}
+
+void TestExam::layoutHolds()
+{
+    // Setup, a few questions and the result: every text whole, the window on the screen and of
+    // the size it opened with.
+    QFETCH(int, set);
+    const QSize size = m_window->size();
+    auto check = [this, &size](const char* where) {
+        m_window->layout()->activate();
+        const QStringList clipped = clippedTexts(m_window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1String(where) + QLatin1String(": ") +
+                                               clipped.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->size(), size);
+    };
+    check("setup");
+    QVERIFY(m_window->start(exam::Set(set), 11));
+    for (int i = 0; i < 4; ++i) {
+        check("question");
+        answerRight(i % 2 == 0);
+    }
+    m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
+    check("result");
 }
 
 void TestExam::escapeAsksFirst_data()
