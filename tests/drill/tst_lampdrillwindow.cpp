@@ -4,6 +4,7 @@
 // what was missed and a number that drills the same groups again; a stopped drill is not kept,
 // and every control has a name.
 
+#include "../support/layoutfit.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
 #include "drill/drillsession.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -41,6 +43,7 @@ private slots:
     void keyboardOnlyDrill();
     void stoppedDrillIsNotKept();
     void controlsHaveNames();
+    void textsFit();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = {});
@@ -218,6 +221,13 @@ void TestLampDrillWindow::controlsHaveNames()
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
     }
     QVERIFY(checked >= 8);
+}
+
+void TestLampDrillWindow::textsFit()
+{
+    m_window->layout()->activate();
+    const QStringList clipped = clippedTexts(m_window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLampDrillWindow)
