@@ -18,8 +18,8 @@ Figures read(progress::Store& store, const PracticeSettings& settings, qint64 no
     const QList<const courses::CourseRow*> chosen = settings.chosen();
     const readiness::Snapshot snapshot =
         readiness::Snapshot::read(store, readiness::horizon(nowMs, settings.examDate));
-    for (const courses::CourseRow* course : chosen)
-        figures.courses.append({course, snapshot.course(*course)});
+    for (const courses::CourseRow& course : courses::kCourses)
+        figures.courses.append({&course, snapshot.course(course), chosen.contains(&course)});
 
     QSet<QString> started;
     for (const progress::CardRow& row : store.cards()) {

@@ -28,11 +28,12 @@ struct CourseReadiness
 {
     const courses::CourseRow* course = nullptr;
     double readiness = 0; // 0..1
+    bool chosen = false;
 };
 
 struct Figures
 {
-    QList<CourseReadiness> courses; // the chosen ones, in table order
+    QList<CourseReadiness> courses; // every course, in table order
     int due = 0;                    // cards of the chosen courses due now
     int newLeft = 0;                // new cards that can still be taught today
     std::optional<qint64> nextDue;  // when the next card of the chosen courses falls due

@@ -132,6 +132,20 @@ QList<deck::Card> setCards(Set set, const std::optional<progress::ExamSummary>& 
     return cards;
 }
 
+namespace {
+const QString kCoursePrefix = QStringLiteral("course:");
+}
+
+QString courseExamName(const courses::CourseRow& course)
+{
+    return kCoursePrefix + courses::id(course);
+}
+
+const courses::CourseRow* courseFromExamName(const QString& name)
+{
+    return name.startsWith(kCoursePrefix) ? courses::find(name.mid(kCoursePrefix.size())) : nullptr;
+}
+
 quint32 randomSeed()
 {
     return QRandomGenerator::global()->bounded(kMaxSeed + 1);

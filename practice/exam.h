@@ -5,6 +5,7 @@
 // time limit ends the exam, and questions left unanswered then count as missed. Widget-free;
 // the exam window and its tests use it.
 
+#include "codes/courses.h"
 #include "codes/deck.h"
 #include "practice/quiz.h"
 #include "progress/records.h"
@@ -42,6 +43,12 @@ QString setQuestion(Set set);
 
 /** The cards of a set, in the deck's order; Missed takes the wrong answers of `last`. */
 QList<deck::Card> setCards(Set set, const std::optional<progress::ExamSummary>& last = {});
+
+/** The name an exam of a course is stored under ("course:small-boat"); its cards are the
+ *  course's, every one once, each in its own direction. */
+QString courseExamName(const courses::CourseRow& course);
+/** The course of an exam stored under this name, or null. */
+const courses::CourseRow* courseFromExamName(const QString& name);
 
 /** The time limits offered, in minutes; 0 is none. */
 inline constexpr auto kLimitsMinutes = std::to_array<int>({0, 5, 10, 20});

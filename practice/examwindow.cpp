@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "codes/morsetext.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/flagpicture.h"
@@ -274,9 +275,17 @@ void ExamWindow::refreshSetup()
     const std::optional<progress::ExamSummary> last = m_store.lastExam();
     m_set->blockSignals(true);
     m_set->clear();
+    // The chosen courses' exams first, then the fixed sets.
+    for (const courses::CourseRow* course : PracticeSettings::load().chosen()) {
+        const qsizetype n = courses::cards(*course).size();
+        m_set->addItem(tr("%1: the course's exam (%n questions)", nullptr, int(n))
+                           .arg(courses::title(*course)),
+                       exam::courseExamName(*course));
+    }
     for (exam::Set set : exam::kSets) {
         const qsizetype n = exam::setCards(set, last).size();
-        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), int(set));
+        m_set->addItem(tr("%1 (%n questions)", nullptr, int(n)).arg(exam::setTitle(set)),
+                       exam::setName(set));
     }
     m_set->blockSignals(false);
     m_set->setCurrentIndex(std::max(0, chosen));
@@ -285,21 +294,39 @@ void ExamWindow::refreshSetup()
 
 void ExamWindow::showSetChosen()
 {
-    const auto set = exam::Set(m_set->currentData().toInt());
-    const bool empty =
-        exam::setCards(set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt).isEmpty();
+    const bool empty = cardsNamed(m_set->currentData().toString()).isEmpty();
     m_start->setEnabled(!empty);
     m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
-    m_setQuestion->setText(exam::setQuestion(set));
+    // What each question asks, in a sentence.
+    const QString name = m_set->currentData().toString();
+    const std::optional<exam::Set> set = exam::setFromName(name);
+    const courses::CourseRow* course = exam::courseFromExamName(name);
+    m_setQuestion->setText(
+        set      ? exam::setQuestion(*set)
+        : course ? tr("Every question of the course \"%1\", each in the direction the course "
+                      "asks it.")
+                       .arg(courses::title(*course))
+                 : QString());
 }
 
 void ExamWindow::startFromSetup()
 {
-    const auto set = exam::Set(m_set->currentData().toInt());
+    const QString name = m_set->currentData().toString();
     bool typed = false;
     const uint seed = m_seed->text().toUInt(&typed);
     const int minutes = m_limit->currentData().toInt();
-    start(set, typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+    start(name, cardsNamed(name),
+          typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+}
+
+QList<deck::Card> ExamWindow::cardsNamed(const QString& name)
+{
+    if (const courses::CourseRow* course = exam::courseFromExamName(name))
+        return courses::cards(*course);
+    const std::optional<exam::Set> set = exam::setFromName(name);
+    if (!set)
+        return {};
+    return exam::setCards(*set, set == exam::Set::Missed ? m_store.lastExam() : std::nullopt);
 }
 
 bool ExamWindow::start(exam::Set set, quint32 seed, int minutes)
@@ -422,8 +449,11 @@ void ExamWindow::showResult()
         taken += tr(" (the time ran out)");
     m_taken->setText(taken);
     const std::optional<exam::Set> set = exam::setFromName(e.name());
+    const courses::CourseRow* course = exam::courseFromExamName(e.name());
     m_seedShown->setText(tr("%1 · exam number %2: type it in to sit the same exam again.")
-                             .arg(set ? exam::setTitle(*set) : e.name())
+                             .arg(set      ? exam::setTitle(*set)
+                                  : course ? courses::title(*course)
+                                           : e.name())
                              .arg(e.seed()));
     m_saveProblem->setVisible(m_unsaved > 0);
     m_saveProblem->setText(

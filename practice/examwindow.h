@@ -71,6 +71,7 @@ private:
     void showSetChosen();
     void askToStop();
     void showSetup();
+    QList<deck::Card> cardsNamed(const QString& name);
     void startFromSetup();
     void showQuestion();
     void answer(int choice);

@@ -4,10 +4,12 @@
 #include "app/windows.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
+#include "practice/homepage.h"
 #include "practice/questionview.h"
 #include "progress/store.h"
 
@@ -20,7 +22,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -28,19 +30,11 @@
 
 namespace {
 
-constexpr int kDefaultQuestions = 20;
-constexpr int kDefaultNewPerDay = 10;
-// The window opens at this size where the screen has room, and never gets smaller than the
-// least size at which a question, its feedback and the buttons still fit.
-constexpr QSize kPreferredSize(680, 700);
+// The window opens at this size where the screen has room (the home's courses, figures and
+// buttons), and never gets smaller than the least size at which a question, its feedback and the
+// buttons still fit.
+constexpr QSize kPreferredSize(1000, 720);
 constexpr QSize kLeastSize(520, 480);
-
-int settingOr(const char* key, int fallback, int lowest, int highest)
-{
-    bool ok = false;
-    const int value = QSettings().value(QLatin1String(key), fallback).toInt(&ok);
-    return ok ? std::clamp(value, lowest, highest) : fallback;
-}
 
 } // namespace
 
@@ -56,7 +50,10 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(buildStartPage());
+    m_home = new HomePage(m_store, [this] { return now(); });
+    connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
+    connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
+    m_pages->addWidget(m_home);
     m_pages->addWidget(buildQuestionPage());
     m_pages->addWidget(buildSummaryPage());
     auto* layout = new QVBoxLayout(this);
@@ -85,68 +82,9 @@ qint64 PracticeWindow::now() const
     return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
-QWidget* PracticeWindow::buildStartPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(tr("Practice"), page);
-    QFont big = title->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
-
-    m_storeProblem = new QLabel(page);
-    m_storeProblem->setObjectName(QStringLiteral("storeProblem"));
-    m_storeProblem->setWordWrap(true);
-    m_storeProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_storeProblem->hide();
-    layout->addWidget(m_storeProblem);
-
-    m_startSummary = new QLabel(page);
-    m_startSummary->setObjectName(QStringLiteral("startSummary"));
-    m_startSummary->setWordWrap(true);
-    m_startSummary->setAccessibleName(tr("What is due"));
-    QFont summaryFont = m_startSummary->font();
-    summaryFont.setPointSizeF(summaryFont.pointSizeF() * 1.2);
-    m_startSummary->setFont(summaryFont);
-    layout->addWidget(m_startSummary);
-    layout->addStretch();
-
-    m_startButtons = new QHBoxLayout;
-    m_start = new QPushButton(tr("&Start"), page);
-    m_start->setObjectName(QStringLiteral("start"));
-    m_start->setAccessibleName(tr("Start practice"));
-    m_start->setDefault(true);
-    m_start->setAutoDefault(true);
-    connect(m_start, &QPushButton::clicked, this, [this] { startSession(); });
-    m_startButtons->addWidget(m_start);
-    m_startButtons->addStretch();
-    auto* close = new QPushButton(tr("&Close"), page);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close"));
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    m_startButtons->addWidget(close);
-    layout->addLayout(m_startButtons);
-    return page;
-}
-
 void PracticeWindow::addStartButton(QPushButton* button)
 {
-    button->setParent(m_start->parentWidget());
-    // After "Start" and the others added before it, ahead of the stretch and "Close".
-    m_startButtons->insertWidget(m_startButtons->count() - 2, button);
-    // The focus moves along the row as it reads, not in the order the buttons were added.
-    QWidget* previous = nullptr;
-    for (int i = 0; i < m_startButtons->count(); ++i) {
-        QWidget* widget = m_startButtons->itemAt(i)->widget();
-        if (!widget)
-            continue;
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
-    }
+    m_home->addFeatureButton(button);
 }
 
 QWidget* PracticeWindow::buildQuestionPage()
@@ -238,7 +176,7 @@ void PracticeWindow::showStartPage()
     m_question.reset();
     m_pages->setCurrentIndex(0);
     refreshStartPage();
-    m_start->setFocus();
+    m_home->focusFirst();
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -246,36 +184,13 @@ void PracticeWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_pages->currentIndex() == 0) {
         refreshStartPage();
-        m_start->setFocus();
+        m_home->focusFirst();
     }
 }
 
 void PracticeWindow::refreshStartPage()
 {
-    const QString problem = m_store.problem();
-    m_storeProblem->setVisible(!problem.isEmpty());
-    m_storeProblem->setText(problem);
-
-    const qint64 t = now();
-    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
-    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
-    const int due = m_store.dueCount(t);
-    const std::optional<qint64> nextDue = m_store.nextDue(t);
-    const QString when =
-        nextDue ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(*nextDue).toLocalTime(),
-                                     QLocale::ShortFormat)
-                : QString();
-    QString text;
-    if (due == 0 && newLeft == 0) {
-        text = nextDue ? tr("Nothing to practise now. The next card is due %1.").arg(when)
-                       : tr("Nothing to practise now: no new card is left for today.");
-    } else {
-        text = tr("Cards due now: %1\nNew cards left today: %2").arg(due).arg(newLeft);
-        if (nextDue && due == 0)
-            text += QLatin1Char('\n') + tr("Next card due: %1").arg(when);
-    }
-    m_startSummary->setText(text);
-    m_start->setEnabled(due > 0 || newLeft > 0);
+    m_home->refresh();
 }
 
 bool PracticeWindow::learnt(const deck::Card& card) const
@@ -299,10 +214,11 @@ void PracticeWindow::startSession()
             continue;
         known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
     }
-    const int limit = settingOr("practice/questions", kDefaultQuestions, 1, 1000);
-    const int newPerDay = settingOr("practice/newPerDay", kDefaultNewPerDay, 0, 1000);
-    const int newLeft = std::max(0, newPerDay - m_store.newCardsToday(t));
-    startSession(session::plan(known, t, limit, newLeft).cards);
+    const PracticeSettings settings = PracticeSettings::load();
+    const int newLeft = std::max(0, settings.newPerDay - m_store.newCardsToday(t));
+    startSession(
+        session::plan(known, t, settings.questions, newLeft, courses::cards(settings.chosen()))
+            .cards);
 }
 
 void PracticeWindow::startSession(const QList<deck::Card>& cards)

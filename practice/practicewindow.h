@@ -1,8 +1,8 @@
 #pragma once
-// The practice window: a start page with what is due, a session of questions chosen by the
-// review scheduler, feedback after each answer, and a summary at the end. Every answer is stored
-// through the progress store before its feedback shows. The launcher creates it, from the main
-// window's context menu or alone with --practice.
+// The practice window: the learner's home (HomePage) as its start page, a session of questions
+// chosen by the review scheduler from the chosen courses, feedback after each answer, and a summary
+// at the end. Every answer is stored through the progress store before its feedback shows. The
+// launcher creates it, from the main window's context menu or alone with --practice.
 
 #include "codes/deck.h"
 #include "practice/quiz.h"
@@ -18,6 +18,8 @@
 #include <optional>
 
 class FeedbackView;
+class FlagPicture;
+class HomePage;
 class QuestionView;
 class MorseSounder;
 class QHBoxLayout;
@@ -49,8 +51,10 @@ public:
     /** Seeds the choice of wrong answers and their places (tests). */
     void setSeed(quint32 seed) { m_random.seed(seed); }
 
-    /** Adds a button beside "Start" on the start page (exams, the signal lamp). */
+    /** Adds a feature button to the home, ahead of Close (windows that come later). */
     void addStartButton(QPushButton* button);
+    /** The start page; the wiring answers its feature buttons. */
+    HomePage* home() const { return m_home; }
 
     /** The question on screen, if any (tests and accessibility). */
     const std::optional<quiz::Question>& question() const { return m_question; }
@@ -67,7 +71,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildStartPage();
     QWidget* buildQuestionPage();
     QWidget* buildSummaryPage();
     void refreshStartPage();
@@ -102,11 +105,7 @@ private:
     QElapsedTimer m_shown;
 
     QStackedWidget* m_pages = nullptr;
-    // Start page.
-    QLabel* m_startSummary = nullptr;
-    QPushButton* m_start = nullptr;
-    QHBoxLayout* m_startButtons = nullptr;
-    QLabel* m_storeProblem = nullptr;
+    HomePage* m_home = nullptr;
     // Question page.
     QLabel* m_header = nullptr;
     QuestionView* m_view = nullptr;

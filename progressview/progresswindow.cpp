@@ -1,9 +1,9 @@
 #include "progressview/progresswindow.h"
 
+#include "app/daychart.h"
 #include "app/windows.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
-#include "progressview/daychart.h"
 #include "progressview/masterymap.h"
 
 #include <QDateTime>

@@ -7,15 +7,20 @@
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
+#include "learning/practicesettings.h"
 #include "practice/exam.h"
 #include "practice/examwindow.h"
 #include "progress/store.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +64,7 @@ class TestExam : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void sets_data();
@@ -70,6 +76,7 @@ private slots:
     void layoutHolds();
     void escapeAsksFirst_data();
     void escapeAsksFirst();
+    void chosenCourseExamComesFirst();
     void resultTableAndRetake();
     void timeLimit_data();
     void timeLimit();
@@ -86,8 +93,14 @@ private:
     qint64 m_now = kStart;
 };
 
+void TestExam::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestExam::init()
 {
+    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_now = kStart;
     m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
@@ -215,6 +228,8 @@ void TestExam::typedSeedSitsTheSameExam()
     // The first sitting starts by the button, the second by Enter in the seed field.
     QStringList sittings[2];
     for (QStringList& sitting : sittings) {
+        auto* set = m_window->findChild<QComboBox*>(QStringLiteral("set"));
+        set->setCurrentIndex(set->findData(exam::setName(exam::Set::Flags)));
         auto* seed = m_window->findChild<QLineEdit*>(QStringLiteral("seed"));
         seed->setText(QStringLiteral("31337"));
         if (&sitting == &sittings[0])
@@ -236,6 +251,36 @@ void TestExam::typedSeedSitsTheSameExam()
     }
     QCOMPARE(sittings[0].size(), 40);
     QCOMPARE(sittings[1], sittings[0]);
+}
+
+void TestExam::chosenCourseExamComesFirst()
+{
+    // With two courses chosen, their exams lead the list; a course's exam asks each of its cards
+    // once, each in its own direction.
+    PracticeSettings settings;
+    settings.courses = QStringList{QStringLiteral("signals"), QStringLiteral("small-boat")};
+    settings.save();
+    m_window = std::make_unique<ExamWindow>(*m_store, std::make_unique<RecordingPlayer>(),
+                                            [this] { return m_now; });
+    m_window->show();
+    auto* set = m_window->findChild<QComboBox*>(QStringLiteral("set"));
+    QCOMPARE(set->itemData(0).toString(), QStringLiteral("course:small-boat"));
+    QCOMPARE(set->itemData(1).toString(), QStringLiteral("course:signals"));
+    QCOMPARE(set->itemData(2).toString(), exam::setName(exam::kSets.front()));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("startExam")),
+                      Qt::LeftButton);
+    const exam::Exam* e = m_window->currentExam();
+    QVERIFY(e);
+    QCOMPARE(e->count(), 28);
+    QSet<QString> cards;
+    QSet<deck::Direction> directions;
+    for (const exam::Exam::Answer& a : e->answers()) {
+        QVERIFY(courses::asks(*courses::find(QStringLiteral("small-boat")), a.question.card));
+        cards << a.question.card.item.id + deck::directionWord(a.question.card.direction);
+        directions << a.question.card.direction;
+    }
+    QCOMPARE(cards.size(), 28);
+    QCOMPARE(directions.size(), 6);
 }
 
 void TestExam::resultTableAndRetake()
@@ -322,6 +367,7 @@ void TestExam::layoutHolds()
     QFETCH(int, set);
     const QSize size = m_window->size();
     auto check = [this, &size](const char* where) {
+        QCoreApplication::sendPostedEvents(); // the layout requests of the texts just set
         m_window->layout()->activate();
         const QStringList clipped = clippedTexts(m_window.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1String(where) + QLatin1String(": ") +

@@ -7,16 +7,22 @@
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
+#include "codes/courses.h"
 #include "codes/deck.h"
 #include "learning/readiness.h"
 #include "practice/feedbackview.h"
+#include "practice/homepage.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +45,7 @@ class TestPracticeWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void ratingsAndFeedback_data();
@@ -56,6 +63,9 @@ private slots:
     void marksReadInAnyPalette_data();
     void marksReadInAnyPalette();
     void addedButtonsTakeTheFocusInReadingOrder();
+    void sessionFollowsCourses_data();
+    void sessionFollowsCourses();
+    void homeFollowsCourses();
 
 private:
     QList<Review> reviews();
@@ -78,8 +88,14 @@ private:
     qint64 m_now = kStart;
 };
 
+void TestPracticeWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void TestPracticeWindow::init()
 {
+    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     m_now = kStart;
     m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
@@ -443,24 +459,135 @@ void TestPracticeWindow::marksReadInAnyPalette()
 
 void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
 {
-    // Buttons added to the start page sit between "Start" and "Close", and Tab visits them so.
+    // Buttons added to the home sit after the feature buttons and before "Close", and Tab visits
+    // the home's buttons as they read, row by row.
     auto* first = new QPushButton(QStringLiteral("First"));
     auto* second = new QPushButton(QStringLiteral("Second"));
     window()->addStartButton(first);
     window()->addStartButton(second);
-    auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
-    auto* close = window()->findChild<QPushButton*>(QStringLiteral("close"));
-    QList<QWidget*> row = {start, first, second, close};
     QTRY_VERIFY(first->isVisible() && second->isVisible());
-    start->parentWidget()->layout()->activate();
+    window()->home()->layout()->activate();
+    QList<QWidget*> row;
+    for (const char* name : {"start", "exam", "signalLamp", "openProgress", "printCards",
+                             "flagBoard", "twoFlag", "morseSettings", "preferences", "guide"})
+        row.append(window()->findChild<QPushButton*>(QLatin1String(name)));
+    row << first << second << window()->findChild<QPushButton*>(QStringLiteral("close"));
     for (qsizetype i = 0; i + 1 < row.size(); ++i) {
-        QCOMPARE(row[i]->mapTo(window(), QPoint()).y(), row[i + 1]->mapTo(window(), QPoint()).y());
-        QVERIFY(row[i]->x() < row[i + 1]->x());
+        QVERIFY(row[i] && row[i]->isVisible());
+        const QPoint a = row[i]->mapTo(window(), QPoint());
+        const QPoint b = row[i + 1]->mapTo(window(), QPoint());
+        QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()),
+                 qPrintable(row[i + 1]->objectName()));
         QWidget* next = row[i]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
         QCOMPARE(next, row[i + 1]);
     }
+}
+
+void TestPracticeWindow::sessionFollowsCourses_data()
+{
+    QTest::addColumn<QStringList>("courses");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("directions");
+    QTest::newRow("small-boat") << QStringList{"small-boat"}
+                                << QStringList{"flag:a", "flag:b", "flag:c",    "flag:d",
+                                               "flag:h", "flag:n", "signal:NC", "signal:RY"}
+                                << QStringList{"name",         "picture", "meaning",
+                                               "from-meaning", "signal",  "hoist"};
+    QStringList others;
+    for (char c : std::string_view("0123456789,./#"))
+        others << QStringLiteral("flag:") + QLatin1Char(c);
+    QStringList letters;
+    for (char c = 'a'; c <= 'z'; ++c)
+        letters << QStringLiteral("flag:") + QLatin1Char(c);
+    QTest::newRow("letters, numerals")
+        << QStringList{"letters", "numerals"} << letters + others << QStringList{"name", "picture"};
+}
+
+void TestPracticeWindow::sessionFollowsCourses()
+{
+    // Sessions over three days, every question answered right or wrong in turn: every card asked
+    // belongs to the chosen courses, and one that is due again comes back.
+    QFETCH(QStringList, courses);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, directions);
+    QSettings().setValue(QStringLiteral("practice/courses"), courses);
+    QSettings().setValue(QStringLiteral("practice/newPerDay"), 40);
+    QSettings().setValue(QStringLiteral("practice/questions"), 30);
+    QSet<QString> askedItems;
+    bool right = false;
+    for (int day = 0; day < 3; ++day) {
+        m_now = kStart + day * kDay;
+        window()->startSession();
+        toQuestion();
+        for (int n = 0; window()->question() && n < 200; ++n) {
+            const deck::Card card = window()->question()->card;
+            QVERIFY2(items.contains(card.item.id), qPrintable(card.item.id));
+            QVERIFY2(directions.contains(deck::directionWord(card.direction)),
+                     qPrintable(deck::directionWord(card.direction)));
+            askedItems << card.item.id;
+            right = !right;
+            if (window()->question()->mode == quiz::AnswerMode::Choices)
+                QTest::keyClicks(window(), choiceKey(right));
+            else
+                QTest::keyClicks(window(), QStringLiteral("!"));
+            if (window()->currentSession() && !window()->currentSession()->finished()) {
+                QTest::keyClick(window(), Qt::Key_Return);
+                toQuestion();
+            } else {
+                break;
+            }
+        }
+        QTest::keyClick(window(), Qt::Key_Escape);
+    }
+    QVERIFY(askedItems.size() >= std::min<qsizetype>(items.size(), 8));
+}
+
+void TestPracticeWindow::homeFollowsCourses()
+{
+    auto* summary = window()->findChild<QLabel*>(QStringLiteral("startSummary"));
+    auto* due = window()->findChild<QLabel*>(QStringLiteral("due"));
+    auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
+    auto* emergency = window()->findChild<QCheckBox*>(QStringLiteral("course-emergency"));
+    auto* all = window()->findChild<QCheckBox*>(QStringLiteral("course-all"));
+    QVERIFY(summary && due && start && emergency && all);
+    QVERIFY(all->isChecked());
+    QVERIFY(!summary->isVisible());
+
+    // Every emergency card answered right today: nothing due, no new card in that course.
+    QVERIFY(emergency->isEnabled());
+    emergency->click();
+    all->click();
+    QCOMPARE(QSettings().value(QStringLiteral("practice/courses")).toStringList(),
+             QStringList{QStringLiteral("emergency")});
+    for (const deck::Card& card : courses::cards(*courses::find(QStringLiteral("emergency"))))
+        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
+                        card.item.id, 1000, m_now);
+    m_now += 60 * 1000;
+    window()->home()->refresh();
+    QVERIFY(summary->isVisible());
+    QVERIFY(summary->text().contains(QStringLiteral("Nothing is due in your courses")));
+    QVERIFY(summary->text().contains(QStringLiteral("The alphabet flags")));
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(due->text(), QStringLiteral("0 cards due now"));
+
+    // The last ticked course stays ticked.
+    emergency->click();
+    QVERIFY(emergency->isChecked());
+
+    // The cards come due again in a fortnight, all of them.
+    m_now += 14 * kDay;
+    window()->home()->refresh();
+    QVERIFY(start->isEnabled());
+    QCOMPARE(due->text(),
+             QStringLiteral("%1 cards due now")
+                 .arg(courses::cards(*courses::find(QStringLiteral("emergency"))).size()));
+    // Enter from a course box starts practice.
+    emergency->setFocus();
+    QTest::keyClick(emergency, Qt::Key_Return);
+    QVERIFY(window()->question());
+    QVERIFY(deck::isEmergency(window()->question()->card.item));
 }
 
 QTEST_MAIN(TestPracticeWindow)

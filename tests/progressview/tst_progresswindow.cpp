@@ -4,12 +4,12 @@
 // keyboard. The expected figures are worked by hand from the scheduler's published formulas.
 
 #include "../support/layoutfit.h"
+#include "app/daychart.h"
 #include "codes/deck.h"
 #include "learning/practicesettings.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
-#include "progressview/daychart.h"
 #include "progressview/masterymap.h"
 #include "progressview/progresswindow.h"
 

@@ -1,4 +1,4 @@
-#include "progressview/daychart.h"
+#include "app/daychart.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

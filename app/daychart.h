@@ -1,7 +1,7 @@
 #pragma once
 // A bar chart of the answers given on each day of a span ending today, the right ones in a
-// stronger colour, with its count axis, its first and last dates, and a legend beside it; drawn
-// with QPainter in the desktop's palette. The progress window owns it.
+// stronger colour, with its count axis, its first and last dates, and a legend to set beside it;
+// drawn with QPainter in the desktop's palette. The progress window and the practice home show it.
 
 #include "progress/records.h"
 

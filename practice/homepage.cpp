@@ -1,0 +1,357 @@
+#include "practice/homepage.h"
+
+#include "app/daychart.h"
+#include "codes/courses.h"
+#include "learning/home.h"
+#include "learning/readiness.h"
+#include "practice/flagpicture.h"
+#include "progress/store.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct FeatureRow
+{
+    HomePage::Feature feature;
+    const char* objectName;
+    const char* label;
+    const char* accessibleName;
+};
+
+// The feature buttons in reading order, after Practice. Windows that come later (the hoist
+// drill) add theirs with addFeatureButton(), after these and ahead of Close.
+// clang-format off
+constexpr auto kFeatures = std::to_array<FeatureRow>({
+    {HomePage::Feature::Exam,          "exam",          QT_TRANSLATE_NOOP("HomePage", "&Exam…"),             QT_TRANSLATE_NOOP("HomePage", "Sit an exam")},
+    {HomePage::Feature::SignalLamp,    "signalLamp",    QT_TRANSLATE_NOOP("HomePage", "Signal &lamp…"),      QT_TRANSLATE_NOOP("HomePage", "Signal-lamp drill")},
+    {HomePage::Feature::Progress,      "openProgress",  QT_TRANSLATE_NOOP("HomePage", "P&rogress…"),         QT_TRANSLATE_NOOP("HomePage", "Show progress")},
+    {HomePage::Feature::PrintCards,    "printCards",    QT_TRANSLATE_NOOP("HomePage", "Print &flashcards…"), QT_TRANSLATE_NOOP("HomePage", "Print flashcards")},
+    {HomePage::Feature::FlagBoard,     "flagBoard",     QT_TRANSLATE_NOOP("HomePage", "Flag &board"),        QT_TRANSLATE_NOOP("HomePage", "Open the flag board")},
+    {HomePage::Feature::TwoFlag,       "twoFlag",       QT_TRANSLATE_NOOP("HomePage", "&Two-flag signals"),  QT_TRANSLATE_NOOP("HomePage", "Two-flag signals")},
+    {HomePage::Feature::MorseSettings, "morseSettings", QT_TRANSLATE_NOOP("HomePage", "&Morse settings…"),   QT_TRANSLATE_NOOP("HomePage", "Morse settings")},
+    {HomePage::Feature::Preferences,   "preferences",   QT_TRANSLATE_NOOP("HomePage", "Prefere&nces…"),      QT_TRANSLATE_NOOP("HomePage", "Preferences")},
+    {HomePage::Feature::Guide,         "guide",         QT_TRANSLATE_NOOP("HomePage", "&Guide"),             QT_TRANSLATE_NOOP("HomePage", "Guide")},
+});
+// clang-format on
+static_assert(kFeatures.size() == 9);
+
+constexpr int kButtonColumns = 5;
+constexpr int kPercent = 100;
+constexpr qreal kTitleScale = 1.6;
+constexpr qreal kPracticeScale = 1.3;
+constexpr int kPictureMinimumHeight = 48;
+
+QFont scaled(QFont font, qreal factor, bool bold)
+{
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* wrappingLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
+    : QWidget(parent), m_store(store), m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("home"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(tr("Your practice"), this);
+    title->setFont(scaled(title->font(), kTitleScale, true));
+    layout->addWidget(title);
+
+    m_problem = wrappingLabel("storeProblem", this);
+    m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problem->hide();
+    layout->addWidget(m_problem);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(buildCourses(), 0, 0);
+    grid->addWidget(buildToday(), 0, 1);
+    grid->addWidget(buildNextItems(), 1, 0);
+    grid->addWidget(buildDays(), 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    layout->addLayout(grid, 1);
+
+    m_summary = wrappingLabel("startSummary", this);
+    m_summary->setAccessibleName(tr("What is due"));
+    layout->addWidget(m_summary);
+    layout->addLayout(buildButtons());
+    orderFocus();
+}
+
+QWidget* HomePage::buildCourses()
+{
+    auto* box = new QGroupBox(tr("Your courses"), this);
+    box->setObjectName(QStringLiteral("courses"));
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    for (const courses::CourseRow& course : courses::kCourses) {
+        CourseRow entry;
+        entry.box = new QCheckBox(courses::title(course), box);
+        entry.box->setObjectName(QStringLiteral("course-") + courses::id(course));
+        entry.box->setAccessibleName(courses::title(course));
+        connect(entry.box, &QCheckBox::toggled, this, &HomePage::courseToggled);
+        entry.bar = new QProgressBar(box);
+        entry.bar->setRange(0, kPercent);
+        entry.bar->setFormat(tr("%p %"));
+        entry.bar->setAccessibleName(tr("Readiness for %1").arg(courses::title(course)));
+        entry.verdict = new QLabel(box);
+        grid->addWidget(entry.box, row, 0);
+        grid->addWidget(entry.bar, row, 1);
+        grid->addWidget(entry.verdict, row, 2);
+        m_courses.append(entry);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    return box;
+}
+
+QWidget* HomePage::buildToday()
+{
+    auto* box = new QGroupBox(tr("Today"), this);
+    auto* layout = new QVBoxLayout(box);
+    m_examDate = wrappingLabel("examDate", box);
+    m_due = wrappingLabel("due", box);
+    m_newLeft = wrappingLabel("newLeft", box);
+    m_nextDue = wrappingLabel("nextDue", box);
+    m_streak = wrappingLabel("streak", box);
+    const QFont big = scaled(m_due->font(), 1.2, false);
+    for (QLabel* label : {m_examDate, m_due, m_newLeft, m_nextDue, m_streak}) {
+        label->setFont(big);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    return box;
+}
+
+QWidget* HomePage::buildNextItems()
+{
+    auto* box = new QGroupBox(tr("Coming next"), this);
+    box->setObjectName(QStringLiteral("nextItems"));
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < home::kNextItems; ++i) {
+        auto* picture = new FlagPicture(box);
+        picture->setMinimumHeight(kPictureMinimumHeight);
+        picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        auto* name = new QLabel(box);
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setWordWrap(true);
+        grid->addWidget(picture, 0, i);
+        grid->addWidget(name, 1, i);
+        grid->setColumnStretch(i, 1);
+        m_nextPictures.append(picture);
+        m_nextNames.append(name);
+    }
+    m_nothingNew = wrappingLabel("nothingNew", box);
+    m_nothingNew->setText(tr("Every card of your courses has been started."));
+    grid->addWidget(m_nothingNew, 2, 0, 1, home::kNextItems);
+    grid->setRowStretch(0, 1);
+    return box;
+}
+
+QWidget* HomePage::buildDays()
+{
+    auto* box = new QGroupBox(tr("The last %n days", nullptr, home::kStripDays), this);
+    auto* layout = new QVBoxLayout(box);
+    m_days = new DayChart(box);
+    m_days->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_days);
+    return box;
+}
+
+QLayout* HomePage::buildButtons()
+{
+    auto* row = new QHBoxLayout;
+    m_practice = new QPushButton(tr("&Practice"), this);
+    m_practice->setObjectName(QStringLiteral("start"));
+    m_practice->setAccessibleName(tr("Start practice"));
+    m_practice->setToolTip(tr("Starts a session of the cards due and new ones (Enter)."));
+    m_practice->setDefault(true);
+    m_practice->setAutoDefault(true);
+    m_practice->setFont(scaled(m_practice->font(), kPracticeScale, true));
+    m_practice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    connect(m_practice, &QPushButton::clicked, this, &HomePage::practiseRequested);
+    row->addWidget(m_practice, 1);
+
+    m_buttons = new QGridLayout;
+    for (const FeatureRow& feature : kFeatures) {
+        auto* button = new QPushButton(tr(feature.label), this);
+        button->setObjectName(QLatin1String(feature.objectName));
+        button->setAccessibleName(tr(feature.accessibleName));
+        const Feature which = feature.feature;
+        connect(button, &QPushButton::clicked, this,
+                [this, which] { emit featureRequested(which); });
+        m_featureButtons.append(button);
+    }
+    auto* close = new QPushButton(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QPushButton::clicked, this, &HomePage::closeRequested);
+    m_featureButtons.append(close);
+    for (qsizetype i = 0; i < m_featureButtons.size(); ++i)
+        m_buttons->addWidget(m_featureButtons[i], int(i / kButtonColumns), int(i % kButtonColumns));
+    row->addLayout(m_buttons, 4);
+    return row;
+}
+
+void HomePage::addFeatureButton(QPushButton* button)
+{
+    button->setParent(this);
+    for (QPushButton* b : std::as_const(m_featureButtons))
+        m_buttons->removeWidget(b);
+    m_featureButtons.insert(m_featureButtons.size() - 1, button);
+    for (qsizetype i = 0; i < m_featureButtons.size(); ++i)
+        m_buttons->addWidget(m_featureButtons[i], int(i / kButtonColumns), int(i % kButtonColumns));
+    button->show();
+    orderFocus();
+}
+
+void HomePage::orderFocus()
+{
+    // The focus moves as the page reads: the courses, Practice, then the buttons row by row.
+    QList<QWidget*> order;
+    for (const CourseRow& course : std::as_const(m_courses))
+        order.append(course.box);
+    order.append(m_practice);
+    for (QPushButton* button : std::as_const(m_featureButtons))
+        order.append(button);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void HomePage::focusFirst()
+{
+    if (m_practice->isEnabled())
+        m_practice->setFocus();
+    else if (!m_courses.isEmpty())
+        m_courses.front().box->setFocus();
+}
+
+void HomePage::keyPressEvent(QKeyEvent* event)
+{
+    // Enter starts practice wherever the focus is, unless a button took it for itself.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && m_practice->isEnabled()) {
+        m_practice->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HomePage::courseToggled()
+{
+    PracticeSettings settings = PracticeSettings::load();
+    QStringList ids;
+    for (qsizetype i = 0; i < m_courses.size(); ++i)
+        if (m_courses[i].box->isChecked())
+            ids.append(courses::id(courses::kCourses[std::size_t(i)]));
+    if (ids.isEmpty()) {
+        // One course stays chosen: the box unticked last is ticked again.
+        refresh();
+        return;
+    }
+    settings.courses = ids;
+    settings.save();
+    refresh();
+    emit coursesChanged();
+}
+
+void HomePage::refresh()
+{
+    const QString problem = m_store.problem();
+    m_problem->setVisible(!problem.isEmpty());
+    m_problem->setText(problem);
+
+    const qint64 now = m_clock();
+    const PracticeSettings settings = PracticeSettings::load();
+    const home::Figures figures = home::read(m_store, settings, now);
+
+    QStringList others;
+    for (qsizetype i = 0; i < m_courses.size() && i < figures.courses.size(); ++i) {
+        const home::CourseReadiness& c = figures.courses[i];
+        const CourseRow& row = m_courses[i];
+        const QSignalBlocker blocker(row.box);
+        row.box->setChecked(c.chosen);
+        row.bar->setEnabled(c.chosen);
+        row.bar->setValue(int(std::lround(c.readiness * kPercent)));
+        const bool ready = c.chosen && c.readiness >= readiness::kExamReady;
+        row.verdict->setText(ready ? tr("✓ Exam ready") : QString());
+        row.bar->setAccessibleDescription(ready
+                                              ? tr("%1 % ready: exam ready.").arg(row.bar->value())
+                                              : tr("%1 % ready.").arg(row.bar->value()));
+        if (!c.chosen)
+            others.append(courses::title(*c.course));
+    }
+
+    const QLocale locale;
+    if (figures.daysLeft) {
+        m_examDate->setText(*figures.daysLeft == 0
+                                ? tr("The exam is today.")
+                                : tr("The exam is in %n days.", nullptr, *figures.daysLeft));
+    }
+    m_examDate->setVisible(figures.daysLeft.has_value());
+    m_due->setText(tr("%n cards due now", nullptr, figures.due));
+    m_newLeft->setText(tr("%n new cards left today", nullptr, figures.newLeft));
+    const QString when =
+        figures.nextDue
+            ? locale.toString(QDateTime::fromMSecsSinceEpoch(*figures.nextDue).toLocalTime(),
+                              QLocale::ShortFormat)
+            : QString();
+    m_nextDue->setText(figures.nextDue ? tr("The next card falls due %1.").arg(when)
+                                       : tr("No card is waiting to fall due."));
+    m_streak->setText(tr("%n days practised in a row", nullptr, figures.streak));
+
+    const bool nothing = figures.due == 0 && figures.newLeft == 0;
+    QString summary;
+    if (nothing) {
+        summary = figures.nextDue
+                      ? tr("Nothing is due in your courses and no new card is left for today. "
+                           "The next card falls due %1.")
+                            .arg(when)
+                      : tr("Nothing is due in your courses and no new card is left for today.");
+        if (!others.isEmpty())
+            summary += QLatin1Char(' ') + tr("Tick another course to practise more: %1.")
+                                              .arg(locale.createSeparatedList(others));
+    }
+    m_summary->setText(summary);
+    m_summary->setVisible(nothing);
+    m_practice->setEnabled(!nothing);
+
+    for (qsizetype i = 0; i < m_nextPictures.size(); ++i) {
+        const bool shown = i < figures.nextItems.size();
+        m_nextPictures[i]->setVisible(shown);
+        m_nextNames[i]->setVisible(shown);
+        if (shown) {
+            const deck::Item& item = figures.nextItems[i];
+            m_nextPictures[i]->setFlags(deck::flags(item));
+            m_nextNames[i]->setText(deck::name(item));
+        }
+    }
+    m_nothingNew->setVisible(figures.nextItems.isEmpty());
+    m_days->setDays(figures.days);
+}

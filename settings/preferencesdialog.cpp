@@ -1,0 +1,170 @@
+#include "settings/preferencesdialog.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kPercent = 100;
+
+template <class W> W* named(W* widget, const char* objectName, const QString& accessibleName)
+{
+    widget->setObjectName(QLatin1String(objectName));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("preferencesDialog"));
+    setWindowTitle(tr("Preferences"));
+    setAccessibleName(tr("Preferences"));
+
+    auto* coursesBox = new QGroupBox(tr("Courses"), this);
+    auto* coursesLayout = new QVBoxLayout(coursesBox);
+    for (const courses::CourseRow& course : courses::kCourses) {
+        auto* box = named(new QCheckBox(courses::title(course), coursesBox),
+                          qPrintable(QStringLiteral("course-") + courses::id(course)),
+                          courses::title(course));
+        connect(box, &QCheckBox::toggled, this, &PreferencesDialog::apply);
+        coursesLayout->addWidget(box);
+        m_courses.append(box);
+    }
+
+    m_hasExamDate = named(new QCheckBox(tr("I have an e&xam on"), this), "hasExamDate",
+                          tr("I have an exam date"));
+    m_examDate = named(new QDateEdit(this), "examDate", tr("Exam date"));
+    m_examDate->setCalendarPopup(true);
+    m_examDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    auto* examRow = new QHBoxLayout;
+    examRow->addWidget(m_hasExamDate);
+    examRow->addWidget(m_examDate, 1);
+
+    m_questions = named(new QSpinBox(this), "questions", tr("Questions per session"));
+    m_questions->setRange(PracticeSettings::kMinQuestions, PracticeSettings::kMaxQuestions);
+    m_newPerDay = named(new QSpinBox(this), "newPerDay", tr("New cards per day"));
+    m_newPerDay->setRange(PracticeSettings::kMinNewPerDay, PracticeSettings::kMaxNewPerDay);
+    m_retention = named(new QSpinBox(this), "retention", tr("Desired retention"));
+    m_retention->setRange(int(std::lround(PracticeSettings::kMinRetention * kPercent)),
+                          int(std::lround(PracticeSettings::kMaxRetention * kPercent)));
+    m_retention->setSuffix(tr(" %"));
+    auto* tradeOff = new QLabel(tr("The share of cards you should still know when they come back. "
+                                   "Higher means fewer cards forgotten, at the price of more "
+                                   "reviews."),
+                                this);
+    tradeOff->setObjectName(QStringLiteral("retentionNote"));
+    tradeOff->setWordWrap(true);
+
+    auto* morse =
+        named(new QPushButton(tr("&Morse settings…"), this), "morseSettings", tr("Morse settings"));
+    morse->setAutoDefault(false);
+    connect(morse, &QPushButton::clicked, this, &PreferencesDialog::morseSettingsRequested);
+
+    m_form = new QFormLayout;
+    m_form->addRow(tr("Exam date:"), examRow);
+    m_form->addRow(tr("&Questions per session:"), m_questions);
+    m_form->addRow(tr("&New cards per day:"), m_newPerDay);
+    m_form->addRow(tr("Desired &retention:"), m_retention);
+    m_form->addRow(QString(), tradeOff);
+    // The language row goes here, below the practice settings.
+    m_form->addRow(tr("Morse code:"), morse);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(coursesBox);
+    layout->addLayout(m_form);
+    layout->addStretch();
+    layout->addWidget(buttons);
+
+    connect(m_hasExamDate, &QCheckBox::toggled, this, [this](bool on) {
+        m_examDate->setEnabled(on);
+        apply();
+    });
+    connect(m_examDate, &QDateEdit::dateChanged, this, &PreferencesDialog::apply);
+    connect(m_questions, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
+    connect(m_newPerDay, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
+    connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
+    reload();
+}
+
+PreferencesDialog* PreferencesDialog::open(QWidget* parent)
+{
+    static QPointer<PreferencesDialog> dialog;
+    if (!dialog)
+        dialog = new PreferencesDialog(parent);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+void PreferencesDialog::showEvent(QShowEvent* event)
+{
+    reload();
+    QDialog::showEvent(event);
+}
+
+void PreferencesDialog::reload()
+{
+    showSettings(PracticeSettings::load());
+}
+
+void PreferencesDialog::showSettings(const PracticeSettings& settings)
+{
+    m_showing = true;
+    const QList<const courses::CourseRow*> chosen = settings.chosen();
+    for (qsizetype i = 0; i < m_courses.size(); ++i)
+        m_courses[i]->setChecked(chosen.contains(&courses::kCourses[std::size_t(i)]));
+    m_hasExamDate->setChecked(settings.examDate.has_value());
+    m_examDate->setEnabled(settings.examDate.has_value());
+    m_examDate->setDate(settings.examDate.value_or(QDate::currentDate().addMonths(1)));
+    m_questions->setValue(settings.questions);
+    m_newPerDay->setValue(settings.newPerDay);
+    m_retention->setValue(int(std::lround(settings.retention * kPercent)));
+    m_showing = false;
+}
+
+PracticeSettings PreferencesDialog::settings() const
+{
+    PracticeSettings s;
+    s.courses.clear();
+    for (qsizetype i = 0; i < m_courses.size(); ++i)
+        if (m_courses[i]->isChecked())
+            s.courses.append(courses::id(courses::kCourses[std::size_t(i)]));
+    if (m_hasExamDate->isChecked())
+        s.examDate = m_examDate->date();
+    s.questions = m_questions->value();
+    s.newPerDay = m_newPerDay->value();
+    s.retention = m_retention->value() / double(kPercent);
+    return s.clamped();
+}
+
+void PreferencesDialog::apply()
+{
+    if (m_showing)
+        return;
+    const PracticeSettings s = settings();
+    s.save();
+    // With no course ticked, every card's course is chosen: the boxes say so.
+    showSettings(s);
+    emit settingsChanged(s);
+}

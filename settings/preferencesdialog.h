@@ -1,0 +1,53 @@
+#pragma once
+// The Preferences dialog: the courses, the exam date, questions per session, new cards per day
+// and the desired retention. Every change applies at once: it is saved to the settings file and
+// announced, so that the wiring can pass it on (the retention to the progress store, the courses
+// to the home). The Morse settings keep their own dialog, opened from here. The wiring opens it
+// from the practice home; there is one, non-modal, kept while the program runs.
+
+#include "learning/practicesettings.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QFormLayout;
+class QSpinBox;
+
+class PreferencesDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    /** A dialog showing the saved preferences. */
+    explicit PreferencesDialog(QWidget* parent = nullptr);
+
+    /** Shows the one dialog, made on first use, and brings it forward. */
+    static PreferencesDialog* open(QWidget* parent);
+
+    /** The values the controls show. */
+    PracticeSettings settings() const;
+    /** Shows the saved preferences again (the courses may have changed on the home). */
+    void reload();
+
+signals:
+    /** A control changed a value; the preferences are saved already. */
+    void settingsChanged(const PracticeSettings& settings);
+    /** The learner asked for the Morse settings. */
+    void morseSettingsRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showSettings(const PracticeSettings& settings);
+    void apply();
+
+    QList<QCheckBox*> m_courses; // in the course table's order
+    QCheckBox* m_hasExamDate = nullptr;
+    QDateEdit* m_examDate = nullptr;
+    QSpinBox* m_questions = nullptr;
+    QSpinBox* m_newPerDay = nullptr;
+    QSpinBox* m_retention = nullptr; // percent
+    QFormLayout* m_form = nullptr;
+    bool m_showing = false; // the controls are being set from settings, not by the user
+};

@@ -1,0 +1,122 @@
+// The Preferences dialog: it shows what the file holds (brought into range), every change is
+// saved and announced at once, and at least one course stays chosen.
+
+#include "settings/preferencesdialog.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestPreferencesDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QSettings().clear(); }
+    void showsTheFileInRange();
+    void changesSavedAtOnce();
+    void oneCourseStaysChosen();
+    void keyboardAndNames();
+};
+
+namespace {
+
+template <class W> W* child(QWidget& dialog, const char* name)
+{
+    W* w = dialog.findChild<W*>(QLatin1String(name));
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+} // namespace
+
+void TestPreferencesDialog::showsTheFileInRange()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("practice/courses"), QStringLiteral("light"));
+    settings.setValue(QStringLiteral("practice/retention"), QStringLiteral("0.5"));
+    settings.setValue(QStringLiteral("practice/questions"), QStringLiteral("12"));
+    settings.setValue(QStringLiteral("practice/examDate"), QStringLiteral("2027-05-04"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("retention.*0.7")));
+    PreferencesDialog dialog;
+    QVERIFY(child<QCheckBox>(dialog, "course-light")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "course-all")->isChecked());
+    QCOMPARE(child<QSpinBox>(dialog, "retention")->value(), 70);
+    QCOMPARE(child<QSpinBox>(dialog, "questions")->value(), 12);
+    QVERIFY(child<QCheckBox>(dialog, "hasExamDate")->isChecked());
+    QCOMPARE(child<QDateEdit>(dialog, "examDate")->date(), QDate(2027, 5, 4));
+}
+
+void TestPreferencesDialog::changesSavedAtOnce()
+{
+    PreferencesDialog dialog;
+    QSignalSpy changed(&dialog, &PreferencesDialog::settingsChanged);
+    QVERIFY(!child<QCheckBox>(dialog, "hasExamDate")->isChecked());
+    QVERIFY(!child<QDateEdit>(dialog, "examDate")->isEnabled());
+
+    child<QSpinBox>(dialog, "retention")->setValue(85);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.last().at(0).value<PracticeSettings>().retention, 0.85);
+    QCOMPARE(QSettings().value(QStringLiteral("practice/retention")).toDouble(), 0.85);
+
+    child<QCheckBox>(dialog, "course-signals")->click();
+    QCOMPARE(PracticeSettings::load().courses,
+             (QStringList{QStringLiteral("all"), QStringLiteral("signals")}));
+    child<QCheckBox>(dialog, "course-all")->click();
+    QCOMPARE(PracticeSettings::load().courses, QStringList{QStringLiteral("signals")});
+
+    child<QCheckBox>(dialog, "hasExamDate")->click();
+    child<QDateEdit>(dialog, "examDate")->setDate(QDate(2030, 1, 2));
+    QCOMPARE(QSettings().value(QStringLiteral("practice/examDate")).toString(),
+             QStringLiteral("2030-01-02"));
+    child<QCheckBox>(dialog, "hasExamDate")->click();
+    QCOMPARE(PracticeSettings::load().examDate, std::nullopt);
+
+    child<QSpinBox>(dialog, "newPerDay")->setValue(0);
+    QCOMPARE(PracticeSettings::load().newPerDay, 0);
+
+    // A setting changed elsewhere (the home's course boxes) shows when the dialog opens again.
+    dialog.hide();
+    QSettings().setValue(QStringLiteral("practice/courses"), QStringLiteral("letters"));
+    dialog.show();
+    QVERIFY(child<QCheckBox>(dialog, "course-letters")->isChecked());
+    QVERIFY(!child<QCheckBox>(dialog, "course-signals")->isChecked());
+}
+
+void TestPreferencesDialog::oneCourseStaysChosen()
+{
+    PreferencesDialog dialog;
+    QCheckBox* all = child<QCheckBox>(dialog, "course-all");
+    QVERIFY(all->isChecked());
+    all->click();
+    QVERIFY(all->isChecked());
+    QCOMPARE(PracticeSettings::load().courses, QStringList{QStringLiteral("all")});
+}
+
+void TestPreferencesDialog::keyboardAndNames()
+{
+    PreferencesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy morse(&dialog, &PreferencesDialog::morseSettingsRequested);
+    child<QPushButton>(dialog, "morseSettings")->click();
+    QCOMPARE(morse.size(), 1);
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&dialog) &&
+            !w->inherits("QLineEdit") && !w->inherits("QToolButton"))
+            QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+    // Enter reaches the default button and closes the dialog.
+    QVERIFY(child<QPushButton>(dialog, "close")->isDefault());
+    QTest::keyClick(child<QSpinBox>(dialog, "questions"), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(TestPreferencesDialog)
+#include "tst_preferencesdialog.moc"
