@@ -44,6 +44,17 @@ fi
 
 shoot() { import -window "$1" "$out/$2-$tag.png" && echo "docs/screens/$2-$tag.png"; }
 key() { xdotool key --clearmodifiers "$@"; sleep "${PAUSE:-0.6}"; }
+# Opens a window from the practice start page by its button's mnemonic; where two buttons share
+# the mnemonic, the key only moves the focus to one, and Space presses it.
+open_by_key() {
+    local mnemonic=$1 title=$2 id
+    key "$mnemonic"
+    id=$(wait_window "$title" 3 2>/dev/null) || {
+        key space
+        id=$(wait_window "$title" 10)
+    } || return 1
+    echo "$id"
+}
 
 start_pennolo "$program" "$work/practice.log" "Pennolo practice" --practice
 practice=$WID
@@ -64,8 +75,7 @@ key Escape
 shoot "$practice" practice-summary
 key Return
 
-key alt+e
-exam=$(wait_window "Pennolo exam" 10) || exit 1
+exam=$(open_by_key alt+e "Pennolo exam") || exit 1
 xdotool windowfocus --sync "$exam"
 sleep 0.5
 shoot "$exam" exam-setup
@@ -80,8 +90,7 @@ shoot "$exam" exam-result
 key Escape
 
 xdotool windowfocus --sync "$practice"
-key alt+l
-drill=$(wait_window "Pennolo signal-lamp drill" 10) || exit 1
+drill=$(open_by_key alt+l "Pennolo signal-lamp drill") || exit 1
 sleep 0.5
 shoot "$drill" lamp-drill
 key Escape
