@@ -1,5 +1,7 @@
 #include "app/daychart.h"
 
+#include "app/accessibility.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -40,6 +42,8 @@ void DayChart::setDays(const QList<progress::DayCount>& days, QDate last, int sp
                                  .arg(right)
                                  .arg(most));
     setToolTip(accessibleDescription());
+    // A graphic to screen readers: its name says what it shows, its description the figures.
+    accessibility::setGraphic(this, accessibleDescription());
     update();
 }
 

@@ -278,14 +278,13 @@ void ExamWindow::refreshSetup()
     // The chosen courses' exams first, then the fixed sets.
     for (const courses::CourseRow* course : PracticeSettings::load().chosen()) {
         const qsizetype n = courses::cards(*course).size();
-        m_set->addItem(tr("%1: the course's exam (%n questions)", nullptr, int(n))
-                           .arg(courses::title(*course)),
-                       exam::courseExamName(*course));
+        m_set->addItem(
+            tr("%1: the course's exam (%2 questions)").arg(courses::title(*course)).arg(n),
+            exam::courseExamName(*course));
     }
     for (exam::Set set : exam::kSets) {
         const qsizetype n = exam::setCards(set, last).size();
-        m_set->addItem(tr("%1 (%n questions)", nullptr, int(n)).arg(exam::setTitle(set)),
-                       exam::setName(set));
+        m_set->addItem(tr("%1 (%2 questions)").arg(exam::setTitle(set)).arg(n), exam::setName(set));
     }
     m_set->blockSignals(false);
     m_set->setCurrentIndex(std::max(0, chosen));

@@ -176,7 +176,7 @@ QWidget* HomePage::buildNextItems()
 
 QWidget* HomePage::buildDays()
 {
-    auto* box = new QGroupBox(tr("The last %n days", nullptr, home::kStripDays), this);
+    auto* box = new QGroupBox(tr("Answers over the last %1 days").arg(home::kStripDays), this);
     auto* layout = new QVBoxLayout(box);
     m_days = new DayChart(box);
     m_days->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -312,11 +312,11 @@ void HomePage::refresh()
     if (figures.daysLeft) {
         m_examDate->setText(*figures.daysLeft == 0
                                 ? tr("The exam is today.")
-                                : tr("The exam is in %n days.", nullptr, *figures.daysLeft));
+                                : tr("Days left to the exam: %1").arg(*figures.daysLeft));
     }
     m_examDate->setVisible(figures.daysLeft.has_value());
-    m_due->setText(tr("%n cards due now", nullptr, figures.due));
-    m_newLeft->setText(tr("%n new cards left today", nullptr, figures.newLeft));
+    m_due->setText(tr("Cards due now: %1").arg(figures.due));
+    m_newLeft->setText(tr("New cards left today: %1").arg(figures.newLeft));
     const QString when =
         figures.nextDue
             ? locale.toString(QDateTime::fromMSecsSinceEpoch(*figures.nextDue).toLocalTime(),
@@ -324,7 +324,7 @@ void HomePage::refresh()
             : QString();
     m_nextDue->setText(figures.nextDue ? tr("The next card falls due %1.").arg(when)
                                        : tr("No card is waiting to fall due."));
-    m_streak->setText(tr("%n days practised in a row", nullptr, figures.streak));
+    m_streak->setText(tr("Days practised in a row: %1").arg(figures.streak));
 
     const bool nothing = figures.due == 0 && figures.newLeft == 0;
     QString summary;

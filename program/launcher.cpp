@@ -3,10 +3,13 @@
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "guide/guidewindow.h"
+#include "learning/practicesettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
 #include "practice/examwindow.h"
+#include "practice/homepage.h"
 #include "practice/practicewindow.h"
 #include "printing/cards.h"
 #include "printing/printcardsdialog.h"
@@ -14,6 +17,8 @@
 #include "progress/store.h"
 #include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
+#include "settings/preferencesdialog.h"
+#include "twoflag/ics2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +71,10 @@ public:
 
     progress::Store& store()
     {
-        if (!m_store)
+        if (!m_store) {
             m_store = std::make_unique<progress::Store>();
+            m_store->setRetention(PracticeSettings::load().retention);
+        }
         return *m_store;
     }
 
@@ -78,26 +85,73 @@ public:
             m_practice->sounder().setSettings(MorseSettings::load());
             connect(m_practice, &PracticeWindow::progressRequested, this,
                     [this] { openProgress(); });
-            auto* exam = new QPushButton(Launcher::text("&Exam…"));
-            exam->setObjectName(QStringLiteral("exam"));
-            exam->setAccessibleName(Launcher::text("Sit an exam"));
-            m_practice->addStartButton(exam);
-            connect(exam, &QPushButton::clicked, this, [this] { openExam(); });
-            auto* lamp = new QPushButton(Launcher::text("Signal &lamp…"));
-            lamp->setObjectName(QStringLiteral("signalLamp"));
-            lamp->setAccessibleName(Launcher::text("Signal-lamp drill"));
-            connect(lamp, &QPushButton::clicked, this, [this] { openDrill(); });
-            m_practice->addStartButton(lamp);
+            connect(m_practice->home(), &HomePage::featureRequested, this,
+                    [this](HomePage::Feature feature) { openFeature(feature); });
+            // The hoist drill's button goes here, through m_practice->addStartButton().
+            GuideWindow::addHelpKey(m_practice, QStringLiteral("home.html"));
         }
         m_practice->show();
         m_practice->raise();
         m_practice->activateWindow();
     }
 
+    /** Opens what a button of the practice home asks for. */
+    void openFeature(HomePage::Feature feature)
+    {
+        switch (feature) {
+        case HomePage::Feature::Exam:
+            return openExam();
+        case HomePage::Feature::SignalLamp:
+            return openDrill();
+        case HomePage::Feature::Progress:
+            return openProgress();
+        case HomePage::Feature::PrintCards:
+            return openPrintCards();
+        case HomePage::Feature::FlagBoard:
+            return showMain();
+        case HomePage::Feature::TwoFlag:
+            windows::open<ICS2>();
+            return;
+        case HomePage::Feature::MorseSettings:
+            return openMorseSettings(m_practice);
+        case HomePage::Feature::Preferences:
+            return openPreferences();
+        case HomePage::Feature::Guide:
+            GuideWindow::open();
+            return;
+        }
+    }
+
+    void openPrintCards()
+    {
+        GuideWindow::addHelpKey(windows::open<PrintCardsDialog>(), QStringLiteral("lamp.html"));
+    }
+
+    /** Opens the Preferences; what they change reaches the store and the home at once. */
+    void openPreferences()
+    {
+        PreferencesDialog* dialog = PreferencesDialog::open(m_practice);
+        if (dialog == m_preferences)
+            return;
+        m_preferences = dialog;
+        GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
+        connect(dialog, &PreferencesDialog::settingsChanged, this,
+                [this](const PracticeSettings& settings) {
+                    if (m_store)
+                        m_store->setRetention(settings.retention);
+                    if (m_practice)
+                        m_practice->home()->refresh();
+                });
+        connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
+                [this, dialog] { openMorseSettings(dialog); });
+    }
+
     void openDrill()
     {
-        if (!m_drill)
+        if (!m_drill) {
             m_drill = new LampDrillWindow(store(), std::make_unique<PulseWavePlayer>());
+            GuideWindow::addHelpKey(m_drill, QStringLiteral("lamp.html"));
+        }
         m_drill->show();
         m_drill->raise();
         m_drill->activateWindow();
@@ -109,6 +163,7 @@ public:
             m_progress->refresh();
         } else {
             m_progress = new ProgressWindow(store());
+            GuideWindow::addHelpKey(m_progress, QStringLiteral("progress.html"));
             connect(m_progress, &ProgressWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
             connect(m_progress, &ProgressWindow::practiseRequested, this,
@@ -124,8 +179,10 @@ public:
 
     void openExam()
     {
-        if (!m_exam)
+        if (!m_exam) {
             m_exam = new ExamWindow(store(), std::make_unique<PulseWavePlayer>());
+            GuideWindow::addHelpKey(m_exam, QStringLiteral("progress.html"));
+        }
         m_exam->show();
         m_exam->raise();
         m_exam->activateWindow();
@@ -137,6 +194,13 @@ public:
     /** Presents a flag in the main window, opening one first when there is none. */
     void showFlag(FlagIndex flag)
     {
+        showMain();
+        m_main->ShowFlag(flag);
+    }
+
+    /** Opens the main window, or brings it forward. */
+    void showMain()
+    {
         if (!m_main) {
             m_ownMain = std::make_unique<MMFlags>(std::make_unique<PulseWavePlayer>());
             m_ownMain->sounder().setSettings(MorseSettings::load());
@@ -146,7 +210,6 @@ public:
         m_main->show();
         m_main->raise();
         m_main->activateWindow();
-        m_main->ShowFlag(flag);
     }
 
     /** Puts the entries of the other windows at the top of the main window's menu. */
@@ -162,20 +225,27 @@ public:
         };
         add("P&ractice…", "practiceAction", [this] { openPractice(); });
         add("Pro&gress…", "progressAction", [this] { openProgress(); });
-        add("Print &flashcards…", "printCardsAction", [] { windows::open<PrintCardsDialog>(); });
-        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(main); });
+        add("Print &flashcards…", "printCardsAction", [this] { openPrintCards(); });
+        add("&Morse settings…", "morseSettingsAction", [this, &main] { openMorseSettings(&main); });
+        add("&Guide", "guideAction", [] { GuideWindow::open(); });
     }
 
     /** Opens the Morse settings; what they change applies to every window's Morse at once. */
-    void openMorseSettings(MMFlags& main)
+    void openMorseSettings(QWidget* parent)
     {
-        MorseSettingsDialog* dialog = MorseSettingsDialog::open(main.player(), &main);
+        // The test sample plays through the main window's player, or one of the settings' own.
+        if (!m_main && !m_settingsPlayer)
+            m_settingsPlayer = std::make_unique<PulseWavePlayer>();
+        WavePlayer& player = m_main ? m_main->player() : *m_settingsPlayer;
+        MorseSettingsDialog* dialog = MorseSettingsDialog::open(player, parent);
         if (dialog == m_settings)
             return;
         m_settings = dialog;
+        GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
         connect(dialog, &MorseSettingsDialog::settingsChanged, this,
-                [this, &main](const MorseSettings& settings) {
-                    main.sounder().setSettings(settings);
+                [this](const MorseSettings& settings) {
+                    if (m_main)
+                        m_main->sounder().setSettings(settings);
                     if (m_practice)
                         m_practice->sounder().setSettings(settings);
                 });
@@ -186,6 +256,8 @@ private:
     QPointer<PracticeWindow> m_practice;
     QPointer<LampDrillWindow> m_drill;
     QPointer<MorseSettingsDialog> m_settings;
+    QPointer<PreferencesDialog> m_preferences;
+    std::unique_ptr<PulseWavePlayer> m_settingsPlayer;
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
     QPointer<MMFlags> m_main;

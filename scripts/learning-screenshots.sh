@@ -17,7 +17,7 @@ if [ -z "${PENNOLO_SHOT_CONFIG:-}" ]; then
     for config in "800x600 light 1" "800x600 dark 1" "1600x1000 light 1" "1600x1000 dark 1" \
         "1600x1200 light 2" "1600x1200 dark 2"; do
         read -r size _ _ <<<"$config"
-        PENNOLO_SHOT_CONFIG=$config PENNOLO_SCREEN="${size}x24" tests/e2e/headless.sh "$0" ||
+        PENNOLO_SHOT_CONFIG=$config HEADLESS_SCREEN="${size}x24" tests/e2e/headless.sh "$0" ||
             status=1
     done
     exit $status

@@ -4,7 +4,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${PENNOLO_HEADLESS:-}" ]; then
-    exec env PENNOLO_HEADLESS=1 tests/e2e/headless.sh "$0" "$@"
+    # A screen large enough for the home at 1600x1000.
+    exec env PENNOLO_HEADLESS=1 HEADLESS_SCREEN=1700x1100x24 tests/e2e/headless.sh "$0" "$@"
 fi
 program=$PWD/build/bin/pennolo
 docs=$PWD/docs
@@ -53,4 +54,41 @@ xdotool key 1; sleep 0.3
 xdotool key Return; sleep 0.4
 xdotool key 2; sleep 0.8
 shoot "$practice" practice.png
+
+# The home after that first session, at its first size, then at 800x600 and 1600x1000.
+xdotool key Escape; sleep 0.5               # the session ends: its summary
+xdotool key alt+d; sleep 0.8                # "Done": the home
+shoot "$practice" home.png
+home_sizes() {
+    local suffix=$1
+    xdotool windowsize --sync "$practice" 800 600; sleep 0.8
+    shoot "$practice" "home-800x600$suffix.png"
+    xdotool windowsize --sync "$practice" 1600 1000; sleep 0.8
+    shoot "$practice" "home-1600x1000$suffix.png"
+}
+home_sizes ""
+
+# Preferences and the guide, opened by their buttons' keys on the home.
+xdotool windowsize --sync "$practice" 1000 720; sleep 0.5
+xdotool windowfocus --sync "$practice"
+xdotool key alt+n
+preferences=$(wait_window "Preferences" 10) || exit 1
+sleep 0.8
+shoot "$preferences" preferences.png
+xdotool key Escape; sleep 0.5
+xdotool windowfocus --sync "$practice"
+xdotool key alt+g
+guide=$(wait_window "Welcome – Pennolo guide" 10) || exit 1
+xdotool windowfocus --sync "$guide"
+xdotool key Down Down; sleep 0.8            # the page on the home and courses
+shoot "$guide" guide.png
+e2e_cleanup
+
+# The home again in a dark palette (qt6ct's "darker" colours), over the same progress file.
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+QT_QPA_PLATFORMTHEME=qt6ct start_pennolo "$program" /tmp/pennolo-screenshots-dark.log "Pennolo practice" --practice
+practice=$WID
+home_sizes "-dark"
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"

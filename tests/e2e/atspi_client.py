@@ -4,6 +4,8 @@
     atspi_client.py controls TITLE       every showing control has a role, a name and, where it
                                          acts, a press action; prints them in reading order
     atspi_client.py flagboard TITLE      the forty flags and five buttons are push buttons
+    atspi_client.py buttons TITLE NAME...
+                                         each NAME is a showing push button with a press action
     atspi_client.py press TITLE NAME     presses the push button NAME through its action
     atspi_client.py announce TITLE NAME WORD
                                          presses NAME; a label announces a name with WORD
@@ -114,6 +116,18 @@ def check_flagboard(title):
     return ok
 
 
+def check_buttons(title, *names):
+    top = window(title)
+    pressable = {acc.name for acc in walk(top)
+                 if acc.getRoleName() == "push button" and showing(acc) and
+                 "Press" in actions(acc)}
+    missing = [n for n in names if n not in pressable]
+    print("%d of %d buttons found by name" % (len(names) - len(missing), len(names)))
+    for n in missing:
+        print('FAIL: no showing push button "%s"' % n, file=sys.stderr)
+    return not missing
+
+
 def find_button(top, name):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
@@ -211,6 +225,7 @@ def main(argv):
         return 2
     command, rest = argv[1], argv[2:]
     checks = {"controls": check_controls, "flagboard": check_flagboard, "press": press,
+              "buttons": check_buttons,
               "wait": wait, "menu": menu, "announce": announce}
     if command not in checks:
         print(__doc__, file=sys.stderr)

@@ -5,7 +5,6 @@
 #   tests/e2e/headless.sh COMMAND [ARGS...]
 #
 # The command sees DISPLAY, PULSE_SERVER and XDG_RUNTIME_DIR pointing at the private servers.
-# PENNOLO_SCREEN sets the virtual screen's size and depth (1024x768x24 unless set).
 # Both servers are started here, without any system service, and stopped by their process ids
 # when the command ends, however it ends; the exit status is the command's.
 set -uo pipefail
@@ -67,8 +66,9 @@ wait_for() {
     done
 }
 
-# X: Xvfb picks a free display itself and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 "${PENNOLO_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+# X: Xvfb picks a free display itself and writes its number once it accepts connections. The
+# screen is 1024x768 unless HEADLESS_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
+Xvfb -displayfd 3 -screen 0 "${HEADLESS_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
 display_written() { grep -q '^[0-9]\+$' "$runtime/display"; }

@@ -4,7 +4,8 @@
 # and a name, the forty flags and the five buttons are push buttons with a press action, and
 # pressing "Flag B, Bravo" through AT-SPI sounds dah-di-di-dit and the labels announce it; the context menu opens with the
 # Menu key and with Shift+F10 and its entries act. The practice window alone is read the same
-# way, and pressing "Start practice" through AT-SPI starts a session.
+# way: every button of its home is found by its name, and pressing "Start practice" through
+# AT-SPI starts a session.
 #
 #   headless.sh dbus-run-session -- screen_reader.sh PROGRAM ONSETS WORKDIR
 set -uo pipefail
@@ -67,6 +68,9 @@ e2e_cleanup
 PENNOLO_PID=$!
 readonly PRACTICE_TITLE="Pennolo practice"
 check controls "$PRACTICE_TITLE"
+check buttons "$PRACTICE_TITLE" "Start practice" "Sit an exam" "Signal-lamp drill" "Show progress" \
+    "Print flashcards" "Open the flag board" "Two-flag signals" "Morse settings" "Preferences" \
+    "Guide" "Close"
 check press "$PRACTICE_TITLE" "Start practice"
 check wait "$PRACTICE_TITLE" "Question 1 of"
 check controls "$PRACTICE_TITLE"

@@ -163,21 +163,29 @@ void TestInstall::layout()
 void TestInstall::launcherAndMetadata()
 {
     const QString share = m_prefix.path() + QLatin1Char('/') + kDataDir;
-    QFile desktop(share + QStringLiteral("/applications/") + kAppId + QStringLiteral(".desktop"));
-    QVERIFY(desktop.open(QIODevice::ReadOnly));
-    const QString entry = QString::fromUtf8(desktop.readAll());
-    const QString exec =
-        QRegularExpression(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption)
-            .match(entry)
-            .captured(1);
-    const QString icon =
-        QRegularExpression(QStringLiteral("^Icon=(\\S+)$"), QRegularExpression::MultilineOption)
-            .match(entry)
-            .captured(1);
-    QVERIFY(QFileInfo(m_prefix.path() + QLatin1Char('/') + kBinDir + QLatin1Char('/') + exec)
-                .isExecutable());
-    QVERIFY(QFileInfo::exists(share + QStringLiteral("/icons/hicolor/scalable/apps/") + icon +
-                              QStringLiteral(".svg")));
+    // The flag board's launcher and the practice home's.
+    for (const QString& launcher : {QString(), QStringLiteral(".Practice")}) {
+        QFile desktop(share + QStringLiteral("/applications/") + kAppId + launcher +
+                      QStringLiteral(".desktop"));
+        QVERIFY2(desktop.open(QIODevice::ReadOnly), qPrintable(desktop.fileName()));
+        const QString entry = QString::fromUtf8(desktop.readAll());
+        const QRegularExpressionMatch exec =
+            QRegularExpression(QStringLiteral("^Exec=(\\S+)( .*)?$"),
+                               QRegularExpression::MultilineOption)
+                .match(entry);
+        const QString icon =
+            QRegularExpression(QStringLiteral("^Icon=(\\S+)$"), QRegularExpression::MultilineOption)
+                .match(entry)
+                .captured(1);
+        QVERIFY(QFileInfo(m_prefix.path() + QLatin1Char('/') + kBinDir + QLatin1Char('/') +
+                          exec.captured(1))
+                    .isExecutable());
+        QCOMPARE(exec.captured(2).trimmed(),
+                 launcher.isEmpty() ? QString() : QStringLiteral("--practice"));
+        QCOMPARE(icon, kAppId);
+        QVERIFY(QFileInfo::exists(share + QStringLiteral("/icons/hicolor/scalable/apps/") + icon +
+                                  QStringLiteral(".svg")));
+    }
 
     QFile metainfo(share + QStringLiteral("/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"));
     QVERIFY(metainfo.open(QIODevice::ReadOnly));

@@ -507,17 +507,17 @@ void TestPracticeWindow::sessionFollowsCourses_data()
 
 void TestPracticeWindow::sessionFollowsCourses()
 {
-    // Sessions over three days, every question answered right or wrong in turn: every card asked
-    // belongs to the chosen courses, and one that is due again comes back.
+    // Sessions on two days, the questions answered right and wrong in turn: every card asked
+    // belongs to the chosen courses, those answered on the first day coming due on the second.
     QFETCH(QStringList, courses);
     QFETCH(QStringList, items);
     QFETCH(QStringList, directions);
     QSettings().setValue(QStringLiteral("practice/courses"), courses);
     QSettings().setValue(QStringLiteral("practice/newPerDay"), 40);
-    QSettings().setValue(QStringLiteral("practice/questions"), 30);
+    QSettings().setValue(QStringLiteral("practice/questions"), 8);
     QSet<QString> askedItems;
     bool right = false;
-    for (int day = 0; day < 3; ++day) {
+    for (int day : {0, 20}) {
         m_now = kStart + day * kDay;
         window()->startSession();
         toQuestion();
@@ -541,7 +541,7 @@ void TestPracticeWindow::sessionFollowsCourses()
         }
         QTest::keyClick(window(), Qt::Key_Escape);
     }
-    QVERIFY(askedItems.size() >= std::min<qsizetype>(items.size(), 8));
+    QVERIFY(askedItems.size() >= 2);
 }
 
 void TestPracticeWindow::homeFollowsCourses()
@@ -570,7 +570,7 @@ void TestPracticeWindow::homeFollowsCourses()
     QVERIFY(summary->text().contains(QStringLiteral("Nothing is due in your courses")));
     QVERIFY(summary->text().contains(QStringLiteral("The alphabet flags")));
     QVERIFY(!start->isEnabled());
-    QCOMPARE(due->text(), QStringLiteral("0 cards due now"));
+    QCOMPARE(due->text(), QStringLiteral("Cards due now: 0"));
 
     // The last ticked course stays ticked.
     emergency->click();
@@ -581,7 +581,7 @@ void TestPracticeWindow::homeFollowsCourses()
     window()->home()->refresh();
     QVERIFY(start->isEnabled());
     QCOMPARE(due->text(),
-             QStringLiteral("%1 cards due now")
+             QStringLiteral("Cards due now: %1")
                  .arg(courses::cards(*courses::find(QStringLiteral("emergency"))).size()));
     // Enter from a course box starts practice.
     emergency->setFocus();

@@ -1,0 +1,228 @@
+#include "guide/guidewindow.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kFirstSize(900, 680);
+constexpr qreal kScreenShare = 0.9;
+constexpr int kContentsStretch = 1;
+constexpr int kPageStretch = 4;
+
+// The pages in the order of the contents. Their titles are the pages' own headings.
+// clang-format off
+const QList<GuideWindow::Page> kPages = {
+    {"index.html",     QT_TRANSLATE_NOOP("GuideWindow", "Welcome")},
+    {"flagboard.html", QT_TRANSLATE_NOOP("GuideWindow", "The flag board and the two-flag signals")},
+    {"home.html",      QT_TRANSLATE_NOOP("GuideWindow", "The home, courses and readiness")},
+    {"practice.html",  QT_TRANSLATE_NOOP("GuideWindow", "Practice and how reviews are spaced")},
+    {"progress.html",  QT_TRANSLATE_NOOP("GuideWindow", "Progress and exams")},
+    {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
+    {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
+};
+// clang-format on
+
+} // namespace
+
+QString GuideWindow::folder()
+{
+    return QStringLiteral(":/guide/");
+}
+
+const QList<GuideWindow::Page>& GuideWindow::pages()
+{
+    return kPages;
+}
+
+GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("guideWindow"));
+    setWindowTitle(tr("Pennolo guide"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
+
+    auto* toolbar = new QHBoxLayout;
+    auto tool = [this, toolbar](const QString& text, const QString& name, const QString& icon,
+                                QKeySequence::StandardKey key) {
+        auto* button = new QToolButton(this);
+        auto* action = new QAction(QIcon::fromTheme(icon), text, this);
+        action->setShortcut(key);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setObjectName(name);
+        button->setAccessibleName(text);
+        toolbar->addWidget(button);
+        return button;
+    };
+    m_back =
+        tool(tr("Back"), QStringLiteral("back"), QStringLiteral("go-previous"), QKeySequence::Back);
+    m_forward = tool(tr("Forward"), QStringLiteral("forward"), QStringLiteral("go-next"),
+                     QKeySequence::Forward);
+    QToolButton* findButton =
+        tool(tr("Find"), QStringLiteral("find"), QStringLiteral("edit-find"), QKeySequence::Find);
+    toolbar->addStretch();
+
+    m_contents = new QListWidget(this);
+    m_contents->setObjectName(QStringLiteral("contents"));
+    m_contents->setAccessibleName(tr("Contents"));
+    for (const Page& page : kPages)
+        m_contents->addItem(tr(page.title));
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("page"));
+    m_browser->setAccessibleName(tr("Guide page"));
+    m_browser->setOpenExternalLinks(true);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_contents);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(0, kContentsStretch);
+    splitter->setStretchFactor(1, kPageStretch);
+
+    m_findBar = new QWidget(this);
+    auto* findLayout = new QHBoxLayout(m_findBar);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    auto* findLabel = new QLabel(tr("F&ind:"), m_findBar);
+    m_findText = new QLineEdit(m_findBar);
+    m_findText->setObjectName(QStringLiteral("findText"));
+    m_findText->setAccessibleName(tr("Text to find"));
+    m_findText->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_findText);
+    auto* previous = new QPushButton(tr("&Previous"), m_findBar);
+    previous->setAccessibleName(tr("Find the previous one"));
+    auto* next = new QPushButton(tr("&Next"), m_findBar);
+    next->setObjectName(QStringLiteral("findNext"));
+    next->setAccessibleName(tr("Find the next one"));
+    m_findStatus = new QLabel(m_findBar);
+    m_findStatus->setObjectName(QStringLiteral("findStatus"));
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(m_findText, 1);
+    findLayout->addWidget(previous);
+    findLayout->addWidget(next);
+    findLayout->addWidget(m_findStatus);
+    m_findBar->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toolbar);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_findBar);
+    layout->addWidget(buttons);
+
+    connect(m_back->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(m_forward->defaultAction(), &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    connect(findButton->defaultAction(), &QAction::triggered, this, &GuideWindow::showFindBar);
+    connect(m_findText, &QLineEdit::returnPressed, this, [this] { find(false); });
+    connect(m_findText, &QLineEdit::textEdited, this, [this] { m_findStatus->clear(); });
+    connect(next, &QPushButton::clicked, this, [this] { find(false); });
+    connect(previous, &QPushButton::clicked, this, [this] { find(true); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        m_findBar->hide();
+        m_browser->setFocus();
+    });
+    connect(m_contents, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < kPages.size() &&
+            m_browser->source().fileName() != QLatin1String(kPages[row].file))
+            showPage(QLatin1String(kPages[row].file));
+    });
+    connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        for (qsizetype i = 0; i < kPages.size(); ++i)
+            if (url.fileName() == QLatin1String(kPages[i].file)) {
+                const QSignalBlocker blocker(m_contents);
+                m_contents->setCurrentRow(int(i));
+            }
+        setWindowTitle(tr("%1 – Pennolo guide").arg(m_browser->documentTitle()));
+    });
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+
+    const QSize available =
+        (screen() ? screen()->availableGeometry().size() : kFirstSize) * kScreenShare;
+    resize(kFirstSize.boundedTo(available));
+    showPage(QLatin1String(kPages.front().file));
+}
+
+GuideWindow* GuideWindow::open(const QString& page)
+{
+    static QPointer<GuideWindow> window;
+    if (!window) {
+        window = new GuideWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!page.isEmpty())
+        window->showPage(page);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void GuideWindow::addHelpKey(QWidget* window, const QString& page)
+{
+    const QString name = QStringLiteral("guideKey");
+    if (!window || window->findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    key->setObjectName(name);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, window, [page] { open(page); });
+}
+
+void GuideWindow::showPage(const QString& page)
+{
+    m_browser->setSource(QUrl(QStringLiteral("qrc") + folder() + page));
+}
+
+QUrl GuideWindow::source() const
+{
+    return m_browser->source();
+}
+
+void GuideWindow::showFindBar()
+{
+    m_findBar->show();
+    m_findText->setFocus();
+    m_findText->selectAll();
+}
+
+void GuideWindow::find(bool backward)
+{
+    const QString text = m_findText->text();
+    if (text.isEmpty())
+        return;
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (m_browser->find(text, flags)) {
+        m_findStatus->clear();
+        return;
+    }
+    // From the other end of the page once.
+    QTextCursor cursor = m_browser->textCursor();
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    m_browser->setTextCursor(cursor);
+    m_findStatus->setText(m_browser->find(text, flags) ? tr("Went round the page.")
+                                                       : tr("Not found on this page."));
+}
