@@ -34,6 +34,7 @@ const QList<GuideWindow::Page> kPages = {
     {"practice.html",  QT_TRANSLATE_NOOP("GuideWindow", "Practice and how reviews are spaced")},
     {"progress.html",  QT_TRANSLATE_NOOP("GuideWindow", "Progress and exams")},
     {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
+    {"hoists.html",    QT_TRANSLATE_NOOP("GuideWindow", "Hoists and substitutes")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
 };
 // clang-format on
