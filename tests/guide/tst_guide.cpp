@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestGuide : public QObject
 {
@@ -26,6 +27,7 @@ private slots:
     void everyPageInTheContents();
     void navigationAndFind();
     void pagesInTheLanguageAsked();
+    void followsTheProgramsLanguage();
 };
 
 namespace {
@@ -186,6 +188,19 @@ void TestGuide::pagesInTheLanguageAsked()
         ->setSource(QUrl(QStringLiteral("qrc:/guide/xx/home.html")));
     QCOMPARE(other.source().path(), QStringLiteral("/guide/home.html"));
     QCOMPARE(contents->count(), GuideWindow::pages().size());
+}
+
+void TestGuide::followsTheProgramsLanguage()
+{
+    QCOMPARE(language::current(), QStringLiteral("en"));
+    QCOMPARE(GuideWindow().source().path(), QStringLiteral("/guide/index.html"));
+    QVERIFY(language::install(QStringLiteral("de")) > 0);
+    QCOMPARE(language::current(), QStringLiteral("de"));
+    QCOMPARE(GuideWindow().source().path(), QStringLiteral("/guide/de/index.html"));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 QTEST_MAIN(TestGuide)
