@@ -147,6 +147,37 @@ constexpr auto kTables = std::to_array<TableColumns>({
     {"hoist_answers", kHoistAnswerColumns},
 });
 
+// The tables and columns that came after the first version, with the version that added them
+// (an empty column: the whole table), so that a file of an older version is checked for what it
+// should have before anything in it is changed.
+struct Added
+{
+    std::string_view table;
+    std::string_view column;
+    int version;
+};
+constexpr auto kAdded = std::to_array<Added>({
+    {"reviews", "exam", 2},
+    {"drills", "", 3},
+    {"reviews", "exam_sitting", 4},
+    {"hoist_answers", "", 5},
+    {"drills", "exam_number", 6},
+    {"drills", "plain_points", 6},
+    {"drills", "code_points", 6},
+    {"drills", "hand_sent", 6},
+    {"drills", "across_water", 6},
+    {"drills", "letter_spacing_wpm", 6},
+});
+
+// The version that added `column` of `table` (or the table itself, for an empty column).
+int addedIn(std::string_view table, std::string_view column)
+{
+    for (const Added& a : kAdded)
+        if (a.table == table && a.column == column)
+            return a.version;
+    return 1;
+}
+
 QString text(std::string_view s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
@@ -163,9 +194,11 @@ bool exec(QSqlDatabase& db, const QString& sql, QSqlError* error)
 
 } // namespace
 
-bool hasOurTables(QSqlDatabase& db, QSqlError* error)
+bool hasOurTables(QSqlDatabase& db, QSqlError* error, int atVersion)
 {
     for (const TableColumns& t : kTables) {
+        if (addedIn(t.table, {}) > atVersion)
+            continue;
         QSqlQuery query(db);
         query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
         query.addBindValue(text(t.table));
@@ -177,7 +210,7 @@ bool hasOurTables(QSqlDatabase& db, QSqlError* error)
         while (query.next())
             names << query.value(0).toString();
         for (std::string_view column : t.columns)
-            if (!names.contains(text(column)))
+            if (addedIn(t.table, column) <= atVersion && !names.contains(text(column)))
                 return false;
     }
     return true;

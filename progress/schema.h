@@ -32,9 +32,9 @@ int version(QSqlDatabase& db, QSqlError* error = nullptr);
 /** Whether the file holds tables of its own (not SQLite's); true when that cannot be read. */
 bool hasTables(QSqlDatabase& db, QSqlError* error);
 
-/** Whether every table and column of the newest layout is there; false when that cannot be
- *  read, with the error set. */
-bool hasOurTables(QSqlDatabase& db, QSqlError* error);
+/** Whether every table and column of the layout of `atVersion` is there; false when that
+ *  cannot be read, with the error set. */
+bool hasOurTables(QSqlDatabase& db, QSqlError* error, int atVersion = kVersion);
 
 /** Brings the file up to kVersion, each step in a transaction of its own. */
 Result migrate(QSqlDatabase& db);

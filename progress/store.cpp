@@ -202,12 +202,12 @@ Store::Opened Store::openFile(QString* detail)
     if (!snapshot.exec(QStringLiteral("BEGIN")))
         return failed(snapshot.lastError());
     const int version = schema::version(db, &error);
-    // A file that says it has the newest layout is checked for it before anything is changed,
+    // A file is checked for the layout its version says it has before anything is changed,
     // so that one that is not ours is moved aside as it was found.
     const bool foreign =
-        !error.isValid() &&
-        ((version == 0 && schema::hasTables(db, &error)) ||
-         (version == schema::kVersion && !schema::hasOurTables(db, &error) && !error.isValid()));
+        !error.isValid() && ((version == 0 && schema::hasTables(db, &error)) ||
+                             (version >= 1 && version <= schema::kVersion &&
+                              !schema::hasOurTables(db, &error, version) && !error.isValid()));
     snapshot.exec(QStringLiteral("COMMIT"));
     if (version < 0 || error.isValid())
         return failed(error);

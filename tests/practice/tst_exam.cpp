@@ -488,6 +488,9 @@ void TestExam::unsavedAnswersAreSaidAtOnce()
     progressRows(path, QStringLiteral("DROP TRIGGER refuse"));
     answerRight(true);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    auto* confirm = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop"));
+    QVERIFY(confirm);
+    confirm->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
 
     QCOMPARE(stored().size(), 2);
     auto* problem = m_window->findChild<QLabel*>(QStringLiteral("examSaveProblem"));
