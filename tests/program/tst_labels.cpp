@@ -3,6 +3,7 @@
 // else that is drawn; and each window's labels come in reading order.
 
 #include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "app/labels.h"
 #include "app/windows.h"
 #include "codes/flagtable.h"
@@ -119,6 +120,8 @@ private:
 
 void TestLabels::init()
 {
+    // The Morse of a presentation runs in virtual time, to its end at once.
+    useVirtualTime();
     m_main = std::make_unique<MMFlags>(std::make_unique<RecordingPlayer>());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -143,6 +146,7 @@ void TestLabels::morseShowsWholeOnOneLine()
 {
     QFETCH(int, index);
     m_main->ShowFlag(FlagIndex(index));
+    runMorse();
     auto* morse = m_main->findChild<QLabel*>(QStringLiteral("Morse"));
     QVERIFY(morse);
     const QString text = spelled(FlagTable[std::size_t(index)].pattern);
