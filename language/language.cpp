@@ -15,6 +15,16 @@ QStringList codes()
     return list;
 }
 
+QString autonym(const QString& code)
+{
+    const QLocale locale(code);
+    // English names itself after a country ("American English"); the plain name is wanted here.
+    if (locale.language() == QLocale::English)
+        return QLocale::languageToString(QLocale::English);
+    const QString name = locale.nativeLanguageName();
+    return name.left(1).toUpper() + name.mid(1);
+}
+
 QString chosen(const QSettings& settings)
 {
     // Qt writes the group "general" as [%General]; a [general] section written by hand is Qt's

@@ -26,6 +26,9 @@ inline constexpr std::string_view kLanguages[] = {"en", "fr", "es", "de"};
 /** The language codes of kLanguages, as strings. */
 QStringList codes();
 
+/** The language's own name for itself, as a menu lists it ("English", "Français"). */
+QString autonym(const QString& code);
+
 /** The language chosen in the settings: a code of kLanguages, or empty for the system's (a
  *  value that is none of them counts as no choice). */
 QString chosen(const QSettings& settings);

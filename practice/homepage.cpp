@@ -312,11 +312,11 @@ void HomePage::refresh()
     if (figures.daysLeft) {
         m_examDate->setText(*figures.daysLeft == 0
                                 ? tr("The exam is today.")
-                                : tr("Days left to the exam: %1").arg(*figures.daysLeft));
+                                : tr("Days left to the exam: %n", nullptr, *figures.daysLeft));
     }
     m_examDate->setVisible(figures.daysLeft.has_value());
-    m_due->setText(tr("Cards due now: %1").arg(figures.due));
-    m_newLeft->setText(tr("New cards left today: %1").arg(figures.newLeft));
+    m_due->setText(tr("Cards due now: %n", nullptr, figures.due));
+    m_newLeft->setText(tr("New cards left today: %n", nullptr, figures.newLeft));
     const QString when =
         figures.nextDue
             ? locale.toString(QDateTime::fromMSecsSinceEpoch(*figures.nextDue).toLocalTime(),
@@ -324,7 +324,7 @@ void HomePage::refresh()
             : QString();
     m_nextDue->setText(figures.nextDue ? tr("The next card falls due %1.").arg(when)
                                        : tr("No card is waiting to fall due."));
-    m_streak->setText(tr("Days practised in a row: %1").arg(figures.streak));
+    m_streak->setText(tr("Days practised in a row: %n", nullptr, figures.streak));
 
     const bool nothing = figures.due == 0 && figures.newLeft == 0;
     QString summary;
