@@ -1,7 +1,7 @@
 #pragma once
-// A small bar chart of the answers given on each of the last days, the right ones in a stronger
-// colour, drawn with QPainter in the desktop's palette. The progress window and the practice
-// home show it.
+// A bar chart of the answers given on each day of a span ending today, the right ones in a
+// stronger colour, with its count axis, its first and last dates, and a legend to set beside it;
+// drawn with QPainter in the desktop's palette. The progress window and the practice home show it.
 
 #include "progress/records.h"
 
@@ -13,9 +13,16 @@ class DayChart : public QWidget
 public:
     explicit DayChart(QWidget* parent = nullptr);
 
-    /** Shows these days, oldest first. */
-    void setDays(const QList<progress::DayCount>& days);
+    /** Shows these days, oldest first, each at its place in the `span` days up to `last`
+     *  (days without answers are empty slots); without `last`, the days given side by side. */
+    void setDays(const QList<progress::DayCount>& days, QDate last = {}, int span = 0);
     const QList<progress::DayCount>& days() const { return m_days; }
+
+    /** A legend of the chart's two colours, to set beside it. */
+    QWidget* makeLegend(QWidget* parent) const;
+    /** The colours of all the answers and of the right ones. */
+    QColor allColour() const;
+    QColor rightColour() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,4 +32,6 @@ protected:
 
 private:
     QList<progress::DayCount> m_days;
+    QDate m_last;
+    int m_span = 0;
 };

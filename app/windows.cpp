@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace windows {
@@ -47,6 +48,19 @@ void bringForward(QWidget* window)
         window->showNormal();
     window->raise();
     window->activateWindow();
+}
+
+void setFirstSize(QWidget* window, QSize preferred)
+{
+    // Room for the title bar and borders that the window manager adds around the window.
+    constexpr QSize kFrame(16, 48);
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        window->resize(preferred);
+        return;
+    }
+    const QSize room = screen->availableGeometry().size() - kFrame;
+    window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
 }
 
 } // namespace windows

@@ -17,6 +17,11 @@ void bringForward(QWidget* window);
  *  the window is up (a timer started at show time fires before the first frame on X11). */
 void afterFirstFrame(QWidget* window, std::function<void()> action);
 
+/** Gives a learning window its first size: `preferred`, cut down to the available area of the
+ *  screen it opens on (less room for the window frame), and no smaller than its layout needs
+ *  where the screen allows. Call before the window is shown. */
+void setFirstSize(QWidget* window, QSize preferred);
+
 /** The open window of class W, or nullptr when none is open. */
 template <class W> QPointer<W>& instance()
 {

@@ -98,7 +98,16 @@ int main(int argc, char* argv[])
     progress::Store store(path);
     PracticeWindow window(store, std::make_unique<SilentPlayer>());
     window.show();
+    // A new item is introduced before its first question: Enter goes on to the question, and the
+    // figures are of questions only.
+    auto toQuestion = [&window] {
+        for (int n = 0; n < 2 && !window.question() && window.currentSession() &&
+                        !window.currentSession()->finished();
+             ++n)
+            QTest::keyClick(&window, Qt::Key_Return);
+    };
     window.startSession();
+    toQuestion();
     auto* header = window.findChild<QLabel*>(QStringLiteral("header"));
     std::vector<double> steps;
     for (int i = 0; i < kQuestions && window.question(); ++i) {
@@ -115,6 +124,7 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
             std::printf("%s %.1f\n", qPrintable(header->text()), steps.back());
         header->removeEventFilter(&watch);
+        toQuestion();
     }
 
     std::printf("practice window over %d answers: open to painted start page median %.1f ms, "

@@ -70,7 +70,7 @@ QList<QByteArray> patterns(const QString& group)
     return list;
 }
 
-Session::Session(const Options& options, quint32 seed) : m_options(options)
+Session::Session(const Options& options, quint32 seed) : m_options(options), m_seed(seed)
 {
     m_options.wpm = std::clamp(m_options.wpm, MorseSettings::kMinWpm, MorseSettings::kMaxWpm);
     m_options.groups = std::clamp(m_options.groups, 1, kMaxGroups);

@@ -20,6 +20,8 @@ inline constexpr int kGroupLength = 3;
 inline constexpr int kDefaultGroups = 10;
 inline constexpr int kMaxGroups = 100;
 inline constexpr int kExamWpm = 4;
+/** A drill's number, the seed of its groups, is one a learner can read and type. */
+inline constexpr quint32 kMaxNumber = 999'999;
 
 struct Options
 {
@@ -51,6 +53,7 @@ public:
     Session(const Options& options, quint32 seed);
 
     const Options& options() const { return m_options; }
+    quint32 seed() const { return m_seed; }
     const QList<QString>& groups() const { return m_groups; }
     /** The group being sent, or an empty string once every group is answered. */
     QString current() const;
@@ -70,6 +73,7 @@ public:
 
 private:
     Options m_options;
+    quint32 m_seed = 0;
     QList<QString> m_groups;
     QList<GroupScore> m_scores;
 };

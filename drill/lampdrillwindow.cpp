@@ -2,6 +2,8 @@
 
 #include "app/accessibility.h"
 #include "app/signallamp.h"
+#include "app/windows.h"
+#include "codes/morsetext.h"
 #include "drill/examsheet.h"
 #include "drill/lampsender.h"
 #include "drill/timelineplayer.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,8 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
+// The window opens at this size where the screen has room, else as large as the screen allows.
+constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -133,7 +138,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setRunning(false);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
-    resize(760, 780);
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()
@@ -187,14 +192,6 @@ QWidget* LampDrillWindow::buildOptions()
     m_groups->setValue(drill::kDefaultGroups);
     form->addRow(tr("&Groups:"), m_groups);
 
-    m_examNumber = new QSpinBox(box);
-    m_examNumber->setObjectName(QStringLiteral("examNumber"));
-    m_examNumber->setAccessibleName(tr("Exam number, to sit an exam again"));
-    m_examNumber->setRange(-1, int(drill::exam::kMaxNumber));
-    m_examNumber->setSpecialValueText(tr("A new exam"));
-    m_examNumber->setValue(-1);
-    form->addRow(tr("Exam &number:"), m_examNumber);
-
     // How the lamp sends: by hand, far off, with letters spaced out.
     m_handSent = new QCheckBox(tr("Sent &by hand (uneven lengths)"), box);
     m_handSent->setObjectName(QStringLiteral("handSent"));
@@ -211,6 +208,17 @@ QWidget* LampDrillWindow::buildOptions()
     m_letterSpacing->setSpecialValueText(tr("Even"));
     m_letterSpacing->setSuffix(tr(" words a minute overall"));
     form->addRow(tr("Letter sp&acing:"), m_letterSpacing);
+
+    m_number = new QLineEdit(box);
+    m_number->setObjectName(QStringLiteral("examNumber"));
+    m_number->setAccessibleName(tr("Exam number"));
+    m_number->setPlaceholderText(tr("a new one"));
+    m_number->setValidator(new QIntValidator(0, int(drill::kMaxNumber), m_number));
+    m_number->setToolTip(
+        tr("Leave it empty for a new drill or exam, or type the number of an earlier "
+           "result to send the same again."));
+    m_number->setAccessibleDescription(m_number->toolTip());
+    form->addRow(tr("E&xam number:"), m_number);
 
     auto* buttons = new QHBoxLayout;
     m_start = new QPushButton(tr("&Start"), box);
@@ -338,7 +346,6 @@ void LampDrillWindow::showExamControls()
     if (!m_running) {
         m_characters->setEnabled(!exam);
         m_groups->setEnabled(!exam);
-        m_examNumber->setEnabled(exam);
         m_handSent->setEnabled(exam);
     }
     m_pages->setCurrentWidget(exam ? static_cast<QWidget*>(m_sheet) : m_drillPage);
@@ -352,7 +359,8 @@ void LampDrillWindow::prepareExam(int wpm, std::optional<quint32> number, bool s
     m_applyingPreset = true;
     m_speed->setValue(std::clamp(wpm, drill::exam::kMinWpm, drill::exam::kMaxWpm));
     m_lightOnly->setChecked(!sound);
-    m_examNumber->setValue(number ? int(std::min(*number, drill::exam::kMaxNumber)) : -1);
+    m_number->setText(number ? QString::number(std::min(*number, drill::exam::kMaxNumber))
+                             : QString());
     m_applyingPreset = false;
     setStatus(tr("Press Enter to start the exam."));
     m_start->setFocus();
@@ -371,9 +379,8 @@ drill::Options LampDrillWindow::options() const
 void LampDrillWindow::setRunning(bool running)
 {
     m_running = running;
-    const QList<QWidget*> options{m_preset,        m_speed,      m_characters, m_lightOnly,
-                                  m_groups,        m_examNumber, m_handSent,   m_acrossWater,
-                                  m_letterSpacing, m_start};
+    const QList<QWidget*> options{m_preset, m_speed,    m_characters,  m_lightOnly,     m_groups,
+                                  m_number, m_handSent, m_acrossWater, m_letterSpacing, m_start};
     for (QWidget* option : options)
         option->setEnabled(!running);
     m_stop->setEnabled(running);
@@ -403,7 +410,12 @@ void LampDrillWindow::start()
         return;
     }
     ++m_run;
-    const quint32 seed = m_seed ? *m_seed : QRandomGenerator::global()->generate();
+    bool typed = false;
+    const uint number = m_number->text().toUInt(&typed);
+    const quint32 seed = m_seed ? *m_seed
+                         : typed && number <= drill::kMaxNumber
+                             ? quint32(number)
+                             : QRandomGenerator::global()->bounded(drill::kMaxNumber + 1);
     m_seed.reset();
     m_session = std::make_unique<drill::Session>(options(), seed);
     const MorseSettings settings = MorseSettings::load();
@@ -450,9 +462,11 @@ void LampDrillWindow::stop()
 void LampDrillWindow::startExam()
 {
     ++m_run;
+    bool typed = false;
+    const uint typedNumber = m_number->text().toUInt(&typed);
     const quint32 number = m_seed ? *m_seed % (drill::exam::kMaxNumber + 1)
-                           : m_examNumber->value() >= 0
-                               ? quint32(m_examNumber->value())
+                           : typed && typedNumber <= drill::exam::kMaxNumber
+                               ? quint32(typedNumber)
                                : QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
     m_seed.reset();
     m_plan = drill::exam::plan(number);
@@ -613,12 +627,23 @@ void LampDrillWindow::finish()
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
     setRunning(false);
-    QString text = tr("%1 of %2 characters right at %3 words a minute.")
+    QString text = tr("%1 of %n characters right at %2 words a minute.", nullptr, result.sent)
                        .arg(result.right)
-                       .arg(result.sent)
                        .arg(result.wpm);
-    if (!result.missed.isEmpty())
-        text += QLatin1Char(' ') + tr("Most often missed: %1.").arg(result.missed);
+    if (!result.missed.isEmpty()) {
+        // Each character missed with its Morse, so the learner sees what to listen for.
+        QStringList missed;
+        const QList<QByteArray> morse = drill::patterns(result.missed);
+        for (qsizetype i = 0; i < result.missed.size() && i < morse.size(); ++i)
+            missed << QStringLiteral("%1 %2")
+                          .arg(result.missed[i])
+                          .arg(morsetext::symbols(std::string_view(morse[i].constData(),
+                                                                   std::size_t(morse[i].size()))));
+        text += QLatin1Char(' ') +
+                tr("Missed, most often first: %1.").arg(missed.join(QLatin1String(", ")));
+    }
+    text += QLatin1Char(' ') +
+            tr("Exam number %1: type it in to drill the same groups again.").arg(m_session->seed());
     if (id < 0)
         text += QLatin1Char(' ') + tr("The result could not be kept.");
     else if (!m_store.saving())

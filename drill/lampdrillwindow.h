@@ -116,11 +116,11 @@ private:
     bool m_applyingPreset = false;
 
     QComboBox* m_preset = nullptr;
+    QLineEdit* m_number = nullptr;
     QSpinBox* m_speed = nullptr;
     QComboBox* m_characters = nullptr;
     QCheckBox* m_lightOnly = nullptr;
     QSpinBox* m_groups = nullptr;
-    QSpinBox* m_examNumber = nullptr;
     QCheckBox* m_handSent = nullptr;
     QCheckBox* m_acrossWater = nullptr;
     QSpinBox* m_letterSpacing = nullptr;

@@ -1,7 +1,10 @@
 #include "guide/guidewindow.h"
 
+#include "language/language.h"
+
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -34,15 +38,62 @@ const QList<GuideWindow::Page> kPages = {
     {"practice.html",  QT_TRANSLATE_NOOP("GuideWindow", "Practice and how reviews are spaced")},
     {"progress.html",  QT_TRANSLATE_NOOP("GuideWindow", "Progress and exams")},
     {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
+    {"hoists.html",    QT_TRANSLATE_NOOP("GuideWindow", "Hoists and substitutes")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
 };
 // clang-format on
 
+const QString kEnglish = QStringLiteral("en");
+
+// Follows links from a translated page to a page that language lacks into English.
+class PageBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QUrl url = name;
+        const QString path = QLatin1Char(':') + url.path();
+        const QString english = GuideWindow::folder();
+        if (url.scheme() == QLatin1String("qrc") && !QFile::exists(path) &&
+            path.startsWith(english))
+            url.setPath(english.mid(1) + url.fileName());
+        QTextBrowser::doSetSource(url, type);
+    }
+};
+
 } // namespace
 
-QString GuideWindow::folder()
+QString GuideWindow::folder(const QString& language)
 {
-    return QStringLiteral(":/guide/");
+    if (language.isEmpty() || language == kEnglish)
+        return QStringLiteral(":/guide/");
+    return QStringLiteral(":/guide/%1/").arg(language);
+}
+
+QUrl GuideWindow::pageUrl(const QString& language, const QString& page)
+{
+    const QString file = page.section(QLatin1Char('#'), 0, 0);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    QString path = folder(language) + file;
+    if (!QFile::exists(path))
+        path = folder() + file;
+    QUrl url(QStringLiteral("qrc") + path);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    return url;
+}
+
+QString GuideWindow::pageTitle(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    return title.match(QString::fromUtf8(file.readAll())).captured(1).simplified();
 }
 
 const QList<GuideWindow::Page>& GuideWindow::pages()
@@ -50,7 +101,10 @@ const QList<GuideWindow::Page>& GuideWindow::pages()
     return kPages;
 }
 
-GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+GuideWindow::GuideWindow(QWidget* parent) : GuideWindow(language::current(), parent) {}
+
+GuideWindow::GuideWindow(const QString& language, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_language(language)
 {
     setObjectName(QStringLiteral("guideWindow"));
     setWindowTitle(tr("Pennolo guide"));
@@ -80,14 +134,17 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_contents = new QListWidget(this);
     m_contents->setObjectName(QStringLiteral("contents"));
     m_contents->setAccessibleName(tr("Contents"));
-    for (const Page& page : kPages)
-        m_contents->addItem(tr(page.title));
+    // The titles in the pages' own language.
+    for (const Page& page : kPages) {
+        const QString title = pageTitle(QLatin1Char(':') + pageUrl(language, page.file).path());
+        m_contents->addItem(title.isEmpty() ? tr(page.title) : title);
+    }
     // Wide enough for every title, without a horizontal scroll bar.
     m_contents->setMinimumWidth(m_contents->sizeHintForColumn(0) + 2 * m_contents->frameWidth() +
                                 m_contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new PageBrowser(this);
     m_browser->setObjectName(QStringLiteral("page"));
     m_browser->setAccessibleName(tr("Guide page"));
     m_browser->setOpenExternalLinks(true);
@@ -198,7 +255,7 @@ void GuideWindow::addHelpKey(QWidget* window, const QString& page)
 
 void GuideWindow::showPage(const QString& page)
 {
-    m_browser->setSource(QUrl(QStringLiteral("qrc") + folder() + page));
+    m_browser->setSource(pageUrl(m_language, page));
 }
 
 QUrl GuideWindow::source() const

@@ -2,6 +2,9 @@
 // The user's guide: HTML pages kept in the program's resources, shown with their contents beside
 // them, back and forward, and a find bar (Ctrl+F). The wiring opens it from the home's Guide
 // button, the main window's menu and F1 in every new window; there is one, kept while it is open.
+// Each language has its pages in a folder of its own (fr/, es/, de/; English at the top); the
+// window shows the pages of the language the program speaks, and a page a language lacks in
+// English. The screenshots are the same for every language.
 
 #include <QUrl>
 #include <QWidget>
@@ -16,9 +19,14 @@ class GuideWindow : public QWidget
 {
     Q_OBJECT
 public:
-    /** The folder of the pages in the resources. */
-    static QString folder();
-    /** The guide's pages in the order of its contents: file name and title. */
+    /** The folder of the pages of `language` in the resources (English for "en" or none). */
+    static QString folder(const QString& language = {});
+    /** The page `page` (a file name with an optional #anchor) in `language`, or the English
+     *  one when that language has no such page. */
+    static QUrl pageUrl(const QString& language, const QString& page);
+    /** A page's title, as its <title> says. */
+    static QString pageTitle(const QString& path);
+    /** The guide's pages in the order of its contents: file name and English title. */
     struct Page
     {
         const char* file;
@@ -26,7 +34,10 @@ public:
     };
     static const QList<Page>& pages();
 
+    /** The guide in the language the program speaks. */
     explicit GuideWindow(QWidget* parent = nullptr);
+    /** The guide in `language` ("fr"), falling back to English page by page. */
+    explicit GuideWindow(const QString& language, QWidget* parent = nullptr);
 
     /** Opens the one guide window at `page` (a file name, "home.html"), or brings it forward. */
     static GuideWindow* open(const QString& page = {});
@@ -42,6 +53,7 @@ private:
     void find(bool backward);
     void showFindBar();
 
+    QString m_language;
     QListWidget* m_contents = nullptr;
     QTextBrowser* m_browser = nullptr;
     QToolButton* m_back = nullptr;

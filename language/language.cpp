@@ -66,6 +66,16 @@ std::vector<std::unique_ptr<QTranslator>> load(const QString& code)
     return translators;
 }
 
+namespace {
+
+QString& installedCode()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
+} // namespace
+
 int install(const QString& code)
 {
     int installed = 0;
@@ -75,7 +85,14 @@ int install(const QString& code)
         if (QCoreApplication::installTranslator(t))
             ++installed;
     }
+    if (installed > 0)
+        installedCode() = code;
     return installed;
+}
+
+QString current()
+{
+    return installedCode();
 }
 
 } // namespace language

@@ -46,4 +46,8 @@ std::vector<std::unique_ptr<QTranslator>> load(const QString& code);
  *  them from then on. Returns how many were installed. */
 int install(const QString& code);
 
+/** The language the program speaks: the code whose translators install() last put in place, or
+ *  "en" while none has been. */
+QString current();
+
 } // namespace language

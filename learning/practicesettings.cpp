@@ -98,8 +98,10 @@ PracticeSettings PracticeSettings::load(QSettings& settings)
         else
             unreadable(kExamDate, date);
     }
-    s.questions = settingvalues::readInt(settings, kQuestions, s.questions, kMinQuestions, kMaxQuestions);
-    s.newPerDay = settingvalues::readInt(settings, kNewPerDay, s.newPerDay, kMinNewPerDay, kMaxNewPerDay);
+    s.questions =
+        settingvalues::readInt(settings, kQuestions, s.questions, kMinQuestions, kMaxQuestions);
+    s.newPerDay =
+        settingvalues::readInt(settings, kNewPerDay, s.newPerDay, kMinNewPerDay, kMaxNewPerDay);
     s.retention = readDouble(settings, kRetention, s.retention, kMinRetention, kMaxRetention);
     return s;
 }

@@ -15,17 +15,29 @@ struct SetRow
     Set set;
     std::string_view name;
     const char* title;
+    const char* asks; // what each question of the set asks, in a sentence
 };
 
-// The stored name and the title of each set, in kSets order.
+// The stored name, the title and what each set asks, in kSets order.
 constexpr auto kSetRows = std::to_array<SetRow>({
-    {Set::Flags, "flags", QT_TRANSLATE_NOOP("exam", "All forty flags by name")},
-    {Set::Meanings, "meanings", QT_TRANSLATE_NOOP("exam", "Single-flag meanings")},
-    {Set::Numerals, "numerals", QT_TRANSLATE_NOOP("exam", "Numeral pennants and substitutes")},
-    {Set::Emergency, "emergency", QT_TRANSLATE_NOOP("exam", "Emergency signals")},
-    {Set::Signals, "signals", QT_TRANSLATE_NOOP("exam", "All two-flag signals")},
-    {Set::Morse, "morse", QT_TRANSLATE_NOOP("exam", "Morse code of the flags")},
-    {Set::Missed, "missed", QT_TRANSLATE_NOOP("exam", "Missed last time")},
+    {Set::Flags, "flags", QT_TRANSLATE_NOOP("exam", "All forty flags by name"),
+     QT_TRANSLATE_NOOP("exam", "Each flag is shown, and you pick its name.")},
+    {Set::Meanings, "meanings", QT_TRANSLATE_NOOP("exam", "Single-flag meanings"),
+     QT_TRANSLATE_NOOP(
+         "exam", "A meaning is given, and you pick the flag that means it when flown alone.")},
+    {Set::Numerals, "numerals", QT_TRANSLATE_NOOP("exam", "Numeral pennants and substitutes"),
+     QT_TRANSLATE_NOOP("exam",
+                       "Each numeral pennant and substitute is shown, and you pick its name.")},
+    {Set::Emergency, "emergency", QT_TRANSLATE_NOOP("exam", "Emergency signals"),
+     QT_TRANSLATE_NOOP("exam", "Each emergency hoist is shown, and you pick what it signals.")},
+    {Set::Signals, "signals", QT_TRANSLATE_NOOP("exam", "All two-flag signals"),
+     QT_TRANSLATE_NOOP("exam", "Each two-flag hoist is shown, and you pick what it signals.")},
+    {Set::Morse, "morse", QT_TRANSLATE_NOOP("exam", "Morse code of the flags"),
+     QT_TRANSLATE_NOOP("exam",
+                       "The lamp flashes and sounds a flag's Morse, and you pick the flag.")},
+    {Set::Missed, "missed", QT_TRANSLATE_NOOP("exam", "Missed last time"),
+     QT_TRANSLATE_NOOP("exam",
+                       "The questions you missed in your last exam, each asked as it was then.")},
 });
 static_assert(kSetRows.size() == kSets.size());
 
@@ -90,6 +102,11 @@ std::optional<Set> setFromName(const QString& name)
 QString setTitle(Set set)
 {
     return QCoreApplication::translate("exam", row(set).title);
+}
+
+QString setQuestion(Set set)
+{
+    return QCoreApplication::translate("exam", row(set).asks);
 }
 
 QList<deck::Card> setCards(Set set, const std::optional<progress::ExamSummary>& last)

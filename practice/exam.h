@@ -38,6 +38,8 @@ QString setName(Set set);
 std::optional<Set> setFromName(const QString& name);
 /** A title for people ("All forty flags by name"). */
 QString setTitle(Set set);
+/** What each question of a set asks, in a sentence. */
+QString setQuestion(Set set);
 
 /** The cards of a set, in the deck's order; Missed takes the wrong answers of `last`. */
 QList<deck::Card> setCards(Set set, const std::optional<progress::ExamSummary>& last = {});

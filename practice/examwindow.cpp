@@ -1,6 +1,7 @@
 #include "practice/examwindow.h"
 
 #include "app/answerkeys.h"
+#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
 #include "learning/practicesettings.h"
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -38,6 +40,11 @@ constexpr int kTickMs = 1000;
 constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
+
+// The window opens at this size where the screen has room; its least size keeps a question and
+// its choices whole, so the window never grows to fit one.
+constexpr QSize kPreferredSize(640, 660);
+constexpr QSize kLeastSize(520, 460);
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
 QString minutesAndSeconds(qint64 ms)
@@ -77,7 +84,8 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    resize(600, 640);
+    setMinimumSize(kLeastSize);
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 ExamWindow::~ExamWindow()
@@ -111,13 +119,24 @@ QWidget* ExamWindow::buildSetupPage()
     m_set->setObjectName(QStringLiteral("set"));
     m_set->setAccessibleName(tr("Set of questions"));
     form->addRow(tr("&Set:"), m_set);
+    m_setQuestion = new QLabel(page);
+    m_setQuestion->setObjectName(QStringLiteral("setQuestion"));
+    m_setQuestion->setWordWrap(true);
+    form->addRow(QString(), m_setQuestion);
     m_seed = new QLineEdit(page);
     m_seed->setObjectName(QStringLiteral("seed"));
-    m_seed->setAccessibleName(tr("Seed"));
-    m_seed->setPlaceholderText(tr("random"));
+    m_seed->setAccessibleName(tr("Exam number"));
+    m_seed->setPlaceholderText(tr("a new one"));
     m_seed->setValidator(new QIntValidator(0, int(exam::kMaxSeed), m_seed));
-    m_seed->setToolTip(tr("Type the seed shown on an earlier result to sit the same exam again."));
-    form->addRow(tr("S&eed:"), m_seed);
+    form->addRow(tr("E&xam number:"), m_seed);
+    auto* seedHint = new QLabel(
+        tr("Leave it empty for a new exam, or type one from an earlier result to sit the same "
+           "exam again."),
+        page);
+    seedHint->setObjectName(QStringLiteral("seedHint"));
+    seedHint->setWordWrap(true);
+    m_seed->setAccessibleDescription(seedHint->text());
+    form->addRow(QString(), seedHint);
     m_limit = new QComboBox(page);
     m_limit->setObjectName(QStringLiteral("timeLimit"));
     m_limit->setAccessibleName(tr("Time limit"));
@@ -236,15 +255,14 @@ QWidget* ExamWindow::buildResultPage()
     auto* again = new QPushButton(tr("&New exam"), page);
     again->setObjectName(QStringLiteral("newExam"));
     again->setAccessibleName(tr("Choose a new exam"));
-    connect(again, &QPushButton::clicked, this, [this] {
-        m_pages->setCurrentIndex(SetupPage);
-        refreshSetup();
-        m_set->setFocus();
-    });
+    connect(again, &QPushButton::clicked, this, &ExamWindow::showSetup);
     auto* close = new QPushButton(tr("&Close"), page);
     close->setObjectName(QStringLiteral("closeResult"));
     close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Enter presses the button that has the focus, which is drawn as the default.
+    for (QPushButton* button : {m_retake, again, close})
+        button->setAutoDefault(true);
     buttons->addWidget(m_retake);
     buttons->addWidget(again);
     buttons->addStretch();
@@ -299,6 +317,16 @@ void ExamWindow::showSetChosen()
     const bool empty = cardsNamed(m_set->currentData().toString()).isEmpty();
     m_start->setEnabled(!empty);
     m_setupNote->setText(empty ? tr("Nothing was missed in the last exam.") : QString());
+    // What each question asks, in a sentence.
+    const QString name = m_set->currentData().toString();
+    const std::optional<exam::Set> set = exam::setFromName(name);
+    const courses::CourseRow* course = exam::courseFromExamName(name);
+    m_setQuestion->setText(
+        set      ? exam::setQuestion(*set)
+        : course ? tr("Every question of the course \"%1\", each in the direction the course "
+                      "asks it.")
+                       .arg(courses::title(*course))
+                 : QString());
 }
 
 void ExamWindow::startFromSetup()
@@ -455,7 +483,7 @@ void ExamWindow::showResult()
                          .arg(minutesAndSeconds(e.takenMs(now()))));
     const std::optional<exam::Set> set = exam::setFromName(e.name());
     const courses::CourseRow* course = exam::courseFromExamName(e.name());
-    m_seedShown->setText(tr("%1 · seed %2: type it in to sit the same exam again.")
+    m_seedShown->setText(tr("%1 · exam number %2: type it in to sit the same exam again.")
                              .arg(set      ? exam::setTitle(*set)
                                   : course ? courses::title(*course)
                                            : e.name())
@@ -514,7 +542,10 @@ void ExamWindow::showResult()
         m_table->setItem(row, OutcomeColumn, outcome);
     }
     m_retake->setEnabled(!e.missedCards().isEmpty());
-    (m_retake->isEnabled() ? static_cast<QWidget*>(m_retake) : m_table)->setFocus();
+    (m_retake->isEnabled()
+         ? m_retake
+         : m_pages->widget(ResultPage)->findChild<QPushButton*>(QStringLiteral("newExam")))
+        ->setFocus();
 }
 
 void ExamWindow::retakeMissed()
@@ -537,7 +568,7 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_pages->currentIndex() == QuestionPage)
-            finish();
+            askToStop();
         else
             close();
         return;
@@ -559,6 +590,50 @@ void ExamWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void ExamWindow::showSetup()
+{
+    m_pages->setCurrentIndex(SetupPage);
+    refreshSetup();
+    m_set->setFocus();
+}
+
+void ExamWindow::askToStop()
+{
+    if (!m_exam || m_exam->finished())
+        return;
+    const bool answered = std::any_of(m_exam->answers().begin(), m_exam->answers().end(),
+                                      [](const exam::Exam::Answer& a) { return a.given; });
+    if (!answered && m_exam->limitMs() == 0) {
+        // Nothing to lose: back to the setup page rather than an empty result.
+        m_tick->stop();
+        m_sounder->stop();
+        m_exam.reset();
+        showSetup();
+        return;
+    }
+    // One question at a time; a box answered a moment ago may still await its deletion.
+    if (m_confirmStop && m_confirmStop->isVisible())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Question, tr("End the exam?"),
+                                tr("End the exam now? The questions not yet answered count as "
+                                   "missed."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("confirmStop"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* end = box->addButton(tr("&End the exam"), QMessageBox::AcceptRole);
+    end->setObjectName(QStringLiteral("endExam"));
+    QPushButton* keepOn = box->addButton(tr("&Go on"), QMessageBox::RejectRole);
+    keepOn->setObjectName(QStringLiteral("keepOn"));
+    box->setDefaultButton(keepOn);
+    box->setEscapeButton(keepOn);
+    connect(end, &QPushButton::clicked, this, [this] {
+        if (m_exam && !m_exam->finished())
+            finish();
+    });
+    m_confirmStop = box;
+    box->open();
 }
 
 void ExamWindow::closeEvent(QCloseEvent* event)

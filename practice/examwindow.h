@@ -9,6 +9,7 @@
 #include "codes/deck.h"
 #include "practice/exam.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -72,6 +73,8 @@ private:
     QWidget* buildResultPage();
     void refreshSetup();
     void showSetChosen();
+    void askToStop();
+    void showSetup();
     QList<deck::Card> cardsNamed(const QString& name);
     void startFromSetup();
     void showQuestion();
@@ -98,6 +101,8 @@ private:
     QComboBox* m_limit = nullptr;
     QPushButton* m_start = nullptr;
     QLabel* m_setupNote = nullptr;
+    QLabel* m_setQuestion = nullptr;
+    QPointer<QWidget> m_confirmStop;
     // Question page.
     QLabel* m_header = nullptr;
     QLabel* m_timeLeft = nullptr;

@@ -10,6 +10,30 @@ namespace {
 // flags of a hoist.
 constexpr qreal kBoxAspect = 1.5;
 constexpr qreal kGap = 0.1;
+// A grey edge a pixel wide round each flag's own shape: seen on a light background and on a dark
+// one alike, so a white flag keeps its outline in a dark palette.
+constexpr QColor kEdge(128, 128, 128);
+constexpr int kEdgeWidth = 1;
+
+void paintWithEdge(QPainter& painter, FlagIndex flag, const QRectF& place)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (place.size() * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    QImage image = flagart::render(flag, pixels, Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QImage edge = image;
+    {
+        QPainter tint(&edge);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRectF(QPointF(0, 0), place.size()), kEdge);
+    }
+    for (const QPointF shift : {QPointF(-kEdgeWidth, 0), QPointF(kEdgeWidth, 0),
+                                QPointF(0, -kEdgeWidth), QPointF(0, kEdgeWidth)})
+        painter.drawImage(place.topLeft() + shift, edge);
+    painter.drawImage(place.topLeft(), image);
+}
 } // namespace
 
 FlagPicture::FlagPicture(QWidget* parent) : QWidget(parent)
@@ -60,7 +84,7 @@ void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, c
     qreal top = box.top() + (box.height() - total) / 2;
     const qreal left = box.left() + (box.width() - width) / 2;
     for (FlagIndex flag : flags) {
-        flagart::paint(painter, flag, QRectF(left, top, width, height));
+        paintWithEdge(painter, flag, QRectF(left, top, width, height));
         top += height * (1 + kGap);
     }
 }

@@ -2,11 +2,13 @@
 
 #include "app/accessibility.h"
 #include "app/answerkeys.h"
+#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
+#include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/homepage.h"
 #include "practice/questionview.h"
@@ -22,7 +24,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -30,8 +31,11 @@
 
 namespace {
 
-constexpr QSize kFirstSize(1000, 720);
-constexpr qreal kScreenShare = 0.9;
+// The window opens at this size where the screen has room (the home's courses, figures and
+// buttons), and never gets smaller than the least size at which a question, its feedback and the
+// buttons still fit.
+constexpr QSize kPreferredSize(1000, 720);
+constexpr QSize kLeastSize(520, 480);
 
 } // namespace
 
@@ -55,14 +59,14 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     m_pages->addWidget(buildSummaryPage());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
+    // A least size of its own: the window keeps the size it has whatever a question needs.
+    setMinimumSize(kLeastSize);
 
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    // Room for the home's courses, figures and buttons, within the screen's available area.
-    const QSize available = screen()->availableGeometry().size() * kScreenShare;
-    resize(kFirstSize.boundedTo(available));
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 PracticeWindow::~PracticeWindow()
@@ -100,40 +104,8 @@ QWidget* PracticeWindow::buildQuestionPage()
     });
     layout->addWidget(m_view, 1);
 
-    m_feedback = new QWidget(page);
-    m_feedback->setObjectName(QStringLiteral("feedback"));
-    auto* feedback = new QHBoxLayout(m_feedback);
-    m_rightPicture = new FlagPicture(m_feedback);
-    m_rightPicture->setObjectName(QStringLiteral("rightPicture"));
-    m_rightPicture->setMinimumSize(90, 60);
-    m_rightPicture->setMaximumWidth(150);
-    auto* texts = new QVBoxLayout;
-    m_verdict = new QLabel(m_feedback);
-    m_verdict->setObjectName(QStringLiteral("verdict"));
-    QFont verdictFont = m_verdict->font();
-    verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.3);
-    verdictFont.setBold(true);
-    m_verdict->setFont(verdictFont);
-    m_rightText = new QLabel(m_feedback);
-    m_rightText->setObjectName(QStringLiteral("rightAnswer"));
-    m_rightText->setWordWrap(true);
-    m_rightText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_next = new QPushButton(tr("&Next"), m_feedback);
-    m_next->setObjectName(QStringLiteral("next"));
-    m_next->setAccessibleName(tr("Next question"));
-    m_next->setDefault(true);
-    connect(m_next, &QPushButton::clicked, this, &PracticeWindow::next);
-    m_saveProblem = new QLabel(m_feedback);
-    m_saveProblem->setObjectName(QStringLiteral("saveProblem"));
-    m_saveProblem->setWordWrap(true);
-    m_saveProblem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_saveProblem->hide();
-    texts->addWidget(m_verdict);
-    texts->addWidget(m_saveProblem);
-    texts->addWidget(m_rightText);
-    texts->addWidget(m_next, 0, Qt::AlignRight);
-    feedback->addWidget(m_rightPicture);
-    feedback->addLayout(texts, 1);
+    m_feedback = new FeedbackView(page);
+    connect(m_feedback, &FeedbackView::nextRequested, this, &PracticeWindow::next);
     m_feedback->hide();
     layout->addWidget(m_feedback);
     return page;
@@ -155,6 +127,8 @@ QWidget* PracticeWindow::buildSummaryPage()
     m_missed = new QListWidget(page);
     m_missed->setObjectName(QStringLiteral("missed"));
     m_missed->setAccessibleName(tr("Missed questions and their right answers"));
+    m_missed->setWordWrap(true);
+    m_missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     missedLabel->setBuddy(m_missed);
     layout->addWidget(m_missed, 1);
     m_tomorrow = new QLabel(page);
@@ -177,20 +151,29 @@ QWidget* PracticeWindow::buildSummaryPage()
     progress->setAccessibleName(tr("Show progress"));
     connect(progress, &QPushButton::clicked, this, &PracticeWindow::progressRequested);
     auto* done = new QPushButton(tr("&Done"), page);
+    m_done = done;
     done->setObjectName(QStringLiteral("done"));
     done->setAccessibleName(tr("Back to the start page"));
     done->setDefault(true);
-    connect(done, &QPushButton::clicked, this, [this] {
-        m_pages->setCurrentIndex(0);
-        refreshStartPage();
-        m_home->focusFirst();
-    });
+    done->setAutoDefault(true);
+    m_again->setAutoDefault(false);
+    progress->setAutoDefault(false);
+    connect(done, &QPushButton::clicked, this, &PracticeWindow::showStartPage);
     buttons->addWidget(m_again);
     buttons->addWidget(progress);
     buttons->addStretch();
     buttons->addWidget(done);
     layout->addLayout(buttons);
     return page;
+}
+
+void PracticeWindow::showStartPage()
+{
+    quietMorse();
+    m_question.reset();
+    m_pages->setCurrentIndex(0);
+    refreshStartPage();
+    m_home->focusFirst();
 }
 
 void PracticeWindow::showEvent(QShowEvent* event)
@@ -207,9 +190,10 @@ void PracticeWindow::refreshStartPage()
     m_home->refresh();
     // Start is on only when the function that plans a session finds cards to ask.
     const qint64 t = now();
-    m_home->setPracticeEnabled(!session::available(knownCards(), t, newCardsLeft(t),
-                                                   courses::cards(PracticeSettings::load().chosen()))
-                                    .cards.isEmpty());
+    m_home->setPracticeEnabled(
+        !session::available(knownCards(), t, newCardsLeft(t),
+                            courses::cards(PracticeSettings::load().chosen()))
+             .cards.isEmpty());
 }
 
 bool PracticeWindow::learnt(const deck::Card& card) const
@@ -257,8 +241,43 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
         return;
     }
     m_session = std::make_unique<session::Session>(cards);
+    m_asked.clear();
+    m_takenBack.reset();
     m_pages->setCurrentIndex(1);
     showQuestion();
+}
+
+QString PracticeWindow::header() const
+{
+    const int number = m_session->number();
+    if (m_session->isRepeat())
+        return tr("Question %1 · %n to repeat", nullptr, m_session->repeatsLeft()).arg(number);
+    if (m_session->repeatsLeft() > 0)
+        return tr("Question %1 of %2 · %n to repeat", nullptr, m_session->repeatsLeft())
+            .arg(number)
+            .arg(m_session->firstRound());
+    return tr("Question %1 of %2").arg(number).arg(m_session->firstRound());
+}
+
+bool PracticeWindow::introduce(const deck::Card& card)
+{
+    // An item is introduced once, before the first question about it in any direction.
+    const QString id = card.item.id;
+    if (m_introduced.contains(id))
+        return false;
+    m_introduced.insert(id);
+    for (deck::Direction direction : deck::kDirections) {
+        const std::optional<progress::CardRow> row =
+            m_store.card(id, deck::directionWord(direction));
+        if (row && row->card.state != fsrs::State::New)
+            return false;
+    }
+    m_view->hide();
+    m_feedback->showIntroduction(card.item);
+    m_feedback->show();
+    m_feedback->nextButton()->setFocus();
+    playMorse(deck::morsePattern(card.item));
+    return true;
 }
 
 void PracticeWindow::showQuestion()
@@ -268,17 +287,26 @@ void PracticeWindow::showQuestion()
         endSession();
         return;
     }
+    m_question.reset();
+    m_header->setText(header());
+    if (!m_takenBack && introduce(*m_session->current()))
+        return;
+    askQuestion();
+}
+
+void PracticeWindow::askQuestion()
+{
     const deck::Card card = *m_session->current();
-    m_question = quiz::makeQuestion(card, learnt(card), m_random);
+    // A question taken back is asked again as it was, its choices in their places.
+    if (m_takenBack && m_takenBack->card == card)
+        m_question = *m_takenBack;
+    else
+        m_question = quiz::makeQuestion(card, learnt(card), m_random);
+    m_takenBack.reset();
     m_answered = false;
 
-    // A card asked again after a wrong answer says so in its header.
-    m_header->setText((m_session->isRepeat() ? tr("Question %1 of %2 · %3 · again")
-                                             : tr("Question %1 of %2 · %3"))
-                          .arg(m_session->number())
-                          .arg(m_session->count())
-                          .arg(deck::directionTitle(card.direction)));
     m_view->showQuestion(*m_question);
+    m_view->show();
     m_feedback->hide();
     setFocus();
     m_shown.start();
@@ -297,21 +325,29 @@ void PracticeWindow::showQuestion()
 
 void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
-        if (m_pages->currentIndex() == 1)
+        // A session ends with its summary; one with nothing answered goes back to the start.
+        if (m_pages->currentIndex() == 1 && m_session && !m_session->answers().isEmpty())
             endSession();
+        else if (m_pages->currentIndex() == 1)
+            showStartPage();
         else
             close();
         return;
     }
-    if (m_pages->currentIndex() != 1 || !m_question) {
+    if (m_pages->currentIndex() == 2 && enter) {
+        // The page's default button, wherever the focus is.
+        m_done->click();
+        return;
+    }
+    if (m_pages->currentIndex() != 1 || (!m_question && !m_feedback->introducing())) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_answered) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-            event->key() == Qt::Key_Space) {
-            next();
+    if (m_feedback->isVisible()) {
+        if (enter || event->key() == Qt::Key_Space) {
+            m_feedback->nextButton()->click();
             return;
         }
         QWidget::keyPressEvent(event);
@@ -350,55 +386,34 @@ void PracticeWindow::answer(const deck::Item& given)
         m_store.answer(card.item.id, deck::directionWord(card.direction),
                        right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
                        m_shown.elapsed(), now());
-    m_session->answer(right, describe(given), stored.reviewId);
-    showFeedback(right, given);
+    m_session->answer(right, quiz::answerText(card.direction, given), stored.reviewId);
+    m_asked.append(*m_question);
+    showFeedback(given);
     // The learner hears at once that this answer is lost, not at the next session.
-    m_saveProblem->setVisible(!stored.saved);
-    if (!stored.saved) {
-        m_saveProblem->setText(tr("⚠ This answer could not be saved, and its card keeps its "
-                                  "schedule. %1")
-                                   .arg(m_store.problem()));
-        m_saveProblem->setAccessibleName(m_saveProblem->text());
-    }
+    m_feedback->setSaveProblem(
+        stored.saved ? QString()
+                     : tr("⚠ This answer could not be saved, and its card keeps its schedule. %1")
+                           .arg(m_store.problem()));
 }
 
-QString PracticeWindow::describe(const deck::Item& item) const
-{
-    if (item.isFlag())
-        return deck::name(item);
-    return tr("%1: %2", "a signal's code and its meaning")
-        .arg(deck::name(item), deck::meaning(item));
-}
-
-void PracticeWindow::showFeedback(bool right, const deck::Item& given)
+void PracticeWindow::showFeedback(const deck::Item& given)
 {
     const deck::Item& item = m_question->card.item;
     m_view->markAnswer(*m_question, given);
-    m_verdict->setText(right ? tr("Right!") : tr("Not quite."));
-    m_verdict->setAccessibleName(m_verdict->text());
-    QStringList lines;
-    if (!right)
-        lines << tr("You answered: %1").arg(describe(given));
-    lines << tr("The answer: %1").arg(deck::name(item));
-    const QString meaning = deck::meaning(item);
-    if (!meaning.isEmpty())
-        lines << meaning;
-    const QString pattern = deck::morsePattern(item);
-    if (!pattern.isEmpty())
-        lines << QStringLiteral("%1   %2").arg(morsetext::symbols(pattern),
-                                               morsetext::spelled(pattern));
-    m_rightText->setText(lines.join(QLatin1Char('\n')));
-    m_rightText->setAccessibleName(lines.join(QLatin1String(". ")));
-    m_rightPicture->setFlags(deck::flags(item));
-    m_rightPicture->setAccessibleName(tr("The right answer: %1").arg(deck::name(item)));
+    m_feedback->showOutcome(item, given);
     m_feedback->show();
-    m_next->setFocus();
-    if (!pattern.isEmpty())
-        playMorse(pattern);
+    m_feedback->nextButton()->setFocus();
+    playMorse(deck::morsePattern(item));
 }
 
 void PracticeWindow::next()
 {
+    if (m_feedback->introducing()) {
+        m_feedback->hide();
+        quietMorse();
+        askQuestion();
+        return;
+    }
     if (!m_answered)
         return;
     // Whatever still sounds stops after its element.
@@ -417,6 +432,7 @@ void PracticeWindow::undo()
     if (answers.last().reviewId >= 0 && !m_store.undo(answers.last().reviewId))
         return;
     m_session->undo();
+    m_takenBack = m_asked.takeLast();
     m_question.reset();
     showQuestion();
 }
@@ -428,19 +444,22 @@ void PracticeWindow::endSession()
     m_pages->setCurrentIndex(2);
     const int answered = m_session ? int(m_session->answers().size()) : 0;
     const int right = m_session ? m_session->rightCount() : 0;
-    m_score->setText(tr("%1 of %2 right").arg(right).arg(answered));
+    m_score->setText(tr("%1 of %n right", nullptr, answered).arg(right));
     m_score->setAccessibleName(m_score->text());
     m_missed->clear();
     const QList<session::Session::Answer> missed =
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
-        const QString rightAnswer =
-            a.card.item.isFlag() ? deck::name(a.card.item)
-                                 : tr("%1: %2", "a signal's code and its meaning")
-                                       .arg(deck::name(a.card.item), deck::meaning(a.card.item));
+        // Each in the terms its question used: a meaning question lists meanings.
+        // A question that showed a picture has it as the entry's icon.
+        const deck::Direction direction = a.card.direction;
+        const QString prompt = quiz::promptText(direction, a.card.item);
+        const QString right = quiz::answerText(direction, a.card.item);
         auto* entry = new QListWidgetItem(
-            tr("%1 — %2 (you answered %3)")
-                .arg(deck::directionTitle(a.card.direction), rightAnswer, a.given),
+            prompt.isEmpty() ? tr("%1 — you answered %2; the answer is %3")
+                                   .arg(deck::directionTitle(direction), a.given, right)
+                             : tr("%1: %2 — you answered %3; the answer is %4")
+                                   .arg(deck::directionTitle(direction), prompt, a.given, right),
             m_missed);
         entry->setIcon(FlagPicture::pixmap(deck::flags(a.card.item),
                                            QSize(36, int(24 * deck::flags(a.card.item).size())),
@@ -452,7 +471,7 @@ void PracticeWindow::endSession()
 
     const int dueTomorrow = m_store.dueCount(progress::calendar::endOfTomorrow(now()));
     m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
-    (missed.isEmpty() ? static_cast<QWidget*>(m_pages) : m_again)->setFocus();
+    m_done->setFocus();
 }
 
 void PracticeWindow::playMorse(const QString& pattern)

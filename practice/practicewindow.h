@@ -10,12 +10,14 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class FeedbackView;
 class FlagPicture;
 class HomePage;
 class QuestionView;
@@ -72,15 +74,18 @@ private:
     QWidget* buildQuestionPage();
     QWidget* buildSummaryPage();
     void refreshStartPage();
+    void showStartPage();
     void showQuestion();
+    void askQuestion();
+    bool introduce(const deck::Card& card);
+    QString header() const;
     void answer(const deck::Item& given);
-    void showFeedback(bool right, const deck::Item& given);
+    void showFeedback(const deck::Item& given);
     void next();
     void undo();
     void endSession();
     void playMorse(const QString& pattern);
     void quietMorse();
-    QString describe(const deck::Item& item) const;
     qint64 now() const;
     bool learnt(const deck::Card& card) const;
     QList<session::Known> knownCards() const;
@@ -93,6 +98,11 @@ private:
     QRandomGenerator m_random;
     std::unique_ptr<session::Session> m_session;
     std::optional<quiz::Question> m_question;
+    // The questions answered in this session, so that one taken back is asked with its choices
+    // where they were; and the items introduced, each once.
+    QList<quiz::Question> m_asked;
+    std::optional<quiz::Question> m_takenBack;
+    QSet<QString> m_introduced;
     bool m_answered = false;
     QElapsedTimer m_shown;
 
@@ -101,15 +111,11 @@ private:
     // Question page.
     QLabel* m_header = nullptr;
     QuestionView* m_view = nullptr;
-    QWidget* m_feedback = nullptr;
-    QLabel* m_verdict = nullptr;
-    FlagPicture* m_rightPicture = nullptr;
-    QLabel* m_rightText = nullptr;
-    QPushButton* m_next = nullptr;
+    FeedbackView* m_feedback = nullptr;
     // Summary page.
     QLabel* m_score = nullptr;
     QListWidget* m_missed = nullptr;
     QLabel* m_tomorrow = nullptr;
-    QLabel* m_saveProblem = nullptr; // in the feedback: the answer could not be saved
     QPushButton* m_again = nullptr;
+    QPushButton* m_done = nullptr;
 };

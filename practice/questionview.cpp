@@ -1,9 +1,11 @@
 #include "practice/questionview.h"
 
 #include "app/signallamp.h"
+#include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,7 +19,82 @@ constexpr qreal kHoistGap = 1.1;
 
 enum Prompt { PicturePrompt, TextPrompt, LampPrompt };
 
+// The narrowest a choice gets; its text wraps inside rather than widening the window.
+constexpr int kChoiceMinimumWidth = 120;
+constexpr int kChoiceMinimumHeight = 48;
+
 } // namespace
+
+// A choice: a button whose text wraps over several lines. Every choice takes the same width, its
+// column's, whatever its text, so long meanings never push the window wider.
+class ChoiceButton : public QPushButton
+{
+public:
+    explicit ChoiceButton(QWidget* parent) : QPushButton(parent)
+    {
+        auto* layout = new QHBoxLayout(this);
+        m_label = new QLabel(this);
+        m_label->setWordWrap(true);
+        m_label->setTextFormat(Qt::PlainText);
+        m_label->setAlignment(Qt::AlignCenter);
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(m_label);
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setMinimumWidth(kChoiceMinimumWidth);
+        setAutoDefault(false);
+    }
+
+    /** Shows a text, wrapped; `mark` stands before it once the choice is marked. */
+    void setChoiceText(const QString& text)
+    {
+        setText(QString());
+        m_label->setText(text);
+        m_label->setPalette(QPalette());
+        m_label->show();
+        updateGeometry();
+    }
+    QString choiceText() const { return m_label->isVisible() ? m_label->text() : text(); }
+    void hideChoiceText() { m_label->hide(); }
+    /** Marks the choice as right or wrong: a symbol before it and the mark's colour. */
+    void mark(bool right)
+    {
+        const QString symbol = right ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
+        const QColor colour = FeedbackView::markColour(palette(), right);
+        if (m_label->isVisibleTo(this)) {
+            m_label->setText(symbol + m_label->text());
+            // A label on a button takes the button's text colour.
+            QPalette p = m_label->palette();
+            p.setColor(QPalette::WindowText, colour);
+            p.setColor(QPalette::ButtonText, colour);
+            m_label->setPalette(p);
+        } else {
+            setText(symbol + text());
+        }
+    }
+
+    QSize sizeHint() const override
+    {
+        return layout()
+            ->totalSizeHint()
+            .expandedTo(QPushButton::sizeHint())
+            .expandedTo({kChoiceMinimumWidth, kChoiceMinimumHeight});
+    }
+    QSize minimumSizeHint() const override
+    {
+        return QSize(kChoiceMinimumWidth, kChoiceMinimumHeight);
+    }
+    bool hasHeightForWidth() const override { return m_label->isVisibleTo(this); }
+    int heightForWidth(int width) const override
+    {
+        const int label = layout()->totalHeightForWidth(width);
+        return std::max({label, kChoiceMinimumHeight, QPushButton::sizeHint().height()});
+    }
+
+private:
+    QLabel* m_label = nullptr;
+};
 
 QuestionView::QuestionView(QWidget* parent) : QWidget(parent)
 {
@@ -63,12 +140,13 @@ QuestionView::QuestionView(QWidget* parent) : QWidget(parent)
     m_answers = new QStackedWidget(this);
     auto* choices = new QWidget;
     auto* grid = new QGridLayout(choices);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     for (int i = 0; i < quiz::kChoiceCount; ++i) {
-        auto* button = new QPushButton(choices);
+        auto* button = new ChoiceButton(choices);
         button->setObjectName(QStringLiteral("choice%1").arg(i + 1));
-        button->setAutoDefault(false);
-        button->setMinimumHeight(48);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        button->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + i)));
         connect(button, &QPushButton::clicked, this, [this, i] { emit choiceClicked(i); });
         grid->addWidget(button, i / 2, i % 2);
         m_choices.append(button);
@@ -134,7 +212,7 @@ void QuestionView::showQuestion(const quiz::Question& question)
     const bool pictures = quiz::answerIsPicture(card.direction);
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < m_choices.size(); ++i) {
-        QPushButton* button = m_choices[i];
+        auto* button = static_cast<ChoiceButton*>(m_choices[i]);
         const bool used = i < question.choices.size();
         button->setVisible(used);
         button->setEnabled(true);
@@ -147,13 +225,13 @@ void QuestionView::showQuestion(const quiz::Question& question)
                              int(kChoiceIcon.height() * flags.size() * kHoistGap));
             button->setIcon(FlagPicture::pixmap(flags, size, ratio));
             button->setIconSize(size);
-            button->setText(QStringLiteral("&%1").arg(i + 1));
+            button->hideChoiceText();
+            button->setText(QString::number(i + 1));
             button->setAccessibleName(tr("Choice %1").arg(i + 1));
         } else {
             button->setIcon(QIcon());
             const QString text = quiz::choiceText(card.direction, item);
-            button->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(
-                QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            button->setChoiceText(QStringLiteral("%1  %2").arg(i + 1).arg(text));
             button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
         }
     }
@@ -163,13 +241,12 @@ void QuestionView::showQuestion(const quiz::Question& question)
 void QuestionView::markAnswer(const quiz::Question& question, const deck::Item& given)
 {
     for (int i = 0; i < question.choices.size() && i < m_choices.size(); ++i) {
-        QPushButton* button = m_choices[i];
+        auto* button = static_cast<ChoiceButton*>(m_choices[i]);
         const deck::Item& choice = question.choices[i];
         const bool isRight = choice == question.card.item, isGiven = choice == given;
         button->setEnabled(isRight || isGiven);
         if (isRight || isGiven) {
-            const QString mark = isRight ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
-            button->setText(mark + button->text());
+            button->mark(isRight);
             button->setAccessibleName((isRight ? tr("Right answer, %1") : tr("Your answer, %1"))
                                           .arg(button->accessibleName()));
         }

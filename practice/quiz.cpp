@@ -1,5 +1,6 @@
 #include "practice/quiz.h"
 
+#include "codes/morsetext.h"
 #include "pictures/flagart.h"
 
 #include <QRandomGenerator>
@@ -50,6 +51,27 @@ double closeness(Direction direction, const Item& item, const Item& other)
 bool typedAnswer(Direction direction, bool learnt)
 {
     return learnt && (direction == Direction::Morse || direction == Direction::FromMeaning);
+}
+
+QString promptText(Direction direction, const Item& item)
+{
+    switch (direction) {
+    case Direction::FromMeaning:
+    case Direction::Hoist:
+        return deck::meaning(item);
+    case Direction::Morse:
+        return morsetext::symbols(deck::morsePattern(item));
+    case Direction::Picture:
+        return deck::name(item);
+    default:
+        return {};
+    }
+}
+
+QString answerText(Direction direction, const Item& item)
+{
+    const QString text = choiceText(direction, item);
+    return text.isEmpty() ? deck::name(item) : text;
 }
 
 bool answerIsPicture(Direction direction)

@@ -37,6 +37,14 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
 /** The text a choice shows, or empty when it shows pictures (the answer is a flag or hoist). */
 QString choiceText(deck::Direction direction, const deck::Item& item);
 
+/** What a question in `direction` about `item` puts before the learner, in words: the name,
+ *  meaning or Morse shown; empty when it shows a picture. */
+QString promptText(deck::Direction direction, const deck::Item& item);
+
+/** An answer in the terms its question asks for: a name, a meaning, or the name of the flag or
+ *  hoist picked. */
+QString answerText(deck::Direction direction, const deck::Item& item);
+
 /** Whether the question asks for a picture (a flag or hoist) rather than a text. */
 bool answerIsPicture(deck::Direction direction);
 

@@ -72,6 +72,11 @@ bool Session::isRepeat() const
     return m_position >= m_firstRound;
 }
 
+int Session::repeatsLeft() const
+{
+    return int(m_queue.size() - std::max(m_position, m_firstRound));
+}
+
 void Session::answer(bool right, const QString& given, qint64 reviewId)
 {
     if (finished())

@@ -60,6 +60,10 @@ public:
     /** 1-based number of the current question, and how many there are now. */
     int number() const { return int(m_position) + 1; }
     int count() const { return int(m_queue.size()); }
+    /** How many cards the session started with, and how many asked again after a wrong answer
+     *  are still to come (the current one included when it is one). */
+    int firstRound() const { return int(m_firstRound); }
+    int repeatsLeft() const;
     bool finished() const { return m_position >= m_queue.size(); }
     /** Whether the current card is asked again after a wrong answer. */
     bool isRepeat() const;

@@ -39,7 +39,7 @@ int written(bool ok, const QString& error)
 {
     if (!ok)
         std::fputs(
-            qUtf8Printable(text(QT_TRANSLATE_NOOP("Launcher", "pennolo: %1")).arg(error) + u'\n'),
+            qUtf8Printable(QApplication::translate("Launcher", "pennolo: %1").arg(error) + u'\n'),
             stderr);
     return ok ? 0 : 1;
 }

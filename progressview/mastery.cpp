@@ -1,5 +1,6 @@
 #include "progressview/mastery.h"
 
+#include "learning/readiness.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
 #include "scheduler/fsrs.h"
@@ -23,10 +24,14 @@ QString key(const QString& item, const QString& direction)
 
 } // namespace
 
-Overview read(progress::Store& store, qint64 nowMs)
+Overview read(progress::Store& store, qint64 nowMs, const std::optional<PracticeSettings>& settings)
 {
     Overview overview;
     overview.now = nowMs;
+    const PracticeSettings practice = settings ? settings->clamped() : PracticeSettings::load();
+    const QList<const courses::CourseRow*> chosen = practice.chosen();
+    overview.horizon = readiness::horizon(nowMs, practice.examDate);
+    const readiness::Snapshot snapshot = readiness::Snapshot::read(store, overview.horizon);
 
     QHash<QString, fsrs::Card> cards;
     for (const progress::CardRow& row : store.cards())
@@ -35,34 +40,43 @@ Overview read(progress::Store& store, qint64 nowMs)
     for (const progress::CardStats& s : store.cardStats())
         stats.insert(key(s.item, s.direction), s);
 
-    const fsrs::Scheduler scheduler;
     const qint64 endOfTomorrow = progress::calendar::endOfTomorrow(nowMs);
 
     for (const deck::Item& item : deck::items()) {
-        ItemMastery entry{item, std::nullopt, {}};
-        for (deck::Direction direction : deck::kDirections) {
-            if (!deck::applies(item, direction))
-                continue;
+        ItemMastery entry{item, std::nullopt, true, {}};
+        const readiness::ItemMastery measure = snapshot.item(item, chosen);
+        entry.inCourses = measure.weakest.has_value();
+        bool practised = false;
+        for (const readiness::DirectionMastery& d : measure.directions) {
             DirectionFigures figures;
-            figures.direction = direction;
-            const QString k = key(item.id, deck::directionWord(direction));
+            figures.direction = d.direction;
+            figures.recall = d.value;
+            const QString k = key(item.id, deck::directionWord(d.direction));
             const auto card = cards.constFind(k);
             if (card != cards.cend() && card->state != fsrs::State::New) {
                 figures.answered = true;
                 figures.due = card->due;
-                figures.recall = scheduler.retrievability(*card, nowMs);
-                entry.recall = std::min(entry.recall.value_or(1.0), figures.recall);
+                figures.stabilityDays = card->stability;
+                practised = practised || d.value.has_value();
             }
             const auto s = stats.constFind(k);
             if (s != stats.cend()) {
                 figures.reviews = s->reviews;
                 figures.right = s->right;
                 figures.lastReview = s->lastReview;
+                figures.lastRight = s->lastRight;
             }
             entry.directions.append(figures);
         }
+        // The tint of an item never practised in the chosen courses stays grey.
+        if (practised)
+            entry.recall = measure.weakest;
         overview.items.append(entry);
     }
+
+    const QList<deck::Card> asked = courses::cards(chosen);
+    for (const deck::Card& card : asked)
+        overview.readiness += snapshot.card(card) / double(asked.size());
 
     // Counted over the deck's cards only: a row the deck no longer has is not the learner's work.
     for (const deck::Card& card : deck::cardsInTeachingOrder()) {

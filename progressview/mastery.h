@@ -1,10 +1,12 @@
 #pragma once
-// The figures the progress window shows, read from the progress store in one go: how likely each
-// item is to be recalled now, each card's answers, the due and learnt counts, the right answers
-// per direction, the answers per day and the confusions. Widget-free; the progress window and
-// its tests use it.
+// The figures the progress window shows, read from the progress store in one go: each item's
+// readiness (the one measure of the learning library: its weakest direction among those the
+// chosen courses ask, at the horizon), each card's answers, the due and learnt counts, the right
+// answers per direction, the answers per day and the confusions. Widget-free; the progress window
+// and its tests use it.
 
 #include "codes/deck.h"
+#include "learning/practicesettings.h"
 #include "progress/records.h"
 
 #include <QList>
@@ -27,14 +29,20 @@ struct DirectionFigures
     int right = 0;
     std::optional<qint64> lastReview; // UTC ms
     qint64 due = 0;                   // UTC ms; meaningful only when answered
-    double recall = 0;                // probability of recall now; 0 when not answered
+    bool lastRight = false;           // the last answer not taken back was right
+    double stabilityDays = 0;         // the scheduler's stability; 0 when not answered
+    // Readiness at the horizon (0 when never answered or last answered wrong); none when no
+    // chosen course asks this direction.
+    std::optional<double> recall;
 };
 
-/** One item: its cards, and the lowest recall among those answered (none if never practised). */
+/** One item: its cards, and its readiness, the weakest of the directions the chosen courses ask
+ *  (none when it was never practised or no chosen course asks it). */
 struct ItemMastery
 {
     deck::Item item;
     std::optional<double> recall;
+    bool inCourses = true;              // some chosen course asks the item
     QList<DirectionFigures> directions; // every direction that applies to the item, in order
 };
 
@@ -52,6 +60,8 @@ struct Counts
 struct Overview
 {
     qint64 now = 0;
+    qint64 horizon = 0;       // the moment readiness looks at, UTC ms
+    double readiness = 0;     // the mean readiness of the chosen courses' cards
     QList<ItemMastery> items; // in deck::items() order
     Counts counts;
     QList<progress::DirectionScore> byDirection; // last 30 days
@@ -62,8 +72,10 @@ struct Overview
 inline constexpr int kRecentDays = 30;
 inline constexpr int kConfusionCount = 10;
 
-/** Reads the overview from the store at nowMs. */
-Overview read(progress::Store& store, qint64 nowMs);
+/** Reads the overview from the store at nowMs, for the courses and exam date of the practice
+ *  settings `settings` (the application's settings when none are given). */
+Overview read(progress::Store& store, qint64 nowMs,
+              const std::optional<PracticeSettings>& settings = std::nullopt);
 
 /** The entry of `id` in the overview, or null. */
 const ItemMastery* find(const Overview& overview, const QString& id);

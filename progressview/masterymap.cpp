@@ -45,10 +45,16 @@ QColor colour(std::optional<double> recall)
 
 namespace {
 
-// Cell sizes in device-independent pixels: a flag cell, and a signal cell per flag of its hoist.
+// Cell sizes in device-independent pixels at the window's first size: a flag cell, and a signal
+// cell per flag of its hoist, above its code. Cells grow with the window and shrink to a share of
+// these.
 constexpr QSize kFlagCell(52, 40);
-constexpr int kSignalCellWidth = 32;
+constexpr int kSignalCellWidth = 40;
 constexpr int kSignalFlagHeight = 19;
+constexpr qreal kLeastShare = 0.75;
+// The least signal cell: its hoist still seen at 800x600; its code shows once there is room.
+constexpr QSize kLeastSignalCell(24, 36);
+constexpr int kLeastCodedFlagHeight = 10;
 constexpr qreal kInset = 5;  // tint visible around the flags
 constexpr qreal kRadius = 4; // corners of the tint
 constexpr qreal kFocusPen = 3;
@@ -58,6 +64,19 @@ QString label(const deck::Item& item)
     if (item.isFlag())
         return flagDescription(item.flag);
     return QCoreApplication::translate("MasteryCell", "Signal %1").arg(deck::name(item));
+}
+
+// The most flags in one signal's hoist: every signal cell is that high, so the grid is even.
+int tallestHoist()
+{
+    static const int tallest = [] {
+        qsizetype most = 1;
+        for (const deck::Item& item : deck::items())
+            if (!item.isFlag())
+                most = std::max(most, deck::flags(item).size());
+        return int(most);
+    }();
+    return tallest;
 }
 
 QString when(qint64 ms)
@@ -75,42 +94,48 @@ MasteryCell::MasteryCell(const deck::Item& item, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    setMastery(mastery::ItemMastery{item, std::nullopt, {}}, 0);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMastery(mastery::ItemMastery{item, std::nullopt, true, {}}, 0);
 }
 
-void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 now)
+void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 horizon)
 {
-    Q_UNUSED(now);
     m_recall = mastery.recall;
-    const QString head =
-        m_recall
-            ? tr("%1: %2% likely to be recalled").arg(label(m_item)).arg(tint::percent(*m_recall))
-            : tr("%1: not practised yet").arg(label(m_item));
+    const QString head = !mastery.inCourses ? tr("%1: not in your courses").arg(label(m_item))
+                         : m_recall         ? tr("%1: %2% ready by %3")
+                                          .arg(label(m_item))
+                                          .arg(tint::percent(*m_recall))
+                                          .arg(when(horizon))
+                                    : tr("%1: not practised yet").arg(label(m_item));
     QStringList lines{head};
     if (!m_item.isFlag())
         lines << deck::meaning(m_item);
     for (const mastery::DirectionFigures& d : mastery.directions) {
+        // One line a direction, in whole sentences: its answers, the last one, the stability
+        // and when it is due.
         const QString title = deck::directionTitle(d.direction);
+        QStringList sentences;
         if (d.reviews == 0 && !d.answered) {
-            lines << tr("%1: not practised yet").arg(title);
+            sentences << (d.recall ? tr("%1: not practised yet.").arg(title)
+                                   : tr("%1: not in your courses.").arg(title));
+            lines << sentences.join(QLatin1Char(' '));
             continue;
         }
-        QString line =
-            d.reviews == 1
-                ? tr("%1: 1 answer, %2 right").arg(title).arg(d.right)
-                : tr("%1: %n answers, %2 right", nullptr, d.reviews).arg(title).arg(d.right);
-        // Each addition takes the line so far whole, so that a language may order it its way.
+        sentences << (d.reviews == 1
+                          ? tr("%1: 1 answer, %2 right.").arg(title).arg(d.right)
+                          : tr("%1: %2 answers, %3 right.").arg(title).arg(d.reviews).arg(d.right));
         if (d.lastReview)
-            line = tr("%1; last %2", "a direction's answers; when last answered")
-                       .arg(line, when(*d.lastReview));
-        if (d.answered)
-            line = tr("%1; next due %2", "a direction's answers; when due next")
-                       .arg(line, when(d.due));
-        lines << line;
+            sentences << (d.lastRight ? tr("The last was right, %1.").arg(when(*d.lastReview))
+                                      : tr("The last was wrong, %1.").arg(when(*d.lastReview)));
+        if (d.answered) {
+            sentences << tr("Stability %1 days.").arg(QLocale().toString(d.stabilityDays, 'f', 1));
+            sentences << tr("Next due %1.").arg(when(d.due));
+        }
+        lines << sentences.join(QLatin1Char(' '));
     }
     m_details = lines.join(QLatin1Char('\n'));
     setAccessibleName(head);
-    setAccessibleDescription(lines.mid(1).join(QLatin1String(". ")));
+    setAccessibleDescription(lines.mid(1).join(QLatin1Char(' ')));
     setToolTip(m_details);
     update();
 }
@@ -120,12 +145,14 @@ QSize MasteryCell::sizeHint() const
     if (m_item.isFlag())
         return kFlagCell;
     return QSize(kSignalCellWidth,
-                 int(kSignalFlagHeight * deck::flags(m_item).size() + 2 * kInset));
+                 int(kSignalFlagHeight * tallestHoist() + 2 * kInset) + fontMetrics().height());
 }
 
 QSize MasteryCell::minimumSizeHint() const
 {
-    return sizeHint();
+    if (!m_item.isFlag())
+        return kLeastSignalCell;
+    return QSize(int(kFlagCell.width() * kLeastShare), int(kFlagCell.height() * kLeastShare));
 }
 
 void MasteryCell::paintEvent(QPaintEvent*)
@@ -141,7 +168,17 @@ void MasteryCell::paintEvent(QPaintEvent*)
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(fill);
     p.drawRoundedRect(box, kRadius, kRadius);
-    FlagPicture::paintFlags(p, deck::flags(m_item), box.adjusted(kInset, kInset, -kInset, -kInset));
+    QRectF flags = box.adjusted(kInset, kInset, -kInset, -kInset);
+    const qreal code = fontMetrics().height();
+    if (!m_item.isFlag() &&
+        flags.height() - code >= kLeastCodedFlagHeight * deck::flags(m_item).size()) {
+        // The signal's code under its hoist, dark on the light tint.
+        flags.setBottom(flags.bottom() - code);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
+                   Qt::AlignCenter, deck::name(m_item));
+    }
+    FlagPicture::paintFlags(p, deck::flags(m_item), flags);
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
         p.setBrush(Qt::NoBrush);
@@ -205,7 +242,12 @@ MasteryMap::MasteryMap(const QList<deck::Item>& items, int lines, bool columns, 
     }
     if (!m_cells.isEmpty())
         makeCurrent(m_cells.front());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The cells share the room the window gives the map.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, 1);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowStretch(r, 1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void MasteryMap::makeCurrent(MasteryCell* cell)
@@ -222,7 +264,7 @@ void MasteryMap::setOverview(const mastery::Overview& overview)
 {
     for (MasteryCell* cell : m_cells)
         if (const mastery::ItemMastery* entry = mastery::find(overview, cell->item().id))
-            cell->setMastery(*entry, overview.now);
+            cell->setMastery(*entry, overview.horizon);
 }
 
 MasteryCell* MasteryMap::cell(const QString& id) const
@@ -272,8 +314,16 @@ void MasteryMap::keyPressEvent(QKeyEvent* event)
 MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("legend"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two rows of three, so that the legend fits under the map at the smallest window size.
+    constexpr int kPerRow = 3;
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(tr("Ready:"), this);
+    outer->addWidget(title, 0, Qt::AlignTop);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    outer->addStretch();
+    int placed = 0;
     auto add = [&](QColor colour, const QString& text) {
         auto* swatch = new QLabel(this);
         const qreal ratio = devicePixelRatioF();
@@ -282,9 +332,12 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
         pixmap.fill(colour);
         swatch->setPixmap(pixmap);
         auto* label = new QLabel(text, this);
-        row->addWidget(swatch);
-        row->addWidget(label);
-        row->addSpacing(6);
+        auto* entry = new QHBoxLayout;
+        entry->addWidget(swatch);
+        entry->addWidget(label);
+        entry->addStretch();
+        grid->addLayout(entry, placed / kPerRow, placed % kPerRow);
+        ++placed;
     };
     QStringList spoken;
     for (const tint::Band& band : tint::kBands) {
@@ -295,8 +348,7 @@ MasteryLegend::MasteryLegend(QWidget* parent) : QWidget(parent)
     const QString grey = tr("not practised");
     add(QColor(tint::kNeverPractised), grey);
     spoken << grey;
-    row->addStretch();
-    setAccessibleName(tr("Legend: likely to be recalled, from red for %1 to green for %2; grey "
-                         "for %3")
+    setAccessibleName(tr("Legend: how ready you are, from red for %1 to green for %2; grey "
+                         "for %3 or not in your courses")
                           .arg(spoken.front(), spoken[spoken.size() - 2], grey));
 }

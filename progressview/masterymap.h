@@ -1,6 +1,7 @@
 #pragma once
 // The mastery map: a grid of cells, one per flag or signal, each showing its flags on a tint of
-// how likely the learner is to recall it now, with the figures of each direction in its tooltip.
+// its readiness (the chance of answering it right at the horizon, its weakest direction), with
+// the figures of each direction in its tooltip.
 // Tab enters the map at the cell last focused and arrows move between cells; a click, Enter or
 // Space chooses a cell. Also the tint bands and their legend. The progress window owns two maps:
 // the forty flags and the 64 two-flag signals.
@@ -59,11 +60,11 @@ public:
     /** A cell for `item`, showing its flags (a hoist for a signal). */
     explicit MasteryCell(const deck::Item& item, QWidget* parent = nullptr);
 
-    /** Shows the item's recall and figures as they are at `now`. */
-    void setMastery(const mastery::ItemMastery& mastery, qint64 now);
+    /** Shows the item's readiness at `horizon` (UTC ms) and the figures of its directions. */
+    void setMastery(const mastery::ItemMastery& mastery, qint64 horizon);
 
     const deck::Item& item() const { return m_item; }
-    /** The lowest recall among the item's answered cards; none when never practised. */
+    /** The item's readiness; none when never practised or not in the chosen courses. */
     std::optional<double> recall() const { return m_recall; }
     /** The figures of each direction, one line each, headed by the item and its recall. */
     QString details() const { return m_details; }

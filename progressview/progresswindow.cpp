@@ -1,6 +1,7 @@
 #include "progressview/progresswindow.h"
 
 #include "app/daychart.h"
+#include "app/windows.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
 
@@ -32,6 +34,7 @@ namespace {
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr QSize kStartSize(1000, 700);
+constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
 constexpr int kLampDrills = 5;    // the last drills listed
 constexpr int kHoistAnswers = 5;  // the last hoist answers listed
 constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
@@ -76,27 +79,33 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     m_problem->hide();
     layout->addWidget(m_problem);
 
-    auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->addWidget(buildMaps());
-    columns->addWidget(buildFigures(), 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(scroll, 1);
-
-    m_details = new QLabel(this);
+    // The maps take what room the window has; beside them the details of the cell under the
+    // mouse or the focus, in a panel of fixed height, and the figures on tabs.
+    auto* body = new QHBoxLayout;
+    body->addWidget(buildMaps(), 3);
+    auto* side = new QVBoxLayout;
+    auto* detailsBox = new QGroupBox(tr("Details"), this);
+    auto* detailsLayout = new QVBoxLayout(detailsBox);
+    m_details = new QLabel;
     m_details->setObjectName(QStringLiteral("details"));
     m_details->setAccessibleName(tr("Details of the flag under the mouse or the focus"));
     m_details->setWordWrap(true);
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_details->setMinimumHeight(fontMetrics().lineSpacing() * 4);
     m_details->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_details->setText(tr("Point at a flag or move to it with the arrow keys to see its figures; "
                           "click it or press Enter to see it in the main window."));
-    layout->addWidget(m_details);
+    auto* detailsScroll = new QScrollArea(detailsBox);
+    detailsScroll->setObjectName(QStringLiteral("detailsScroll"));
+    detailsScroll->setWidget(m_details);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detailsScroll->setFixedHeight(fontMetrics().lineSpacing() * kDetailLines);
+    detailsLayout->addWidget(detailsScroll);
+    side->addWidget(detailsBox);
+    side->addWidget(buildFigures(), 1);
+    body->addLayout(side, 2);
+    layout->addLayout(body, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* exportButton = new QPushButton(tr("&Export progress…"), this);
@@ -122,7 +131,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     connect(&m_store, &progress::Store::problemChanged, this, [this] { refresh(); });
 
     refresh();
-    resize(sizeHint().expandedTo(kStartSize));
+    windows::setFirstSize(this, kStartSize);
 }
 
 qint64 ProgressWindow::now() const
@@ -145,9 +154,8 @@ QWidget* ProgressWindow::buildMaps()
     auto* flagLayout = new QVBoxLayout(flagGroup);
     m_flags = new MasteryMap(flags, kFlagsPerColumn, true, flagGroup);
     m_flags->setObjectName(QStringLiteral("flagMap"));
-    m_flags->setAccessibleName(tr("Flags, by how likely they are to be recalled"));
-    flagLayout->addWidget(m_flags, 0, Qt::AlignLeft | Qt::AlignTop);
-    flagLayout->addStretch();
+    m_flags->setAccessibleName(tr("Flags, by how ready you are for each"));
+    flagLayout->addWidget(m_flags, 1);
     layout->addWidget(flagGroup, 0, 0);
 
     auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
@@ -155,13 +163,14 @@ QWidget* ProgressWindow::buildMaps()
     auto* signalLayout = new QVBoxLayout(signalGroup);
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
     m_signals->setObjectName(QStringLiteral("signalMap"));
-    m_signals->setAccessibleName(tr("Two-flag signals, by how likely they are to be recalled"));
-    signalLayout->addWidget(m_signals, 0, Qt::AlignLeft | Qt::AlignTop);
-    signalLayout->addStretch();
+    m_signals->setAccessibleName(tr("Two-flag signals, by how ready you are for each"));
+    signalLayout->addWidget(m_signals, 1);
     layout->addWidget(signalGroup, 0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 2);
+    layout->setRowStretch(0, 1);
 
     layout->addWidget(new MasteryLegend(box), 1, 0, 1, 2);
-    layout->setRowStretch(2, 1);
 
     for (MasteryMap* map : {m_flags, m_signals})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
@@ -174,36 +183,54 @@ QWidget* ProgressWindow::buildMaps()
 
 QWidget* ProgressWindow::buildFigures()
 {
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("figures"));
 
-    auto* counts = new QGroupBox(tr("Cards"), box);
-    auto* form = new QFormLayout(counts);
-    m_dueNow = figure(QStringLiteral("dueNow"), counts);
-    m_dueTomorrow = figure(QStringLiteral("dueTomorrow"), counts);
-    m_dueWeek = figure(QStringLiteral("dueWeek"), counts);
-    m_learnt = figure(QStringLiteral("learnt"), counts);
+    auto* cards = new QWidget;
+    auto* cardsLayout = new QVBoxLayout(cards);
+    // Readiness in a sentence across the tab, then the counts; rows wrap in a narrow window.
+    m_ready = figure(QStringLiteral("ready"), cards);
+    m_ready->setWordWrap(true);
+    cardsLayout->addWidget(m_ready);
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    m_dueNow = figure(QStringLiteral("dueNow"), cards);
+    m_dueTomorrow = figure(QStringLiteral("dueTomorrow"), cards);
+    m_dueWeek = figure(QStringLiteral("dueWeek"), cards);
+    m_learnt = figure(QStringLiteral("learnt"), cards);
     form->addRow(tr("Due now:"), m_dueNow);
     form->addRow(tr("Due by the end of tomorrow:"), m_dueTomorrow);
     form->addRow(tr("Due within seven days:"), m_dueWeek);
     form->addRow(tr("Learnt:"), m_learnt);
-    layout->addWidget(counts);
+    cardsLayout->addLayout(form);
+    auto* recentTitle =
+        new QLabel(tr("Right answers in the last %1 days:").arg(mastery::kRecentDays), cards);
+    recentTitle->setWordWrap(true);
+    cardsLayout->addWidget(recentTitle);
+    m_byDirection = figure(QStringLiteral("rightByDirection"), cards);
+    m_byDirection->setAccessibleName(recentTitle->text());
+    m_byDirection->setWordWrap(true);
+    cardsLayout->addWidget(m_byDirection);
+    cardsLayout->addStretch();
+    tabs->addTab(cards, tr("&Cards"));
 
-    auto* recent =
-        new QGroupBox(tr("Right answers in the last %1 days").arg(mastery::kRecentDays), box);
-    auto* recentLayout = new QVBoxLayout(recent);
-    m_byDirection = figure(QStringLiteral("rightByDirection"), recent);
-    m_byDirection->setAccessibleName(recent->title());
-    recentLayout->addWidget(m_byDirection);
-    m_chart = new DayChart(recent);
-    recentLayout->addWidget(m_chart);
-    layout->addWidget(recent);
+    auto* days = new QWidget;
+    auto* daysLayout = new QVBoxLayout(days);
+    m_chart = new DayChart(days);
+    daysLayout->addWidget(m_chart, 1);
+    daysLayout->addWidget(m_chart->makeLegend(days));
+    tabs->addTab(days, tr("&Answers per day"));
 
-    auto* mixed = new QGroupBox(tr("Most often mixed up"), box);
+    auto* mixed = new QWidget;
     auto* mixedLayout = new QVBoxLayout(mixed);
-    m_confusions = new ConfusionList(mixed);
-    mixedLayout->addWidget(m_confusions);
+    m_confusions = new ConfusionList;
+    auto* mixedScroll = new QScrollArea(mixed);
+    mixedScroll->setObjectName(QStringLiteral("confusionScroll"));
+    mixedScroll->setWidget(m_confusions);
+    mixedScroll->setWidgetResizable(true);
+    mixedScroll->setFrameShape(QFrame::NoFrame);
+    mixedScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mixedLayout->addWidget(mixedScroll, 1);
     m_practise = new QPushButton(tr("&Practise these flags"), mixed);
     m_practise->setObjectName(QStringLiteral("practiseConfusions"));
     m_practise->setAccessibleName(tr("Practise the flags most often mixed up"));
@@ -213,35 +240,31 @@ QWidget* ProgressWindow::buildFigures()
             emit practiseRequested(cards);
     });
     mixedLayout->addWidget(m_practise, 0, Qt::AlignLeft);
-    layout->addWidget(mixed);
+    tabs->addTab(mixed, tr("&Mixed up"));
 
-    auto* drills = new QGroupBox(tr("Signal-lamp drills"), box);
-    auto* drillsLayout = new QVBoxLayout(drills);
-    m_drills = new QListWidget(drills);
+    m_drills = new QListWidget;
     m_drills->setObjectName(QStringLiteral("lampDrills"));
     m_drills->setAccessibleName(tr("The last signal-lamp drills"));
-    m_drills->setMaximumHeight(m_drills->fontMetrics().lineSpacing() * (kLampDrills + 1) +
-                               2 * m_drills->frameWidth());
-    drillsLayout->addWidget(m_drills);
-    layout->addWidget(drills);
+    m_drills->setWordWrap(true);
+    m_drills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabs->addTab(m_drills, tr("&Lamp drills"));
 
-    auto* hoists = new QGroupBox(tr("Hoist drills"), box);
+    auto* hoists = new QWidget;
     auto* hoistsLayout = new QVBoxLayout(hoists);
     m_hoistRules = new QLabel(hoists);
     m_hoistRules->setObjectName(QStringLiteral("hoistRules"));
     m_hoistRules->setAccessibleName(tr("Share right per rule of the hoist"));
+    m_hoistRules->setWordWrap(true);
     m_hoistRules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hoistsLayout->addWidget(m_hoistRules);
     m_hoistAnswers = new QListWidget(hoists);
     m_hoistAnswers->setObjectName(QStringLiteral("hoistAnswers"));
     m_hoistAnswers->setAccessibleName(tr("The last answers of the hoist drills"));
-    m_hoistAnswers->setMaximumHeight(m_hoistAnswers->fontMetrics().lineSpacing() *
-                                         (kHoistAnswers + 1) +
-                                     2 * m_hoistAnswers->frameWidth());
+    m_hoistAnswers->setWordWrap(true);
+    m_hoistAnswers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hoistsLayout->addWidget(m_hoistAnswers);
-    layout->addWidget(hoists);
-    layout->addStretch();
-    return box;
+    tabs->addTab(hoists, tr("&Hoist drills"));
+    return tabs;
 }
 
 void ProgressWindow::refresh()
@@ -260,6 +283,11 @@ void ProgressWindow::refresh()
     m_dueTomorrow->setText(QString::number(c.dueTomorrow));
     m_dueWeek->setText(QString::number(c.dueWeek));
     m_learnt->setText(tr("%1 of %2 cards").arg(c.learnt).arg(c.total));
+    m_ready->setText(tr("Ready: %1% of your courses' cards would be answered right by %2.")
+                         .arg(qRound(100 * m_overview.readiness))
+                         .arg(QLocale().toString(
+                             QDateTime::fromMSecsSinceEpoch(m_overview.horizon).toLocalTime(),
+                             QLocale::ShortFormat)));
 
     QStringList lines;
     for (deck::Direction direction : deck::kDirections) {
@@ -276,7 +304,9 @@ void ProgressWindow::refresh()
     if (lines.isEmpty())
         lines << tr("No answers yet.");
     m_byDirection->setText(lines.join(QLatin1Char('\n')));
-    m_chart->setDays(m_overview.perDay);
+    m_chart->setDays(m_overview.perDay,
+                     QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
+                     mastery::kRecentDays);
     m_confusions->setConfusions(m_overview.confusions);
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
 

@@ -84,6 +84,7 @@ private:
     QLabel* m_dueTomorrow = nullptr;
     QLabel* m_dueWeek = nullptr;
     QLabel* m_learnt = nullptr;
+    QLabel* m_ready = nullptr;
     QLabel* m_byDirection = nullptr;
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;

@@ -8,6 +8,7 @@ packages=(
     libsndfile1-dev libpulse-dev libfontconfig-dev
     fonts-liberation2 poppler-utils
     xvfb xauth xdotool x11-utils x11-xserver-utils x11-xkb-utils imagemagick libxdamage-dev libxtst-dev
+    qt6ct
     pulseaudio pulseaudio-utils sox
     at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils

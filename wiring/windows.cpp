@@ -226,14 +226,17 @@ void Windows::openHoists()
         connect(m_hoists, &HoistsWindow::flagChosen, this,
                 [this](FlagIndex flag) { showFlag(flag); });
         connect(m_hoists, &HoistsWindow::drillRequested, this, [this] { openHoistDrill(); });
+        GuideWindow::addHelpKey(m_hoists, QStringLiteral("hoists.html"));
     }
     present(m_hoists);
 }
 
 void Windows::openHoistDrill()
 {
-    if (!m_hoistDrill)
+    if (!m_hoistDrill) {
         m_hoistDrill = new HoistDrillWindow(store());
+        GuideWindow::addHelpKey(m_hoistDrill, QStringLiteral("hoists.html#drills"));
+    }
     present(m_hoistDrill);
 }
 

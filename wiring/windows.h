@@ -1,10 +1,10 @@
 #pragma once
 // Which window opens which: the main window's context menu opens the practice, progress,
-// printing, hoists, settings windows and the guide; the practice home opens every feature; the progress window
-// presents flags in the main window and starts practice. There is one window of each kind, one
-// store of progress for the whole program (opened when first needed), and the Morse settings
-// reach every window that sounds Morse. Start-up makes one; tests make their own with a player
-// that records.
+// printing, hoists, settings windows and the guide; the practice home opens every feature; the
+// progress window presents flags in the main window and starts practice. There is one window of
+// each kind, one store of progress for the whole program (opened when first needed), and the Morse
+// settings reach every window that sounds Morse. Start-up makes one; tests make their own with a
+// player that records.
 
 #include "codes/flagtable.h"
 

@@ -1,9 +1,12 @@
 // The drill window run by keyboard alone over a real progress file: options chosen with their
 // mnemonics, two groups read and typed (Enter before a group has gone is not taken), each
-// group's result at once, the drill kept and listed among the last drills; a stopped drill is
-// not kept, and every control has a name.
+// group's result at once, the drill kept and listed among the last drills with the Morse of
+// what was missed and a number that drills the same groups again; a stopped drill is not kept,
+// and every control has a name.
 
+#include "../support/layoutfit.h"
 #include "../support/recordingplayer.h"
+#include "codes/deck.h"
 #include "drill/drillsession.h"
 #include "drill/lampdrillwindow.h"
 #include "drill/lampsender.h"
@@ -12,7 +15,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -38,6 +43,7 @@ private slots:
     void keyboardOnlyDrill();
     void stoppedDrillIsNotKept();
     void controlsHaveNames();
+    void textsFit();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = {});
@@ -160,10 +166,27 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     QCOMPARE(kept[0].wpm, 40.0);
     QCOMPARE(kept[0].characters, QStringLiteral("letters"));
     QVERIFY(kept[0].lightOnly);
-    QVERIFY(child<QLabel>("summary")->text().contains(QStringLiteral("5 of 6")));
+    // The result shows each character missed with its Morse, and the number of the drill.
+    const QString summary = child<QLabel>("summary")->text();
+    QVERIFY2(summary.contains(QStringLiteral("5 of 6")), qPrintable(summary));
+    const QChar missed = groups[1][2];
+    const QString pattern =
+        deck::morsePattern(deck::flagItem(deck::flagForTypedKey(QString(missed))));
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("%1 ([\u2212\u00b7]+)").arg(missed)).match(summary);
+    QVERIFY2(shown.hasMatch(), qPrintable(summary));
+    QCOMPARE(shown.captured(1).size(), pattern.size());
+    QCOMPARE(shown.captured(1).count(QChar(0x2212)), pattern.count(QLatin1Char('0')));
+    QVERIFY2(summary.contains(QStringLiteral("Exam number 2024")), qPrintable(summary));
     auto* history = child<QTreeWidget>("lastDrills");
     QCOMPARE(history->topLevelItemCount(), 1);
     QVERIFY(history->topLevelItem(0)->text(3).contains(QStringLiteral("5 of 6")));
+
+    // That number typed in drills the same groups again.
+    child<QLineEdit>("examNumber")->setText(QStringLiteral("2024"));
+    m_window->start();
+    QCOMPARE(m_window->session()->groups(), groups);
+    m_window->stop();
 
     // Escape closes the window once no drill runs.
     key(Qt::Key_Escape);
@@ -200,6 +223,13 @@ void TestLampDrillWindow::controlsHaveNames()
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
     }
     QVERIFY(checked >= 8);
+}
+
+void TestLampDrillWindow::textsFit()
+{
+    m_window->layout()->activate();
+    const QStringList clipped = clippedTexts(m_window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLampDrillWindow)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The practice window alone, with a fresh data folder: Enter starts a session, ten questions are
-# answered by key (a choice, then Enter to go on), Escape ends the session and closes the window.
+# answered by key (a choice, then Enter to go on; a new flag's introduction ignores the choice and
+# Enter goes on to its question), Escape ends the session and closes the window.
 # The progress file then holds ten answers, and the program has ended.
 #
 #   headless.sh practice_keys.sh PROGRAM ONSETS WORKDIR
@@ -17,7 +18,9 @@ start_pennolo "$program" "$work/pennolo.log" "Pennolo practice" --practice
 xdotool windowfocus --sync "$WID"
 xdotool key --clearmodifiers Return
 sleep 0.5
-for n in $(seq 1 10); do
+stored() { sqlite3 "$database" "SELECT count(*) FROM reviews WHERE undone = 0" 2>/dev/null; }
+for n in $(seq 1 30); do
+    [ "$(stored)" = 10 ] && break
     xdotool key --clearmodifiers 1
     # Each answer is stored before its feedback shows; the Morse of the answer may still sound.
     sleep 0.4
@@ -25,7 +28,7 @@ for n in $(seq 1 10); do
     sleep 0.4
 done
 import -window root "$work/after.png" || true
-answers=$(sqlite3 "$database" "SELECT count(*) FROM reviews WHERE undone = 0")
+answers=$(stored)
 echo "answers stored: $answers"
 [ "$answers" = 10 ] || e2e_fail "the progress file holds $answers answers, not 10"
 

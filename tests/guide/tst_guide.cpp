@@ -1,7 +1,9 @@
-// The guide: every link and image of every page points at something in the guide, every page is
-// in the contents, and the window finds text and goes back and forward.
+// The guide: every link and image of every page, in every language, points at something in the
+// guide; every language has the pages and anchors of the English guide; every page is in the
+// contents; and the window finds text, goes back and forward, and speaks the language asked.
 
 #include "guide/guidewindow.h"
+#include "language/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 class TestGuide : public QObject
 {
@@ -19,46 +22,105 @@ class TestGuide : public QObject
 private slots:
     void everyTargetExists_data();
     void everyTargetExists();
+    void sameGuideInEveryLanguage_data();
+    void sameGuideInEveryLanguage();
     void everyPageInTheContents();
     void navigationAndFind();
+    void pagesInTheLanguageAsked();
+    void followsTheProgramsLanguage();
 };
+
+namespace {
+
+QStringList pagesIn(const QString& language)
+{
+    QStringList pages =
+        QDir(GuideWindow::folder(language)).entryList({QStringLiteral("*.html")}, QDir::Files);
+    pages.sort();
+    return pages;
+}
+
+QString readPage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The captures of `pattern` in `html`, sorted.
+QStringList captures(const QString& html, const QString& pattern, int group = 1)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& m : QRegularExpression(pattern).globalMatch(html))
+        found << m.captured(group);
+    found.sort();
+    return found;
+}
+
+} // namespace
 
 void TestGuide::everyTargetExists_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
-    const QStringList pages =
-        QDir(GuideWindow::folder()).entryList({QStringLiteral("*.html")}, QDir::Files);
-    QVERIFY(pages.size() >= 7);
-    for (const QString& page : pages)
-        QTest::newRow(qPrintable(page)) << page;
+    for (const QString& language : language::codes()) {
+        const QStringList pages = pagesIn(language);
+        QVERIFY2(pages.size() >= 8, qPrintable(language));
+        for (const QString& page : pages)
+            QTest::addRow("%s/%s", qPrintable(language), qPrintable(page)) << language << page;
+    }
 }
 
 void TestGuide::everyTargetExists()
 {
+    QFETCH(QString, language);
     QFETCH(QString, page);
-    QFile file(GuideWindow::folder() + page);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    static const QRegularExpression target(QStringLiteral("(href|src)\\s*=\\s*\"([^\"]*)\""));
+    // Links and images are resolved against the page, as the window resolves them.
+    const QUrl base(QStringLiteral("qrc") + GuideWindow::folder(language) + page);
+    const QString html = readPage(QLatin1Char(':') + base.path());
+    QVERIFY(!html.isEmpty());
     int count = 0;
-    for (const QRegularExpressionMatch& m : target.globalMatch(html)) {
-        const QString link = m.captured(2);
+    for (const QString& link :
+         captures(html, QStringLiteral("(href|src)\\s*=\\s*\"([^\"]*)\""), 2)) {
         if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
             continue;
         ++count;
-        const QString path = link.section(QLatin1Char('#'), 0, 0);
-        const QString anchor = link.section(QLatin1Char('#'), 1);
-        QVERIFY2(!path.isEmpty() || !anchor.isEmpty(), qPrintable(link));
-        const QString file = GuideWindow::folder() + (path.isEmpty() ? page : path);
+        QVERIFY2(!link.section(QLatin1Char('#'), 0, 0).isEmpty() || link.contains(u'#'),
+                 qPrintable(link));
+        const QUrl target = base.resolved(QUrl(link));
+        const QString file = QLatin1Char(':') + target.path();
         QVERIFY2(QFile::exists(file), qPrintable(page + QStringLiteral(": ") + link));
-        if (!anchor.isEmpty()) {
-            QFile linked(file);
-            QVERIFY(linked.open(QIODevice::ReadOnly));
-            QVERIFY2(linked.readAll().contains(QStringLiteral("id=\"%1\"").arg(anchor).toUtf8()),
+        if (target.hasFragment())
+            QVERIFY2(readPage(file).contains(QStringLiteral("id=\"%1\"").arg(target.fragment())),
                      qPrintable(page + QStringLiteral(": ") + link));
-        }
     }
     QVERIFY2(count > 0, "a page with no way on");
+}
+
+void TestGuide::sameGuideInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : language::codes())
+        if (language != QStringLiteral("en"))
+            QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestGuide::sameGuideInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(pagesIn(language), pagesIn(QStringLiteral("en")));
+    const QString id = QStringLiteral("id=\"([^\"]+)\"");
+    const QString image = QStringLiteral("src=\"(?:\\.\\./)?([^\"]+)\"");
+    for (const QString& page : pagesIn(language)) {
+        const QString english = readPage(GuideWindow::folder() + page);
+        const QString translated = readPage(GuideWindow::folder(language) + page);
+        QCOMPARE(captures(translated, id), captures(english, id));
+        // The same screenshots, the English ones.
+        QCOMPARE(captures(translated, image), captures(english, image));
+        // A translated title, not the English one left in place.
+        QVERIFY2(GuideWindow::pageTitle(GuideWindow::folder(language) + page) !=
+                     GuideWindow::pageTitle(GuideWindow::folder() + page),
+                 qPrintable(page));
+    }
 }
 
 void TestGuide::everyPageInTheContents()
@@ -66,16 +128,13 @@ void TestGuide::everyPageInTheContents()
     QStringList listed;
     for (const GuideWindow::Page& p : GuideWindow::pages())
         listed << QLatin1String(p.file);
-    QStringList present =
-        QDir(GuideWindow::folder()).entryList({QStringLiteral("*.html")}, QDir::Files);
     listed.sort();
-    present.sort();
-    QCOMPARE(listed, present);
+    QCOMPARE(listed, pagesIn(QStringLiteral("en")));
 }
 
 void TestGuide::navigationAndFind()
 {
-    GuideWindow window;
+    GuideWindow window(QStringLiteral("en"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* contents = window.findChild<QListWidget*>(QStringLiteral("contents"));
@@ -107,6 +166,41 @@ void TestGuide::navigationAndFind()
     QTest::keyClicks(findText, QStringLiteral("xyzzy"));
     QTest::keyClick(findText, Qt::Key_Return);
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("findStatus"))->text().isEmpty());
+}
+
+void TestGuide::pagesInTheLanguageAsked()
+{
+    GuideWindow french(QStringLiteral("fr"));
+    QCOMPARE(french.source().path(), QStringLiteral("/guide/fr/index.html"));
+    auto* contents = french.findChild<QListWidget*>(QStringLiteral("contents"));
+    QCOMPARE(contents->item(0)->text(),
+             GuideWindow::pageTitle(QStringLiteral(":/guide/fr/index.html")));
+    // A link followed stays in the language, anchor and all.
+    french.findChild<QTextBrowser*>(QStringLiteral("page"))
+        ->setSource(QUrl(QStringLiteral("qrc:/guide/fr/hoists.html#drills")));
+    QCOMPARE(french.source().path(), QStringLiteral("/guide/fr/hoists.html"));
+    QCOMPARE(contents->currentRow(), 6);
+
+    // A language without pages of its own falls back to English, for pages and links alike.
+    GuideWindow other(QStringLiteral("xx"));
+    QCOMPARE(other.source().path(), QStringLiteral("/guide/index.html"));
+    other.findChild<QTextBrowser*>(QStringLiteral("page"))
+        ->setSource(QUrl(QStringLiteral("qrc:/guide/xx/home.html")));
+    QCOMPARE(other.source().path(), QStringLiteral("/guide/home.html"));
+    QCOMPARE(contents->count(), GuideWindow::pages().size());
+}
+
+void TestGuide::followsTheProgramsLanguage()
+{
+    QCOMPARE(language::current(), QStringLiteral("en"));
+    QCOMPARE(GuideWindow().source().path(), QStringLiteral("/guide/index.html"));
+    QVERIFY(language::install(QStringLiteral("de")) > 0);
+    QCOMPARE(language::current(), QStringLiteral("de"));
+    QCOMPARE(GuideWindow().source().path(), QStringLiteral("/guide/de/index.html"));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 QTEST_MAIN(TestGuide)

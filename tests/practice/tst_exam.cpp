@@ -3,6 +3,7 @@
 // practice, the result table beside the right answers, the retake of the missed ones, and a time
 // limit that ends the exam and keeps only what was answered in time.
 
+#include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
@@ -13,7 +14,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -69,6 +72,10 @@ private slots:
     void sameSeedSameExam_data();
     void sameSeedSameExam();
     void typedSeedSitsTheSameExam();
+    void layoutHolds_data();
+    void layoutHolds();
+    void escapeAsksFirst_data();
+    void escapeAsksFirst();
     void chosenCourseExamComesFirst();
     void resultTableAndRetake();
     void timeLimit_data();
@@ -236,7 +243,7 @@ void TestExam::typedSeedSitsTheSameExam()
         QCOMPARE(e->seed(), 31337u);
         for (const exam::Exam::Answer& a : e->answers())
             sitting << describe(a.question);
-        QTest::keyClick(m_window.get(), Qt::Key_Escape); // to the result
+        m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click(); // the result
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("examSeed"))
                     ->text()
                     .contains(QStringLiteral("31337")));
@@ -284,7 +291,8 @@ void TestExam::resultTableAndRetake()
     for (bool right : {true, true, true, false})
         answerRight(right);
     const deck::Item wrong = *m_window->currentExam()->answers()[3].given;
-    QTest::keyClick(m_window.get(), Qt::Key_Escape); // finish now: nine left unanswered
+    // Finish now: nine left unanswered.
+    m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
 
     // Four answers stored under the set's name, Good for right and Again for wrong.
     const QList<Stored> kept = stored();
@@ -343,6 +351,82 @@ void TestExam::resultTableAndRetake()
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
     QCOMPARE(stored().size(), 14);
     QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
+}
+
+void TestExam::layoutHolds_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::newRow("flags by name") << int(exam::Set::Flags);
+    QTest::newRow("meanings, long texts") << int(exam::Set::Meanings);
+    QTest::newRow("signals, two-flag hoists") << int(exam::Set::Signals);
+}
+
+void TestExam::layoutHolds()
+{
+    // Setup, a few questions and the result: every text whole, the window on the screen and of
+    // the size it opened with.
+    QFETCH(int, set);
+    const QSize size = m_window->size();
+    auto check = [this, &size](const char* where) {
+        QCoreApplication::sendPostedEvents(); // the layout requests of the texts just set
+        m_window->layout()->activate();
+        const QStringList clipped = clippedTexts(m_window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(QLatin1String(where) + QLatin1String(": ") +
+                                               clipped.join(QLatin1Char('\n'))));
+        QCOMPARE(m_window->size(), size);
+    };
+    check("setup");
+    QVERIFY(m_window->start(exam::Set(set), 11));
+    for (int i = 0; i < 4; ++i) {
+        check("question");
+        answerRight(i % 2 == 0);
+    }
+    m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
+    check("result");
+}
+
+void TestExam::escapeAsksFirst_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("nothing answered, no limit: back to the setup") << 0 << 0 << false;
+    QTest::newRow("an answer given") << 1 << 0 << true;
+    QTest::newRow("a time limit running") << 0 << 5 << true;
+}
+
+void TestExam::escapeAsksFirst()
+{
+    QFETCH(int, answers);
+    QFETCH(int, minutes);
+    QFETCH(bool, asks);
+    auto* setupPage = m_window->findChild<QPushButton*>(QStringLiteral("startExam"));
+    auto* score = m_window->findChild<QLabel*>(QStringLiteral("examScore"));
+    QVERIFY(m_window->start(exam::Set::Flags, 5, minutes));
+    for (int i = 0; i < answers; ++i)
+        answerRight(true);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop"));
+    if (!asks) {
+        QVERIFY(!box);
+        QVERIFY(setupPage->isVisible());
+        QVERIFY(!score->isVisible());
+        return;
+    }
+    // The question stays while the box asks; "Go on" keeps the exam, "End the exam" ends it.
+    QVERIFY(box && box->isVisible());
+    QVERIFY(m_window->currentExam()->current());
+    box->findChild<QPushButton*>(QStringLiteral("keepOn"))->click();
+    QVERIFY(m_window->currentExam()->current());
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    box = nullptr;
+    for (QMessageBox* b : m_window->findChildren<QMessageBox*>(QStringLiteral("confirmStop")))
+        if (b->isVisible())
+            box = b;
+    QVERIFY(box); // asked again
+    box->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
+    QVERIFY(score->isVisible());
+    QCOMPARE(score->text(), QStringLiteral("%1 of 40 right").arg(answers));
 }
 
 void TestExam::timeLimit_data()

@@ -1,11 +1,16 @@
 // The practice window driven by keys over a real progress file: the right ratings for right and
-// wrong answers, feedback naming the right answer, typed answers once a card is learnt, Ctrl+Z,
-// the missed ones coming back, and Escape ending a session with every answer kept.
+// wrong answers, new items introduced before they are asked, feedback setting the answer given
+// beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
+// missed ones coming back, a summary in each question's terms, Enter and Escape, and a window
+// whose size and texts hold through a session while the progress map's measure follows it.
 
+#include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/courses.h"
 #include "codes/deck.h"
+#include "learning/readiness.h"
+#include "practice/feedbackview.h"
 #include "practice/homepage.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
@@ -13,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -49,6 +55,13 @@ private slots:
     void undoTakesBack();
     void missedComeBackAtTheEnd();
     void escapeEndsSession();
+    void introducesNewItemsOnce();
+    void shortSession_data();
+    void shortSession();
+    void summaryInTheQuestionsTerms();
+    void enterAndEscapeGoBack();
+    void marksReadInAnyPalette_data();
+    void marksReadInAnyPalette();
     void addedButtonsTakeTheFocusInReadingOrder();
     void failedSaveIsShown();
     void startAlwaysHasCards_data();
@@ -62,7 +75,16 @@ private:
     void runSql(const QString& sql);
     PracticeWindow* window() { return m_window.get(); }
     void press(int key, const QString& text = {});
-    QString choiceKey(bool right) const;
+    QString choiceKey(bool right);
+    /** Goes past the introduction of a new item, if one shows, to its question. */
+    void toQuestion();
+    QWidget* visibleChild(const char* name);
+    /** The card's readiness, as the progress window's map measures it, now. */
+    double readinessOf(const deck::Card& card)
+    {
+        return readiness::Snapshot::read(*m_store, readiness::horizon(m_now, std::nullopt))
+            .card(card);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<progress::Store> m_store;
@@ -121,8 +143,22 @@ void TestPracticeWindow::press(int key, const QString& text)
     Q_UNUSED(text);
 }
 
-QString TestPracticeWindow::choiceKey(bool right) const
+void TestPracticeWindow::toQuestion()
 {
+    auto* view = window()->findChild<QWidget*>(QStringLiteral("feedback"));
+    for (int i = 0; i < 3 && !window()->question() && view->isVisible(); ++i)
+        QTest::keyClick(window(), Qt::Key_Return);
+}
+
+QWidget* TestPracticeWindow::visibleChild(const char* name)
+{
+    auto* child = window()->findChild<QWidget*>(QLatin1String(name));
+    return child && child->isVisible() ? child : nullptr;
+}
+
+QString TestPracticeWindow::choiceKey(bool right)
+{
+    toQuestion();
     const quiz::Question& q = *m_window->question();
     const int index = right ? q.correctIndex : (q.correctIndex + 1) % int(q.choices.size());
     return QString::number(index + 1);
@@ -139,6 +175,7 @@ void TestPracticeWindow::ratingsAndFeedback()
 {
     QFETCH(bool, right);
     window()->startSession();
+    toQuestion();
     QVERIFY(window()->question());
     const quiz::Question q = *window()->question();
     QCOMPARE(q.mode, quiz::AnswerMode::Choices);
@@ -154,7 +191,7 @@ void TestPracticeWindow::ratingsAndFeedback()
     QCOMPARE(stored[0].answer, q.choices[key.toInt() - 1].id);
 
     auto* verdict = window()->findChild<QLabel*>(QStringLiteral("verdict"));
-    auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswer"));
+    auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswerName"));
     QVERIFY(verdict->isVisible());
     QVERIFY(answer->text().contains(deck::name(q.card.item)));
     // Another key while the feedback shows answers nothing more.
@@ -162,6 +199,7 @@ void TestPracticeWindow::ratingsAndFeedback()
     QCOMPARE(reviews().size(), 1);
     // Enter goes on to the next question.
     QTest::keyClick(window(), Qt::Key_Return);
+    toQuestion();
     QVERIFY(!verdict->isVisible());
     QCOMPARE(window()->currentSession()->number(), 2);
     QCOMPARE(window()->currentSession()->count(), right ? 10 : 11);
@@ -171,6 +209,7 @@ void TestPracticeWindow::choicesAreDistinct()
 {
     window()->startSession();
     for (int n = 0; n < 10; ++n) {
+        toQuestion();
         QStringList shown;
         for (int i = 1; i <= quiz::kChoiceCount; ++i) {
             auto* button = window()->findChild<QPushButton*>(QStringLiteral("choice%1").arg(i));
@@ -213,6 +252,7 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
 void TestPracticeWindow::undoTakesBack()
 {
     window()->startSession();
+    toQuestion();
     const quiz::Question q = *window()->question();
     const QString word = deck::directionWord(q.card.direction);
     QTest::keyClicks(window(), choiceKey(false));
@@ -224,7 +264,10 @@ void TestPracticeWindow::undoTakesBack()
     QVERIFY(stored[0].undone);
     const std::optional<progress::CardRow> card = m_store->card(q.card.item.id, word);
     QVERIFY(!card || card->card.state == fsrs::State::New);
+    // Asked again at once, not introduced again, with its choices where they were.
+    QVERIFY(window()->question());
     QCOMPARE(window()->question()->card, q.card);
+    QCOMPARE(window()->question()->choices, q.choices);
     QCOMPARE(window()->currentSession()->number(), 1);
     QCOMPARE(window()->currentSession()->count(), 10);
 }
@@ -237,6 +280,7 @@ void TestPracticeWindow::missedComeBackAtTheEnd()
     QTest::keyClick(window(), Qt::Key_Return);
     QTest::keyClicks(window(), choiceKey(true));
     QTest::keyClick(window(), Qt::Key_Return);
+    toQuestion();
     QCOMPARE(window()->question()->card, order[0]);
     QVERIFY(window()->currentSession()->isRepeat());
     QTest::keyClicks(window(), choiceKey(true));
@@ -248,6 +292,7 @@ void TestPracticeWindow::missedComeBackAtTheEnd()
     auto* again = window()->findChild<QPushButton*>(QStringLiteral("again"));
     QVERIFY(again->isEnabled());
     again->click();
+    toQuestion();
     QCOMPARE(window()->question()->card, order[0]);
     QCOMPARE(window()->currentSession()->count(), 1);
 }
@@ -264,6 +309,164 @@ void TestPracticeWindow::escapeEndsSession()
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("3 of 3 right"));
     QCOMPARE(reviews().size(), 3);
+}
+
+void TestPracticeWindow::introducesNewItemsOnce()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    const deck::Item charlie = *deck::item(QStringLiteral("flag:c"));
+    m_store->answer(charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id, 900,
+                    kStart - kDay);
+    window()->startSession({{bravo, deck::Direction::Name},
+                            {bravo, deck::Direction::Morse},
+                            {charlie, deck::Direction::Picture}});
+    // Bravo has never been asked: it is shown first, with its name and meaning, and no question.
+    QVERIFY(!window()->question());
+    auto* name = qobject_cast<QLabel*>(visibleChild("rightAnswerName"));
+    QVERIFY(name);
+    QVERIFY(name->text().contains(QStringLiteral("Bravo")));
+    auto* details = qobject_cast<QLabel*>(visibleChild("rightAnswerDetails"));
+    QVERIFY(details && details->text().contains(deck::meaning(bravo)));
+    QVERIFY(!visibleChild("givenAnswer"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(window()->question());
+    QCOMPARE(window()->question()->card.direction, deck::Direction::Name);
+    // Its second question, and Charlie, answered before, come without an introduction.
+    for (deck::Direction direction : {deck::Direction::Morse, deck::Direction::Picture}) {
+        QTest::keyClicks(window(), QStringLiteral("1"));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QVERIFY(window()->question());
+        QCOMPARE(window()->question()->card.direction, direction);
+    }
+}
+
+void TestPracticeWindow::shortSession_data()
+{
+    // Steps: r answers right, w wrong, u takes the last answer back; then the header shows.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("all right") << "rr"
+                               << "Question 3 of 3";
+    QTest::newRow("a miss waits at the end") << "w"
+                                             << "Question 2 of 3 \u00b7 1 to repeat";
+    QTest::newRow("the miss comes back") << "wrr"
+                                         << "Question 4 \u00b7 1 to repeat";
+    QTest::newRow("a miss taken back") << "wur"
+                                       << "Question 2 of 3";
+    QTest::newRow("a right answer taken back") << "rurw"
+                                               << "Question 3 of 3 \u00b7 1 to repeat";
+}
+
+void TestPracticeWindow::shortSession()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, header);
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    const QSize size = window()->size();
+    window()->startSession({order[0], order[1], order[2]});
+    std::optional<quiz::Question> last;
+    for (QChar step : steps) {
+        if (step == QLatin1Char('u')) {
+            QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(window()->question());
+            QCOMPARE(window()->question()->choices, last->choices);
+            // Taken back: the card counts as never answered.
+            QCOMPARE(readinessOf(last->card), 0.0);
+            continue;
+        }
+        const bool right = step == QLatin1Char('r');
+        const QString key = choiceKey(right);
+        last = *window()->question();
+        const deck::Item given = last->choices[key.toInt() - 1];
+        QTest::keyClicks(window(), key);
+        // The map's measure: a wrong answer counts nothing; a right one, the day after, nearly
+        // all (a first Good answer is kept for over two days).
+        const double measure = readinessOf(last->card);
+        if (right)
+            QVERIFY2(measure > 0.85 && measure < 1, qPrintable(QString::number(measure)));
+        else
+            QCOMPARE(measure, 0.0);
+        // The answer given stands beside the right one only when it is wrong.
+        auto* rightName = qobject_cast<QLabel*>(visibleChild("rightAnswerName"));
+        QVERIFY(rightName);
+        QCOMPARE(rightName->text(), deck::name(last->card.item));
+        auto* givenName = qobject_cast<QLabel*>(visibleChild("givenAnswerName"));
+        QCOMPARE(givenName != nullptr, !right);
+        if (givenName)
+            QCOMPARE(givenName->text(), deck::name(given));
+        auto* verdict = qobject_cast<QLabel*>(visibleChild("verdict"));
+        QVERIFY(verdict->text().startsWith(right ? QChar(0x2713) : QChar(0x2717)));
+        QVERIFY(visibleChild("undoHint"));
+        const QStringList clipped = clippedTexts(window());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QCOMPARE(window()->size(), size);
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    toQuestion();
+    auto* headerLabel = qobject_cast<QLabel*>(visibleChild("header"));
+    QVERIFY(headerLabel);
+    QCOMPARE(headerLabel->text(), header);
+    QCOMPARE(window()->size(), size);
+}
+
+void TestPracticeWindow::summaryInTheQuestionsTerms()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    window()->startSession({{bravo, deck::Direction::Meaning}});
+    const QString key = choiceKey(false);
+    const deck::Item given = window()->question()->choices[key.toInt() - 1];
+    QTest::keyClicks(window(), key);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    auto* missed = qobject_cast<QListWidget*>(visibleChild("missed"));
+    QVERIFY(missed);
+    QCOMPARE(missed->count(), 1);
+    const QString entry = missed->item(0)->text();
+    // A meaning question lists meanings: the one given and the right one.
+    QVERIFY2(entry.contains(deck::meaning(bravo)), qPrintable(entry));
+    QVERIFY2(entry.contains(deck::meaning(given)), qPrintable(entry));
+    QVERIFY2(!entry.contains(deck::name(given)), qPrintable(entry));
+}
+
+void TestPracticeWindow::enterAndEscapeGoBack()
+{
+    const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
+    // Escape before any answer: back to the start page, no empty summary.
+    window()->startSession({{bravo, deck::Direction::Name}});
+    toQuestion();
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(visibleChild("start"));
+    QVERIFY(!visibleChild("score"));
+    // Enter on the summary presses "Done", which has the focus.
+    window()->startSession({{bravo, deck::Direction::Name}});
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(visibleChild("score"));
+    QCOMPARE(window()->focusWidget(), visibleChild("done"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(visibleChild("start"));
+}
+
+void TestPracticeWindow::marksReadInAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("light") << QColor(239, 239, 239);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("dark") << QColor(49, 54, 59);
+    QTest::newRow("black") << QColor(Qt::black);
+}
+
+void TestPracticeWindow::marksReadInAnyPalette()
+{
+    QFETCH(QColor, window);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    const QColor right = FeedbackView::markColour(palette, true);
+    const QColor wrong = FeedbackView::markColour(palette, false);
+    // Readable as text on the window, and told apart by more than the red-green difference.
+    for (const QColor& mark : {right, wrong})
+        QVERIFY2(std::abs(mark.lightness() - window.lightness()) >= 70,
+                 qPrintable(mark.name() + QLatin1Char(' ') + window.name()));
+    QVERIFY(std::abs(right.blue() - wrong.blue()) >= 100);
 }
 
 void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
@@ -401,6 +604,7 @@ void TestPracticeWindow::sessionFollowsCourses()
     for (int day : {0, 20}) {
         m_now = kStart + day * kDay;
         window()->startSession();
+        toQuestion();
         for (int n = 0; window()->question() && n < 200; ++n) {
             const deck::Card card = window()->question()->card;
             QVERIFY2(items.contains(card.item.id), qPrintable(card.item.id));
@@ -412,10 +616,12 @@ void TestPracticeWindow::sessionFollowsCourses()
                 QTest::keyClicks(window(), choiceKey(right));
             else
                 QTest::keyClicks(window(), QStringLiteral("!"));
-            if (window()->currentSession() && !window()->currentSession()->finished())
+            if (window()->currentSession() && !window()->currentSession()->finished()) {
                 QTest::keyClick(window(), Qt::Key_Return);
-            else
+                toQuestion();
+            } else {
                 break;
+            }
         }
         QTest::keyClick(window(), Qt::Key_Escape);
     }

@@ -3,8 +3,10 @@
 // confusions with their pictures and the practice they lead to, the details of a cell, and the
 // keyboard. The expected figures are worked by hand from the scheduler's published formulas.
 
+#include "../support/layoutfit.h"
 #include "app/daychart.h"
 #include "codes/deck.h"
+#include "learning/practicesettings.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
@@ -17,6 +19,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +89,7 @@ class TestProgressWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QSettings().clear(); }
     void init();
     void cleanup();
     void recallAndTint_data();
@@ -99,6 +104,10 @@ private slots:
     void exportAsksBeforeReplacing();
     void resetAsksFirst();
     void hoistDrills();
+    void layoutHolds_data();
+    void layoutHolds();
+    void chartReadsInAnyPalette_data();
+    void chartReadsInAnyPalette();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -108,6 +117,13 @@ private:
 
 void TestProgressWindow::initTestCase()
 {
+    // The map measures the letters course, from a settings file of the test's own.
+    QCoreApplication::setOrganizationName(QStringLiteral("pennolo-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_progresswindow"));
+    QSettings().clear();
+    PracticeSettings settings;
+    settings.courses = {QStringLiteral("letters")};
+    settings.save();
     // Local calendar days are UTC days here, so that the day counts do not depend on the machine.
     qputenv("TZ", "UTC");
     tzset();
@@ -144,16 +160,21 @@ void TestProgressWindow::cleanup()
 void TestProgressWindow::recallAndTint_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<double>("recall"); // negative: never practised
+    QTest::addColumn<double>("recall"); // negative: never practised, or not in the courses
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("lowest of two directions") << "flag:b" << 0.6985 << 2 << "Flag B, Bravo: 70%";
-    QTest::newRow("easy, in review") << "flag:c" << 0.9678 << 4 << "Flag C, Charlie: 97%";
-    QTest::newRow("wrong twice") << "flag:h" << 0.6985 << 2 << "Flag H, Hotel: 70%";
-    QTest::newRow("wrong three days ago") << "flag:e" << 0.6595 << 1 << "Flag E, Echo: 66%";
+    // The letters course asks name and picture; readiness looks one day ahead, three days after
+    // the answers. C (picture answered Good too, S 2.3065) is as ready as its weaker direction.
+    QTest::newRow("weakest of the course's directions")
+        << "flag:c" << 0.8809 << 3 << "Flag C, Charlie: 88% ready";
+    QTest::newRow("last answer wrong counts nothing")
+        << "flag:b" << 0.0 << 0 << "Flag B, Bravo: 0%";
+    QTest::newRow("wrong twice") << "flag:h" << 0.0 << 0 << "Flag H, Hotel: 0%";
+    QTest::newRow("wrong three days ago") << "flag:e" << 0.0 << 0 << "Flag E, Echo: 0%";
     QTest::newRow("only given, never asked") << "flag:k" << -1.0 << -1 << "not practised yet";
-    QTest::newRow("numeral never practised") << "flag:7" << -1.0 << -1 << "not practised yet";
-    QTest::newRow("signal never practised") << "signal:NC" << -1.0 << -1 << "not practised yet";
+    QTest::newRow("numeral, not in the course") << "flag:7" << -1.0 << -1 << "not in your courses";
+    QTest::newRow("signal, not in the course")
+        << "signal:NC" << -1.0 << -1 << "not in your courses";
 }
 
 void TestProgressWindow::recallAndTint()
@@ -162,6 +183,13 @@ void TestProgressWindow::recallAndTint()
     QFETCH(double, recall);
     QFETCH(int, band);
     QFETCH(QString, spoken);
+    // Worked by hand from the forgetting curve: (1 + f t / S)^-0.1542 with t 3.0021 days is
+    // 0.8809 at S 2.3065 (Good first) and 0.9543 at S 8.2956 (Easy first).
+    QVERIFY(m_store
+                ->answer(QStringLiteral("flag:c"), QStringLiteral("picture"), fsrs::Rating::Good,
+                         true, QStringLiteral("flag:c"), 3000, kT0 + 2 * kMinute)
+                .saved);
+    m_window->refresh();
     MasteryCell* cell = m_window->flagMap()->cell(item);
     if (!cell)
         cell = m_window->signalMap()->cell(item);
@@ -268,10 +296,16 @@ void TestProgressWindow::cellDetails()
     const QStringList lines = b->toolTip().split(QLatin1Char('\n'));
     // Heading, then every direction that applies to B, in order.
     QVERIFY(lines.size() >= 3);
-    QVERIFY(lines[1].startsWith(QStringLiteral("Flag to name: 1 answer, 1 right; last ")));
-    QVERIFY(lines[1].contains(QStringLiteral("next due")));
-    QVERIFY(lines[2].startsWith(QStringLiteral("Name to flag: 1 answer, 0 right")));
-    QVERIFY(lines.contains(QStringLiteral("Morse to flag: not practised yet")));
+    // Per direction: answers, right answers, the last one and when, stability, next due.
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Flag to name: 1 answer, 1 right. The last was "
+                                                "right, ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[1].contains(QStringLiteral("Stability 2.3 days. Next due ")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("Name to flag: 1 answer, 0 right. The last was "
+                                                "wrong, ")),
+             qPrintable(lines[2]));
+    QVERIFY(lines.contains(QStringLiteral("Morse to flag: not in your courses.")));
 
     // Focus shows the same in the details label.
     b->setFocus();
@@ -442,6 +476,79 @@ void TestProgressWindow::hoistDrills()
              qPrintable(list->item(0)->text()));
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("\u2717")));
     QVERIFY(list->item(3)->text().startsWith(QStringLiteral("\u2713")));
+}
+
+void TestProgressWindow::layoutHolds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("its first size, on the 800x600 screen") << QSize() << true;
+    QTest::newRow("800x600") << QSize(784, 552) << true;
+    QTest::newRow("full screen") << QSize(1600, 1000) << false;
+}
+
+void TestProgressWindow::layoutHolds()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, onScreen);
+    const int least = m_window->flagMap()->cells().front()->minimumSizeHint().width();
+    if (size.isValid())
+        m_window->resize(size);
+    m_window->layout()->activate();
+    // Every tab of figures, and the details of the longest cell, with nothing cut.
+    MasteryCell* longest = m_window->signalMap()->cells().front();
+    for (MasteryCell* cell : m_window->signalMap()->cells())
+        if (cell->details().size() > longest->details().size())
+            longest = cell;
+    longest->setFocus();
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("figures"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        m_window->layout()->activate();
+        QCoreApplication::sendPostedEvents();
+        const QStringList clipped = clippedTexts(m_window.get(), onScreen);
+        QVERIFY2(clipped.isEmpty(), qPrintable(tabs->tabText(i) + QLatin1String(": ") +
+                                               clipped.join(QLatin1Char('\n'))));
+    }
+    // The map takes the room there is: its cells grow with the window.
+    const int width = m_window->flagMap()->cells().front()->width();
+    QVERIFY2(width >= least, qPrintable(QString::number(width)));
+    if (!onScreen)
+        QVERIFY2(width >= 3 * least / 2, qPrintable(QString::number(width)));
+}
+
+void TestProgressWindow::chartReadsInAnyPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black) << QColor(48, 140, 198);
+    QTest::newRow("dark") << QColor(49, 54, 59) << QColor(239, 240, 241) << QColor(61, 174, 233);
+}
+
+void TestProgressWindow::chartReadsInAnyPalette()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    DayChart chart;
+    chart.setPalette(palette);
+    // Both kinds of bar stand apart from the window and from each other, as painted over it.
+    auto over = [&window](const QColor& c) {
+        const qreal a = c.alphaF();
+        return QColor::fromRgbF(c.redF() * a + window.redF() * (1 - a),
+                                c.greenF() * a + window.greenF() * (1 - a),
+                                c.blueF() * a + window.blueF() * (1 - a));
+    };
+    const int all = over(chart.allColour()).lightness();
+    const int right = over(chart.rightColour()).lightness();
+    QVERIFY2(std::abs(all - window.lightness()) >= 60, qPrintable(QString::number(all)));
+    QVERIFY2(std::abs(right - window.lightness()) >= 40, qPrintable(QString::number(right)));
+    QVERIFY(over(chart.allColour()) != over(chart.rightColour()));
 }
 
 QTEST_MAIN(TestProgressWindow)

@@ -2,8 +2,8 @@
 // brought into range with a warning rather than wrapped around, unreadable ones leave the
 // default, and a warning quotes a huge value only in part.
 
-#include "morse/morsesettings.h"
 #include "learning/practicesettings.h"
+#include "morse/morsesettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

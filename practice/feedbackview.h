@@ -1,0 +1,49 @@
+#pragma once
+// What the practice window shows between questions: a new flag or signal introduced before it is
+// first asked, and after an answer its outcome, the answer given standing beside the right one
+// when they differ, each with its picture, name, meaning and Morse. Right and wrong are marked by
+// a symbol and a colour taken from the palette. The practice window owns what happens next.
+
+#include "codes/deck.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class ItemCard;
+
+class FeedbackView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FeedbackView(QWidget* parent = nullptr);
+
+    /** Introduces an item the learner has never been asked about. */
+    void showIntroduction(const deck::Item& item);
+    /** Shows the outcome of an answer: the right item, and beside it `given` when it is wrong. */
+    void showOutcome(const deck::Item& right, const deck::Item& given);
+
+    /** Says that the answer could not be saved, with `problem`; an empty one hides it. */
+    void setSaveProblem(const QString& problem);
+
+    /** Whether the view shows an introduction (rather than an outcome). */
+    bool introducing() const { return m_introducing; }
+    QPushButton* nextButton() const { return m_next; }
+
+    /** The colour that marks a right or a wrong answer, readable on `palette`'s window; it
+     *  differs in lightness as well as in hue, so it does not rest on telling red from green. */
+    static QColor markColour(const QPalette& palette, bool right);
+
+signals:
+    /** The learner is ready for the next question. */
+    void nextRequested();
+
+private:
+    QLabel* m_verdict = nullptr;
+    ItemCard* m_given = nullptr;
+    ItemCard* m_right = nullptr;
+    QLabel* m_undoHint = nullptr;
+    QLabel* m_saveProblem = nullptr; // the answer could not be saved
+    QPushButton* m_next = nullptr;
+    bool m_introducing = false;
+};
