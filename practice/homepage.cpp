@@ -48,7 +48,7 @@ constexpr auto kFeatures = std::to_array<FeatureRow>({
 // clang-format on
 static_assert(kFeatures.size() == 9);
 
-constexpr int kButtonColumns = 5;
+constexpr int kButtonColumns = 4;
 constexpr int kPercent = 100;
 constexpr qreal kTitleScale = 1.6;
 constexpr qreal kPracticeScale = 1.3;
