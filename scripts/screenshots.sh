@@ -117,9 +117,10 @@ for lang in fr_FR de_DE; do
     sleep 2.5
     shoot "$WID" "main-$code.png"
     e2e_cleanup
+    # Matched byte for byte whatever the locale's idea of the dash and the accents.
     case $code in
-        fr) title="Pennolo – entraînement" ;;
-        de) title="Pennolo – Training" ;;
+        fr) title="Pennolo.*entra.*nement" ;;
+        de) title="Pennolo.*Training" ;;
     esac
     LANG=$lang.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
         start_pennolo "$program" "/tmp/pennolo-screenshots-home-$lang.log" "$title" --practice
