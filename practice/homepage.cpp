@@ -118,6 +118,10 @@ QWidget* HomePage::buildCourses()
         entry.bar = new QProgressBar(box);
         entry.bar->setRange(0, kPercent);
         entry.bar->setFormat(tr("%p %"));
+        // The bar may narrow down to twice its figure, so that a long course title keeps its room.
+        const QString full =
+            entry.bar->format().replace(QLatin1String("%p"), QString::number(kPercent));
+        entry.bar->setMinimumWidth(2 * entry.bar->fontMetrics().horizontalAdvance(full));
         entry.bar->setAccessibleName(tr("Readiness for %1").arg(courses::title(course)));
         entry.verdict = new QLabel(box);
         grid->addWidget(entry.box, row, 0);
