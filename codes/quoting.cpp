@@ -15,8 +15,8 @@ QString readable(const QString& text, qsizetype length)
     qsizetype cut = length;
     if (cut > 0 && text.at(cut - 1).isHighSurrogate())
         --cut;
-    return QCoreApplication::translate("quoting", "%1… (%n characters in all)", nullptr,
-                                       int(std::min<qsizetype>(text.size(), INT_MAX)))
+    const int count = int(std::min<qsizetype>(text.size(), INT_MAX));
+    return QCoreApplication::translate("quoting", "%1… (%n characters in all)", nullptr, count)
         .arg(text.left(cut));
 }
 

@@ -668,12 +668,13 @@ void LampDrillWindow::refreshHistory()
                                        ? tr("Letters and numerals")
                                        : tr("Letters");
         QString signal = d.lightOnly ? tr("Light only") : tr("Light and sound");
+        // Whole templates around the description so far (%1), as in the progress window.
         if (d.handSent)
-            signal += QStringLiteral(", ") + tr("by hand");
+            signal = tr("%1, by hand").arg(signal);
         if (d.acrossWater)
-            signal += QStringLiteral(", ") + tr("across the water");
+            signal = tr("%1, across the water").arg(signal);
         if (d.letterSpacingWpm > 0)
-            signal += QStringLiteral(", ") + tr("spaced as at %1 wpm").arg(d.letterSpacingWpm);
+            signal = tr("%1, spaced as at %2 wpm").arg(signal).arg(d.letterSpacingWpm);
         if (d.isExam())
             new QTreeWidgetItem(m_history,
                                 {when, tr("%1 wpm").arg(d.wpm), tr("Exam %1").arg(d.examNumber),

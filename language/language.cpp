@@ -10,9 +10,17 @@ namespace language {
 QStringList codes()
 {
     QStringList list;
-    for (std::string_view code : kLanguages)
-        list << QString::fromLatin1(code.data(), qsizetype(code.size()));
+    for (const LanguageRow& row : kLanguages)
+        list << QString::fromLatin1(row.code.data(), qsizetype(row.code.size()));
     return list;
+}
+
+QString autonym(const QString& code)
+{
+    for (const LanguageRow& row : kLanguages)
+        if (code == QLatin1String(row.code.data(), qsizetype(row.code.size())))
+            return QString::fromUtf16(row.autonym.data(), qsizetype(row.autonym.size()));
+    return code;
 }
 
 QString chosen(const QSettings& settings)

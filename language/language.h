@@ -20,11 +20,26 @@ namespace language {
  */
 inline constexpr std::string_view kSettingKey = "general/language";
 
-/** The languages offered, by their codes; English, the source texts' own, comes first. */
-inline constexpr std::string_view kLanguages[] = {"en", "fr", "es", "de"};
+/** A language offered: its code and its own name for itself, as a menu lists it. */
+struct LanguageRow
+{
+    std::string_view code;
+    std::u16string_view autonym;
+};
+
+/** The languages offered; English, the source texts' own, comes first. */
+inline constexpr LanguageRow kLanguages[] = {
+    {"en", u"English"},
+    {"fr", u"Français"},
+    {"es", u"Español"},
+    {"de", u"Deutsch"},
+};
 
 /** The language codes of kLanguages, as strings. */
 QStringList codes();
+
+/** The language's own name for itself ("Français"), or the code itself for one not offered. */
+QString autonym(const QString& code);
 
 /** The language chosen in the settings: a code of kLanguages, or empty for the system's (a
  *  value that is none of them counts as no choice). */

@@ -48,7 +48,7 @@ constexpr auto kFeatures = std::to_array<FeatureRow>({
 // clang-format on
 static_assert(kFeatures.size() == 9);
 
-constexpr int kButtonColumns = 5;
+constexpr int kButtonColumns = 4;
 constexpr int kPercent = 100;
 constexpr qreal kTitleScale = 1.6;
 constexpr qreal kPracticeScale = 1.3;
@@ -118,6 +118,10 @@ QWidget* HomePage::buildCourses()
         entry.bar = new QProgressBar(box);
         entry.bar->setRange(0, kPercent);
         entry.bar->setFormat(tr("%p %"));
+        // The bar may narrow down to twice its figure, so that a long course title keeps its room.
+        const QString full =
+            entry.bar->format().replace(QLatin1String("%p"), QString::number(kPercent));
+        entry.bar->setMinimumWidth(2 * entry.bar->fontMetrics().horizontalAdvance(full));
         entry.bar->setAccessibleName(tr("Readiness for %1").arg(courses::title(course)));
         entry.verdict = new QLabel(box);
         grid->addWidget(entry.box, row, 0);
@@ -312,11 +316,11 @@ void HomePage::refresh()
     if (figures.daysLeft) {
         m_examDate->setText(*figures.daysLeft == 0
                                 ? tr("The exam is today.")
-                                : tr("Days left to the exam: %1").arg(*figures.daysLeft));
+                                : tr("Days left to the exam: %n", nullptr, *figures.daysLeft));
     }
     m_examDate->setVisible(figures.daysLeft.has_value());
-    m_due->setText(tr("Cards due now: %1").arg(figures.due));
-    m_newLeft->setText(tr("New cards left today: %1").arg(figures.newLeft));
+    m_due->setText(tr("Cards due now: %n", nullptr, figures.due));
+    m_newLeft->setText(tr("New cards left today: %n", nullptr, figures.newLeft));
     const QString when =
         figures.nextDue
             ? locale.toString(QDateTime::fromMSecsSinceEpoch(*figures.nextDue).toLocalTime(),
@@ -324,7 +328,7 @@ void HomePage::refresh()
             : QString();
     m_nextDue->setText(figures.nextDue ? tr("The next card falls due %1.").arg(when)
                                        : tr("No card is waiting to fall due."));
-    m_streak->setText(tr("Days practised in a row: %1").arg(figures.streak));
+    m_streak->setText(tr("Days practised in a row: %n", nullptr, figures.streak));
 
     const bool nothing = figures.due == 0 && figures.newLeft == 0;
     QString summary;

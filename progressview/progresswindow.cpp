@@ -332,14 +332,16 @@ void ProgressWindow::refresh()
                       .arg(d.sent)
                       .arg(d.wpm)
                       .arg(d.lightOnly ? tr("light only") : tr("light and sound"));
+        // Each addition is a whole template around the line so far (%1), so that a language
+        // can place it where its grammar wants it.
         if (d.handSent)
-            line += tr(", sent by hand");
+            line = tr("%1, sent by hand").arg(line);
         if (d.acrossWater)
-            line += tr(", across the water");
+            line = tr("%1, across the water").arg(line);
         if (d.letterSpacingWpm > 0)
-            line += tr(", letters spaced as at %1 wpm").arg(d.letterSpacingWpm);
+            line = tr("%1, letters spaced as at %2 wpm").arg(line).arg(d.letterSpacingWpm);
         if (!d.missed.isEmpty())
-            line += tr("; most missed %1").arg(d.missed);
+            line = tr("%1; most missed %2").arg(line, d.missed);
         new QListWidgetItem(line, m_drills);
     }
     if (m_drills->count() == 0)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the screenshots of every window that the README shows, into docs/, and the main window
-# in French and in German.
+# and the home in French and in German.
 # Usage: scripts/screenshots.sh   (builds nothing: run ./run.sh or ./test.sh first)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -105,8 +105,9 @@ sleep 0.8
 shoot "$hoists" hoists.png
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
-# The main window (the home) in French and in German, as the system's language makes it.
+# The main window and the home in French and in German, as the system's language makes them.
 for lang in fr_FR de_DE; do
+    code=${lang%%_*}
     e2e_cleanup
     XDG_DATA_HOME=$(mktemp -d) XDG_CONFIG_HOME=$(mktemp -d)
     LANG=$lang.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
@@ -114,6 +115,16 @@ for lang in fr_FR de_DE; do
     xdotool windowfocus --sync "$WID"
     xdotool type --delay 100 b
     sleep 2.5
-    shoot "$WID" "main-${lang%%_*}.png"
+    shoot "$WID" "main-$code.png"
+    e2e_cleanup
+    # Matched byte for byte whatever the locale's idea of the dash and the accents.
+    case $code in
+        fr) title="Pennolo.*entra.*nement" ;;
+        de) title="Pennolo.*Training" ;;
+    esac
+    LANG=$lang.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+        start_pennolo "$program" "/tmp/pennolo-screenshots-home-$lang.log" "$title" --practice
+    xdotool windowsize --sync "$WID" 1000 720; sleep 0.8
+    shoot "$WID" "home-$code.png"
     rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 done

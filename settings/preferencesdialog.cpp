@@ -1,6 +1,9 @@
 #include "settings/preferencesdialog.h"
 
+#include "language/language.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,9 +12,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,6 +73,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     tradeOff->setObjectName(QStringLiteral("retentionNote"));
     tradeOff->setWordWrap(true);
 
+    m_language = named(new QComboBox(this), "language", tr("Language"));
+    m_language->addItem(tr("System default"), QString());
+    for (const QString& code : language::codes())
+        m_language->addItem(language::autonym(code), code);
+    auto* languageNote =
+        new QLabel(tr("A new language takes effect the next time Pennolo starts."), this);
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    languageNote->setWordWrap(true);
+
     auto* morse =
         named(new QPushButton(tr("&Morse settings…"), this), "morseSettings", tr("Morse settings"));
     morse->setAutoDefault(false);
@@ -79,7 +93,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(tr("&New cards per day:"), m_newPerDay);
     m_form->addRow(tr("Desired &retention:"), m_retention);
     m_form->addRow(QString(), tradeOff);
-    // The language row goes here, below the practice settings.
+    m_form->addRow(tr("&Language:"), m_language);
+    m_form->addRow(QString(), languageNote);
     m_form->addRow(tr("Morse code:"), morse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -103,6 +118,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     connect(m_questions, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_newPerDay, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
+    connect(m_language, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyLanguage);
     reload();
 }
 
@@ -140,6 +156,7 @@ void PreferencesDialog::showSettings(const PracticeSettings& settings)
     m_questions->setValue(settings.questions);
     m_newPerDay->setValue(settings.newPerDay);
     m_retention->setValue(int(std::lround(settings.retention * kPercent)));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(language::chosen(QSettings()))));
     m_showing = false;
 }
 
@@ -156,6 +173,14 @@ PracticeSettings PreferencesDialog::settings() const
     s.newPerDay = m_newPerDay->value();
     s.retention = m_retention->value() / double(kPercent);
     return s.clamped();
+}
+
+void PreferencesDialog::applyLanguage()
+{
+    if (m_showing)
+        return;
+    const QLatin1String key(language::kSettingKey.data(), qsizetype(language::kSettingKey.size()));
+    QSettings().setValue(key, m_language->currentData().toString());
 }
 
 void PreferencesDialog::apply()

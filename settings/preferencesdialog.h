@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QFormLayout;
 class QSpinBox;
@@ -41,6 +42,7 @@ protected:
 private:
     void showSettings(const PracticeSettings& settings);
     void apply();
+    void applyLanguage();
 
     QList<QCheckBox*> m_courses; // in the course table's order
     QCheckBox* m_hasExamDate = nullptr;
@@ -48,6 +50,7 @@ private:
     QSpinBox* m_questions = nullptr;
     QSpinBox* m_newPerDay = nullptr;
     QSpinBox* m_retention = nullptr; // percent
+    QComboBox* m_language = nullptr; // item data: the language code, empty for the system's
     QFormLayout* m_form = nullptr;
     bool m_showing = false; // the controls are being set from settings, not by the user
 };

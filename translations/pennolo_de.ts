@@ -38,6 +38,101 @@
         <source>%1 answers in all, %2 of them right; at most %3 on one day</source>
         <translation>%1 Antworten insgesamt, davon %2 richtig; höchstens %3 an einem Tag</translation>
     </message>
+    <message>
+        <source>All answers</source>
+        <translation>Alle Antworten</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+</context>
+<context>
+    <name>ExamSheet</name>
+    <message>
+        <source>Your answers</source>
+        <translation>Ihre Antworten</translation>
+    </message>
+    <message>
+        <source>Identity of the sending station</source>
+        <translation>Kennung der sendenden Station</translation>
+    </message>
+    <message>
+        <source>&amp;Identity (after DE):</source>
+        <translation>&amp;Kennung (nach DE):</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Gruppe &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Code group %1</source>
+        <translation>Codegruppe %1</translation>
+    </message>
+    <message>
+        <source>Meaning of code group %1</source>
+        <translation>Bedeutung der Codegruppe %1</translation>
+    </message>
+    <message>
+        <source>Choose its meaning once the lamp has finished</source>
+        <translation>Wählen Sie die Bedeutung, wenn die Lampe fertig ist</translation>
+    </message>
+    <message>
+        <source>Code group %1:</source>
+        <translation>Codegruppe %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Abschließen</translation>
+    </message>
+    <message>
+        <source>Finish the exam</source>
+        <translation>Die Prüfung abschließen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Result of the exam, part by part</source>
+        <translation>Ergebnis der Prüfung, Teil für Teil</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Score of the exam</source>
+        <translation>Punktzahl der Prüfung</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nichts)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Kennung</translation>
+    </message>
 </context>
 <context>
     <name>ExamWindow</name>
@@ -60,22 +155,6 @@
     <message>
         <source>&amp;Set:</source>
         <translation>&amp;Reihe:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Startwert</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>zufällig</translation>
-    </message>
-    <message>
-        <source>Type the seed shown on an earlier result to sit the same exam again.</source>
-        <translation>Geben Sie den Startwert eines früheren Ergebnisses ein, um dieselbe Prüfung noch einmal abzulegen.</translation>
-    </message>
-    <message>
-        <source>S&amp;eed:</source>
-        <translation>S&amp;tartwert:</translation>
     </message>
     <message>
         <source>Time limit</source>
@@ -170,10 +249,6 @@
         <translation>Benötigte Zeit: %1</translation>
     </message>
     <message>
-        <source>%1 · seed %2: type it in to sit the same exam again.</source>
-        <translation>%1 · Startwert %2: Geben Sie ihn ein, um dieselbe Prüfung noch einmal abzulegen.</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
@@ -225,6 +300,124 @@
             <numerusform>%n Antwort konnte nicht gespeichert werden. %1</numerusform>
             <numerusform>%n Antworten konnten nicht gespeichert werden. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Prüfungsnummer</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>eine neue</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Prü&amp;fungsnummer:</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new exam, or type one from an earlier result to sit the same exam again.</source>
+        <translation>Lassen Sie es leer für eine neue Prüfung, oder geben Sie die Nummer eines früheren Ergebnisses ein, um dieselbe Prüfung noch einmal abzulegen.</translation>
+    </message>
+    <message>
+        <source>%1: the course&apos;s exam (%2 questions)</source>
+        <translation>%1: die Prüfung des Kurses (%2 Fragen)</translation>
+    </message>
+    <message>
+        <source>Substitutes: make and read hoists (%1 questions)</source>
+        <translation>Hilfsstander: Flaggensignale setzen und lesen (%1 Fragen)</translation>
+    </message>
+    <message>
+        <source>The hoists are asked in the hoist drill&apos;s window.</source>
+        <translation>Die Flaggensignale werden im Fenster der Übung mit Flaggensignalen abgefragt.</translation>
+    </message>
+    <message>
+        <source>Every question of the course &quot;%1&quot;, each in the direction the course asks it.</source>
+        <translation>Alle Fragen des Kurses „%1“, jede in der Richtung, in der der Kurs sie stellt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ %n answer(s) of this exam could not be saved so far. %1</source>
+        <translation>
+            <numerusform>⚠ %n Antwort dieser Prüfung konnte bisher nicht gespeichert werden. %1</numerusform>
+            <numerusform>⚠ %n Antworten dieser Prüfung konnten bisher nicht gespeichert werden. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · exam number %2: type it in to sit the same exam again.</source>
+        <translation>%1 · Prüfungsnummer %2: Geben Sie sie ein, um dieselbe Prüfung noch einmal abzulegen.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>Die Prüfung beenden?</translation>
+    </message>
+    <message>
+        <source>End the exam now? The questions not yet answered count as missed.</source>
+        <translation>Die Prüfung jetzt beenden? Noch nicht beantwortete Fragen zählen als verfehlt.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>Prüfung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackView</name>
+    <message>
+        <source>Pressed the wrong one? %1 takes the answer back.</source>
+        <translation>Falsche Taste erwischt? %1 nimmt die Antwort zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>A new flag: have a good look before it is asked.</source>
+        <translation>Eine neue Flagge: Sehen Sie sie sich gut an, bevor sie abgefragt wird.</translation>
+    </message>
+    <message>
+        <source>A new signal: have a good look before it is asked.</source>
+        <translation>Ein neues Signal: Sehen Sie es sich gut an, bevor es abgefragt wird.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Ask me</source>
+        <translation>&amp;Abfragen</translation>
+    </message>
+    <message>
+        <source>Ask the question</source>
+        <translation>Die Frage stellen</translation>
+    </message>
+    <message>
+        <source>✓ Right!</source>
+        <translation>✓ Richtig!</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: compare the two.</source>
+        <translation>✗ Nicht ganz: Vergleichen Sie beide.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>✗ You answered</source>
+        <translation>✗ Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>✓ The answer</source>
+        <translation>✓ Die richtige Antwort</translation>
     </message>
 </context>
 <context>
@@ -370,6 +563,528 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>The flag board and the two-flag signals</source>
+        <translation>Die Flaggentafel und die Zweiflaggensignale</translation>
+    </message>
+    <message>
+        <source>The home, courses and readiness</source>
+        <translation>Die Startseite, Kurse und Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Practice and how reviews are spaced</source>
+        <translation>Das Training und wie Wiederholungen verteilt werden</translation>
+    </message>
+    <message>
+        <source>Progress and exams</source>
+        <translation>Fortschritt und Prüfungen</translation>
+    </message>
+    <message>
+        <source>The signal lamp and printing</source>
+        <translation>Die Signallampe und das Drucken</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Flaggensignale und Hilfsstander</translation>
+    </message>
+    <message>
+        <source>Settings, Preferences and your files</source>
+        <translation>Einstellungen und Ihre Dateien</translation>
+    </message>
+    <message>
+        <source>Pennolo guide</source>
+        <translation>Pennolo-Anleitung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Seite der Anleitung</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>Find the previous one</source>
+        <translation>Den vorherigen suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Find the next one</source>
+        <translation>Den nächsten suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 – Pennolo guide</source>
+        <translation>%1 – Pennolo-Anleitung</translation>
+    </message>
+    <message>
+        <source>Went round the page.</source>
+        <translation>Die Suche hat die Seite einmal umrundet.</translation>
+    </message>
+    <message>
+        <source>Not found on this page.</source>
+        <translation>Auf dieser Seite nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistDrillWindow</name>
+    <message>
+        <source>Pennolo hoist drill</source>
+        <translation>Pennolo – Übung mit Flaggensignalen</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Übung mit Flaggensignalen</translation>
+    </message>
+    <message>
+        <source>Questions to ask</source>
+        <translation>Zu stellende Fragen</translation>
+    </message>
+    <message>
+        <source>Both, taking turns</source>
+        <translation>Beide, abwechselnd</translation>
+    </message>
+    <message>
+        <source>Make the hoist</source>
+        <translation>Das Flaggensignal setzen</translation>
+    </message>
+    <message>
+        <source>Read the hoist</source>
+        <translation>Das Flaggensignal lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>&amp;Fragen:</translation>
+    </message>
+    <message>
+        <source>The group</source>
+        <translation>Die Gruppe</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>Das Flaggensignal, von oben</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Check the answer, or go on</source>
+        <translation>Die Antwort prüfen oder weitermachen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
+        <translation>
+            <numerusform>Prüfung „Hilfsstander“: %n von %1 richtig.</numerusform>
+            <numerusform>Prüfung „Hilfsstander“: %n von %1 richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Make the hoist: type its flags with the keys, top first (, . / substitutes, # answering pennant).</source>
+        <translation>Setzen Sie das Flaggensignal: Tippen Sie seine Flaggen mit den Tasten, die oberste zuerst (, . / Hilfsstander, # Antwortwimpel).</translation>
+    </message>
+    <message>
+        <source>Read the hoist: type the group it reads (. for the decimal point).</source>
+        <translation>Lesen Sie das Flaggensignal: Tippen Sie die Gruppe, die es zeigt (. für das Dezimalzeichen).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right of %1 answered.</source>
+        <translation>
+            <numerusform>%n von %1 Antworten richtig.</numerusform>
+            <numerusform>%n von %1 Antworten richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exam &quot;Substitutes&quot;: question %1 of %2.</source>
+        <translation>Prüfung „Hilfsstander“: Frage %1 von %2.</translation>
+    </message>
+    <message>
+        <source>✗ %1 is hoisted %2; you gave %3.</source>
+        <translation>✗ %1 wird als %2 geheißt; Sie gaben %3.</translation>
+    </message>
+    <message>
+        <source>✗ %1 reads %2; you gave %3.</source>
+        <translation>✗ %1 bedeutet %2; Sie gaben %3.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 is hoisted %2.</source>
+        <translation>✓ Richtig: %1 wird als %2 geheißt.</translation>
+    </message>
+    <message>
+        <source>✓ Right: the hoist reads %1.</source>
+        <translation>✓ Richtig: das Flaggensignal bedeutet %1.</translation>
+    </message>
+    <message>
+        <source>Your hoist %1 reads %2.</source>
+        <translation>Ihr Flaggensignal %1 bedeutet %2.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite. %1 The hoist of %2 is %3.</source>
+        <translation>✗ Nicht ganz. %1 Das Flaggensignal für %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
+        <translation>✗ Nicht ganz: Sie lasen %1, und das Flaggensignal bedeutet %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pennolo hoists</source>
+        <translation>Pennolo – Flaggensignale</translation>
+    </message>
+    <message>
+        <source>Hoists</source>
+        <translation>Flaggensignale</translation>
+    </message>
+    <message>
+        <source>Group to hoist</source>
+        <translation>Zu heißende Gruppe</translation>
+    </message>
+    <message>
+        <source>Letters, digits and . for the decimal point</source>
+        <translation>Buchstaben, Ziffern und . für das Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>Hoist built with the keys</source>
+        <translation>Mit den Tasten gesetztes Flaggensignal</translation>
+    </message>
+    <message>
+        <source>, . / substitutes, # answering pennant</source>
+        <translation>Tasten , . /: Hilfsstander; #: Antwortwimpel</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Gruppe:</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist by keys:</source>
+        <translation>Flaggensignal per &amp;Tasten:</translation>
+    </message>
+    <message>
+        <source>What the hoist reads</source>
+        <translation>Was das Flaggensignal bedeutet</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>Das Flaggensignal, von oben</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print the hoist</source>
+        <translation>Das Flaggensignal drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Als PD&amp;F speichern…</translation>
+    </message>
+    <message>
+        <source>Save the hoist as PDF</source>
+        <translation>Das Flaggensignal als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Drill…</source>
+        <translation>Ü&amp;bung…</translation>
+    </message>
+    <message>
+        <source>Drill making and reading hoists</source>
+        <translation>Setzen und Lesen von Flaggensignalen üben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: show it in the main window</source>
+        <translation>%1: im Hauptfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Answering pennant: the decimal point</source>
+        <translation>Antwortwimpel: das Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>The hoist %1 reads %2.</source>
+        <translation>Das Flaggensignal %1 bedeutet %2.</translation>
+    </message>
+    <message>
+        <source>Type a group, or build a hoist with the keys.</source>
+        <translation>Tippen Sie eine Gruppe, oder setzen Sie ein Flaggensignal mit den Tasten.</translation>
+    </message>
+    <message>
+        <source>The hoist could not be sent to the printer %1.</source>
+        <translation>Das Flaggensignal konnte nicht an den Drucker %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Save the Hoist as PDF</source>
+        <translation>Das Flaggensignal als PDF speichern</translation>
+    </message>
+    <message>
+        <source>hoist-%1.pdf</source>
+        <translation>flaggensignal-%1.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>&amp;Exam…</source>
+        <translation>&amp;Prüfung…</translation>
+    </message>
+    <message>
+        <source>Sit an exam</source>
+        <translation>Eine Prüfung ablegen</translation>
+    </message>
+    <message>
+        <source>Signal &amp;lamp…</source>
+        <translation>Signal&amp;lampe…</translation>
+    </message>
+    <message>
+        <source>Signal-lamp drill</source>
+        <translation>Übung mit der Signallampe</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress…</source>
+        <translation>&amp;Fortschritt…</translation>
+    </message>
+    <message>
+        <source>Show progress</source>
+        <translation>Fortschritt zeigen</translation>
+    </message>
+    <message>
+        <source>Print &amp;flashcards…</source>
+        <translation>&amp;Lernkarten drucken…</translation>
+    </message>
+    <message>
+        <source>Print flashcards</source>
+        <translation>Lernkarten drucken</translation>
+    </message>
+    <message>
+        <source>Flag &amp;board</source>
+        <translation>Flaggen&amp;tafel</translation>
+    </message>
+    <message>
+        <source>Open the flag board</source>
+        <translation>Die Flaggentafel öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Two-flag signals</source>
+        <translation>&amp;Zweiflaggensignale</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Zweiflaggensignale</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>&amp;Morse-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Morse-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Your practice</source>
+        <translation>Ihr Training</translation>
+    </message>
+    <message>
+        <source>What is due</source>
+        <translation>Was fällig ist</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>Ihre Kurse</translation>
+    </message>
+    <message>
+        <source>%p %</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <source>Readiness for %1</source>
+        <translation>Bereitschaft für %1</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Coming next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>Every card of your courses has been started.</source>
+        <translation>Alle Karten Ihrer Kurse sind begonnen.</translation>
+    </message>
+    <message>
+        <source>Answers over the last %1 days</source>
+        <translation>Antworten der letzten %1 Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Trainieren</translation>
+    </message>
+    <message>
+        <source>Start practice</source>
+        <translation>Training beginnen</translation>
+    </message>
+    <message>
+        <source>Starts a session of the cards due and new ones (Enter).</source>
+        <translation>Beginnt eine Sitzung mit den fälligen und neuen Karten (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>✓ Exam ready</source>
+        <translation>✓ Bereit für die Prüfung</translation>
+    </message>
+    <message>
+        <source>%1 % ready: exam ready.</source>
+        <translation>Zu %1 % bereit: bereit für die Prüfung.</translation>
+    </message>
+    <message>
+        <source>%1 % ready.</source>
+        <translation>Zu %1 % bereit.</translation>
+    </message>
+    <message>
+        <source>The exam is today.</source>
+        <translation>Die Prüfung ist heute.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days left to the exam: %n</source>
+        <translation>
+            <numerusform>Tage bis zur Prüfung: %n</numerusform>
+            <numerusform>Tage bis zur Prüfung: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards due now: %n</source>
+        <translation>
+            <numerusform>Jetzt fällige Karten: %n</numerusform>
+            <numerusform>Jetzt fällige Karten: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New cards left today: %n</source>
+        <translation>
+            <numerusform>Heute übrige neue Karten: %n</numerusform>
+            <numerusform>Heute übrige neue Karten: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The next card falls due %1.</source>
+        <translation>Die nächste Karte wird %1 fällig.</translation>
+    </message>
+    <message>
+        <source>No card is waiting to fall due.</source>
+        <translation>Keine Karte wartet darauf, fällig zu werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days practised in a row: %n</source>
+        <translation>
+            <numerusform>Tage in Folge trainiert: %n</numerusform>
+            <numerusform>Tage in Folge trainiert: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today. The next card falls due %1.</source>
+        <translation>In Ihren Kursen ist nichts fällig, und für heute ist keine neue Karte übrig. Die nächste Karte wird %1 fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today.</source>
+        <translation>In Ihren Kursen ist nichts fällig, und für heute ist keine neue Karte übrig.</translation>
+    </message>
+    <message>
+        <source>Tick another course to practise more: %1.</source>
+        <translation>Kreuzen Sie einen weiteren Kurs an, um mehr zu trainieren: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ICS2</name>
     <message>
         <source>Pennolo emblem</source>
@@ -409,6 +1124,17 @@
     <message>
         <source>Pennolo emblem</source>
         <translation>Pennolo-Emblem</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCard</name>
+    <message>
+        <source>The flags of %1</source>
+        <translation>Die Flaggen von %1</translation>
+    </message>
+    <message>
+        <source>Morse: %1  (%2)</source>
+        <translation>Morse: %1  (%2)</translation>
     </message>
 </context>
 <context>
@@ -630,14 +1356,6 @@
         <translation>Gruppe %1: gesendet %2, getippt %3, %4 richtig</translation>
     </message>
     <message>
-        <source>%1 of %2 characters right at %3 words a minute.</source>
-        <translation>%1 von %2 Zeichen richtig bei %3 Wörtern pro Minute.</translation>
-    </message>
-    <message>
-        <source>Most often missed: %1.</source>
-        <translation>Am häufigsten verfehlt: %1.</translation>
-    </message>
-    <message>
         <source>The result could not be kept.</source>
         <translation>Das Ergebnis konnte nicht gespeichert werden.</translation>
     </message>
@@ -672,25 +1390,124 @@
             <numerusform>Beobachten Sie die Lampe: %n Gruppen aus drei Zeichen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sent &amp;by hand (uneven lengths)</source>
+        <translation>Von &amp;Hand gegeben (ungleiche Längen)</translation>
+    </message>
+    <message>
+        <source>Sent by hand, with uneven lengths</source>
+        <translation>Von Hand gegeben, mit ungleichen Längen</translation>
+    </message>
+    <message>
+        <source>Across the &amp;water (a far, faint lamp)</source>
+        <translation>Über das &amp;Wasser (eine ferne, schwache Lampe)</translation>
+    </message>
+    <message>
+        <source>Across the water, a far and faint lamp</source>
+        <translation>Über das Wasser, eine ferne und schwache Lampe</translation>
+    </message>
+    <message>
+        <source>Letter spacing: the overall speed in words a minute</source>
+        <translation>Buchstabenabstand: die Gesamtgeschwindigkeit in Wörtern pro Minute</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source> words a minute overall</source>
+        <translation> Wörter pro Minute insgesamt</translation>
+    </message>
+    <message>
+        <source>Letter sp&amp;acing:</source>
+        <translation>Buchstaben&amp;abstand:</translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Prüfungsnummer</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>eine neue</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new drill or exam, or type the number of an earlier result to send the same again.</source>
+        <translation>Lassen Sie es leer für eine neue Übung oder Prüfung, oder geben Sie die Nummer eines früheren Ergebnisses ein, um dasselbe noch einmal zu senden.</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Prü&amp;fungsnummer:</translation>
+    </message>
+    <message>
+        <source>Press Enter to start the exam.</source>
+        <translation>Drücken Sie die Eingabetaste, um die Prüfung zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Exam stopped; it is not kept. Press Start for another.</source>
+        <translation>Prüfung abgebrochen; sie wird nicht behalten. Drücken Sie Start für eine weitere.</translation>
+    </message>
+    <message>
+        <source>Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are not typed.</source>
+        <translation>Prüfung %1: Lesen Sie die Lampe und tippen Sie jeden Teil, wie er gesendet wird; DE, AR und YU werden nicht getippt.</translation>
+    </message>
+    <message>
+        <source>The lamp has finished. Choose the meaning of each code group, then press Finish.</source>
+        <translation>Die Lampe ist fertig. Wählen Sie die Bedeutung jeder Codegruppe und drücken Sie dann Abschließen.</translation>
+    </message>
+    <message>
+        <source>Exam %1 passed with %2 of %3 points: %4 of %5 for the groups, %6 of %7 for the meanings.</source>
+        <translation>Prüfung %1 bestanden mit %2 von %3 Punkten: %4 von %5 für die Gruppen, %6 von %7 für die Bedeutungen.</translation>
+    </message>
+    <message>
+        <source>Exam %1 not passed: %2 of %3 points, %4 of %5 for the groups and %6 of %7 for the meanings; %8 points pass.</source>
+        <translation>Prüfung %1 nicht bestanden: %2 von %3 Punkten, %4 von %5 für die Gruppen und %6 von %7 für die Bedeutungen; mit %8 Punkten ist sie bestanden.</translation>
+    </message>
+    <message>
+        <source>Exam over: passed. Press Start for another.</source>
+        <translation>Prüfung vorbei: bestanden. Drücken Sie Start für eine weitere.</translation>
+    </message>
+    <message>
+        <source>Exam over: not passed. Press Start for another.</source>
+        <translation>Prüfung vorbei: nicht bestanden. Drücken Sie Start für eine weitere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters right at %2 words a minute.</source>
+        <translation>
+            <numerusform>%1 von %n Zeichen richtig bei %2 Wörtern pro Minute.</numerusform>
+            <numerusform>%1 von %n Zeichen richtig bei %2 Wörtern pro Minute.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missed, most often first: %1.</source>
+        <translation>Verfehlt, die häufigsten zuerst: %1.</translation>
+    </message>
+    <message>
+        <source>Exam number %1: type it in to drill the same groups again.</source>
+        <translation>Prüfungsnummer %1: Geben Sie sie ein, um dieselben Gruppen noch einmal zu üben.</translation>
+    </message>
+    <message>
+        <source>%1, by hand</source>
+        <translation>%1, von Hand</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, über das Wasser</translation>
+    </message>
+    <message>
+        <source>%1, spaced as at %2 wpm</source>
+        <translation>%1, Abstände wie bei %2 WpM</translation>
+    </message>
+    <message>
+        <source>Exam %1</source>
+        <translation>Prüfung %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points</source>
+        <translation>%1 von %2 Punkten</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
-    <message>
-        <source>&amp;Exam…</source>
-        <translation>&amp;Prüfung…</translation>
-    </message>
-    <message>
-        <source>Sit an exam</source>
-        <translation>Eine Prüfung ablegen</translation>
-    </message>
-    <message>
-        <source>Signal &amp;lamp…</source>
-        <translation>Signal&amp;lampe…</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drill</source>
-        <translation>Übung mit der Signallampe</translation>
-    </message>
     <message>
         <source>P&amp;ractice…</source>
         <translation>&amp;Training…</translation>
@@ -710,6 +1527,26 @@
     <message>
         <source>pennolo: %1</source>
         <translation>pennolo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hoists…</source>
+        <translation>&amp;Flaggensignale…</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Flaggensignale und Hilfsstander</translation>
+    </message>
+    <message>
+        <source>Hoi&amp;sts…</source>
+        <translation>Flaggensi&amp;gnale…</translation>
+    </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>Ü&amp;bung mit Flaggensignalen…</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Anleitung</translation>
     </message>
 </context>
 <context>
@@ -798,33 +1635,48 @@
         <translation>Signal %1</translation>
     </message>
     <message>
-        <source>%1: %2% likely to be recalled</source>
-        <translation>%1: zu %2 % wahrscheinlich erinnert</translation>
-    </message>
-    <message>
         <source>%1: not practised yet</source>
         <translation>%1: noch nicht geübt</translation>
     </message>
     <message>
-        <source>%1: 1 answer, %2 right</source>
-        <translation>%1: 1 Antwort, %2 richtig</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n answers, %2 right</source>
-        <translation>
-            <numerusform>%1: %n Antwort, %2 richtig</numerusform>
-            <numerusform>%1: %n Antworten, %2 richtig</numerusform>
-        </translation>
+        <source>%1: not in your courses</source>
+        <translation>%1: nicht in Ihren Kursen</translation>
     </message>
     <message>
-        <source>%1; last %2</source>
-        <comment>a direction&apos;s answers; when last answered</comment>
-        <translation>%1; zuletzt %2</translation>
+        <source>%1: %2% ready by %3</source>
+        <translation>%1: zu %2 % bereit bis %3</translation>
     </message>
     <message>
-        <source>%1; next due %2</source>
-        <comment>a direction&apos;s answers; when due next</comment>
-        <translation>%1; wieder fällig %2</translation>
+        <source>%1: not practised yet.</source>
+        <translation>%1: noch nicht trainiert.</translation>
+    </message>
+    <message>
+        <source>%1: not in your courses.</source>
+        <translation>%1: nicht in Ihren Kursen.</translation>
+    </message>
+    <message>
+        <source>%1: 1 answer, %2 right.</source>
+        <translation>%1: 1 Antwort, %2 richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers, %3 right.</source>
+        <translation>%1: %2 Antworten, %3 richtig.</translation>
+    </message>
+    <message>
+        <source>The last was right, %1.</source>
+        <translation>Die letzte war richtig, %1.</translation>
+    </message>
+    <message>
+        <source>The last was wrong, %1.</source>
+        <translation>Die letzte war falsch, %1.</translation>
+    </message>
+    <message>
+        <source>Stability %1 days.</source>
+        <translation>Stabilität: %1 Tage.</translation>
+    </message>
+    <message>
+        <source>Next due %1.</source>
+        <translation>Nächste Fälligkeit %1.</translation>
     </message>
 </context>
 <context>
@@ -834,8 +1686,12 @@
         <translation>nicht geübt</translation>
     </message>
     <message>
-        <source>Legend: likely to be recalled, from red for %1 to green for %2; grey for %3</source>
-        <translation>Legende: Wahrscheinlichkeit der Erinnerung, von Rot für %1 bis Grün für %2; Grau für %3</translation>
+        <source>Ready:</source>
+        <translation>Bereit:</translation>
+    </message>
+    <message>
+        <source>Legend: how ready you are, from red for %1 to green for %2; grey for %3 or not in your courses</source>
+        <translation>Legende: wie bereit Sie sind, von Rot für %1 bis Grün für %2; Grau für %3 oder nicht in Ihren Kursen</translation>
     </message>
 </context>
 <context>
@@ -936,40 +1792,8 @@
         <translation>Pennolo – Training</translation>
     </message>
     <message>
-        <source>Practice</source>
-        <translation>Training</translation>
-    </message>
-    <message>
-        <source>What is due</source>
-        <translation>Was fällig ist</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Beginnen</translation>
-    </message>
-    <message>
-        <source>Start practice</source>
-        <translation>Training beginnen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Lights while the Morse code sounds</source>
         <translation>Leuchtet, während der Morsecode ertönt</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Nächste Frage</translation>
     </message>
     <message>
         <source>&amp;Missed:</source>
@@ -1004,56 +1828,6 @@
         <translation>Zurück zur Startseite</translation>
     </message>
     <message>
-        <source>Nothing to practise now. The next card is due %1.</source>
-        <translation>Jetzt gibt es nichts zu üben. Die nächste Karte ist %1 fällig.</translation>
-    </message>
-    <message>
-        <source>Nothing to practise now: no new card is left for today.</source>
-        <translation>Jetzt gibt es nichts zu üben: Für heute ist keine neue Karte übrig.</translation>
-    </message>
-    <message>
-        <source>Cards due now: %1
-New cards left today: %2</source>
-        <translation>Jetzt fällige Karten: %1
-Heute übrige neue Karten: %2</translation>
-    </message>
-    <message>
-        <source>Next card due: %1</source>
-        <translation>Nächste Karte fällig: %1</translation>
-    </message>
-    <message>
-        <source>Question %1 of %2 · %3</source>
-        <translation>Frage %1 von %2 · %3</translation>
-    </message>
-    <message>
-        <source>Right!</source>
-        <translation>Richtig!</translation>
-    </message>
-    <message>
-        <source>Not quite.</source>
-        <translation>Nicht ganz.</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Ihre Antwort: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>Die Antwort: %1</translation>
-    </message>
-    <message>
-        <source>The right answer: %1</source>
-        <translation>Die richtige Antwort: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
-        <source>%1 — %2 (you answered %3)</source>
-        <translation>%1 — %2 (Ihre Antwort: %3)</translation>
-    </message>
-    <message>
         <source>Nothing missed.</source>
         <translation>Nichts verfehlt.</translation>
     </message>
@@ -1061,14 +1835,133 @@ Heute übrige neue Karten: %2</translation>
         <source>Cards due by the end of tomorrow: %1</source>
         <translation>Bis morgen Abend fällige Karten: %1</translation>
     </message>
-    <message>
-        <source>Question %1 of %2 · %3 · again</source>
-        <translation>Frage %1 von %2 · %3 · noch einmal</translation>
+    <message numerus="yes">
+        <source>Question %1 · %n to repeat</source>
+        <translation>
+            <numerusform>Frage %1 · %n zu wiederholen</numerusform>
+            <numerusform>Frage %1 · %n zu wiederholen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question %1 of %2 · %n to repeat</source>
+        <translation>
+            <numerusform>Frage %1 von %2 · %n zu wiederholen</numerusform>
+            <numerusform>Frage %1 von %2 · %n zu wiederholen</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a signal&apos;s code and its meaning</comment>
-        <translation>%1: %2</translation>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>⚠ This answer could not be saved, and its card keeps its schedule. %1</source>
+        <translation>⚠ Diese Antwort konnte nicht gespeichert werden, und ihre Karte behält ihren Zeitplan. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n right</source>
+        <translation>
+            <numerusform>%1 von %n richtig</numerusform>
+            <numerusform>%1 von %n richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — you answered %2; the answer is %3</source>
+        <translation>%1 — Sie antworteten %2; die Antwort ist %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 — you answered %3; the answer is %4</source>
+        <translation>%1: %2 — Sie antworteten %3; die Antwort ist %4</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>I have an e&amp;xam on</source>
+        <translation>Ich habe eine Prüfun&amp;g am</translation>
+    </message>
+    <message>
+        <source>I have an exam date</source>
+        <translation>Ich habe einen Prüfungstermin</translation>
+    </message>
+    <message>
+        <source>Exam date</source>
+        <translation>Prüfungstermin</translation>
+    </message>
+    <message>
+        <source>Questions per session</source>
+        <translation>Fragen pro Sitzung</translation>
+    </message>
+    <message>
+        <source>New cards per day</source>
+        <translation>Neue Karten pro Tag</translation>
+    </message>
+    <message>
+        <source>Desired retention</source>
+        <translation>Gewünschte Behaltensquote</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of cards you should still know when they come back. Higher means fewer cards forgotten, at the price of more reviews.</source>
+        <translation>Der Anteil der Karten, die Sie noch wissen sollten, wenn sie wiederkommen. Höher heißt weniger vergessene Karten, um den Preis von mehr Wiederholungen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Wie im System</translation>
+    </message>
+    <message>
+        <source>A new language takes effect the next time Pennolo starts.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start von Pennolo.</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>&amp;Morse-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Morse-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exam date:</source>
+        <translation>Prüfungstermin:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions per session:</source>
+        <translation>&amp;Fragen pro Sitzung:</translation>
+    </message>
+    <message>
+        <source>&amp;New cards per day:</source>
+        <translation>&amp;Neue Karten pro Tag:</translation>
+    </message>
+    <message>
+        <source>Desired &amp;retention:</source>
+        <translation>Gewünschte &amp;Behaltensquote:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Morse code:</source>
+        <translation>Morsecode:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +2059,6 @@ Heute übrige neue Karten: %2</translation>
         <translation>Lernkarten als PDF speichern</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
         <source>pennolo-flashcards.pdf</source>
         <translation>pennolo-lernkarten.pdf</translation>
     </message>
@@ -1221,20 +2110,8 @@ Heute übrige neue Karten: %2</translation>
         <translation>Flaggen</translation>
     </message>
     <message>
-        <source>Flags, by how likely they are to be recalled</source>
-        <translation>Flaggen, nach der Wahrscheinlichkeit, sich an sie zu erinnern</translation>
-    </message>
-    <message>
         <source>Two-flag signals</source>
         <translation>Zweiflaggensignale</translation>
-    </message>
-    <message>
-        <source>Two-flag signals, by how likely they are to be recalled</source>
-        <translation>Zweiflaggensignale, nach der Wahrscheinlichkeit, sich an sie zu erinnern</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
     </message>
     <message>
         <source>Due now:</source>
@@ -1253,24 +2130,12 @@ Heute übrige neue Karten: %2</translation>
         <translation>Gelernt:</translation>
     </message>
     <message>
-        <source>Right answers in the last %1 days</source>
-        <translation>Richtige Antworten in den letzten %1 Tagen</translation>
-    </message>
-    <message>
-        <source>Most often mixed up</source>
-        <translation>Am häufigsten verwechselt</translation>
-    </message>
-    <message>
         <source>&amp;Practise these flags</source>
         <translation>Diese Flaggen &amp;üben</translation>
     </message>
     <message>
         <source>Practise the flags most often mixed up</source>
         <translation>Die am häufigsten verwechselten Flaggen üben</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drills</source>
-        <translation>Übungen mit der Signallampe</translation>
     </message>
     <message>
         <source>The last signal-lamp drills</source>
@@ -1329,24 +2194,128 @@ Heute übrige neue Karten: %2</translation>
         <translation>Fortschritt nicht zurückgesetzt</translation>
     </message>
     <message>
-        <source>There was no progress file to keep.</source>
-        <translation>Es gab keine Fortschrittsdatei zu behalten.</translation>
-    </message>
-    <message>
-        <source>The old progress is kept in %1.</source>
-        <translation>Der alte Fortschritt liegt in %1.</translation>
-    </message>
-    <message>
         <source>Progress reset</source>
         <translation>Fortschritt zurückgesetzt</translation>
     </message>
     <message>
-        <source>Progress starts afresh. %1</source>
-        <translation>Der Fortschritt beginnt neu. %1</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right at %4 wpm, %5; most missed %6</source>
-        <translation>%1: %2 von %3 richtig bei %4 WpM, %5; am häufigsten verfehlt: %6</translation>
+        <source>Flags, by how ready you are for each</source>
+        <translation>Die Flaggen, danach, wie bereit Sie für jede sind</translation>
+    </message>
+    <message>
+        <source>Two-flag signals, by how ready you are for each</source>
+        <translation>Die Zweiflaggensignale, danach, wie bereit Sie für jedes sind</translation>
+    </message>
+    <message>
+        <source>Right answers in the last %1 days:</source>
+        <translation>Richtige Antworten der letzten %1 Tage:</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Answers per day</source>
+        <translation>&amp;Antworten pro Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed up</source>
+        <translation>&amp;Verwechselt</translation>
+    </message>
+    <message>
+        <source>&amp;Lamp drills</source>
+        <translation>&amp;Lampenübungen</translation>
+    </message>
+    <message>
+        <source>Share right per rule of the hoist</source>
+        <translation>Anteil richtiger Antworten je Regel des Flaggensignals</translation>
+    </message>
+    <message>
+        <source>The last answers of the hoist drills</source>
+        <translation>Die letzten Antworten der Übungen mit Flaggensignalen</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist drills</source>
+        <translation>Übungen mit &amp;Flaggensignalen</translation>
+    </message>
+    <message>
+        <source>Ready: %1% of your courses&apos; cards would be answered right by %2.</source>
+        <translation>Bereit: %1 % der Karten Ihrer Kurse würden bis %2 richtig beantwortet.</translation>
+    </message>
+    <message>
+        <source>%1: flashing-light exam %2, %3 of %4 points (%5 for the groups, %6 for the meanings) at %7 wpm, %8</source>
+        <translation>%1: Lichtsignalprüfung %2, %3 von %4 Punkten (%5 für die Gruppen, %6 für die Bedeutungen) bei %7 WpM, %8</translation>
+    </message>
+    <message>
+        <source>%1, sent by hand</source>
+        <translation>%1, von Hand gegeben</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, über das Wasser</translation>
+    </message>
+    <message>
+        <source>%1, letters spaced as at %2 wpm</source>
+        <translation>%1, Buchstabenabstände wie bei %2 WpM</translation>
+    </message>
+    <message>
+        <source>%1; most missed %2</source>
+        <translation>%1; am häufigsten verfehlt: %2</translation>
+    </message>
+    <message>
+        <source>First substitute: %1 of %2 right (%3%)</source>
+        <translation>Erster Hilfsstander: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Second substitute: %1 of %2 right (%3%)</source>
+        <translation>Zweiter Hilfsstander: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Third substitute: %1 of %2 right (%3%)</source>
+        <translation>Dritter Hilfsstander: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Decimal point: %1 of %2 right (%3%)</source>
+        <translation>Dezimalzeichen: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>No answers that needed a substitute or a decimal point yet.</source>
+        <translation>Noch keine Antworten, die einen Hilfsstander oder ein Dezimalzeichen brauchten.</translation>
+    </message>
+    <message>
+        <source>%1 Make the hoist of %2: %3</source>
+        <translation>%1 Flaggensignal für %2 setzen: %3</translation>
+    </message>
+    <message>
+        <source>%1 Read the hoist of %2: %3</source>
+        <translation>%1 Flaggensignal %2 lesen: %3</translation>
+    </message>
+    <message>
+        <source>No hoist drills yet.</source>
+        <translation>Noch keine Übungen mit Flaggensignalen.</translation>
+    </message>
+    <message>
+        <source>Replace the earlier export?</source>
+        <translation>Den früheren Export ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already holds an export (%2). Replace it with the progress of now?</source>
+        <translation>%1 enthält schon einen Export (%2). Durch den jetzigen Fortschritt ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. There was no progress file to keep.</source>
+        <translation>Der Fortschritt beginnt neu. Es gab keine Fortschrittsdatei zu behalten.</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. The old progress is kept in %1.</source>
+        <translation>Der Fortschritt beginnt neu. Der alte Fortschritt bleibt in %1 erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +2503,6 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet and --export-progress</source>
-        <translation>wählen Sie nur eines von --practice, --progress, --print-cards, --print-sheet und --export-progress</translation>
-    </message>
-    <message>
         <source>--cards and --paper go with --print-cards</source>
         <translation>--cards und --paper gehören zu --print-cards</translation>
     </message>
@@ -1548,6 +2513,109 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>--paper takes a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper nimmt a4 oder letter, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Print the hoist of GROUP (letters, digits and &apos;.&apos; for the decimal point) of one set of flags in the main window&apos;s keys, top first, and exit; needs no display.</source>
+        <translation>Gibt das Flaggensignal für GROUP (Buchstaben, Ziffern und „.“ für das Dezimalzeichen) aus einem Flaggensatz in den Tasten des Hauptfensters aus, oben zuerst, und beendet sich; braucht keine Anzeige.</translation>
+    </message>
+    <message>
+        <source>Print the group that the hoist typed as KEYS (the main window&apos;s keys, top first) reads, and exit; needs no display.</source>
+        <translation>Gibt die Gruppe aus, die das als KEYS getippte Flaggensignal (Tasten des Hauptfensters, oben zuerst) bedeutet, und beendet sich; braucht keine Anzeige.</translation>
+    </message>
+    <message>
+        <source>Start with the Hoists window alone.</source>
+        <translation>Nur mit dem Fenster der Flaggensignale starten.</translation>
+    </message>
+    <message>
+        <source>Write the hoist of the group given by --group to FILE.pdf and exit; needs no display.</source>
+        <translation>Schreibt das Flaggensignal der mit --group angegebenen Gruppe in FILE.pdf und beendet sich; braucht keine Anzeige.</translation>
+    </message>
+    <message>
+        <source>Open the signal-lamp drill on the flashing-light exam, ready to start with Enter.</source>
+        <translation>Öffnet die Übung mit der Signallampe auf der Lichtsignalprüfung, bereit zum Start mit der Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>With --print-hoist: the group to hoist (letters, digits and &apos;.&apos; for the decimal point).</source>
+        <translation>Mit --print-hoist: die zu heißende Gruppe (Buchstaben, Ziffern und „.“ für das Dezimalzeichen).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
+        <translation>Mit --lamp-exam: die Geschwindigkeit, 4 bis 8 Wörter pro Minute (Vorgabe 4).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
+        <translation>Mit --lamp-exam: die Nummer der Prüfung, 0 bis 999999, um diese Prüfung noch einmal abzulegen.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: send by light and sound, not by light alone.</source>
+        <translation>Mit --lamp-exam: mit Licht und Ton senden, nicht nur mit Licht.</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
+        <translation>wählen Sie nur eine von --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist und --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--print-hoist and --group go together</source>
+        <translation>--print-hoist und --group gehören zusammen</translation>
+    </message>
+    <message>
+        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--group nimmt Buchstaben, Ziffern und „.“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--wpm, --seed and --sound go with --lamp-exam</source>
+        <translation>--wpm, --seed und --sound gehören zu --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
+        <translation>--wpm nimmt eine Geschwindigkeit von 4 bis 8, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
+        <translation>--seed nimmt eine Prüfungsnummer von 0 bis 999999, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--hoist nimmt Buchstaben, Ziffern und „.“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
+        <translation>--read-hoist nimmt die Tasten des Hauptfensters (a-z, 0-9, „,“, „.“, „/“ und „#“), nicht „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>Every flag and signal</source>
+        <translation>Alle Flaggen und Signale</translation>
+    </message>
+    <message>
+        <source>The alphabet flags</source>
+        <translation>Die Buchstabenflaggen</translation>
+    </message>
+    <message>
+        <source>Numeral pennants, substitutes and the code pennant</source>
+        <translation>Zahlenwimpel, Hilfsstander und Signalbuchwimpel</translation>
+    </message>
+    <message>
+        <source>Single-letter meanings</source>
+        <translation>Bedeutungen der Einzelbuchstaben</translation>
+    </message>
+    <message>
+        <source>Small-boat licence</source>
+        <translation>Sportbootführerschein</translation>
+    </message>
+    <message>
+        <source>Single-letter signals by flashing light</source>
+        <translation>Einzelbuchstabensignale mit der Signallampe</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Zweiflaggensignale</translation>
+    </message>
+    <message>
+        <source>Emergency signals</source>
+        <translation>Notsignale</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +2678,121 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Missed last time</source>
         <translation>Letztes Mal verfehlt</translation>
+    </message>
+    <message>
+        <source>Each flag is shown, and you pick its name.</source>
+        <translation>Jede Flagge wird gezeigt, und Sie wählen ihren Namen.</translation>
+    </message>
+    <message>
+        <source>A meaning is given, and you pick the flag that means it when flown alone.</source>
+        <translation>Eine Bedeutung wird genannt, und Sie wählen die Flagge, die sie allein gesetzt bedeutet.</translation>
+    </message>
+    <message>
+        <source>Each numeral pennant and substitute is shown, and you pick its name.</source>
+        <translation>Jeder Zahlenwimpel und Hilfsstander wird gezeigt, und Sie wählen seinen Namen.</translation>
+    </message>
+    <message>
+        <source>Each emergency hoist is shown, and you pick what it signals.</source>
+        <translation>Jedes Notsignal wird gezeigt, und Sie wählen, was es bedeutet.</translation>
+    </message>
+    <message>
+        <source>Each two-flag hoist is shown, and you pick what it signals.</source>
+        <translation>Jedes Zweiflaggensignal wird gezeigt, und Sie wählen, was es bedeutet.</translation>
+    </message>
+    <message>
+        <source>The lamp flashes and sounds a flag&apos;s Morse, and you pick the flag.</source>
+        <translation>Die Lampe blinkt und tönt das Morsezeichen einer Flagge, und Sie wählen die Flagge.</translation>
+    </message>
+    <message>
+        <source>The questions you missed in your last exam, each asked as it was then.</source>
+        <translation>Die Fragen, die Sie in Ihrer letzten Prüfung verfehlt haben, jede so gestellt wie damals.</translation>
+    </message>
+</context>
+<context>
+    <name>hoists</name>
+    <message>
+        <source>1st substitute: repeats %1, the first letter from the top</source>
+        <translation>1. Hilfsstander: wiederholt %1, den ersten Buchstaben von oben</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second letter from the top</source>
+        <translation>2. Hilfsstander: wiederholt %1, den zweiten Buchstaben von oben</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third letter from the top</source>
+        <translation>3. Hilfsstander: wiederholt %1, den dritten Buchstaben von oben</translation>
+    </message>
+    <message>
+        <source>1st substitute: repeats %1, the first numeral from the top</source>
+        <translation>1. Hilfsstander: wiederholt %1, die erste Zahl von oben</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second numeral from the top</source>
+        <translation>2. Hilfsstander: wiederholt %1, die zweite Zahl von oben</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third numeral from the top</source>
+        <translation>3. Hilfsstander: wiederholt %1, die dritte Zahl von oben</translation>
+    </message>
+    <message>
+        <source>There is nothing to hoist.</source>
+        <translation>Es gibt nichts zu heißen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at place %2 stands for no flag.</source>
+        <translation>„%1“ an Stelle %2 steht für keine Flagge.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is hoisted a second time, and one set has each flag only once.</source>
+        <translation>%1 an Stelle %2 wird ein zweites Mal geheißt, und ein Satz hat jede Flagge nur einmal.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the first substitute a second time, and one set has it only once.</source>
+        <translation>%1 an Stelle %2 braucht den ersten Hilfsstander ein zweites Mal, und ein Satz hat ihn nur einmal.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the second substitute a second time, and one set has it only once.</source>
+        <translation>%1 an Stelle %2 braucht den zweiten Hilfsstander ein zweites Mal, und ein Satz hat ihn nur einmal.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the third substitute a second time, and one set has it only once.</source>
+        <translation>%1 an Stelle %2 braucht den dritten Hilfsstander ein zweites Mal, und ein Satz hat ihn nur einmal.</translation>
+    </message>
+    <message>
+        <source>The substitute at the top has no flag above it to repeat.</source>
+        <translation>Der oberste Hilfsstander hat keine Flagge über sich, die er wiederholen könnte.</translation>
+    </message>
+    <message>
+        <source>The first substitute at place %1 has nothing to repeat.</source>
+        <translation>Der erste Hilfsstander an Stelle %1 hat nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The second substitute at place %1 has nothing to repeat: fewer than two flags of one class stand right above it.</source>
+        <translation>Der zweite Hilfsstander an Stelle %1 hat nichts zu wiederholen: direkt darüber stehen weniger als zwei Flaggen einer Klasse.</translation>
+    </message>
+    <message>
+        <source>The third substitute at place %1 has nothing to repeat: fewer than three flags of one class stand right above it.</source>
+        <translation>Der dritte Hilfsstander an Stelle %1 hat nichts zu wiederholen: direkt darüber stehen weniger als drei Flaggen einer Klasse.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are numerals.</source>
+        <translation>%1 an Stelle %2 ist schon geheißt, und kein Hilfsstander kann es wiederholen: die Flaggen direkt darüber sind Zahlen.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are letters.</source>
+        <translation>%1 an Stelle %2 ist schon geheißt, und kein Hilfsstander kann es wiederholen: die Flaggen direkt darüber sind Buchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: it is not among the first three flags of the class right above it.</source>
+        <translation>%1 an Stelle %2 ist schon geheißt, und kein Hilfsstander kann es wiederholen: es ist nicht unter den ersten drei Flaggen der Klasse direkt darüber.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 does not stand between two digits.</source>
+        <translation>Das Dezimalzeichen an Stelle %1 steht nicht zwischen zwei Ziffern.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
+        <translation>Das Dezimalzeichen an Stelle %1 braucht den Antwortwimpel ein zweites Mal, und ein Satz hat ihn nur einmal.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +2891,14 @@ Try &apos;pennolo --help&apos; for more information.
         <source>Pennolo reference sheet</source>
         <translation>Pennolo-Übersicht</translation>
     </message>
+    <message>
+        <source>Hoist of %1</source>
+        <translation>Flaggensignal für %1</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -1758,6 +2949,48 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
         <translation>%1 konnte nicht beiseitegelegt werden; der Fortschritt wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>an seiner Stelle steht etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and is left as it is; nothing was exported.</source>
+        <translation>%1 ist beschädigt (%2) und bleibt, wie es ist; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); nothing was exported.</source>
+        <translation>%1 kann nicht gelesen werden (%2); nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Pennolo and is left as it is; nothing was exported.</source>
+        <translation>%1 wurde von einer neueren Version von Pennolo geschrieben und bleibt, wie es ist; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Pennolo progress file and is left as it is; nothing was exported.</source>
+        <translation>%1 ist keine Fortschrittsdatei von Pennolo und bleibt, wie es ist; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>There is no progress file at %1 yet; nothing was exported.</source>
+        <translation>Unter %1 gibt es noch keine Fortschrittsdatei; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a progress file; nothing was exported.</source>
+        <translation>%1 ist keine Fortschrittsdatei; nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
+        <translation>Der für %1 (%2) gespeicherte Zeitplan war beschädigt; diese Karte beginnt neu, und ihre früheren Antworten bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>quoting</name>
+    <message numerus="yes">
+        <source>%1… (%n characters in all)</source>
+        <translation>
+            <numerusform>%1… (insgesamt %n Zeichen)</numerusform>
+            <numerusform>%1… (insgesamt %n Zeichen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

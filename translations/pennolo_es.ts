@@ -38,6 +38,101 @@
         <source>%1 answers in all, %2 of them right; at most %3 on one day</source>
         <translation>%1 respuestas en total, %2 de ellas correctas; como máximo %3 en un día</translation>
     </message>
+    <message>
+        <source>All answers</source>
+        <translation>Todas las respuestas</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+</context>
+<context>
+    <name>ExamSheet</name>
+    <message>
+        <source>Your answers</source>
+        <translation>Sus respuestas</translation>
+    </message>
+    <message>
+        <source>Identity of the sending station</source>
+        <translation>Identidad de la estación que transmite</translation>
+    </message>
+    <message>
+        <source>&amp;Identity (after DE):</source>
+        <translation>&amp;Identidad (tras DE):</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Grupo &amp;%1:</translation>
+    </message>
+    <message>
+        <source>Code group %1</source>
+        <translation>Grupo de código %1</translation>
+    </message>
+    <message>
+        <source>Meaning of code group %1</source>
+        <translation>Significado del grupo de código %1</translation>
+    </message>
+    <message>
+        <source>Choose its meaning once the lamp has finished</source>
+        <translation>Elija su significado cuando la lámpara haya terminado</translation>
+    </message>
+    <message>
+        <source>Code group %1:</source>
+        <translation>Grupo de código %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>Finish the exam</source>
+        <translation>Terminar el examen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Result of the exam, part by part</source>
+        <translation>Resultado del examen, parte por parte</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Score of the exam</source>
+        <translation>Puntuación del examen</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(nada)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identidad</translation>
+    </message>
 </context>
 <context>
     <name>ExamWindow</name>
@@ -60,22 +155,6 @@
     <message>
         <source>&amp;Set:</source>
         <translation>&amp;Serie:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Semilla</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>aleatoria</translation>
-    </message>
-    <message>
-        <source>Type the seed shown on an earlier result to sit the same exam again.</source>
-        <translation>Escriba la semilla de un resultado anterior para repetir el mismo examen.</translation>
-    </message>
-    <message>
-        <source>S&amp;eed:</source>
-        <translation>Se&amp;milla:</translation>
     </message>
     <message>
         <source>Time limit</source>
@@ -170,10 +249,6 @@
         <translation>Tiempo empleado: %1</translation>
     </message>
     <message>
-        <source>%1 · seed %2: type it in to sit the same exam again.</source>
-        <translation>%1 · semilla %2: escríbala para repetir el mismo examen.</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
@@ -225,6 +300,124 @@
             <numerusform>No se pudo guardar %n respuesta. %1</numerusform>
             <numerusform>No se pudieron guardar %n respuestas. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Número de examen</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>uno nuevo</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Número de e&amp;xamen:</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new exam, or type one from an earlier result to sit the same exam again.</source>
+        <translation>Déjelo vacío para un examen nuevo, o escriba el de un resultado anterior para repetir el mismo examen.</translation>
+    </message>
+    <message>
+        <source>%1: the course&apos;s exam (%2 questions)</source>
+        <translation>%1: el examen del curso (%2 preguntas)</translation>
+    </message>
+    <message>
+        <source>Substitutes: make and read hoists (%1 questions)</source>
+        <translation>Repetidores: componer y leer izados (%1 preguntas)</translation>
+    </message>
+    <message>
+        <source>The hoists are asked in the hoist drill&apos;s window.</source>
+        <translation>Los izados se preguntan en la ventana del ejercicio de izados.</translation>
+    </message>
+    <message>
+        <source>Every question of the course &quot;%1&quot;, each in the direction the course asks it.</source>
+        <translation>Todas las preguntas del curso «%1», cada una en el sentido en que el curso la hace.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ %n answer(s) of this exam could not be saved so far. %1</source>
+        <translation>
+            <numerusform>⚠ Hasta ahora no se ha podido guardar %n respuesta de este examen. %1</numerusform>
+            <numerusform>⚠ Hasta ahora no se han podido guardar %n respuestas de este examen. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · exam number %2: type it in to sit the same exam again.</source>
+        <translation>%1 · examen número %2: escríbalo para repetir el mismo examen.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>¿Terminar el examen?</translation>
+    </message>
+    <message>
+        <source>End the exam now? The questions not yet answered count as missed.</source>
+        <translation>¿Terminar el examen ahora? Las preguntas aún sin responder cuentan como falladas.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>&amp;Terminar el examen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackView</name>
+    <message>
+        <source>Pressed the wrong one? %1 takes the answer back.</source>
+        <translation>¿Se equivocó de tecla? %1 retira la respuesta.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>A new flag: have a good look before it is asked.</source>
+        <translation>Una bandera nueva: mírela bien antes de que se le pregunte.</translation>
+    </message>
+    <message>
+        <source>A new signal: have a good look before it is asked.</source>
+        <translation>Una señal nueva: mírela bien antes de que se le pregunte.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Ask me</source>
+        <translation>&amp;Pregúnteme</translation>
+    </message>
+    <message>
+        <source>Ask the question</source>
+        <translation>Hacer la pregunta</translation>
+    </message>
+    <message>
+        <source>✓ Right!</source>
+        <translation>✓ ¡Correcto!</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: compare the two.</source>
+        <translation>✗ No del todo: compare los dos.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecta</translation>
+    </message>
+    <message>
+        <source>✗ You answered</source>
+        <translation>✗ Su respuesta</translation>
+    </message>
+    <message>
+        <source>✓ The answer</source>
+        <translation>✓ La respuesta</translation>
     </message>
 </context>
 <context>
@@ -370,6 +563,528 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>The flag board and the two-flag signals</source>
+        <translation>El tablero de banderas y las señales de dos banderas</translation>
+    </message>
+    <message>
+        <source>The home, courses and readiness</source>
+        <translation>El inicio, los cursos y la preparación</translation>
+    </message>
+    <message>
+        <source>Practice and how reviews are spaced</source>
+        <translation>La práctica y cómo se espacian los repasos</translation>
+    </message>
+    <message>
+        <source>Progress and exams</source>
+        <translation>Progreso y exámenes</translation>
+    </message>
+    <message>
+        <source>The signal lamp and printing</source>
+        <translation>La lámpara de señales y la impresión</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Izados y repetidores</translation>
+    </message>
+    <message>
+        <source>Settings, Preferences and your files</source>
+        <translation>Ajustes, preferencias y sus archivos</translation>
+    </message>
+    <message>
+        <source>Pennolo guide</source>
+        <translation>Guía de Pennolo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Página de la guía</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>B&amp;uscar:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texto que buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>Find the previous one</source>
+        <translation>Buscar el anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Find the next one</source>
+        <translation>Buscar el siguiente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 – Pennolo guide</source>
+        <translation>%1 – Guía de Pennolo</translation>
+    </message>
+    <message>
+        <source>Went round the page.</source>
+        <translation>La búsqueda ha vuelto al principio de la página.</translation>
+    </message>
+    <message>
+        <source>Not found on this page.</source>
+        <translation>No se encuentra en esta página.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistDrillWindow</name>
+    <message>
+        <source>Pennolo hoist drill</source>
+        <translation>Pennolo – ejercicio de izados</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Ejercicio de izados</translation>
+    </message>
+    <message>
+        <source>Questions to ask</source>
+        <translation>Preguntas que hacer</translation>
+    </message>
+    <message>
+        <source>Both, taking turns</source>
+        <translation>Ambas, por turnos</translation>
+    </message>
+    <message>
+        <source>Make the hoist</source>
+        <translation>Componer el izado</translation>
+    </message>
+    <message>
+        <source>Read the hoist</source>
+        <translation>Leer el izado</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>&amp;Preguntas:</translation>
+    </message>
+    <message>
+        <source>The group</source>
+        <translation>El grupo</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>El izado, desde arriba</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>Check the answer, or go on</source>
+        <translation>Comprobar la respuesta, o seguir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
+        <translation>
+            <numerusform>Examen «Repetidores»: %n correcta de %1.</numerusform>
+            <numerusform>Examen «Repetidores»: %n correctas de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Make the hoist: type its flags with the keys, top first (, . / substitutes, # answering pennant).</source>
+        <translation>Componga el izado: escriba sus banderas con las teclas, la de arriba primero (, . / repetidores, # gallardete de contestación).</translation>
+    </message>
+    <message>
+        <source>Read the hoist: type the group it reads (. for the decimal point).</source>
+        <translation>Lea el izado: escriba el grupo que indica (. para el punto decimal).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right of %1 answered.</source>
+        <translation>
+            <numerusform>%n correcta de %1 respondidas.</numerusform>
+            <numerusform>%n correctas de %1 respondidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exam &quot;Substitutes&quot;: question %1 of %2.</source>
+        <translation>Examen «Repetidores»: pregunta %1 de %2.</translation>
+    </message>
+    <message>
+        <source>✗ %1 is hoisted %2; you gave %3.</source>
+        <translation>✗ %1 se iza %2; usted dio %3.</translation>
+    </message>
+    <message>
+        <source>✗ %1 reads %2; you gave %3.</source>
+        <translation>✗ %1 indica %2; usted dio %3.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 is hoisted %2.</source>
+        <translation>✓ Correcto: %1 se iza %2.</translation>
+    </message>
+    <message>
+        <source>✓ Right: the hoist reads %1.</source>
+        <translation>✓ Correcto: el izado indica %1.</translation>
+    </message>
+    <message>
+        <source>Your hoist %1 reads %2.</source>
+        <translation>Su izado %1 indica %2.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite. %1 The hoist of %2 is %3.</source>
+        <translation>✗ No del todo. %1 El izado de %2 es %3.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
+        <translation>✗ No del todo: usted leyó %1, y el izado indica %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pennolo hoists</source>
+        <translation>Pennolo – izados</translation>
+    </message>
+    <message>
+        <source>Hoists</source>
+        <translation>Izados</translation>
+    </message>
+    <message>
+        <source>Group to hoist</source>
+        <translation>Grupo que izar</translation>
+    </message>
+    <message>
+        <source>Letters, digits and . for the decimal point</source>
+        <translation>Letras, cifras y . para el punto decimal</translation>
+    </message>
+    <message>
+        <source>Hoist built with the keys</source>
+        <translation>Izado compuesto con las teclas</translation>
+    </message>
+    <message>
+        <source>, . / substitutes, # answering pennant</source>
+        <translation>Teclas , . /: repetidores; #: gallardete de contestación</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist by keys:</source>
+        <translation>Izado con &amp;teclas:</translation>
+    </message>
+    <message>
+        <source>What the hoist reads</source>
+        <translation>Lo que indica el izado</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>El izado, desde arriba</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print the hoist</source>
+        <translation>Imprimir el izado</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Guardar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save the hoist as PDF</source>
+        <translation>Guardar el izado como PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Drill…</source>
+        <translation>&amp;Ejercicio…</translation>
+    </message>
+    <message>
+        <source>Drill making and reading hoists</source>
+        <translation>Practicar componer y leer izados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1: show it in the main window</source>
+        <translation>%1: mostrarlo en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Answering pennant: the decimal point</source>
+        <translation>Gallardete de contestación: el punto decimal</translation>
+    </message>
+    <message>
+        <source>The hoist %1 reads %2.</source>
+        <translation>El izado %1 indica %2.</translation>
+    </message>
+    <message>
+        <source>Type a group, or build a hoist with the keys.</source>
+        <translation>Escriba un grupo, o componga un izado con las teclas.</translation>
+    </message>
+    <message>
+        <source>The hoist could not be sent to the printer %1.</source>
+        <translation>El izado no se ha podido enviar a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>Save the Hoist as PDF</source>
+        <translation>Guardar el izado como PDF</translation>
+    </message>
+    <message>
+        <source>hoist-%1.pdf</source>
+        <translation>izado-%1.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>&amp;Exam…</source>
+        <translation>E&amp;xamen…</translation>
+    </message>
+    <message>
+        <source>Sit an exam</source>
+        <translation>Hacer un examen</translation>
+    </message>
+    <message>
+        <source>Signal &amp;lamp…</source>
+        <translation>&amp;Lámpara de señales…</translation>
+    </message>
+    <message>
+        <source>Signal-lamp drill</source>
+        <translation>Ejercicio con lámpara de señales</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress…</source>
+        <translation>P&amp;rogreso…</translation>
+    </message>
+    <message>
+        <source>Show progress</source>
+        <translation>Mostrar el progreso</translation>
+    </message>
+    <message>
+        <source>Print &amp;flashcards…</source>
+        <translation>Imprimir &amp;tarjetas…</translation>
+    </message>
+    <message>
+        <source>Print flashcards</source>
+        <translation>Imprimir tarjetas</translation>
+    </message>
+    <message>
+        <source>Flag &amp;board</source>
+        <translation>&amp;Tablero de banderas</translation>
+    </message>
+    <message>
+        <source>Open the flag board</source>
+        <translation>Abrir el tablero de banderas</translation>
+    </message>
+    <message>
+        <source>&amp;Two-flag signals</source>
+        <translation>Señales de &amp;dos banderas</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Señales de dos banderas</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>Ajustes de &amp;Morse…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Ajustes de Morse</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Prefere&amp;ncias…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>G&amp;uía</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Your practice</source>
+        <translation>Su práctica</translation>
+    </message>
+    <message>
+        <source>What is due</source>
+        <translation>Lo que toca repasar</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>Sus cursos</translation>
+    </message>
+    <message>
+        <source>%p %</source>
+        <translation>%p %</translation>
+    </message>
+    <message>
+        <source>Readiness for %1</source>
+        <translation>Preparación para %1</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Coming next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Every card of your courses has been started.</source>
+        <translation>Todas las tarjetas de sus cursos se han empezado.</translation>
+    </message>
+    <message>
+        <source>Answers over the last %1 days</source>
+        <translation>Respuestas de los últimos %1 días</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>Start practice</source>
+        <translation>Empezar la práctica</translation>
+    </message>
+    <message>
+        <source>Starts a session of the cards due and new ones (Enter).</source>
+        <translation>Empieza una sesión con las tarjetas para repasar y otras nuevas (Intro).</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>✓ Exam ready</source>
+        <translation>✓ Listo para el examen</translation>
+    </message>
+    <message>
+        <source>%1 % ready: exam ready.</source>
+        <translation>Preparado al %1 %: listo para el examen.</translation>
+    </message>
+    <message>
+        <source>%1 % ready.</source>
+        <translation>Preparado al %1 %.</translation>
+    </message>
+    <message>
+        <source>The exam is today.</source>
+        <translation>El examen es hoy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days left to the exam: %n</source>
+        <translation>
+            <numerusform>Días que faltan para el examen: %n</numerusform>
+            <numerusform>Días que faltan para el examen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards due now: %n</source>
+        <translation>
+            <numerusform>Tarjetas para repasar ahora: %n</numerusform>
+            <numerusform>Tarjetas para repasar ahora: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New cards left today: %n</source>
+        <translation>
+            <numerusform>Tarjetas nuevas que quedan hoy: %n</numerusform>
+            <numerusform>Tarjetas nuevas que quedan hoy: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The next card falls due %1.</source>
+        <translation>La próxima tarjeta será para repasar %1.</translation>
+    </message>
+    <message>
+        <source>No card is waiting to fall due.</source>
+        <translation>Ninguna tarjeta espera a ser repasada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days practised in a row: %n</source>
+        <translation>
+            <numerusform>Días seguidos de práctica: %n</numerusform>
+            <numerusform>Días seguidos de práctica: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today. The next card falls due %1.</source>
+        <translation>No hay nada para repasar en sus cursos y no queda ninguna tarjeta nueva para hoy. La próxima tarjeta será para repasar %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today.</source>
+        <translation>No hay nada para repasar en sus cursos y no queda ninguna tarjeta nueva para hoy.</translation>
+    </message>
+    <message>
+        <source>Tick another course to practise more: %1.</source>
+        <translation>Marque otro curso para practicar más: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ICS2</name>
     <message>
         <source>Pennolo emblem</source>
@@ -409,6 +1124,17 @@
     <message>
         <source>Pennolo emblem</source>
         <translation>Emblema de Pennolo</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCard</name>
+    <message>
+        <source>The flags of %1</source>
+        <translation>Las banderas de %1</translation>
+    </message>
+    <message>
+        <source>Morse: %1  (%2)</source>
+        <translation>Morse: %1  (%2)</translation>
     </message>
 </context>
 <context>
@@ -630,14 +1356,6 @@
         <translation>Grupo %1: enviado %2, usted escribió %3, %4 correctos</translation>
     </message>
     <message>
-        <source>%1 of %2 characters right at %3 words a minute.</source>
-        <translation>%1 de %2 caracteres correctos a %3 palabras por minuto.</translation>
-    </message>
-    <message>
-        <source>Most often missed: %1.</source>
-        <translation>Fallados más a menudo: %1.</translation>
-    </message>
-    <message>
         <source>The result could not be kept.</source>
         <translation>No se pudo guardar el resultado.</translation>
     </message>
@@ -672,25 +1390,124 @@
             <numerusform>Mire la lámpara: %n grupos de tres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sent &amp;by hand (uneven lengths)</source>
+        <translation>Enviado a &amp;mano (duraciones irregulares)</translation>
+    </message>
+    <message>
+        <source>Sent by hand, with uneven lengths</source>
+        <translation>Enviado a mano, con duraciones irregulares</translation>
+    </message>
+    <message>
+        <source>Across the &amp;water (a far, faint lamp)</source>
+        <translation>Sobre el a&amp;gua (una lámpara lejana y débil)</translation>
+    </message>
+    <message>
+        <source>Across the water, a far and faint lamp</source>
+        <translation>Sobre el agua, una lámpara lejana y débil</translation>
+    </message>
+    <message>
+        <source>Letter spacing: the overall speed in words a minute</source>
+        <translation>Espaciado de las letras: la velocidad de conjunto en palabras por minuto</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source> words a minute overall</source>
+        <translation> palabras por minuto en conjunto</translation>
+    </message>
+    <message>
+        <source>Letter sp&amp;acing:</source>
+        <translation>Espa&amp;ciado de las letras:</translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Número de examen</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>uno nuevo</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new drill or exam, or type the number of an earlier result to send the same again.</source>
+        <translation>Déjelo vacío para un ejercicio o examen nuevo, o escriba el número de un resultado anterior para transmitir el mismo otra vez.</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Número de e&amp;xamen:</translation>
+    </message>
+    <message>
+        <source>Press Enter to start the exam.</source>
+        <translation>Pulse Intro para empezar el examen.</translation>
+    </message>
+    <message>
+        <source>Exam stopped; it is not kept. Press Start for another.</source>
+        <translation>Examen detenido; no se guarda. Pulse Empezar para otro.</translation>
+    </message>
+    <message>
+        <source>Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are not typed.</source>
+        <translation>Examen %1: lea la lámpara y escriba cada parte según se transmite; DE, AR y YU no se escriben.</translation>
+    </message>
+    <message>
+        <source>The lamp has finished. Choose the meaning of each code group, then press Finish.</source>
+        <translation>La lámpara ha terminado. Elija el significado de cada grupo de código y pulse Terminar.</translation>
+    </message>
+    <message>
+        <source>Exam %1 passed with %2 of %3 points: %4 of %5 for the groups, %6 of %7 for the meanings.</source>
+        <translation>Examen %1 aprobado con %2 de %3 puntos: %4 de %5 por los grupos, %6 de %7 por los significados.</translation>
+    </message>
+    <message>
+        <source>Exam %1 not passed: %2 of %3 points, %4 of %5 for the groups and %6 of %7 for the meanings; %8 points pass.</source>
+        <translation>Examen %1 no aprobado: %2 de %3 puntos, %4 de %5 por los grupos y %6 de %7 por los significados; se aprueba con %8 puntos.</translation>
+    </message>
+    <message>
+        <source>Exam over: passed. Press Start for another.</source>
+        <translation>Examen terminado: aprobado. Pulse Empezar para otro.</translation>
+    </message>
+    <message>
+        <source>Exam over: not passed. Press Start for another.</source>
+        <translation>Examen terminado: no aprobado. Pulse Empezar para otro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters right at %2 words a minute.</source>
+        <translation>
+            <numerusform>%1 de %n carácter correcto a %2 palabras por minuto.</numerusform>
+            <numerusform>%1 de %n caracteres correctos a %2 palabras por minuto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missed, most often first: %1.</source>
+        <translation>Fallados, los más frecuentes primero: %1.</translation>
+    </message>
+    <message>
+        <source>Exam number %1: type it in to drill the same groups again.</source>
+        <translation>Examen número %1: escríbalo para repetir los mismos grupos.</translation>
+    </message>
+    <message>
+        <source>%1, by hand</source>
+        <translation>%1, a mano</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, sobre el agua</translation>
+    </message>
+    <message>
+        <source>%1, spaced as at %2 wpm</source>
+        <translation>%1, espaciado como a %2 ppm</translation>
+    </message>
+    <message>
+        <source>Exam %1</source>
+        <translation>Examen %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points</source>
+        <translation>%1 de %2 puntos</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
-    <message>
-        <source>&amp;Exam…</source>
-        <translation>E&amp;xamen…</translation>
-    </message>
-    <message>
-        <source>Sit an exam</source>
-        <translation>Hacer un examen</translation>
-    </message>
-    <message>
-        <source>Signal &amp;lamp…</source>
-        <translation>&amp;Lámpara de señales…</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drill</source>
-        <translation>Ejercicio con lámpara de señales</translation>
-    </message>
     <message>
         <source>P&amp;ractice…</source>
         <translation>&amp;Práctica…</translation>
@@ -710,6 +1527,26 @@
     <message>
         <source>pennolo: %1</source>
         <translation>pennolo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hoists…</source>
+        <translation>&amp;Izados…</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Izados y repetidores</translation>
+    </message>
+    <message>
+        <source>Hoi&amp;sts…</source>
+        <translation>Iza&amp;dos…</translation>
+    </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>E&amp;jercicio de izados…</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>G&amp;uía</translation>
     </message>
 </context>
 <context>
@@ -798,33 +1635,48 @@
         <translation>Señal %1</translation>
     </message>
     <message>
-        <source>%1: %2% likely to be recalled</source>
-        <translation>%1: %2 % de probabilidad de recordarla</translation>
-    </message>
-    <message>
         <source>%1: not practised yet</source>
         <translation>%1: aún sin practicar</translation>
     </message>
     <message>
-        <source>%1: 1 answer, %2 right</source>
-        <translation>%1: 1 respuesta, %2 correcta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n answers, %2 right</source>
-        <translation>
-            <numerusform>%1: %n respuesta, %2 correcta</numerusform>
-            <numerusform>%1: %n respuestas, %2 correctas</numerusform>
-        </translation>
+        <source>%1: not in your courses</source>
+        <translation>%1: no está en sus cursos</translation>
     </message>
     <message>
-        <source>%1; last %2</source>
-        <comment>a direction&apos;s answers; when last answered</comment>
-        <translation>%1; última respuesta %2</translation>
+        <source>%1: %2% ready by %3</source>
+        <translation>%1: preparado al %2 % para %3</translation>
     </message>
     <message>
-        <source>%1; next due %2</source>
-        <comment>a direction&apos;s answers; when due next</comment>
-        <translation>%1; próximo repaso %2</translation>
+        <source>%1: not practised yet.</source>
+        <translation>%1: todavía sin practicar.</translation>
+    </message>
+    <message>
+        <source>%1: not in your courses.</source>
+        <translation>%1: no está en sus cursos.</translation>
+    </message>
+    <message>
+        <source>%1: 1 answer, %2 right.</source>
+        <translation>%1: 1 respuesta, %2 correcta.</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers, %3 right.</source>
+        <translation>%1: %2 respuestas, %3 correctas.</translation>
+    </message>
+    <message>
+        <source>The last was right, %1.</source>
+        <translation>La última fue correcta, %1.</translation>
+    </message>
+    <message>
+        <source>The last was wrong, %1.</source>
+        <translation>La última fue incorrecta, %1.</translation>
+    </message>
+    <message>
+        <source>Stability %1 days.</source>
+        <translation>Estabilidad: %1 días.</translation>
+    </message>
+    <message>
+        <source>Next due %1.</source>
+        <translation>Próximo repaso %1.</translation>
     </message>
 </context>
 <context>
@@ -834,8 +1686,12 @@
         <translation>sin practicar</translation>
     </message>
     <message>
-        <source>Legend: likely to be recalled, from red for %1 to green for %2; grey for %3</source>
-        <translation>Leyenda: probabilidad de recordarla, de rojo para %1 a verde para %2; gris para %3</translation>
+        <source>Ready:</source>
+        <translation>Preparado:</translation>
+    </message>
+    <message>
+        <source>Legend: how ready you are, from red for %1 to green for %2; grey for %3 or not in your courses</source>
+        <translation>Leyenda: su preparación, del rojo para %1 al verde para %2; gris para %3 o fuera de sus cursos</translation>
     </message>
 </context>
 <context>
@@ -936,40 +1792,8 @@
         <translation>Pennolo: práctica</translation>
     </message>
     <message>
-        <source>Practice</source>
-        <translation>Práctica</translation>
-    </message>
-    <message>
-        <source>What is due</source>
-        <translation>Lo que toca repasar</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Empezar</translation>
-    </message>
-    <message>
-        <source>Start practice</source>
-        <translation>Empezar la práctica</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Lights while the Morse code sounds</source>
         <translation>Se enciende mientras suena el código Morse</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Siguiente pregunta</translation>
     </message>
     <message>
         <source>&amp;Missed:</source>
@@ -1004,56 +1828,6 @@
         <translation>Volver a la página de inicio</translation>
     </message>
     <message>
-        <source>Nothing to practise now. The next card is due %1.</source>
-        <translation>Nada que practicar ahora. La próxima tarjeta toca %1.</translation>
-    </message>
-    <message>
-        <source>Nothing to practise now: no new card is left for today.</source>
-        <translation>Nada que practicar ahora: no quedan tarjetas nuevas para hoy.</translation>
-    </message>
-    <message>
-        <source>Cards due now: %1
-New cards left today: %2</source>
-        <translation>Tarjetas para repasar ahora: %1
-Tarjetas nuevas que quedan hoy: %2</translation>
-    </message>
-    <message>
-        <source>Next card due: %1</source>
-        <translation>Próxima tarjeta: %1</translation>
-    </message>
-    <message>
-        <source>Question %1 of %2 · %3</source>
-        <translation>Pregunta %1 de %2 · %3</translation>
-    </message>
-    <message>
-        <source>Right!</source>
-        <translation>¡Correcto!</translation>
-    </message>
-    <message>
-        <source>Not quite.</source>
-        <translation>No exactamente.</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Usted respondió: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>La respuesta: %1</translation>
-    </message>
-    <message>
-        <source>The right answer: %1</source>
-        <translation>La respuesta correcta: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 correctas</translation>
-    </message>
-    <message>
-        <source>%1 — %2 (you answered %3)</source>
-        <translation>%1 — %2 (usted respondió %3)</translation>
-    </message>
-    <message>
         <source>Nothing missed.</source>
         <translation>Nada fallado.</translation>
     </message>
@@ -1061,14 +1835,133 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <source>Cards due by the end of tomorrow: %1</source>
         <translation>Tarjetas para repasar hasta el final de mañana: %1</translation>
     </message>
-    <message>
-        <source>Question %1 of %2 · %3 · again</source>
-        <translation>Pregunta %1 de %2 · %3 · otra vez</translation>
+    <message numerus="yes">
+        <source>Question %1 · %n to repeat</source>
+        <translation>
+            <numerusform>Pregunta %1 · %n por repetir</numerusform>
+            <numerusform>Pregunta %1 · %n por repetir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question %1 of %2 · %n to repeat</source>
+        <translation>
+            <numerusform>Pregunta %1 de %2 · %n por repetir</numerusform>
+            <numerusform>Pregunta %1 de %2 · %n por repetir</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a signal&apos;s code and its meaning</comment>
-        <translation>%1: %2</translation>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>⚠ This answer could not be saved, and its card keeps its schedule. %1</source>
+        <translation>⚠ Esta respuesta no se ha podido guardar, y su tarjeta conserva su calendario. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n right</source>
+        <translation>
+            <numerusform>%1 de %n correctas</numerusform>
+            <numerusform>%1 de %n correctas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — you answered %2; the answer is %3</source>
+        <translation>%1 — usted respondió %2; la respuesta es %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 — you answered %3; the answer is %4</source>
+        <translation>%1: %2 — usted respondió %3; la respuesta es %4</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cursos</translation>
+    </message>
+    <message>
+        <source>I have an e&amp;xam on</source>
+        <translation>Tengo un e&amp;xamen el</translation>
+    </message>
+    <message>
+        <source>I have an exam date</source>
+        <translation>Tengo fecha de examen</translation>
+    </message>
+    <message>
+        <source>Exam date</source>
+        <translation>Fecha del examen</translation>
+    </message>
+    <message>
+        <source>Questions per session</source>
+        <translation>Preguntas por sesión</translation>
+    </message>
+    <message>
+        <source>New cards per day</source>
+        <translation>Tarjetas nuevas por día</translation>
+    </message>
+    <message>
+        <source>Desired retention</source>
+        <translation>Retención deseada</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The share of cards you should still know when they come back. Higher means fewer cards forgotten, at the price of more reviews.</source>
+        <translation>La proporción de tarjetas que aún debería saber cuando vuelvan. Cuanto más alta, menos tarjetas olvidadas, a cambio de más repasos.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>La del sistema</translation>
+    </message>
+    <message>
+        <source>A new language takes effect the next time Pennolo starts.</source>
+        <translation>Un idioma nuevo se aplica la próxima vez que se inicie Pennolo.</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>Ajustes de &amp;Morse…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Ajustes de Morse</translation>
+    </message>
+    <message>
+        <source>Exam date:</source>
+        <translation>Fecha del examen:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions per session:</source>
+        <translation>&amp;Preguntas por sesión:</translation>
+    </message>
+    <message>
+        <source>&amp;New cards per day:</source>
+        <translation>Tarjetas &amp;nuevas por día:</translation>
+    </message>
+    <message>
+        <source>Desired &amp;retention:</source>
+        <translation>&amp;Retención deseada:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>Morse code:</source>
+        <translation>Código Morse:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +2059,6 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <translation>Guardar las tarjetas como PDF</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>pennolo-flashcards.pdf</source>
         <translation>pennolo-tarjetas.pdf</translation>
     </message>
@@ -1221,20 +2110,8 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <translation>Banderas</translation>
     </message>
     <message>
-        <source>Flags, by how likely they are to be recalled</source>
-        <translation>Banderas, según la probabilidad de recordarlas</translation>
-    </message>
-    <message>
         <source>Two-flag signals</source>
         <translation>Señales de dos banderas</translation>
-    </message>
-    <message>
-        <source>Two-flag signals, by how likely they are to be recalled</source>
-        <translation>Señales de dos banderas, según la probabilidad de recordarlas</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Tarjetas</translation>
     </message>
     <message>
         <source>Due now:</source>
@@ -1253,24 +2130,12 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <translation>Aprendidas:</translation>
     </message>
     <message>
-        <source>Right answers in the last %1 days</source>
-        <translation>Respuestas correctas en los últimos %1 días</translation>
-    </message>
-    <message>
-        <source>Most often mixed up</source>
-        <translation>Confundidas más a menudo</translation>
-    </message>
-    <message>
         <source>&amp;Practise these flags</source>
         <translation>&amp;Practicar estas banderas</translation>
     </message>
     <message>
         <source>Practise the flags most often mixed up</source>
         <translation>Practicar las banderas confundidas más a menudo</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drills</source>
-        <translation>Ejercicios con lámpara de señales</translation>
     </message>
     <message>
         <source>The last signal-lamp drills</source>
@@ -1329,24 +2194,128 @@ Tarjetas nuevas que quedan hoy: %2</translation>
         <translation>Progreso no reiniciado</translation>
     </message>
     <message>
-        <source>There was no progress file to keep.</source>
-        <translation>No había ningún archivo de progreso que guardar.</translation>
-    </message>
-    <message>
-        <source>The old progress is kept in %1.</source>
-        <translation>El progreso anterior se guarda en %1.</translation>
-    </message>
-    <message>
         <source>Progress reset</source>
         <translation>Progreso reiniciado</translation>
     </message>
     <message>
-        <source>Progress starts afresh. %1</source>
-        <translation>El progreso empieza de nuevo. %1</translation>
+        <source>Details</source>
+        <translation>Detalles</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right at %4 wpm, %5; most missed %6</source>
-        <translation>%1: %2 de %3 correctos a %4 ppm, %5; más fallados: %6</translation>
+        <source>Flags, by how ready you are for each</source>
+        <translation>Las banderas, según su preparación para cada una</translation>
+    </message>
+    <message>
+        <source>Two-flag signals, by how ready you are for each</source>
+        <translation>Las señales de dos banderas, según su preparación para cada una</translation>
+    </message>
+    <message>
+        <source>Right answers in the last %1 days:</source>
+        <translation>Respuestas correctas de los últimos %1 días:</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;Answers per day</source>
+        <translation>&amp;Respuestas por día</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed up</source>
+        <translation>C&amp;onfusiones</translation>
+    </message>
+    <message>
+        <source>&amp;Lamp drills</source>
+        <translation>E&amp;jercicios de lámpara</translation>
+    </message>
+    <message>
+        <source>Share right per rule of the hoist</source>
+        <translation>Proporción de aciertos por regla del izado</translation>
+    </message>
+    <message>
+        <source>The last answers of the hoist drills</source>
+        <translation>Las últimas respuestas de los ejercicios de izados</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist drills</source>
+        <translation>Ejercicios de &amp;izados</translation>
+    </message>
+    <message>
+        <source>Ready: %1% of your courses&apos; cards would be answered right by %2.</source>
+        <translation>Preparación: el %1 % de las tarjetas de sus cursos se respondería bien para %2.</translation>
+    </message>
+    <message>
+        <source>%1: flashing-light exam %2, %3 of %4 points (%5 for the groups, %6 for the meanings) at %7 wpm, %8</source>
+        <translation>%1: examen de destellos %2, %3 de %4 puntos (%5 por los grupos, %6 por los significados) a %7 ppm, %8</translation>
+    </message>
+    <message>
+        <source>%1, sent by hand</source>
+        <translation>%1, enviado a mano</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, sobre el agua</translation>
+    </message>
+    <message>
+        <source>%1, letters spaced as at %2 wpm</source>
+        <translation>%1, letras espaciadas como a %2 ppm</translation>
+    </message>
+    <message>
+        <source>%1; most missed %2</source>
+        <translation>%1; los más fallados: %2</translation>
+    </message>
+    <message>
+        <source>First substitute: %1 of %2 right (%3%)</source>
+        <translation>Primer repetidor: aciertos %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Second substitute: %1 of %2 right (%3%)</source>
+        <translation>Segundo repetidor: aciertos %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Third substitute: %1 of %2 right (%3%)</source>
+        <translation>Tercer repetidor: aciertos %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Decimal point: %1 of %2 right (%3%)</source>
+        <translation>Punto decimal: aciertos %1 de %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>No answers that needed a substitute or a decimal point yet.</source>
+        <translation>Todavía no hay respuestas que necesitaran un repetidor o un punto decimal.</translation>
+    </message>
+    <message>
+        <source>%1 Make the hoist of %2: %3</source>
+        <translation>%1 Componer el izado de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 Read the hoist of %2: %3</source>
+        <translation>%1 Leer el izado de %2: %3</translation>
+    </message>
+    <message>
+        <source>No hoist drills yet.</source>
+        <translation>Todavía no hay ejercicios de izados.</translation>
+    </message>
+    <message>
+        <source>Replace the earlier export?</source>
+        <translation>¿Reemplazar la exportación anterior?</translation>
+    </message>
+    <message>
+        <source>%1 already holds an export (%2). Replace it with the progress of now?</source>
+        <translation>%1 ya contiene una exportación (%2). ¿Reemplazarla por el progreso actual?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. There was no progress file to keep.</source>
+        <translation>El progreso empieza de nuevo. No había ningún archivo de progreso que conservar.</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. The old progress is kept in %1.</source>
+        <translation>El progreso empieza de nuevo. El progreso anterior se conserva en %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +2503,6 @@ Pruebe «pennolo --help» para más información.
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet and --export-progress</source>
-        <translation>elija solo una de --practice, --progress, --print-cards, --print-sheet y --export-progress</translation>
-    </message>
-    <message>
         <source>--cards and --paper go with --print-cards</source>
         <translation>--cards y --paper se usan con --print-cards</translation>
     </message>
@@ -1548,6 +2513,109 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>--paper takes a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper admite a4 o letter, no «%1»</translation>
+    </message>
+    <message>
+        <source>Print the hoist of GROUP (letters, digits and &apos;.&apos; for the decimal point) of one set of flags in the main window&apos;s keys, top first, and exit; needs no display.</source>
+        <translation>Muestra el izado de GROUP (letras, cifras y «.» para el punto decimal) con un solo juego de banderas, en las teclas de la ventana principal, de arriba abajo, y sale; no necesita pantalla.</translation>
+    </message>
+    <message>
+        <source>Print the group that the hoist typed as KEYS (the main window&apos;s keys, top first) reads, and exit; needs no display.</source>
+        <translation>Muestra el grupo que indica el izado escrito como KEYS (las teclas de la ventana principal, de arriba abajo), y sale; no necesita pantalla.</translation>
+    </message>
+    <message>
+        <source>Start with the Hoists window alone.</source>
+        <translation>Empezar solo con la ventana de izados.</translation>
+    </message>
+    <message>
+        <source>Write the hoist of the group given by --group to FILE.pdf and exit; needs no display.</source>
+        <translation>Escribe el izado del grupo dado con --group en FILE.pdf y sale; no necesita pantalla.</translation>
+    </message>
+    <message>
+        <source>Open the signal-lamp drill on the flashing-light exam, ready to start with Enter.</source>
+        <translation>Abre el ejercicio de la lámpara de señales en el examen de destellos, listo para empezar con Intro.</translation>
+    </message>
+    <message>
+        <source>With --print-hoist: the group to hoist (letters, digits and &apos;.&apos; for the decimal point).</source>
+        <translation>Con --print-hoist: el grupo que izar (letras, cifras y «.» para el punto decimal).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
+        <translation>Con --lamp-exam: la velocidad, de 4 a 8 palabras por minuto (4 por defecto).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
+        <translation>Con --lamp-exam: el número del examen, de 0 a 999999, para repetir ese examen.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: send by light and sound, not by light alone.</source>
+        <translation>Con --lamp-exam: transmitir con luz y sonido, no solo con luz.</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
+        <translation>elija solo una de --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist y --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--print-hoist and --group go together</source>
+        <translation>--print-hoist y --group van juntas</translation>
+    </message>
+    <message>
+        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--group admite letras, cifras y «.», no «%1»</translation>
+    </message>
+    <message>
+        <source>--wpm, --seed and --sound go with --lamp-exam</source>
+        <translation>--wpm, --seed y --sound van con --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
+        <translation>--wpm admite una velocidad de 4 a 8, no «%1»</translation>
+    </message>
+    <message>
+        <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
+        <translation>--seed admite un número de examen de 0 a 999999, no «%1»</translation>
+    </message>
+    <message>
+        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--hoist admite letras, cifras y «.», no «%1»</translation>
+    </message>
+    <message>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
+        <translation>--read-hoist admite las teclas de la ventana principal (a-z, 0-9, «,», «.», «/» y «#»), no «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>Every flag and signal</source>
+        <translation>Todas las banderas y señales</translation>
+    </message>
+    <message>
+        <source>The alphabet flags</source>
+        <translation>Las banderas del alfabeto</translation>
+    </message>
+    <message>
+        <source>Numeral pennants, substitutes and the code pennant</source>
+        <translation>Gallardetes numerales, repetidores y gallardete característico</translation>
+    </message>
+    <message>
+        <source>Single-letter meanings</source>
+        <translation>Significados de una letra</translation>
+    </message>
+    <message>
+        <source>Small-boat licence</source>
+        <translation>Titulación de embarcaciones de recreo</translation>
+    </message>
+    <message>
+        <source>Single-letter signals by flashing light</source>
+        <translation>Señales de una letra por destellos</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Señales de dos banderas</translation>
+    </message>
+    <message>
+        <source>Emergency signals</source>
+        <translation>Señales de emergencia</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +2678,121 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Missed last time</source>
         <translation>Falladas la última vez</translation>
+    </message>
+    <message>
+        <source>Each flag is shown, and you pick its name.</source>
+        <translation>Se muestra cada bandera, y usted elige su nombre.</translation>
+    </message>
+    <message>
+        <source>A meaning is given, and you pick the flag that means it when flown alone.</source>
+        <translation>Se da un significado, y usted elige la bandera que lo significa izada sola.</translation>
+    </message>
+    <message>
+        <source>Each numeral pennant and substitute is shown, and you pick its name.</source>
+        <translation>Se muestra cada gallardete numeral y cada repetidor, y usted elige su nombre.</translation>
+    </message>
+    <message>
+        <source>Each emergency hoist is shown, and you pick what it signals.</source>
+        <translation>Se muestra cada izado de emergencia, y usted elige lo que señala.</translation>
+    </message>
+    <message>
+        <source>Each two-flag hoist is shown, and you pick what it signals.</source>
+        <translation>Se muestra cada señal de dos banderas, y usted elige lo que señala.</translation>
+    </message>
+    <message>
+        <source>The lamp flashes and sounds a flag&apos;s Morse, and you pick the flag.</source>
+        <translation>La lámpara destella y suena el Morse de una bandera, y usted elige la bandera.</translation>
+    </message>
+    <message>
+        <source>The questions you missed in your last exam, each asked as it was then.</source>
+        <translation>Las preguntas que falló en su último examen, cada una hecha como entonces.</translation>
+    </message>
+</context>
+<context>
+    <name>hoists</name>
+    <message>
+        <source>1st substitute: repeats %1, the first letter from the top</source>
+        <translation>1.er repetidor: repite %1, la primera letra desde arriba</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second letter from the top</source>
+        <translation>2.º repetidor: repite %1, la segunda letra desde arriba</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third letter from the top</source>
+        <translation>3.er repetidor: repite %1, la tercera letra desde arriba</translation>
+    </message>
+    <message>
+        <source>1st substitute: repeats %1, the first numeral from the top</source>
+        <translation>1.er repetidor: repite %1, el primer número desde arriba</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second numeral from the top</source>
+        <translation>2.º repetidor: repite %1, el segundo número desde arriba</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third numeral from the top</source>
+        <translation>3.er repetidor: repite %1, el tercer número desde arriba</translation>
+    </message>
+    <message>
+        <source>There is nothing to hoist.</source>
+        <translation>No hay nada que izar.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at place %2 stands for no flag.</source>
+        <translation>«%1» en la posición %2 no corresponde a ninguna bandera.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is hoisted a second time, and one set has each flag only once.</source>
+        <translation>%1 en la posición %2 se iza por segunda vez, y un juego tiene cada bandera una sola vez.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the first substitute a second time, and one set has it only once.</source>
+        <translation>%1 en la posición %2 necesita el primer repetidor por segunda vez, y un juego lo tiene una sola vez.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the second substitute a second time, and one set has it only once.</source>
+        <translation>%1 en la posición %2 necesita el segundo repetidor por segunda vez, y un juego lo tiene una sola vez.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the third substitute a second time, and one set has it only once.</source>
+        <translation>%1 en la posición %2 necesita el tercer repetidor por segunda vez, y un juego lo tiene una sola vez.</translation>
+    </message>
+    <message>
+        <source>The substitute at the top has no flag above it to repeat.</source>
+        <translation>El repetidor de arriba no tiene encima ninguna bandera que repetir.</translation>
+    </message>
+    <message>
+        <source>The first substitute at place %1 has nothing to repeat.</source>
+        <translation>El primer repetidor en la posición %1 no tiene nada que repetir.</translation>
+    </message>
+    <message>
+        <source>The second substitute at place %1 has nothing to repeat: fewer than two flags of one class stand right above it.</source>
+        <translation>El segundo repetidor en la posición %1 no tiene nada que repetir: hay menos de dos banderas de una misma clase justo encima.</translation>
+    </message>
+    <message>
+        <source>The third substitute at place %1 has nothing to repeat: fewer than three flags of one class stand right above it.</source>
+        <translation>El tercer repetidor en la posición %1 no tiene nada que repetir: hay menos de tres banderas de una misma clase justo encima.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are numerals.</source>
+        <translation>%1 en la posición %2 ya está izado, y ningún repetidor puede repetirlo: las banderas justo encima son números.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are letters.</source>
+        <translation>%1 en la posición %2 ya está izado, y ningún repetidor puede repetirlo: las banderas justo encima son letras.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: it is not among the first three flags of the class right above it.</source>
+        <translation>%1 en la posición %2 ya está izado, y ningún repetidor puede repetirlo: no está entre las tres primeras banderas de la clase justo encima.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 does not stand between two digits.</source>
+        <translation>El punto decimal en la posición %1 no está entre dos cifras.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
+        <translation>El punto decimal en la posición %1 necesita el gallardete de contestación por segunda vez, y un juego lo tiene una sola vez.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +2891,14 @@ Pruebe «pennolo --help» para más información.
         <source>Pennolo reference sheet</source>
         <translation>Hoja de referencia de Pennolo</translation>
     </message>
+    <message>
+        <source>Hoist of %1</source>
+        <translation>Izado de %1</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -1758,6 +2949,48 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
         <translation>No se pudo apartar %1; el progreso no se guardará.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>en su lugar hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and is left as it is; nothing was exported.</source>
+        <translation>%1 está dañado (%2) y se deja como está; no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); nothing was exported.</source>
+        <translation>No se puede leer %1 (%2); no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Pennolo and is left as it is; nothing was exported.</source>
+        <translation>%1 lo escribió una versión más reciente de Pennolo y se deja como está; no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Pennolo progress file and is left as it is; nothing was exported.</source>
+        <translation>%1 no es un archivo de progreso de Pennolo y se deja como está; no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>There is no progress file at %1 yet; nothing was exported.</source>
+        <translation>Todavía no hay ningún archivo de progreso en %1; no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a progress file; nothing was exported.</source>
+        <translation>%1 no es un archivo de progreso; no se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
+        <translation>El calendario guardado para %1 (%2) estaba dañado; esa tarjeta empieza de nuevo, y sus respuestas anteriores se conservan.</translation>
+    </message>
+</context>
+<context>
+    <name>quoting</name>
+    <message numerus="yes">
+        <source>%1… (%n characters in all)</source>
+        <translation>
+            <numerusform>%1… (%n carácter en total)</numerusform>
+            <numerusform>%1… (%n caracteres en total)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

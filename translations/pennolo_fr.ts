@@ -38,6 +38,101 @@
         <source>%1 answers in all, %2 of them right; at most %3 on one day</source>
         <translation>%1 réponses en tout, dont %2 justes&#xa0;; au plus %3 en un jour</translation>
     </message>
+    <message>
+        <source>All answers</source>
+        <translation>Toutes les réponses</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Réponses justes</translation>
+    </message>
+</context>
+<context>
+    <name>ExamSheet</name>
+    <message>
+        <source>Your answers</source>
+        <translation>Vos réponses</translation>
+    </message>
+    <message>
+        <source>Identity of the sending station</source>
+        <translation>Identité de la station émettrice</translation>
+    </message>
+    <message>
+        <source>&amp;Identity (after DE):</source>
+        <translation>&amp;Identité (après DE)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Group &amp;%1:</source>
+        <translation>Groupe &amp;%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Code group %1</source>
+        <translation>Groupe codé %1</translation>
+    </message>
+    <message>
+        <source>Meaning of code group %1</source>
+        <translation>Signification du groupe codé %1</translation>
+    </message>
+    <message>
+        <source>Choose its meaning once the lamp has finished</source>
+        <translation>Choisissez sa signification quand le projecteur a fini</translation>
+    </message>
+    <message>
+        <source>Code group %1:</source>
+        <translation>Groupe codé %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Finish the exam</source>
+        <translation>Terminer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Result of the exam, part by part</source>
+        <translation>Résultat de l&apos;examen, partie par partie</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Émis</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Score of the exam</source>
+        <translation>Note de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(rien)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
 </context>
 <context>
     <name>ExamWindow</name>
@@ -60,22 +155,6 @@
     <message>
         <source>&amp;Set:</source>
         <translation>&amp;Série&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Graine</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>aléatoire</translation>
-    </message>
-    <message>
-        <source>Type the seed shown on an earlier result to sit the same exam again.</source>
-        <translation>Saisissez la graine affichée sur un résultat précédent pour repasser le même examen.</translation>
-    </message>
-    <message>
-        <source>S&amp;eed:</source>
-        <translation>&amp;Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Time limit</source>
@@ -170,10 +249,6 @@
         <translation>Temps passé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 · seed %2: type it in to sit the same exam again.</source>
-        <translation>%1 · graine %2&#xa0;: saisissez-la pour repasser le même examen.</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
@@ -225,6 +300,124 @@
             <numerusform>%n réponse n&apos;a pas pu être enregistrée. %1</numerusform>
             <numerusform>%n réponses n&apos;ont pas pu être enregistrées. %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Numéro d&apos;examen</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>un nouveau</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Numéro d&apos;e&amp;xamen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new exam, or type one from an earlier result to sit the same exam again.</source>
+        <translation>Laissez vide pour un nouvel examen, ou tapez celui d&apos;un résultat précédent pour repasser le même examen.</translation>
+    </message>
+    <message>
+        <source>%1: the course&apos;s exam (%2 questions)</source>
+        <translation>%1&#xa0;: l&apos;examen du cours (%2 questions)</translation>
+    </message>
+    <message>
+        <source>Substitutes: make and read hoists (%1 questions)</source>
+        <translation>Substituts&#xa0;: composer et lire des groupes (%1 questions)</translation>
+    </message>
+    <message>
+        <source>The hoists are asked in the hoist drill&apos;s window.</source>
+        <translation>Les groupes sont demandés dans la fenêtre de l&apos;exercice de groupes.</translation>
+    </message>
+    <message>
+        <source>Every question of the course &quot;%1&quot;, each in the direction the course asks it.</source>
+        <translation>Toutes les questions du cours «&#xa0;%1&#xa0;», chacune dans le sens où le cours la pose.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ %n answer(s) of this exam could not be saved so far. %1</source>
+        <translation>
+            <numerusform>⚠ %n réponse de cet examen n&apos;a pas pu être enregistrée jusqu&apos;ici. %1</numerusform>
+            <numerusform>⚠ %n réponses de cet examen n&apos;ont pas pu être enregistrées jusqu&apos;ici. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · exam number %2: type it in to sit the same exam again.</source>
+        <translation>%1 · examen numéro %2&#xa0;: tapez-le pour repasser le même examen.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>Terminer l&apos;examen&#xa0;?</translation>
+    </message>
+    <message>
+        <source>End the exam now? The questions not yet answered count as missed.</source>
+        <translation>Terminer l&apos;examen maintenant&#xa0;? Les questions sans réponse comptent comme manquées.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>&amp;Terminer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackView</name>
+    <message>
+        <source>Pressed the wrong one? %1 takes the answer back.</source>
+        <translation>Mauvaise touche&#xa0;? %1 reprend la réponse.</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>A new flag: have a good look before it is asked.</source>
+        <translation>Un nouveau pavillon&#xa0;: regardez-le bien avant qu&apos;il soit demandé.</translation>
+    </message>
+    <message>
+        <source>A new signal: have a good look before it is asked.</source>
+        <translation>Un nouveau signal&#xa0;: regardez-le bien avant qu&apos;il soit demandé.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Ask me</source>
+        <translation>&amp;Interrogez-moi</translation>
+    </message>
+    <message>
+        <source>Ask the question</source>
+        <translation>Poser la question</translation>
+    </message>
+    <message>
+        <source>✓ Right!</source>
+        <translation>✓ Juste&#xa0;!</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: compare the two.</source>
+        <translation>✗ Pas tout à fait&#xa0;: comparez les deux.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>✗ You answered</source>
+        <translation>✗ Votre réponse</translation>
+    </message>
+    <message>
+        <source>✓ The answer</source>
+        <translation>✓ La bonne réponse</translation>
     </message>
 </context>
 <context>
@@ -370,6 +563,528 @@
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>The flag board and the two-flag signals</source>
+        <translation>Le tableau des pavillons et les signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>The home, courses and readiness</source>
+        <translation>L&apos;accueil, les cours et la préparation</translation>
+    </message>
+    <message>
+        <source>Practice and how reviews are spaced</source>
+        <translation>L&apos;entraînement et l&apos;espacement des révisions</translation>
+    </message>
+    <message>
+        <source>Progress and exams</source>
+        <translation>Progrès et examens</translation>
+    </message>
+    <message>
+        <source>The signal lamp and printing</source>
+        <translation>Le projecteur et l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Groupes et substituts</translation>
+    </message>
+    <message>
+        <source>Settings, Preferences and your files</source>
+        <translation>Réglages, préférences et vos fichiers</translation>
+    </message>
+    <message>
+        <source>Pennolo guide</source>
+        <translation>Guide de Pennolo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Page du guide</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Find the previous one</source>
+        <translation>Rechercher le précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Find the next one</source>
+        <translation>Rechercher le suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 – Pennolo guide</source>
+        <translation>%1 – Guide de Pennolo</translation>
+    </message>
+    <message>
+        <source>Went round the page.</source>
+        <translation>Recherche repartie du début de la page.</translation>
+    </message>
+    <message>
+        <source>Not found on this page.</source>
+        <translation>Introuvable sur cette page.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistDrillWindow</name>
+    <message>
+        <source>Pennolo hoist drill</source>
+        <translation>Pennolo – exercice de groupes</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Exercice de groupes</translation>
+    </message>
+    <message>
+        <source>Questions to ask</source>
+        <translation>Questions à poser</translation>
+    </message>
+    <message>
+        <source>Both, taking turns</source>
+        <translation>Les deux, tour à tour</translation>
+    </message>
+    <message>
+        <source>Make the hoist</source>
+        <translation>Composer le groupe</translation>
+    </message>
+    <message>
+        <source>Read the hoist</source>
+        <translation>Lire le groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Questions:</source>
+        <translation>&amp;Questions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The group</source>
+        <translation>Le groupe à signaler</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>Le groupe de pavillons, depuis le haut</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Check the answer, or go on</source>
+        <translation>Vérifier la réponse, ou continuer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
+        <translation>
+            <numerusform>Examen «&#xa0;Substituts&#xa0;»&#xa0;: %n juste sur %1.</numerusform>
+            <numerusform>Examen «&#xa0;Substituts&#xa0;»&#xa0;: %n justes sur %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Make the hoist: type its flags with the keys, top first (, . / substitutes, # answering pennant).</source>
+        <translation>Composez le groupe&#xa0;: tapez ses pavillons au clavier, celui du haut d&apos;abord (, . / substituts, # flamme d&apos;aperçu).</translation>
+    </message>
+    <message>
+        <source>Read the hoist: type the group it reads (. for the decimal point).</source>
+        <translation>Lisez le groupe&#xa0;: tapez ce qu&apos;il signale (. pour la virgule décimale).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right of %1 answered.</source>
+        <translation>
+            <numerusform>%n juste sur %1 réponses.</numerusform>
+            <numerusform>%n justes sur %1 réponses.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exam &quot;Substitutes&quot;: question %1 of %2.</source>
+        <translation>Examen «&#xa0;Substituts&#xa0;»&#xa0;: question %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>✗ %1 is hoisted %2; you gave %3.</source>
+        <translation>✗ %1 se hisse %2&#xa0;; vous avez donné %3.</translation>
+    </message>
+    <message>
+        <source>✗ %1 reads %2; you gave %3.</source>
+        <translation>✗ %1 signale %2&#xa0;; vous avez donné %3.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1 is hoisted %2.</source>
+        <translation>✓ Juste&#xa0;: %1 se hisse %2.</translation>
+    </message>
+    <message>
+        <source>✓ Right: the hoist reads %1.</source>
+        <translation>✓ Juste&#xa0;: le groupe signale %1.</translation>
+    </message>
+    <message>
+        <source>Your hoist %1 reads %2.</source>
+        <translation>Votre groupe %1 signale %2.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite. %1 The hoist of %2 is %3.</source>
+        <translation>✗ Pas tout à fait. %1 Le groupe pour %2 est %3.</translation>
+    </message>
+    <message>
+        <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
+        <translation>✗ Pas tout à fait&#xa0;: vous avez lu %1, et le groupe signale %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HoistsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pennolo hoists</source>
+        <translation>Pennolo – groupes de pavillons</translation>
+    </message>
+    <message>
+        <source>Hoists</source>
+        <translation>Groupes de pavillons</translation>
+    </message>
+    <message>
+        <source>Group to hoist</source>
+        <translation>Groupe à hisser</translation>
+    </message>
+    <message>
+        <source>Letters, digits and . for the decimal point</source>
+        <translation>Lettres, chiffres et . pour la virgule décimale</translation>
+    </message>
+    <message>
+        <source>Hoist built with the keys</source>
+        <translation>Groupe composé au clavier</translation>
+    </message>
+    <message>
+        <source>, . / substitutes, # answering pennant</source>
+        <translation>Touches , . /&#xa0;: substituts&#xa0;; #&#xa0;: flamme d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>&amp;Groupe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist by keys:</source>
+        <translation>Groupe au &amp;clavier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What the hoist reads</source>
+        <translation>Ce que signale le groupe</translation>
+    </message>
+    <message>
+        <source>The hoist, from the top</source>
+        <translation>Le groupe de pavillons, depuis le haut</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print the hoist</source>
+        <translation>Imprimer le groupe</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save the hoist as PDF</source>
+        <translation>Enregistrer le groupe en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Drill…</source>
+        <translation>&amp;Exercice…</translation>
+    </message>
+    <message>
+        <source>Drill making and reading hoists</source>
+        <translation>S&apos;exercer à composer et à lire des groupes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1: show it in the main window</source>
+        <translation>%1&#xa0;: l&apos;afficher dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Answering pennant: the decimal point</source>
+        <translation>Flamme d&apos;aperçu&#xa0;: la virgule décimale</translation>
+    </message>
+    <message>
+        <source>The hoist %1 reads %2.</source>
+        <translation>Le groupe %1 signale %2.</translation>
+    </message>
+    <message>
+        <source>Type a group, or build a hoist with the keys.</source>
+        <translation>Tapez un groupe, ou composez un groupe de pavillons au clavier.</translation>
+    </message>
+    <message>
+        <source>The hoist could not be sent to the printer %1.</source>
+        <translation>Le groupe n&apos;a pas pu être envoyé à l&apos;imprimante %1.</translation>
+    </message>
+    <message>
+        <source>Save the Hoist as PDF</source>
+        <translation>Enregistrer le groupe en PDF</translation>
+    </message>
+    <message>
+        <source>hoist-%1.pdf</source>
+        <translation>groupe-%1.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>&amp;Exam…</source>
+        <translation>&amp;Examen…</translation>
+    </message>
+    <message>
+        <source>Sit an exam</source>
+        <translation>Passer un examen</translation>
+    </message>
+    <message>
+        <source>Signal &amp;lamp…</source>
+        <translation>&amp;Projecteur…</translation>
+    </message>
+    <message>
+        <source>Signal-lamp drill</source>
+        <translation>Exercice au projecteur</translation>
+    </message>
+    <message>
+        <source>P&amp;rogress…</source>
+        <translation>Pro&amp;grès…</translation>
+    </message>
+    <message>
+        <source>Show progress</source>
+        <translation>Afficher les progrès</translation>
+    </message>
+    <message>
+        <source>Print &amp;flashcards…</source>
+        <translation>Imprimer les &amp;cartes…</translation>
+    </message>
+    <message>
+        <source>Print flashcards</source>
+        <translation>Imprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Flag &amp;board</source>
+        <translation>&amp;Tableau des pavillons</translation>
+    </message>
+    <message>
+        <source>Open the flag board</source>
+        <translation>Ouvrir le tableau des pavillons</translation>
+    </message>
+    <message>
+        <source>&amp;Two-flag signals</source>
+        <translation>Signaux à &amp;deux pavillons</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>Réglages &amp;Morse…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Réglages Morse</translation>
+    </message>
+    <message>
+        <source>Prefere&amp;nces…</source>
+        <translation>Préfére&amp;nces…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Your practice</source>
+        <translation>Votre entraînement</translation>
+    </message>
+    <message>
+        <source>What is due</source>
+        <translation>Ce qui est à revoir</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>Vos cours</translation>
+    </message>
+    <message>
+        <source>%p %</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Readiness for %1</source>
+        <translation>Préparation pour %1</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Coming next</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Every card of your courses has been started.</source>
+        <translation>Toutes les cartes de vos cours ont été commencées.</translation>
+    </message>
+    <message>
+        <source>Answers over the last %1 days</source>
+        <translation>Réponses des %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>Start practice</source>
+        <translation>Commencer l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Starts a session of the cards due and new ones (Enter).</source>
+        <translation>Commence une séance avec les cartes à revoir et des nouvelles (Entrée).</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>✓ Exam ready</source>
+        <translation>✓ Prêt pour l&apos;examen</translation>
+    </message>
+    <message>
+        <source>%1 % ready: exam ready.</source>
+        <translation>Prêt à %1&#xa0;%&#xa0;: prêt pour l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>%1 % ready.</source>
+        <translation>Prêt à %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The exam is today.</source>
+        <translation>L&apos;examen a lieu aujourd&apos;hui.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days left to the exam: %n</source>
+        <translation>
+            <numerusform>Jours restant avant l&apos;examen&#xa0;: %n</numerusform>
+            <numerusform>Jours restant avant l&apos;examen&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards due now: %n</source>
+        <translation>
+            <numerusform>Cartes à revoir maintenant&#xa0;: %n</numerusform>
+            <numerusform>Cartes à revoir maintenant&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New cards left today: %n</source>
+        <translation>
+            <numerusform>Nouvelles cartes restant aujourd&apos;hui&#xa0;: %n</numerusform>
+            <numerusform>Nouvelles cartes restant aujourd&apos;hui&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The next card falls due %1.</source>
+        <translation>La prochaine carte sera à revoir %1.</translation>
+    </message>
+    <message>
+        <source>No card is waiting to fall due.</source>
+        <translation>Aucune carte n&apos;attend d&apos;être à revoir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Days practised in a row: %n</source>
+        <translation>
+            <numerusform>Jours d&apos;entraînement d&apos;affilée&#xa0;: %n</numerusform>
+            <numerusform>Jours d&apos;entraînement d&apos;affilée&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today. The next card falls due %1.</source>
+        <translation>Rien n&apos;est à revoir dans vos cours et il ne reste aucune nouvelle carte pour aujourd&apos;hui. La prochaine carte sera à revoir %1.</translation>
+    </message>
+    <message>
+        <source>Nothing is due in your courses and no new card is left for today.</source>
+        <translation>Rien n&apos;est à revoir dans vos cours et il ne reste aucune nouvelle carte pour aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Tick another course to practise more: %1.</source>
+        <translation>Cochez un autre cours pour vous entraîner davantage&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ICS2</name>
     <message>
         <source>Pennolo emblem</source>
@@ -409,6 +1124,17 @@
     <message>
         <source>Pennolo emblem</source>
         <translation>Emblème de Pennolo</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCard</name>
+    <message>
+        <source>The flags of %1</source>
+        <translation>Les pavillons de %1</translation>
+    </message>
+    <message>
+        <source>Morse: %1  (%2)</source>
+        <translation>Morse&#xa0;: %1  (%2)</translation>
     </message>
 </context>
 <context>
@@ -630,14 +1356,6 @@
         <translation>Groupe %1&#xa0;: émis %2, vous avez saisi %3, %4 justes</translation>
     </message>
     <message>
-        <source>%1 of %2 characters right at %3 words a minute.</source>
-        <translation>%1 caractères justes sur %2 à %3 mots par minute.</translation>
-    </message>
-    <message>
-        <source>Most often missed: %1.</source>
-        <translation>Les plus souvent manqués&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>The result could not be kept.</source>
         <translation>Le résultat n&apos;a pas pu être conservé.</translation>
     </message>
@@ -672,25 +1390,124 @@
             <numerusform>Regardez le projecteur&#xa0;: %n groupes de trois.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sent &amp;by hand (uneven lengths)</source>
+        <translation>Émis à la &amp;main (durées inégales)</translation>
+    </message>
+    <message>
+        <source>Sent by hand, with uneven lengths</source>
+        <translation>Émis à la main, avec des durées inégales</translation>
+    </message>
+    <message>
+        <source>Across the &amp;water (a far, faint lamp)</source>
+        <translation>Sur l&apos;&amp;eau (un projecteur lointain et faible)</translation>
+    </message>
+    <message>
+        <source>Across the water, a far and faint lamp</source>
+        <translation>Sur l&apos;eau, un projecteur lointain et faible</translation>
+    </message>
+    <message>
+        <source>Letter spacing: the overall speed in words a minute</source>
+        <translation>Espacement des lettres&#xa0;: la vitesse d&apos;ensemble en mots par minute</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Régulier</translation>
+    </message>
+    <message>
+        <source> words a minute overall</source>
+        <translation> mots par minute en tout</translation>
+    </message>
+    <message>
+        <source>Letter sp&amp;acing:</source>
+        <translation>Espa&amp;cement des lettres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exam number</source>
+        <translation>Numéro d&apos;examen</translation>
+    </message>
+    <message>
+        <source>a new one</source>
+        <translation>un nouveau</translation>
+    </message>
+    <message>
+        <source>Leave it empty for a new drill or exam, or type the number of an earlier result to send the same again.</source>
+        <translation>Laissez vide pour un nouvel exercice ou examen, ou tapez le numéro d&apos;un résultat précédent pour émettre le même à nouveau.</translation>
+    </message>
+    <message>
+        <source>E&amp;xam number:</source>
+        <translation>Numéro d&apos;e&amp;xamen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Press Enter to start the exam.</source>
+        <translation>Appuyez sur Entrée pour commencer l&apos;examen.</translation>
+    </message>
+    <message>
+        <source>Exam stopped; it is not kept. Press Start for another.</source>
+        <translation>Examen arrêté&#xa0;; il n&apos;est pas conservé. Appuyez sur Démarrer pour un autre.</translation>
+    </message>
+    <message>
+        <source>Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are not typed.</source>
+        <translation>Examen %1&#xa0;: lisez le projecteur et tapez chaque partie à mesure qu&apos;elle est émise&#xa0;; DE, AR et YU ne se tapent pas.</translation>
+    </message>
+    <message>
+        <source>The lamp has finished. Choose the meaning of each code group, then press Finish.</source>
+        <translation>Le projecteur a fini. Choisissez la signification de chaque groupe codé, puis appuyez sur Terminer.</translation>
+    </message>
+    <message>
+        <source>Exam %1 passed with %2 of %3 points: %4 of %5 for the groups, %6 of %7 for the meanings.</source>
+        <translation>Examen %1 réussi avec %2 points sur %3&#xa0;: %4 sur %5 pour les groupes, %6 sur %7 pour les significations.</translation>
+    </message>
+    <message>
+        <source>Exam %1 not passed: %2 of %3 points, %4 of %5 for the groups and %6 of %7 for the meanings; %8 points pass.</source>
+        <translation>Examen %1 non réussi&#xa0;: %2 points sur %3, %4 sur %5 pour les groupes et %6 sur %7 pour les significations&#xa0;; il faut %8 points pour réussir.</translation>
+    </message>
+    <message>
+        <source>Exam over: passed. Press Start for another.</source>
+        <translation>Examen terminé&#xa0;: réussi. Appuyez sur Démarrer pour un autre.</translation>
+    </message>
+    <message>
+        <source>Exam over: not passed. Press Start for another.</source>
+        <translation>Examen terminé&#xa0;: non réussi. Appuyez sur Démarrer pour un autre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n characters right at %2 words a minute.</source>
+        <translation>
+            <numerusform>%1 caractère juste sur %n à %2 mots par minute.</numerusform>
+            <numerusform>%1 caractères justes sur %n à %2 mots par minute.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Missed, most often first: %1.</source>
+        <translation>Manqués, les plus fréquents d&apos;abord&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Exam number %1: type it in to drill the same groups again.</source>
+        <translation>Examen numéro %1&#xa0;: tapez-le pour refaire les mêmes groupes.</translation>
+    </message>
+    <message>
+        <source>%1, by hand</source>
+        <translation>%1, à la main</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, sur l&apos;eau</translation>
+    </message>
+    <message>
+        <source>%1, spaced as at %2 wpm</source>
+        <translation>%1, espacé comme à %2 mots/min</translation>
+    </message>
+    <message>
+        <source>Exam %1</source>
+        <translation>Examen %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 points</source>
+        <translation>%1 points sur %2</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
-    <message>
-        <source>&amp;Exam…</source>
-        <translation>&amp;Examen…</translation>
-    </message>
-    <message>
-        <source>Sit an exam</source>
-        <translation>Passer un examen</translation>
-    </message>
-    <message>
-        <source>Signal &amp;lamp…</source>
-        <translation>&amp;Projecteur…</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drill</source>
-        <translation>Exercice au projecteur</translation>
-    </message>
     <message>
         <source>P&amp;ractice…</source>
         <translation>&amp;Entraînement…</translation>
@@ -710,6 +1527,26 @@
     <message>
         <source>pennolo: %1</source>
         <translation>pennolo&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hoists…</source>
+        <translation>&amp;Groupes de pavillons…</translation>
+    </message>
+    <message>
+        <source>Hoists and substitutes</source>
+        <translation>Groupes et substituts</translation>
+    </message>
+    <message>
+        <source>Hoi&amp;sts…</source>
+        <translation>Grou&amp;pes de pavillons…</translation>
+    </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>E&amp;xercice de groupes…</translation>
+    </message>
+    <message>
+        <source>&amp;Guide</source>
+        <translation>&amp;Guide</translation>
     </message>
 </context>
 <context>
@@ -798,33 +1635,48 @@
         <translation>Signal %1</translation>
     </message>
     <message>
-        <source>%1: %2% likely to be recalled</source>
-        <translation>%1&#xa0;: %2&#xa0;% de chances d&apos;être retrouvé</translation>
-    </message>
-    <message>
         <source>%1: not practised yet</source>
         <translation>%1&#xa0;: pas encore travaillé</translation>
     </message>
     <message>
-        <source>%1: 1 answer, %2 right</source>
-        <translation>%1&#xa0;: 1 réponse, %2 juste</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n answers, %2 right</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n réponse, %2 juste</numerusform>
-            <numerusform>%1&#xa0;: %n réponses, %2 justes</numerusform>
-        </translation>
+        <source>%1: not in your courses</source>
+        <translation>%1&#xa0;: hors de vos cours</translation>
     </message>
     <message>
-        <source>%1; last %2</source>
-        <comment>a direction&apos;s answers; when last answered</comment>
-        <translation>%1&#xa0;; dernière réponse %2</translation>
+        <source>%1: %2% ready by %3</source>
+        <translation>%1&#xa0;: prêt à %2&#xa0;% d&apos;ici %3</translation>
     </message>
     <message>
-        <source>%1; next due %2</source>
-        <comment>a direction&apos;s answers; when due next</comment>
-        <translation>%1&#xa0;; prochaine révision %2</translation>
+        <source>%1: not practised yet.</source>
+        <translation>%1&#xa0;: pas encore travaillé.</translation>
+    </message>
+    <message>
+        <source>%1: not in your courses.</source>
+        <translation>%1&#xa0;: hors de vos cours.</translation>
+    </message>
+    <message>
+        <source>%1: 1 answer, %2 right.</source>
+        <translation>%1&#xa0;: 1 réponse, %2 juste.</translation>
+    </message>
+    <message>
+        <source>%1: %2 answers, %3 right.</source>
+        <translation>%1&#xa0;: %2 réponses, %3 justes.</translation>
+    </message>
+    <message>
+        <source>The last was right, %1.</source>
+        <translation>La dernière était juste, %1.</translation>
+    </message>
+    <message>
+        <source>The last was wrong, %1.</source>
+        <translation>La dernière était fausse, %1.</translation>
+    </message>
+    <message>
+        <source>Stability %1 days.</source>
+        <translation>Stabilité&#xa0;: %1 jours.</translation>
+    </message>
+    <message>
+        <source>Next due %1.</source>
+        <translation>À revoir ensuite %1.</translation>
     </message>
 </context>
 <context>
@@ -834,8 +1686,12 @@
         <translation>pas travaillé</translation>
     </message>
     <message>
-        <source>Legend: likely to be recalled, from red for %1 to green for %2; grey for %3</source>
-        <translation>Légende&#xa0;: chances d&apos;être retrouvé, du rouge pour %1 au vert pour %2&#xa0;; gris pour %3</translation>
+        <source>Ready:</source>
+        <translation>Prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Legend: how ready you are, from red for %1 to green for %2; grey for %3 or not in your courses</source>
+        <translation>Légende&#xa0;: votre préparation, du rouge pour %1 au vert pour %2&#xa0;; gris pour %3 ou hors de vos cours</translation>
     </message>
 </context>
 <context>
@@ -936,40 +1792,8 @@
         <translation>Pennolo – entraînement</translation>
     </message>
     <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
-        <source>What is due</source>
-        <translation>Ce qui est à revoir</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Commencer</translation>
-    </message>
-    <message>
-        <source>Start practice</source>
-        <translation>Commencer l&apos;entraînement</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Lights while the Morse code sounds</source>
         <translation>S&apos;allume pendant que le code Morse retentit</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Suivante</translation>
-    </message>
-    <message>
-        <source>Next question</source>
-        <translation>Question suivante</translation>
     </message>
     <message>
         <source>&amp;Missed:</source>
@@ -1004,56 +1828,6 @@
         <translation>Retour à la page de départ</translation>
     </message>
     <message>
-        <source>Nothing to practise now. The next card is due %1.</source>
-        <translation>Rien à travailler pour l&apos;instant. La prochaine carte est à revoir %1.</translation>
-    </message>
-    <message>
-        <source>Nothing to practise now: no new card is left for today.</source>
-        <translation>Rien à travailler pour l&apos;instant&#xa0;: il ne reste aucune nouvelle carte pour aujourd&apos;hui.</translation>
-    </message>
-    <message>
-        <source>Cards due now: %1
-New cards left today: %2</source>
-        <translation>Cartes à revoir maintenant&#xa0;: %1
-Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Next card due: %1</source>
-        <translation>Prochaine carte à revoir&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Question %1 of %2 · %3</source>
-        <translation>Question %1 sur %2 · %3</translation>
-    </message>
-    <message>
-        <source>Right!</source>
-        <translation>Juste&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Not quite.</source>
-        <translation>Pas tout à fait.</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Votre réponse&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>La réponse&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The right answer: %1</source>
-        <translation>La bonne réponse&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 sur %2 justes</translation>
-    </message>
-    <message>
-        <source>%1 — %2 (you answered %3)</source>
-        <translation>%1 — %2 (votre réponse&#xa0;: %3)</translation>
-    </message>
-    <message>
         <source>Nothing missed.</source>
         <translation>Rien de manqué.</translation>
     </message>
@@ -1061,14 +1835,133 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <source>Cards due by the end of tomorrow: %1</source>
         <translation>Cartes à revoir d&apos;ici la fin de demain&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>Question %1 of %2 · %3 · again</source>
-        <translation>Question %1 sur %2 · %3 · de nouveau</translation>
+    <message numerus="yes">
+        <source>Question %1 · %n to repeat</source>
+        <translation>
+            <numerusform>Question %1 · %n à reprendre</numerusform>
+            <numerusform>Question %1 · %n à reprendre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Question %1 of %2 · %n to repeat</source>
+        <translation>
+            <numerusform>Question %1 sur %2 · %n à reprendre</numerusform>
+            <numerusform>Question %1 sur %2 · %n à reprendre</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a signal&apos;s code and its meaning</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>⚠ This answer could not be saved, and its card keeps its schedule. %1</source>
+        <translation>⚠ Cette réponse n&apos;a pas pu être enregistrée, et sa carte garde son calendrier. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n right</source>
+        <translation>
+            <numerusform>%1 juste sur %n</numerusform>
+            <numerusform>%1 justes sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — you answered %2; the answer is %3</source>
+        <translation>%1 — vous avez répondu %2&#xa0;; la réponse est %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 — you answered %3; the answer is %4</source>
+        <translation>%1&#xa0;: %2 — vous avez répondu %3&#xa0;; la réponse est %4</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>I have an e&amp;xam on</source>
+        <translation>J&apos;ai un e&amp;xamen le</translation>
+    </message>
+    <message>
+        <source>I have an exam date</source>
+        <translation>J&apos;ai une date d&apos;examen</translation>
+    </message>
+    <message>
+        <source>Exam date</source>
+        <translation>Date de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Questions per session</source>
+        <translation>Questions par séance</translation>
+    </message>
+    <message>
+        <source>New cards per day</source>
+        <translation>Nouvelles cartes par jour</translation>
+    </message>
+    <message>
+        <source>Desired retention</source>
+        <translation>Rétention souhaitée</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>The share of cards you should still know when they come back. Higher means fewer cards forgotten, at the price of more reviews.</source>
+        <translation>La part des cartes que vous devriez encore connaître quand elles reviennent. Plus elle est haute, moins vous oubliez de cartes, au prix de davantage de révisions.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>A new language takes effect the next time Pennolo starts.</source>
+        <translation>Une nouvelle langue prend effet au prochain démarrage de Pennolo.</translation>
+    </message>
+    <message>
+        <source>&amp;Morse settings…</source>
+        <translation>Réglages &amp;Morse…</translation>
+    </message>
+    <message>
+        <source>Morse settings</source>
+        <translation>Réglages Morse</translation>
+    </message>
+    <message>
+        <source>Exam date:</source>
+        <translation>Date de l&apos;examen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Questions per session:</source>
+        <translation>&amp;Questions par séance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;New cards per day:</source>
+        <translation>&amp;Nouvelles cartes par jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Desired &amp;retention:</source>
+        <translation>&amp;Rétention souhaitée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Morse code:</source>
+        <translation>Code Morse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +2059,6 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <translation>Enregistrer les cartes en PDF</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>pennolo-flashcards.pdf</source>
         <translation>pennolo-cartes.pdf</translation>
     </message>
@@ -1221,20 +2110,8 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <translation>Pavillons</translation>
     </message>
     <message>
-        <source>Flags, by how likely they are to be recalled</source>
-        <translation>Pavillons, selon leurs chances d&apos;être retrouvés</translation>
-    </message>
-    <message>
         <source>Two-flag signals</source>
         <translation>Signaux à deux pavillons</translation>
-    </message>
-    <message>
-        <source>Two-flag signals, by how likely they are to be recalled</source>
-        <translation>Signaux à deux pavillons, selon leurs chances d&apos;être retrouvés</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Cartes</translation>
     </message>
     <message>
         <source>Due now:</source>
@@ -1253,24 +2130,12 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <translation>Apprises&#xa0;:</translation>
     </message>
     <message>
-        <source>Right answers in the last %1 days</source>
-        <translation>Bonnes réponses des %1 derniers jours</translation>
-    </message>
-    <message>
-        <source>Most often mixed up</source>
-        <translation>Les plus souvent confondus</translation>
-    </message>
-    <message>
         <source>&amp;Practise these flags</source>
         <translation>&amp;Travailler ces pavillons</translation>
     </message>
     <message>
         <source>Practise the flags most often mixed up</source>
         <translation>Travailler les pavillons les plus souvent confondus</translation>
-    </message>
-    <message>
-        <source>Signal-lamp drills</source>
-        <translation>Exercices au projecteur</translation>
     </message>
     <message>
         <source>The last signal-lamp drills</source>
@@ -1329,24 +2194,128 @@ Nouvelles cartes restant aujourd&apos;hui&#xa0;: %2</translation>
         <translation>Progrès non réinitialisés</translation>
     </message>
     <message>
-        <source>There was no progress file to keep.</source>
-        <translation>Il n&apos;y avait aucun fichier de progrès à conserver.</translation>
-    </message>
-    <message>
-        <source>The old progress is kept in %1.</source>
-        <translation>Les anciens progrès sont conservés dans %1.</translation>
-    </message>
-    <message>
         <source>Progress reset</source>
         <translation>Progrès réinitialisés</translation>
     </message>
     <message>
-        <source>Progress starts afresh. %1</source>
-        <translation>Les progrès repartent de zéro. %1</translation>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right at %4 wpm, %5; most missed %6</source>
-        <translation>%1&#xa0;: %2 sur %3 justes à %4 mots/min, %5&#xa0;; les plus manqués&#xa0;: %6</translation>
+        <source>Flags, by how ready you are for each</source>
+        <translation>Les pavillons, selon votre préparation pour chacun</translation>
+    </message>
+    <message>
+        <source>Two-flag signals, by how ready you are for each</source>
+        <translation>Les signaux à deux pavillons, selon votre préparation pour chacun</translation>
+    </message>
+    <message>
+        <source>Right answers in the last %1 days:</source>
+        <translation>Réponses justes des %1 derniers jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Answers per day</source>
+        <translation>&amp;Réponses par jour</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed up</source>
+        <translation>C&amp;onfusions</translation>
+    </message>
+    <message>
+        <source>&amp;Lamp drills</source>
+        <translation>E&amp;xercices au projecteur</translation>
+    </message>
+    <message>
+        <source>Share right per rule of the hoist</source>
+        <translation>Part de réponses justes par règle de composition</translation>
+    </message>
+    <message>
+        <source>The last answers of the hoist drills</source>
+        <translation>Les dernières réponses des exercices de groupes</translation>
+    </message>
+    <message>
+        <source>&amp;Hoist drills</source>
+        <translation>Exercices de &amp;groupes</translation>
+    </message>
+    <message>
+        <source>Ready: %1% of your courses&apos; cards would be answered right by %2.</source>
+        <translation>Préparation&#xa0;: %1&#xa0;% des cartes de vos cours auraient une réponse juste d&apos;ici %2.</translation>
+    </message>
+    <message>
+        <source>%1: flashing-light exam %2, %3 of %4 points (%5 for the groups, %6 for the meanings) at %7 wpm, %8</source>
+        <translation>%1&#xa0;: examen de signalisation lumineuse %2, %3 points sur %4 (%5 pour les groupes, %6 pour les significations) à %7 mots/min, %8</translation>
+    </message>
+    <message>
+        <source>%1, sent by hand</source>
+        <translation>%1, émis à la main</translation>
+    </message>
+    <message>
+        <source>%1, across the water</source>
+        <translation>%1, sur l&apos;eau</translation>
+    </message>
+    <message>
+        <source>%1, letters spaced as at %2 wpm</source>
+        <translation>%1, lettres espacées comme à %2 mots/min</translation>
+    </message>
+    <message>
+        <source>%1; most missed %2</source>
+        <translation>%1&#xa0;; les plus manqués&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>First substitute: %1 of %2 right (%3%)</source>
+        <translation>Premier substitut&#xa0;: réussi %1 fois sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Second substitute: %1 of %2 right (%3%)</source>
+        <translation>Deuxième substitut&#xa0;: réussi %1 fois sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Third substitute: %1 of %2 right (%3%)</source>
+        <translation>Troisième substitut&#xa0;: réussi %1 fois sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Decimal point: %1 of %2 right (%3%)</source>
+        <translation>Virgule décimale&#xa0;: réussie %1 fois sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>No answers that needed a substitute or a decimal point yet.</source>
+        <translation>Pas encore de réponse demandant un substitut ou une virgule décimale.</translation>
+    </message>
+    <message>
+        <source>%1 Make the hoist of %2: %3</source>
+        <translation>%1 Composer le groupe pour %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 Read the hoist of %2: %3</source>
+        <translation>%1 Lire le groupe de %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No hoist drills yet.</source>
+        <translation>Pas encore d&apos;exercice de groupes.</translation>
+    </message>
+    <message>
+        <source>Replace the earlier export?</source>
+        <translation>Remplacer l&apos;exportation précédente&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 already holds an export (%2). Replace it with the progress of now?</source>
+        <translation>%1 contient déjà une exportation (%2). La remplacer par les progrès actuels&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. There was no progress file to keep.</source>
+        <translation>Les progrès repartent de zéro. Il n&apos;y avait aucun fichier de progrès à conserver.</translation>
+    </message>
+    <message>
+        <source>Progress starts afresh. The old progress is kept in %1.</source>
+        <translation>Les progrès repartent de zéro. Les anciens progrès sont conservés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +2503,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet and --export-progress</source>
-        <translation>choisissez une seule option parmi --practice, --progress, --print-cards, --print-sheet et --export-progress</translation>
-    </message>
-    <message>
         <source>--cards and --paper go with --print-cards</source>
         <translation>--cards et --paper s&apos;emploient avec --print-cards</translation>
     </message>
@@ -1548,6 +2513,109 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>--paper takes a4 or letter, not &apos;%1&apos;</source>
         <translation>--paper accepte a4 ou letter, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Print the hoist of GROUP (letters, digits and &apos;.&apos; for the decimal point) of one set of flags in the main window&apos;s keys, top first, and exit; needs no display.</source>
+        <translation>Affiche le groupe de pavillons de GROUP (lettres, chiffres et «&#xa0;.&#xa0;» pour la virgule décimale) d&apos;un seul jeu de pavillons, avec les touches de la fenêtre principale, le haut d&apos;abord, et quitte&#xa0;; sans écran.</translation>
+    </message>
+    <message>
+        <source>Print the group that the hoist typed as KEYS (the main window&apos;s keys, top first) reads, and exit; needs no display.</source>
+        <translation>Affiche le groupe que signale le groupe de pavillons tapé en KEYS (les touches de la fenêtre principale, le haut d&apos;abord), et quitte&#xa0;; sans écran.</translation>
+    </message>
+    <message>
+        <source>Start with the Hoists window alone.</source>
+        <translation>Démarrer avec la seule fenêtre des groupes de pavillons.</translation>
+    </message>
+    <message>
+        <source>Write the hoist of the group given by --group to FILE.pdf and exit; needs no display.</source>
+        <translation>Écrit le groupe de pavillons du groupe donné par --group dans FILE.pdf et quitte&#xa0;; sans écran.</translation>
+    </message>
+    <message>
+        <source>Open the signal-lamp drill on the flashing-light exam, ready to start with Enter.</source>
+        <translation>Ouvre l&apos;exercice au projecteur sur l&apos;examen de signalisation lumineuse, prêt à commencer avec Entrée.</translation>
+    </message>
+    <message>
+        <source>With --print-hoist: the group to hoist (letters, digits and &apos;.&apos; for the decimal point).</source>
+        <translation>Avec --print-hoist&#xa0;: le groupe à hisser (lettres, chiffres et «&#xa0;.&#xa0;» pour la virgule décimale).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
+        <translation>Avec --lamp-exam&#xa0;: la vitesse, de 4 à 8 mots par minute (4 par défaut).</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
+        <translation>Avec --lamp-exam&#xa0;: le numéro de l&apos;examen, de 0 à 999999, pour repasser cet examen.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: send by light and sound, not by light alone.</source>
+        <translation>Avec --lamp-exam&#xa0;: émettre en lumière et en son, pas en lumière seule.</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
+        <translation>choisissez une seule des options --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist et --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--print-hoist and --group go together</source>
+        <translation>--print-hoist et --group vont ensemble</translation>
+    </message>
+    <message>
+        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--group prend des lettres, des chiffres et «&#xa0;.&#xa0;», pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--wpm, --seed and --sound go with --lamp-exam</source>
+        <translation>--wpm, --seed et --sound vont avec --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
+        <translation>--wpm prend une vitesse de 4 à 8, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
+        <translation>--seed prend un numéro d&apos;examen de 0 à 999999, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
+        <translation>--hoist prend des lettres, des chiffres et «&#xa0;.&#xa0;», pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
+        <translation>--read-hoist prend les touches de la fenêtre principale (a-z, 0-9, «&#xa0;,&#xa0;», «&#xa0;.&#xa0;», «&#xa0;/&#xa0;» et «&#xa0;#&#xa0;»), pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>Every flag and signal</source>
+        <translation>Tous les pavillons et signaux</translation>
+    </message>
+    <message>
+        <source>The alphabet flags</source>
+        <translation>Les pavillons alphabétiques</translation>
+    </message>
+    <message>
+        <source>Numeral pennants, substitutes and the code pennant</source>
+        <translation>Flammes numériques, substituts et flamme du Code</translation>
+    </message>
+    <message>
+        <source>Single-letter meanings</source>
+        <translation>Significations à une lettre</translation>
+    </message>
+    <message>
+        <source>Small-boat licence</source>
+        <translation>Permis bateau</translation>
+    </message>
+    <message>
+        <source>Single-letter signals by flashing light</source>
+        <translation>Signaux à une lettre par projecteur</translation>
+    </message>
+    <message>
+        <source>Two-flag signals</source>
+        <translation>Signaux à deux pavillons</translation>
+    </message>
+    <message>
+        <source>Emergency signals</source>
+        <translation>Signaux d&apos;urgence</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +2678,121 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Missed last time</source>
         <translation>Manquées la dernière fois</translation>
+    </message>
+    <message>
+        <source>Each flag is shown, and you pick its name.</source>
+        <translation>Chaque pavillon est montré, et vous choisissez son nom.</translation>
+    </message>
+    <message>
+        <source>A meaning is given, and you pick the flag that means it when flown alone.</source>
+        <translation>Une signification est donnée, et vous choisissez le pavillon qui la signifie quand il est hissé seul.</translation>
+    </message>
+    <message>
+        <source>Each numeral pennant and substitute is shown, and you pick its name.</source>
+        <translation>Chaque flamme numérique et chaque substitut est montré, et vous choisissez son nom.</translation>
+    </message>
+    <message>
+        <source>Each emergency hoist is shown, and you pick what it signals.</source>
+        <translation>Chaque groupe d&apos;urgence est montré, et vous choisissez ce qu&apos;il signale.</translation>
+    </message>
+    <message>
+        <source>Each two-flag hoist is shown, and you pick what it signals.</source>
+        <translation>Chaque signal à deux pavillons est montré, et vous choisissez ce qu&apos;il signale.</translation>
+    </message>
+    <message>
+        <source>The lamp flashes and sounds a flag&apos;s Morse, and you pick the flag.</source>
+        <translation>Le projecteur émet en lumière et en son le Morse d&apos;un pavillon, et vous choisissez le pavillon.</translation>
+    </message>
+    <message>
+        <source>The questions you missed in your last exam, each asked as it was then.</source>
+        <translation>Les questions manquées à votre dernier examen, chacune posée comme alors.</translation>
+    </message>
+</context>
+<context>
+    <name>hoists</name>
+    <message>
+        <source>1st substitute: repeats %1, the first letter from the top</source>
+        <translation>1er substitut&#xa0;: répète %1, la première lettre en partant du haut</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second letter from the top</source>
+        <translation>2e substitut&#xa0;: répète %1, la deuxième lettre en partant du haut</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third letter from the top</source>
+        <translation>3e substitut&#xa0;: répète %1, la troisième lettre en partant du haut</translation>
+    </message>
+    <message>
+        <source>1st substitute: repeats %1, the first numeral from the top</source>
+        <translation>1er substitut&#xa0;: répète %1, le premier chiffre en partant du haut</translation>
+    </message>
+    <message>
+        <source>2nd substitute: repeats %1, the second numeral from the top</source>
+        <translation>2e substitut&#xa0;: répète %1, le deuxième chiffre en partant du haut</translation>
+    </message>
+    <message>
+        <source>3rd substitute: repeats %1, the third numeral from the top</source>
+        <translation>3e substitut&#xa0;: répète %1, le troisième chiffre en partant du haut</translation>
+    </message>
+    <message>
+        <source>There is nothing to hoist.</source>
+        <translation>Il n&apos;y a rien à hisser.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at place %2 stands for no flag.</source>
+        <translation>«&#xa0;%1&#xa0;» à la place %2 ne désigne aucun pavillon.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is hoisted a second time, and one set has each flag only once.</source>
+        <translation>%1 à la place %2 est hissé une seconde fois, et un jeu n&apos;a chaque pavillon qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the first substitute a second time, and one set has it only once.</source>
+        <translation>%1 à la place %2 demande le premier substitut une seconde fois, et un jeu ne l&apos;a qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the second substitute a second time, and one set has it only once.</source>
+        <translation>%1 à la place %2 demande le deuxième substitut une seconde fois, et un jeu ne l&apos;a qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 needs the third substitute a second time, and one set has it only once.</source>
+        <translation>%1 à la place %2 demande le troisième substitut une seconde fois, et un jeu ne l&apos;a qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>The substitute at the top has no flag above it to repeat.</source>
+        <translation>Le substitut du haut n&apos;a au-dessus de lui aucun pavillon à répéter.</translation>
+    </message>
+    <message>
+        <source>The first substitute at place %1 has nothing to repeat.</source>
+        <translation>Le premier substitut à la place %1 n&apos;a rien à répéter.</translation>
+    </message>
+    <message>
+        <source>The second substitute at place %1 has nothing to repeat: fewer than two flags of one class stand right above it.</source>
+        <translation>Le deuxième substitut à la place %1 n&apos;a rien à répéter&#xa0;: moins de deux pavillons d&apos;une même classe se trouvent juste au-dessus.</translation>
+    </message>
+    <message>
+        <source>The third substitute at place %1 has nothing to repeat: fewer than three flags of one class stand right above it.</source>
+        <translation>Le troisième substitut à la place %1 n&apos;a rien à répéter&#xa0;: moins de trois pavillons d&apos;une même classe se trouvent juste au-dessus.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are numerals.</source>
+        <translation>%1 à la place %2 est déjà hissé, et aucun substitut ne peut le répéter&#xa0;: les pavillons juste au-dessus sont des chiffres.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: the flags right above it are letters.</source>
+        <translation>%1 à la place %2 est déjà hissé, et aucun substitut ne peut le répéter&#xa0;: les pavillons juste au-dessus sont des lettres.</translation>
+    </message>
+    <message>
+        <source>%1 at place %2 is already hoisted, and no substitute can repeat it: it is not among the first three flags of the class right above it.</source>
+        <translation>%1 à la place %2 est déjà hissé, et aucun substitut ne peut le répéter&#xa0;: il n&apos;est pas parmi les trois premiers pavillons de la classe juste au-dessus.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 does not stand between two digits.</source>
+        <translation>La virgule décimale à la place %1 n&apos;est pas entre deux chiffres.</translation>
+    </message>
+    <message>
+        <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
+        <translation>La virgule décimale à la place %1 demande la flamme d&apos;aperçu une seconde fois, et un jeu ne l&apos;a qu&apos;une fois.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +2891,14 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <source>Pennolo reference sheet</source>
         <translation>Aide-mémoire Pennolo</translation>
     </message>
+    <message>
+        <source>Hoist of %1</source>
+        <translation>Groupe de pavillons pour %1</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -1758,6 +2949,48 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
         <translation>%1 n&apos;a pas pu être mis de côté&#xa0;; les progrès ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>autre chose qu&apos;un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (%2) and is left as it is; nothing was exported.</source>
+        <translation>%1 est endommagé (%2) et reste tel quel&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); nothing was exported.</source>
+        <translation>Impossible de lire %1 (%2)&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Pennolo and is left as it is; nothing was exported.</source>
+        <translation>%1 a été écrit par une version plus récente de Pennolo et reste tel quel&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Pennolo progress file and is left as it is; nothing was exported.</source>
+        <translation>%1 n&apos;est pas un fichier de progrès de Pennolo et reste tel quel&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>There is no progress file at %1 yet; nothing was exported.</source>
+        <translation>Il n&apos;y a pas encore de fichier de progrès à %1&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 is not a progress file; nothing was exported.</source>
+        <translation>%1 n&apos;est pas un fichier de progrès&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
+        <translation>Le calendrier gardé pour %1 (%2) était endommagé&#xa0;; cette carte repart de zéro, et ses réponses précédentes sont conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>quoting</name>
+    <message numerus="yes">
+        <source>%1… (%n characters in all)</source>
+        <translation>
+            <numerusform>%1… (%n caractère en tout)</numerusform>
+            <numerusform>%1… (%n caractères en tout)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,13 @@
 
 #include "settings/preferencesdialog.h"
 
+#include "language/language.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +27,7 @@ private slots:
     void changesSavedAtOnce();
     void oneCourseStaysChosen();
     void keyboardAndNames();
+    void languageForTheNextStart();
 };
 
 namespace {
@@ -120,3 +125,43 @@ void TestPreferencesDialog::keyboardAndNames()
 
 QTEST_MAIN(TestPreferencesDialog)
 #include "tst_preferencesdialog.moc"
+
+void TestPreferencesDialog::languageForTheNextStart()
+{
+    // A language written by hand, in any case, is the one shown.
+    QSettings().setValue(QStringLiteral("general/language"), QStringLiteral(" DE "));
+    PreferencesDialog dialog;
+    auto* box = child<QComboBox>(dialog, "language");
+    QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+
+    QStringList names, codes;
+    for (int i = 0; i < box->count(); ++i) {
+        names.append(box->itemText(i));
+        codes.append(box->itemData(i).toString());
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("System default"), QStringLiteral("English"),
+                                 QStringLiteral("Français"), QStringLiteral("Español"),
+                                 QStringLiteral("Deutsch")}));
+    QCOMPARE(codes.mid(1), language::codes());
+
+    // Each choice is saved where the start-up reads it; the system's is an empty value.
+    QSignalSpy changed(&dialog, &PreferencesDialog::settingsChanged);
+    for (const QString& code : language::codes()) {
+        box->setCurrentIndex(box->findData(code));
+        QCOMPARE(language::chosen(QSettings()), code);
+    }
+    box->setCurrentIndex(0);
+    QCOMPARE(QSettings().value(QStringLiteral("general/language")), QVariant(QString()));
+    QCOMPARE(language::chosen(QSettings()), QString());
+    QCOMPARE(changed.size(), 0); // the practice settings are untouched
+
+    // A value the program does not speak shows as the system's, and is left as it is.
+    QSettings().setValue(QStringLiteral("general/language"), QStringLiteral("tlh"));
+    dialog.reload();
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(QSettings().value(QStringLiteral("general/language")).toString(),
+             QStringLiteral("tlh"));
+
+    // The dialog says when the choice takes effect, next to it.
+    QVERIFY(child<QLabel>(dialog, "languageNote")->text().contains(QStringLiteral("next time")));
+}

@@ -127,7 +127,7 @@ void TestLanguage::translators()
     std::vector<std::unique_ptr<QTranslator>> loaded = language::load(code);
     QCOMPARE(int(loaded.size()), count);
     QCOMPARE(language::install(code), count);
-    QCOMPARE(QCoreApplication::translate("PracticeWindow", "Close"), closeButton);
+    QCOMPARE(QCoreApplication::translate("HomePage", "Close"), closeButton);
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;

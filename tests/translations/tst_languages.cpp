@@ -20,14 +20,17 @@ struct Expected
     const char* title;
     const char* header;  // the start of the first question's header
     const char* verdict; // after a wrong answer
-    const char* answer;  // the start of the line naming the right answer
+    const char* answer;  // the caption of the card showing the right answer
 };
 
 // Written out here, not read from the translations, so that a lost translation shows.
 constexpr Expected kExpected[] = {
-    {"fr", "Pennolo – entraînement", "Question 1 sur ", "Pas tout à fait.", "La réponse\u00a0: "},
-    {"es", "Pennolo: práctica", "Pregunta 1 de ", "No exactamente.", "La respuesta: "},
-    {"de", "Pennolo – Training", "Frage 1 von ", "Nicht ganz.", "Die Antwort: "},
+    {"fr", "Pennolo – entraînement", "Question 1 sur ",
+     "\u2717 Pas tout à fait\u00a0: comparez les deux.", "\u2713 La bonne réponse"},
+    {"es", "Pennolo: práctica", "Pregunta 1 de ", "\u2717 No del todo: compare los dos.",
+     "\u2713 La respuesta"},
+    {"de", "Pennolo – Training", "Frage 1 von ", "\u2717 Nicht ganz: Vergleichen Sie beide.",
+     "\u2713 Die richtige Antwort"},
 };
 
 } // namespace
@@ -59,6 +62,9 @@ void TestLanguages::practiceWindowSpeaksTheSystemLanguage()
     QCOMPARE(window.windowTitle(), QString::fromUtf8(expected->title));
 
     window.startSession();
+    // A new item is introduced before it is asked: go on to its question.
+    for (int i = 0; i < 3 && !window.question(); ++i)
+        QTest::keyClick(&window, Qt::Key_Return);
     QVERIFY(window.question());
     auto* header = window.findChild<QLabel*>(QStringLiteral("header"));
     QVERIFY(header);
@@ -68,11 +74,11 @@ void TestLanguages::practiceWindowSpeaksTheSystemLanguage()
     const int wrong = (q.correctIndex + 1) % int(q.choices.size());
     QTest::keyClick(&window, Qt::Key(Qt::Key_1 + wrong));
     auto* verdict = window.findChild<QLabel*>(QStringLiteral("verdict"));
-    auto* answer = window.findChild<QLabel*>(QStringLiteral("rightAnswer"));
+    auto* answer = window.findChild<QWidget*>(QStringLiteral("rightAnswer"));
     QVERIFY(verdict && answer);
     QCOMPARE(verdict->text(), QString::fromUtf8(expected->verdict));
-    QVERIFY2(answer->text().contains(QString::fromUtf8(expected->answer)),
-             qPrintable(answer->text()));
+    QVERIFY2(answer->accessibleName().startsWith(QString::fromUtf8(expected->answer)),
+             qPrintable(answer->accessibleName()));
 }
 
 QTEST_MAIN(TestLanguages)

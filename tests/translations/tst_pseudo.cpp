@@ -133,7 +133,8 @@ void TestPseudo::speak(const QString& language)
     }
     for (const std::unique_ptr<QTranslator>& t : m_translators)
         QVERIFY(QCoreApplication::installTranslator(t.get()));
-    QVERIFY(QCoreApplication::translate("PracticeWindow", "Close") != QStringLiteral("Close"));
+    QVERIFY(QCoreApplication::translate("PracticeWindow", "Pennolo practice") !=
+            QStringLiteral("Pennolo practice"));
 }
 
 void TestPseudo::englishKeepsItsSizes_data()
@@ -200,6 +201,11 @@ void TestPseudo::newWindows_data()
              w->setSeed(3);
              w->show();
              w->startSession();
+             // A new item is introduced before it is asked: go on to its question.
+             for (int i = 0; i < 3 && !w->question(); ++i)
+                 QTest::keyClick(w, Qt::Key_Return);
+             if (!w->question())
+                 qFatal("no question to answer");
              const quiz::Question& q = *w->question();
              QTest::keyClick(w, Qt::Key(Qt::Key_1 + (q.correctIndex + 1) % int(q.choices.size())));
              return w;
