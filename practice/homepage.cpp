@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -103,6 +104,35 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     orderFocus();
 }
 
+namespace {
+
+// A course's title beside its box, wrapping where a long title would not fit the page; a click on
+// it ticks the box as a click on the box's own text would.
+class CourseTitle : public QLabel
+{
+public:
+    CourseTitle(const QString& text, QCheckBox* box, QWidget* parent)
+        : QLabel(text, parent), m_box(box)
+    {
+        setWordWrap(true);
+        setBuddy(box);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (m_box->isEnabled() && rect().contains(event->position().toPoint()))
+            m_box->click();
+    }
+
+private:
+    QCheckBox* m_box;
+};
+
+} // namespace
+
 QWidget* HomePage::buildCourses()
 {
     auto* box = new QGroupBox(tr("Your courses"), this);
@@ -111,7 +141,7 @@ QWidget* HomePage::buildCourses()
     int row = 0;
     for (const courses::CourseRow& course : courses::kCourses) {
         CourseRow entry;
-        entry.box = new QCheckBox(courses::title(course), box);
+        entry.box = new QCheckBox(box);
         entry.box->setObjectName(QStringLiteral("course-") + courses::id(course));
         entry.box->setAccessibleName(courses::title(course));
         connect(entry.box, &QCheckBox::toggled, this, &HomePage::courseToggled);
@@ -124,13 +154,17 @@ QWidget* HomePage::buildCourses()
         entry.bar->setMinimumWidth(2 * entry.bar->fontMetrics().horizontalAdvance(full));
         entry.bar->setAccessibleName(tr("Readiness for %1").arg(courses::title(course)));
         entry.verdict = new QLabel(box);
+        auto* title = new CourseTitle(courses::title(course), entry.box, box);
+        title->setObjectName(QStringLiteral("courseTitle-") + courses::id(course));
         grid->addWidget(entry.box, row, 0);
-        grid->addWidget(entry.bar, row, 1);
-        grid->addWidget(entry.verdict, row, 2);
+        grid->addWidget(title, row, 1);
+        grid->addWidget(entry.bar, row, 2);
+        grid->addWidget(entry.verdict, row, 3);
         m_courses.append(entry);
         ++row;
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
     return box;
 }
