@@ -93,7 +93,8 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     grid->addWidget(buildDays(), 1, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    grid->setRowStretch(0, 1);
+    // The courses take the height their titles need, wrapped; the pictures the rest.
+    grid->setRowStretch(0, 0);
     grid->setRowStretch(1, 1);
     layout->addLayout(grid, 1);
 
