@@ -6,6 +6,7 @@
 // two-flag signals, whose meanings are chosen from four once the sending has ended. A character
 // read right scores one point (aligned as the drill aligns them), a meaning two; 28 points pass.
 
+#include "drill/drillsession.h"
 #include "drill/scoring.h"
 #include "drill/timeline.h"
 #include "progress/records.h"
@@ -16,7 +17,8 @@
 
 namespace drill::exam {
 
-inline constexpr quint32 kMaxNumber = 999999;
+// An exam's number is read and typed as a drill's is.
+inline constexpr quint32 kMaxNumber = drill::kMaxNumber;
 inline constexpr int kIdentityLength = 4;
 inline constexpr int kGroups = 5;
 inline constexpr int kGroupLength = 5;

@@ -123,3 +123,26 @@ red_percent() {
         awk -F'[(),]' 'NR > 1 { n++; if ($3 > 170 && $4 < 90 && $5 < 90) red++ }
                        END { printf "%d\n", n ? 100 * red / n : 0 }'
 }
+
+# answer_practice DATABASE COUNT KEY... : in the practice window, presses the keys in turn, each
+# followed by Enter, until the progress file holds COUNT answers (a new flag's introduction ignores
+# the key, and Enter goes on to its question), at most 3 * COUNT + 20 rounds.
+answer_practice() {
+    local database=$1 count=$2
+    shift 2
+    local keys=("$@") n
+    for n in $(seq 0 $((3 * count + 20))); do
+        [ "$(stored_answers "$database")" = "$count" ] && return 0
+        xdotool key --clearmodifiers "${keys[n % ${#keys[@]}]}"
+        # Each answer is stored before its feedback shows; the Morse of the answer may still sound.
+        sleep 0.4
+        xdotool key --clearmodifiers Return
+        sleep 0.4
+    done
+}
+
+# stored_answers DATABASE : how many answers, not taken back, the progress file holds.
+stored_answers() {
+    sqlite3 "$1" "SELECT count(*) FROM reviews WHERE undone = 0" 2>/dev/null
+}
+

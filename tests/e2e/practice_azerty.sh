@@ -21,16 +21,8 @@ sleep 0.5
 # The keysyms of the top row's first three keys on AZERTY, typed without Shift.
 # A new flag's introduction ignores the key and Enter goes on to its question, so the three keys
 # are pressed in turn until three answers are stored.
-stored() { sqlite3 "$database" "SELECT count(*) FROM reviews WHERE undone = 0" 2>/dev/null; }
-keys=(ampersand eacute quotedbl)
-for n in $(seq 0 20); do
-    [ "$(stored)" = 3 ] && break
-    xdotool key --clearmodifiers "${keys[n % 3]}"
-    sleep 0.4
-    xdotool key --clearmodifiers Return
-    sleep 0.4
-done
-answers=$(stored)
+answer_practice "$database" 3 ampersand eacute quotedbl
+answers=$(stored_answers "$database")
 echo "answers stored: $answers"
 [ "$answers" = 3 ] || e2e_fail "the progress file holds $answers answers, not 3"
 

@@ -18,17 +18,9 @@ start_pennolo "$program" "$work/pennolo.log" "Pennolo practice" --practice
 xdotool windowfocus --sync "$WID"
 xdotool key --clearmodifiers Return
 sleep 0.5
-stored() { sqlite3 "$database" "SELECT count(*) FROM reviews WHERE undone = 0" 2>/dev/null; }
-for n in $(seq 1 30); do
-    [ "$(stored)" = 10 ] && break
-    xdotool key --clearmodifiers 1
-    # Each answer is stored before its feedback shows; the Morse of the answer may still sound.
-    sleep 0.4
-    xdotool key --clearmodifiers Return
-    sleep 0.4
-done
+answer_practice "$database" 10 1
 import -window root "$work/after.png" || true
-answers=$(stored)
+answers=$(stored_answers "$database")
 echo "answers stored: $answers"
 [ "$answers" = 10 ] || e2e_fail "the progress file holds $answers answers, not 10"
 
