@@ -23,16 +23,31 @@ QString autonym(const QString& code)
     return code;
 }
 
+namespace {
+
+// The file's [General] section, which a person may write as [general], is Qt's root group: the
+// choice lives there. Qt keeps a group named "general" in [%General] instead, which it reads back
+// as "General": earlier versions saved the choice there, and it is still read.
+const QString kKey = QStringLiteral("language");
+const QStringList kEarlierKeys = {QStringLiteral("General/language"),
+                                  QStringLiteral("general/language")};
+
+} // namespace
+
 QString chosen(const QSettings& settings)
 {
-    // Qt writes the group "general" as [%General]; a [general] section written by hand is Qt's
-    // root group instead, so its key is looked for there too.
-    const QString key = QLatin1String(kSettingKey.data(), qsizetype(kSettingKey.size()));
-    QVariant value = settings.value(key);
-    if (!value.isValid())
-        value = settings.value(key.section(u'/', 1));
+    QVariant value = settings.value(kKey);
+    for (qsizetype i = 0; !value.isValid() && i < kEarlierKeys.size(); ++i)
+        value = settings.value(kEarlierKeys[i]);
     const QString code = value.toString().trimmed().toLower();
     return codes().contains(code) ? code : QString();
+}
+
+void choose(QSettings& settings, const QString& code)
+{
+    settings.setValue(kKey, code);
+    for (const QString& key : kEarlierKeys)
+        settings.remove(key);
 }
 
 QString resolve(const QString& choice, const QLocale& system)

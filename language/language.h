@@ -1,6 +1,7 @@
 #pragma once
 // The languages the program speaks and the translators that make it speak them. The language is
-// the learner's choice (setting general/language) or, when none is chosen, the system's. English
+// the learner's choice (the setting "language" of the file's [General] section, which a person
+// may write as [general]) or, when none is chosen, the system's. English
 // is the language of the source texts, so for it no translator is loaded at all.
 
 #include <QLocale>
@@ -15,10 +16,6 @@ class QSettings;
 class QTranslator;
 
 namespace language {
-
-/** The setting that holds the chosen language: empty for the system's, else a code of kLanguages.
- */
-inline constexpr std::string_view kSettingKey = "general/language";
 
 /** A language offered: its code and its own name for itself, as a menu lists it. */
 struct LanguageRow
@@ -44,6 +41,9 @@ QString autonym(const QString& code);
 /** The language chosen in the settings: a code of kLanguages, or empty for the system's (a
  *  value that is none of them counts as no choice). */
 QString chosen(const QSettings& settings);
+
+/** Saves `code` as the chosen language (empty for the system's), where chosen() reads it first. */
+void choose(QSettings& settings, const QString& code);
 
 /** The language to speak for a choice: the choice itself, or for none the first of the
  *  system's UI languages that is offered, else English. */

@@ -179,8 +179,8 @@ void PreferencesDialog::applyLanguage()
 {
     if (m_showing)
         return;
-    const QLatin1String key(language::kSettingKey.data(), qsizetype(language::kSettingKey.size()));
-    QSettings().setValue(key, m_language->currentData().toString());
+    QSettings settings;
+    language::choose(settings, m_language->currentData().toString());
 }
 
 void PreferencesDialog::apply()

@@ -9,12 +9,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPreferencesDialog : public QObject
@@ -28,6 +32,7 @@ private slots:
     void oneCourseStaysChosen();
     void keyboardAndNames();
     void languageForTheNextStart();
+    void languageAfterARestart();
 };
 
 namespace {
@@ -123,6 +128,39 @@ void TestPreferencesDialog::keyboardAndNames()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestPreferencesDialog::languageAfterARestart()
+{
+    // Within one process QSettings hands back what it wrote: only another process reads the file
+    // as the next start does. The program's help, in a plain locale, speaks the chosen language.
+    {
+        PreferencesDialog dialog;
+        auto* box = child<QComboBox>(dialog, "language");
+        box->setCurrentIndex(box->findData(QStringLiteral("de")));
+    }
+    QSettings written;
+    written.sync();
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/pennolo")));
+    QVERIFY(QFile::copy(written.fileName(),
+                        home.filePath(QStringLiteral("config/pennolo/pennolo.conf"))));
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PENNOLO_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(help.contains(QStringLiteral("Nur mit dem Trainingsfenster starten.")),
+             qPrintable(help));
+}
+
 QTEST_MAIN(TestPreferencesDialog)
 #include "tst_preferencesdialog.moc"
 
@@ -151,7 +189,6 @@ void TestPreferencesDialog::languageForTheNextStart()
         QCOMPARE(language::chosen(QSettings()), code);
     }
     box->setCurrentIndex(0);
-    QCOMPARE(QSettings().value(QStringLiteral("general/language")), QVariant(QString()));
     QCOMPARE(language::chosen(QSettings()), QString());
     QCOMPARE(changed.size(), 0); // the practice settings are untouched
 
