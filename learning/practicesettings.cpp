@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -47,6 +48,32 @@ double readDouble(QSettings& settings, const QString& key, double fallback, doub
     return inRange(key, x, low, high);
 }
 
+// The settings are read at every window's opening: the courses that are none are told once, in
+// one short line, until the setting says something else.
+void warnUnknownCourses(const QStringList& ids)
+{
+    QStringList unknown;
+    for (const QString& id : ids)
+        if (!courses::find(id))
+            unknown.append(id);
+    if (unknown.isEmpty())
+        return;
+    static std::optional<size_t> told;
+    const size_t said = qHash(ids);
+    if (told == said)
+        return;
+    told = said;
+    const QString names = quoting::readable(unknown.join(QStringLiteral(", ")));
+    if (unknown.size() == 1)
+        qWarning("pennolo: the setting %s names no course \"%s\"; it is ignored",
+                 qUtf8Printable(kCourses), qUtf8Printable(names));
+    else
+        qWarning("pennolo: the setting %s names %lld ids that are no course, \"%s\"; they are "
+                 "ignored",
+                 qUtf8Printable(kCourses), static_cast<long long>(unknown.size()),
+                 qUtf8Printable(names));
+}
+
 } // namespace
 
 QList<const courses::CourseRow*> PracticeSettings::chosen() const
@@ -80,10 +107,7 @@ PracticeSettings PracticeSettings::load(QSettings& settings)
         for (const QString& id : settings.value(kCourses).toStringList())
             if (!id.trimmed().isEmpty())
                 ids.append(id.trimmed());
-        for (const QString& id : ids)
-            if (!courses::find(id))
-                qWarning("pennolo: the setting %s names no course \"%s\"; it is ignored",
-                         qUtf8Printable(kCourses), qUtf8Printable(id));
+        warnUnknownCourses(ids);
         s.courses.clear();
         for (const courses::CourseRow* course : courses::known(ids))
             s.courses.append(courses::id(*course));

@@ -15,6 +15,7 @@ private slots:
     void readFromFile_data();
     void readFromFile();
     void savedAndReadBack();
+    void unknownCoursesToldOnce();
 };
 
 void TestPracticeSettings::readFromFile_data()
