@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace commandline {
@@ -72,12 +73,40 @@ Options answer(const hoists::Hoist& hoist, const QString& text)
     return options;
 }
 
-// Whether a value of --hoist or --group is made only of letters, digits and '.'.
-bool isGroup(const QString& text)
+// Whether a hoist failed on what was typed (a character that is no flag, or nothing at all)
+// rather than on a rule of one set.
+bool mistyped(const hoists::Hoist& hoist)
 {
-    const hoists::Hoist hoist = hoists::make(text);
-    return hoist.ok() || (hoist.problem->kind != hoists::Problem::Kind::BadCharacter &&
-                          hoist.problem->kind != hoists::Problem::Kind::Empty);
+    return !hoist.ok() && (hoist.problem->kind == hoists::Problem::Kind::BadCharacter ||
+                           hoist.problem->kind == hoists::Problem::Kind::Empty);
+}
+
+// The refusal of a value of --hoist, --group or --read-hoist that `hoist` found mistyped: what
+// the option takes, and which character is wrong and where, written out if it is invisible.
+QString mistypedMessage(const char* option, const QString& value, const hoists::Hoist& hoist)
+{
+    const QString name = QLatin1String(option);
+    if (hoist.problem->kind == hoists::Problem::Kind::Empty)
+        return QCoreApplication::translate("commandline", "%1 needs at least one character")
+            .arg(name);
+    // The problem's place counts UTF-16 units; the learner counts characters.
+    const qsizetype at = std::clamp<qsizetype>(hoist.problem->place - 1, 0, value.size() - 1);
+    const qsizetype length = value.at(at).isHighSurrogate() && at + 1 < value.size() ? 2 : 1;
+    const qsizetype place = QStringView(value).left(at).toUcs4().size() + 1;
+    const QString character = quoting::visible(value.mid(at, length));
+    const QString quoted = quoting::readable(value);
+    if (name == QStringLiteral("--read-hoist"))
+        return QCoreApplication::translate(
+                   "commandline", "--read-hoist takes the main window's keys (a-z, 0-9, ',', '.', "
+                                  "'/' and '#'): '%1', character %2 of '%3', is none of them")
+            .arg(character)
+            .arg(place)
+            .arg(quoted);
+    return QCoreApplication::translate("commandline", "%1 takes letters, digits and '.': '%2', "
+                                                      "character %3 of '%4', is none of them")
+        .arg(name, character)
+        .arg(place)
+        .arg(quoted);
 }
 
 } // namespace
@@ -180,6 +209,13 @@ Options parse(const QStringList& arguments)
                                                        QCoreApplication::applicationVersion());
         return options;
     }
+    // An option given twice would leave one of its values unheard.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given)
+        if (given.count(name) > 1)
+            return fail(QCoreApplication::translate("commandline",
+                                                    "--%1 is given more than once; give it once")
+                            .arg(quoting::readable(name)));
     if (!parser.positionalArguments().isEmpty())
         return fail(QCoreApplication::translate("commandline", "unexpected argument '%1'")
                         .arg(quoting::readable(parser.positionalArguments().constFirst())));
@@ -202,11 +238,10 @@ Options parse(const QStringList& arguments)
         return fail(
             QCoreApplication::translate("commandline", "--print-hoist and --group go together"));
     if (options.mode == Mode::PrintHoist) {
+        const hoists::Hoist hoist = hoists::make(parser.value(group));
+        if (mistyped(hoist))
+            return fail(mistypedMessage("--group", parser.value(group), hoist));
         options.group = parser.value(group).toUpper();
-        if (!isGroup(options.group))
-            return fail(QCoreApplication::translate(
-                            "commandline", "--group takes letters, digits and '.', not '%1'")
-                            .arg(quoting::readable(parser.value(group))));
     }
     if ((parser.isSet(lampWpm) || parser.isSet(lampSeed) || parser.isSet(lampSound)) &&
         options.mode != Mode::LampExam)
@@ -252,21 +287,15 @@ Options parse(const QStringList& arguments)
             QCoreApplication::translate("commandline", "--paper takes a4 or letter, not '%1'")
                 .arg(quoting::readable(parser.value(paper))));
     if (options.mode == Mode::Hoist) {
-        if (!isGroup(options.path))
-            return fail(QCoreApplication::translate(
-                            "commandline", "--hoist takes letters, digits and '.', not '%1'")
-                            .arg(quoting::readable(options.path)));
         const hoists::Hoist hoist = hoists::make(options.path);
+        if (mistyped(hoist))
+            return fail(mistypedMessage("--hoist", options.path, hoist));
         return answer(hoist, hoist.keys());
     }
     if (options.mode == Mode::ReadHoist) {
         const hoists::Hoist hoist = hoists::readKeys(options.path);
-        if (!hoist.ok() && (hoist.problem->kind == hoists::Problem::Kind::BadCharacter ||
-                            hoist.problem->kind == hoists::Problem::Kind::Empty))
-            return fail(QCoreApplication::translate(
-                            "commandline", "--read-hoist takes the main window's keys (a-z, 0-9, "
-                                           "',', '.', '/' and '#'), not '%1'")
-                            .arg(quoting::readable(options.path)));
+        if (mistyped(hoist))
+            return fail(mistypedMessage("--read-hoist", options.path, hoist));
         return answer(hoist, hoist.group());
     }
     return options;
