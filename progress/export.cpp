@@ -65,7 +65,7 @@ bool writeQuery(QSqlQuery& query, QFile& file, const QString& path, QString* err
 bool exportDatabase(const QSqlDatabase& db, const QString& dir, QString& message)
 {
     if (!QDir().mkpath(dir)) {
-        message = Store::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(dir));
+        message = Store::cannotMakeFolder(dir);
         return false;
     }
     const QDir folder(dir);

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace progress::sql {
 
 int primaryCode(const QSqlError& error)
@@ -36,13 +38,37 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
     return query.exec();
 }
 
+namespace {
+
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+bool foundNoRoom(const QSqlDatabase& db)
+{
+    sqlite3* connection = handleOf(db);
+    if (!connection)
+        return false;
+    const int error = sqlite3_system_errno(connection);
+    return error == ENOSPC || error == EFBIG || error == EDQUOT;
+}
+
+bool isReadOnly(const QSqlDatabase& db)
+{
+    sqlite3* connection = handleOf(db);
+    return connection && sqlite3_db_readonly(connection, "main") == 1;
+}
+
 void keepLogFilesOnClose(const QSqlDatabase& db)
 {
     // SQLite removes the log and index files by their names as its last connection closes.
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = handleOf(db);
     int persist = 1;
     if (connection)
         sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);

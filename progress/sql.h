@@ -18,6 +18,8 @@ inline constexpr int kCorrupt = 11;
 inline constexpr int kNotADatabase = 26;
 inline constexpr int kBusy = 5;
 inline constexpr int kLocked = 6;
+inline constexpr int kReadOnly = 8;
+inline constexpr int kFull = 13;
 
 /** SQLite's primary result code of an error, 0 when there is none. */
 int primaryCode(const QSqlError& error);
@@ -34,6 +36,13 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {});
 /** Makes `db` leave its write-ahead log and index files where they are when it closes: for a
  *  file that was moved aside while open, whose old names now belong to the file in its place. */
 void keepLogFilesOnClose(const QSqlDatabase& db);
+
+/** Whether `db`'s last failed write found no room: a full disk, a quota or a limit on a file's
+ *  size (which SQLite reports as an I/O error). */
+bool foundNoRoom(const QSqlDatabase& db);
+
+/** Whether SQLite opened `db`'s file for reading only (the file may not be written). */
+bool isReadOnly(const QSqlDatabase& db);
 
 /** A NULL for a missing value. */
 inline QVariant null()

@@ -49,7 +49,95 @@ QVariant orNull(qint64 value, bool isNull)
     return isNull ? sql::null() : QVariant(value);
 }
 
+// SQLite's own words for an error, without the driver's ("Unable to fetch row").
+QString sqliteWords(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// SQLite's result codes that a learner can act on, beyond those in sql.h.
+constexpr int kIoError = 10;
+constexpr int kCannotOpen = 14;
+
+// Why the progress file at `path` cannot be used for saving, in the learner's words, with what
+// to do: `code` is SQLite's primary result code, `words` SQLite's own for anything else.
+QString unwritableMessage(const QString& path, int code, const QString& words)
+{
+    const QString file = nativePath(path);
+    switch (code) {
+    case sql::kFull:
+        return Store::tr("The disk that holds %1 is full, so progress will not be saved. Free "
+                         "some space on it, then start Pennolo again.")
+            .arg(file);
+    case sql::kReadOnly:
+        return Store::tr("%1 may only be read, so progress will not be saved. Allow writing to "
+                         "the file and to its folder, then start Pennolo again.")
+            .arg(file);
+    case sql::kBusy:
+    case sql::kLocked:
+        return Store::tr("Another copy of Pennolo is holding %1, so progress will not be saved "
+                         "here. Close the other copy, then start Pennolo again.")
+            .arg(file);
+    case kCannotOpen:
+        return Store::tr("%1 cannot be opened, so progress will not be saved. Check that you may "
+                         "read and write in its folder, then start Pennolo again.")
+            .arg(file);
+    case kIoError:
+        return Store::tr("The disk failed while reading or writing %1, so progress will not be "
+                         "saved. Check the disk, then start Pennolo again.")
+            .arg(file);
+    default:
+        return Store::tr("%1 cannot be written (%2), so progress will not be saved.")
+            .arg(file, words);
+    }
+}
+
+// What a failed save means for the learner and what to do about it; `noRoom` when the disk
+// said so.
+QString unsavedMessage(const QString& path, const QSqlError& error, bool noRoom)
+{
+    const QString file = nativePath(path);
+    switch (noRoom ? sql::kFull : sql::primaryCode(error)) {
+    case sql::kFull:
+        return Store::tr("The disk that holds %1 is full. Free some space on it; answers are "
+                         "saved again once there is room.")
+            .arg(file);
+    case sql::kReadOnly:
+        return Store::tr("%1 may no longer be written. Allow writing to the file and to its "
+                         "folder, then start Pennolo again.")
+            .arg(file);
+    case sql::kBusy:
+    case sql::kLocked:
+        return Store::tr("Another copy of Pennolo held %1 for too long. Answer again; if this "
+                         "goes on, close the other copy.")
+            .arg(file);
+    case kIoError:
+        return Store::tr("The disk failed while writing %1. Check the disk; the next answer is "
+                         "tried again.")
+            .arg(file);
+    default:
+        return Store::tr("Progress could not be saved (%1).").arg(sqliteWords(error));
+    }
+}
+
 } // namespace
+
+QString Store::cannotMakeFolder(const QString& folder)
+{
+    // The nearest of the folder and its parents that is there says why.
+    QFileInfo there(folder);
+    while (!there.exists() && !there.isRoot() && there.absolutePath() != there.absoluteFilePath())
+        there = QFileInfo(there.absolutePath());
+    if (there.exists() && !there.isDir())
+        return tr("The folder %1 cannot be made, because %2 is a file, not a folder. Move that "
+                  "file away or use another place, then try again.")
+            .arg(nativePath(folder), nativePath(there.absoluteFilePath()));
+    if (there.isDir() && !there.isWritable())
+        return tr("The folder %1 cannot be made, because nothing may be written in %2. Allow "
+                  "writing there or use another place, then try again.")
+            .arg(nativePath(folder), nativePath(there.absoluteFilePath()));
+    return tr("The folder %1 cannot be made.").arg(nativePath(folder));
+}
 
 Store::Store(const QString& path, QObject* parent) : QObject(parent), m_path(path)
 {
@@ -109,8 +197,8 @@ void Store::open()
                       .arg(nativePath(m_path), nativePath(movedTo));
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        openInMemory(tr("The folder %1 cannot be made; progress will not be saved.")
-                         .arg(nativePath(info.absolutePath())));
+        openInMemory(
+            tr("%1 Progress will not be saved.").arg(cannotMakeFolder(info.absolutePath())));
         return;
     }
     // A broken file is moved aside once and the store opens a new one in its place. A file that
@@ -125,8 +213,10 @@ void Store::open()
             QThread::msleep(kBusyRetryMs);
             opened = openFile(&detail);
         }
-        if (opened == Opened::Busy)
+        if (opened == Opened::Busy) {
             opened = Opened::Unwritable;
+            detail = unwritableMessage(m_path, sql::kBusy, detail);
+        }
         if (opened == Opened::Ready) {
             // The file now open: SQLite has it open, so it stays the same until it is moved.
             struct stat file = {};
@@ -147,8 +237,7 @@ void Store::open()
             return;
         }
         if (opened == Opened::Unwritable) {
-            openInMemory(tr("%1 cannot be written (%2); progress will not be saved.")
-                             .arg(nativePath(m_path), detail));
+            openInMemory(detail);
             return;
         }
         QString movedTo;
@@ -175,11 +264,15 @@ Store::Opened Store::openFile(QString* detail)
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     m_open = true;
-    auto failed = [detail](const QSqlError& error) {
-        *detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // For a file that cannot be written, the detail is the whole message to show.
+    auto failed = [this, detail](const QSqlError& error) {
+        *detail = sqliteWords(error);
         if (sql::isBusy(error))
             return Opened::Busy;
-        return sql::isCorruption(error) ? Opened::Broken : Opened::Unwritable;
+        if (sql::isCorruption(error))
+            return Opened::Broken;
+        *detail = unwritableMessage(m_path, sql::primaryCode(error), *detail);
+        return Opened::Unwritable;
     };
     if (!db.open())
         return failed(db.lastError());
@@ -217,13 +310,18 @@ Store::Opened Store::openFile(QString* detail)
     if (foreign)
         return Opened::Foreign;
 
+    // A file that may only be read is said at once, not at the first answer that fails.
+    if (sql::isReadOnly(db)) {
+        *detail = unwritableMessage(m_path, sql::kReadOnly, {});
+        return Opened::Unwritable;
+    }
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
             return failed(query.lastError());
         // A file that cannot take a write-ahead log (a read-only folder) stays in its old mode.
         if (!query.next() || query.value(0).toString().toLower() != QStringLiteral("wal")) {
-            *detail = tr("the write-ahead log cannot be made");
+            *detail = unwritableMessage(m_path, sql::kReadOnly, {});
             return Opened::Unwritable;
         }
         if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
@@ -273,7 +371,7 @@ void Store::close()
     m_open = false;
 }
 
-bool Store::moveAside(const QString& kind, QString* movedTo)
+QString Store::asideName(const QString& kind) const
 {
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -290,6 +388,26 @@ bool Store::moveAside(const QString& kind, QString* movedTo)
     QString target = base;
     for (int n = 2; taken(target); ++n)
         target = QStringLiteral("%1-%2").arg(base).arg(n);
+    return target;
+}
+
+bool Store::copyAside(const QString& kind, QString* copiedTo)
+{
+    // SQLite writes the copy whole, answers still in the write-ahead log included, so it needs
+    // no companion file even while another Pennolo holds the original open.
+    const QString target = asideName(kind);
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("VACUUM INTO ?"), {target})) {
+        QFile::remove(target);
+        return false;
+    }
+    *copiedTo = target;
+    return true;
+}
+
+bool Store::moveAside(const QString& kind, QString* movedTo)
+{
+    const QString target = asideName(kind);
     QDir dir;
     if (!dir.rename(m_path, target))
         return false;
@@ -363,12 +481,13 @@ bool Store::noteError(const QSqlError& error)
     if (!m_saving || !error.isValid())
         return false;
     if (!sql::isCorruption(error)) {
-        setProblem(tr("Progress could not be saved: %1").arg(error.text()));
+        setProblem(unsavedMessage(m_path, error,
+                                  sql::foundNoRoom(QSqlDatabase::database(m_connection, false))));
         return false;
     }
     // The file is replaced once the statements that found the damage are gone.
     if (m_brokenDetail.isEmpty()) {
-        m_brokenDetail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        m_brokenDetail = sqliteWords(error);
         QMetaObject::invokeMethod(
             this, [this] { settleBrokenFile(); }, Qt::QueuedConnection);
     }
@@ -676,9 +795,20 @@ QList<CardRow> Store::dueCards(qint64 nowMs, int limit)
 
 bool Store::resetProgress()
 {
+    // The old progress is kept as a complete copy and the file removed; a file that cannot be
+    // copied (not open, or no room for a copy) is moved aside as it is, with its companions.
+    const QString kind = QStringLiteral("reset");
+    QString keptAt;
+    const bool exists = QFileInfo::exists(m_path);
+    const bool copied = exists && m_saving && copyAside(kind, &keptAt);
     close();
-    QString movedTo;
-    if (QFileInfo::exists(m_path) && !moveAside(QStringLiteral("reset"), &movedTo)) {
+    bool removed = copied && QFile::remove(m_path);
+    if (removed)
+        for (const QString& companion : kCompanions)
+            QFile::remove(m_path + companion);
+    else if (copied)
+        QFile::remove(keptAt);
+    if (exists && !removed && !moveAside(kind, &keptAt)) {
         openInMemory(
             tr("%1 could not be moved aside; progress will not be saved.").arg(nativePath(m_path)));
         emit problemChanged(m_problem);

@@ -101,7 +101,9 @@ public:
     /** Writes the progress file at `path` as exportCsv() does, only reading it: a missing,
      *  damaged, foreign or newer file is left as it is, and false comes with a message. */
     static bool exportFile(const QString& path, const QString& dir, QString* error);
-    /** Moves the file aside as progress.sqlite.reset-<time> and starts afresh. */
+    /** Why `folder` cannot be made, in the learner's words, with what to do about it. */
+    static QString cannotMakeFolder(const QString& folder);
+    /** Keeps the file, whole, as progress.sqlite.reset-<time> and starts afresh. */
     bool resetProgress();
     /** Runs SQLite's full integrity check now; a broken file is moved aside. */
     bool checkIntegrity();
@@ -122,6 +124,8 @@ private:
     Opened openFile(QString* detail);
     void openInMemory(const QString& problem);
     void close();
+    QString asideName(const QString& kind) const;
+    bool copyAside(const QString& kind, QString* copiedTo);
     bool moveAside(const QString& kind, QString* movedTo);
     void startBackgroundCheck();
     void finishCheck(int generation, const CheckResult& result);

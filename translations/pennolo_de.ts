@@ -2559,10 +2559,6 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>--print-hoist und --group gehören zusammen</translation>
     </message>
     <message>
-        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--group nimmt Buchstaben, Ziffern und „.“, nicht „%1“</translation>
-    </message>
-    <message>
         <source>--wpm, --seed and --sound go with --lamp-exam</source>
         <translation>--wpm, --seed und --sound gehören zu --lamp-exam</translation>
     </message>
@@ -2575,12 +2571,20 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>--seed nimmt eine Prüfungsnummer von 0 bis 999999, nicht „%1“</translation>
     </message>
     <message>
-        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--hoist nimmt Buchstaben, Ziffern und „.“, nicht „%1“</translation>
+        <source>%1 needs at least one character</source>
+        <translation>%1 braucht mindestens ein Zeichen</translation>
     </message>
     <message>
-        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
-        <translation>--read-hoist nimmt die Tasten des Hauptfensters (a-z, 0-9, „,“, „.“, „/“ und „#“), nicht „%1“</translation>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;): &apos;%1&apos;, character %2 of &apos;%3&apos;, is none of them</source>
+        <translation>--read-hoist nimmt die Tasten des Hauptfensters (a-z, 0-9, „,“, „.“, „/“ und „#“): „%1“, Zeichen %2 von „%3“, ist keine davon</translation>
+    </message>
+    <message>
+        <source>%1 takes letters, digits and &apos;.&apos;: &apos;%2&apos;, character %3 of &apos;%4&apos;, is none of them</source>
+        <translation>%1 nimmt Buchstaben, Ziffern und „.“: „%2“, Zeichen %3 von „%4“, ist nichts davon</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once; give it once</source>
+        <translation>--%1 ist mehrmals angegeben; geben Sie es nur einmal an</translation>
     </message>
 </context>
 <context>
@@ -2915,16 +2919,8 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>%1 war ein Ordner, keine Fortschrittsdatei; er wurde nach %2 verschoben, und der Fortschritt beginnt neu.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made; progress will not be saved.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden; der Fortschritt wird nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 was written by a newer version of Pennolo and is left as it is; progress will not be saved until Pennolo is updated.</source>
         <translation>%1 wurde von einer neueren Version von Pennolo geschrieben und bleibt unverändert; der Fortschritt wird erst nach einer Aktualisierung von Pennolo gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written (%2); progress will not be saved.</source>
-        <translation>%1 kann nicht geschrieben werden (%2); der Fortschritt wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be moved aside; progress will not be saved.</source>
@@ -2937,14 +2933,6 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>%1 was damaged (%2); it was moved to %3 and progress starts afresh.</source>
         <translation>%1 war beschädigt (%2); die Datei wurde nach %3 verschoben, und der Fortschritt beginnt neu.</translation>
-    </message>
-    <message>
-        <source>the write-ahead log cannot be made</source>
-        <translation>das Write-Ahead-Log kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Progress could not be saved: %1</source>
-        <translation>Der Fortschritt konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
@@ -2981,6 +2969,62 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
         <translation>Der für %1 (%2) gespeicherte Zeitplan war beschädigt; diese Karte beginnt neu, und ihre früheren Antworten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so progress will not be saved. Free some space on it, then start Pennolo again.</source>
+        <translation>Der Datenträger mit %1 ist voll, daher wird der Fortschritt nicht gespeichert. Schaffen Sie dort Platz und starten Sie Pennolo dann neu.</translation>
+    </message>
+    <message>
+        <source>%1 may only be read, so progress will not be saved. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>%1 darf nur gelesen werden, daher wird der Fortschritt nicht gespeichert. Erlauben Sie das Schreiben in die Datei und ihren Ordner und starten Sie Pennolo dann neu.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo is holding %1, so progress will not be saved here. Close the other copy, then start Pennolo again.</source>
+        <translation>Ein anderes laufendes Pennolo hält %1 fest, daher wird der Fortschritt hier nicht gespeichert. Schließen Sie das andere Pennolo und starten Sie dieses dann neu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened, so progress will not be saved. Check that you may read and write in its folder, then start Pennolo again.</source>
+        <translation>%1 lässt sich nicht öffnen, daher wird der Fortschritt nicht gespeichert. Prüfen Sie, ob Sie in seinem Ordner lesen und schreiben dürfen, und starten Sie Pennolo dann neu.</translation>
+    </message>
+    <message>
+        <source>The disk failed while reading or writing %1, so progress will not be saved. Check the disk, then start Pennolo again.</source>
+        <translation>Beim Lesen oder Schreiben von %1 hat der Datenträger versagt, daher wird der Fortschritt nicht gespeichert. Prüfen Sie den Datenträger und starten Sie Pennolo dann neu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2), so progress will not be saved.</source>
+        <translation>%1 kann nicht geschrieben werden (%2), daher wird der Fortschritt nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Free some space on it; answers are saved again once there is room.</source>
+        <translation>Der Datenträger mit %1 ist voll. Schaffen Sie dort Platz; sobald wieder Platz ist, werden die Antworten wieder gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 may no longer be written. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>%1 darf nicht mehr geschrieben werden. Erlauben Sie das Schreiben in die Datei und ihren Ordner und starten Sie Pennolo dann neu.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo held %1 for too long. Answer again; if this goes on, close the other copy.</source>
+        <translation>Ein anderes laufendes Pennolo hat %1 zu lange festgehalten. Antworten Sie noch einmal; geschieht das weiter, schließen Sie das andere Pennolo.</translation>
+    </message>
+    <message>
+        <source>The disk failed while writing %1. Check the disk; the next answer is tried again.</source>
+        <translation>Beim Schreiben von %1 hat der Datenträger versagt. Prüfen Sie den Datenträger; bei der nächsten Antwort wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Progress could not be saved (%1).</source>
+        <translation>Der Fortschritt konnte nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because %2 is a file, not a folder. Move that file away or use another place, then try again.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden, weil %2 eine Datei ist und kein Ordner. Verschieben Sie diese Datei oder wählen Sie einen anderen Ort und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because nothing may be written in %2. Allow writing there or use another place, then try again.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden, weil in %2 nichts geschrieben werden darf. Erlauben Sie dort das Schreiben oder wählen Sie einen anderen Ort und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 Progress will not be saved.</source>
+        <translation>%1 Der Fortschritt wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -2559,10 +2559,6 @@ Pruebe «pennolo --help» para más información.
         <translation>--print-hoist y --group van juntas</translation>
     </message>
     <message>
-        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--group admite letras, cifras y «.», no «%1»</translation>
-    </message>
-    <message>
         <source>--wpm, --seed and --sound go with --lamp-exam</source>
         <translation>--wpm, --seed y --sound van con --lamp-exam</translation>
     </message>
@@ -2575,12 +2571,20 @@ Pruebe «pennolo --help» para más información.
         <translation>--seed admite un número de examen de 0 a 999999, no «%1»</translation>
     </message>
     <message>
-        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--hoist admite letras, cifras y «.», no «%1»</translation>
+        <source>%1 needs at least one character</source>
+        <translation>%1 necesita al menos un carácter</translation>
     </message>
     <message>
-        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
-        <translation>--read-hoist admite las teclas de la ventana principal (a-z, 0-9, «,», «.», «/» y «#»), no «%1»</translation>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;): &apos;%1&apos;, character %2 of &apos;%3&apos;, is none of them</source>
+        <translation>--read-hoist admite las teclas de la ventana principal (a-z, 0-9, «,», «.», «/» y «#»): «%1», el carácter %2 de «%3», no es ninguna de ellas</translation>
+    </message>
+    <message>
+        <source>%1 takes letters, digits and &apos;.&apos;: &apos;%2&apos;, character %3 of &apos;%4&apos;, is none of them</source>
+        <translation>%1 admite letras, cifras y «.»: «%2», el carácter %3 de «%4», no es nada de eso</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once; give it once</source>
+        <translation>--%1 aparece más de una vez; indíquelo una sola vez</translation>
     </message>
 </context>
 <context>
@@ -2915,16 +2919,8 @@ Pruebe «pennolo --help» para más información.
         <translation>%1 era una carpeta, no un archivo de progreso; se movió a %2 y el progreso empieza de nuevo.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made; progress will not be saved.</source>
-        <translation>No se puede crear la carpeta %1; el progreso no se guardará.</translation>
-    </message>
-    <message>
         <source>%1 was written by a newer version of Pennolo and is left as it is; progress will not be saved until Pennolo is updated.</source>
         <translation>%1 fue escrito por una versión más reciente de Pennolo y se deja como está; el progreso no se guardará hasta que se actualice Pennolo.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written (%2); progress will not be saved.</source>
-        <translation>No se puede escribir %1 (%2); el progreso no se guardará.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be moved aside; progress will not be saved.</source>
@@ -2937,14 +2933,6 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>%1 was damaged (%2); it was moved to %3 and progress starts afresh.</source>
         <translation>%1 estaba dañado (%2); se movió a %3 y el progreso empieza de nuevo.</translation>
-    </message>
-    <message>
-        <source>the write-ahead log cannot be made</source>
-        <translation>no se puede crear el registro de escritura anticipada</translation>
-    </message>
-    <message>
-        <source>Progress could not be saved: %1</source>
-        <translation>No se pudo guardar el progreso: %1</translation>
     </message>
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
@@ -2981,6 +2969,62 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
         <translation>El calendario guardado para %1 (%2) estaba dañado; esa tarjeta empieza de nuevo, y sus respuestas anteriores se conservan.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so progress will not be saved. Free some space on it, then start Pennolo again.</source>
+        <translation>El disco que contiene %1 está lleno, así que el progreso no se guardará. Libere espacio en él y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>%1 may only be read, so progress will not be saved. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>%1 solo se puede leer, así que el progreso no se guardará. Permita escribir en el archivo y en su carpeta y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo is holding %1, so progress will not be saved here. Close the other copy, then start Pennolo again.</source>
+        <translation>Otra copia de Pennolo está usando %1, así que el progreso no se guardará aquí. Cierre la otra copia y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened, so progress will not be saved. Check that you may read and write in its folder, then start Pennolo again.</source>
+        <translation>No se puede abrir %1, así que el progreso no se guardará. Compruebe que puede leer y escribir en su carpeta y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>The disk failed while reading or writing %1, so progress will not be saved. Check the disk, then start Pennolo again.</source>
+        <translation>El disco falló al leer o escribir %1, así que el progreso no se guardará. Revise el disco y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2), so progress will not be saved.</source>
+        <translation>No se puede escribir %1 (%2), así que el progreso no se guardará.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Free some space on it; answers are saved again once there is room.</source>
+        <translation>El disco que contiene %1 está lleno. Libere espacio en él; las respuestas se volverán a guardar en cuanto haya sitio.</translation>
+    </message>
+    <message>
+        <source>%1 may no longer be written. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>Ya no se puede escribir en %1. Permita escribir en el archivo y en su carpeta y vuelva a iniciar Pennolo.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo held %1 for too long. Answer again; if this goes on, close the other copy.</source>
+        <translation>Otra copia de Pennolo retuvo %1 demasiado tiempo. Responda de nuevo; si sigue pasando, cierre la otra copia.</translation>
+    </message>
+    <message>
+        <source>The disk failed while writing %1. Check the disk; the next answer is tried again.</source>
+        <translation>El disco falló al escribir %1. Revise el disco; con la próxima respuesta se volverá a intentar.</translation>
+    </message>
+    <message>
+        <source>Progress could not be saved (%1).</source>
+        <translation>No se pudo guardar el progreso (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because %2 is a file, not a folder. Move that file away or use another place, then try again.</source>
+        <translation>No se puede crear la carpeta %1, porque %2 es un archivo, no una carpeta. Mueva ese archivo o use otro lugar y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because nothing may be written in %2. Allow writing there or use another place, then try again.</source>
+        <translation>No se puede crear la carpeta %1, porque en %2 no se puede escribir nada. Permita escribir allí o use otro lugar y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 Progress will not be saved.</source>
+        <translation>%1 El progreso no se guardará.</translation>
     </message>
 </context>
 <context>

@@ -2559,10 +2559,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>--print-hoist et --group vont ensemble</translation>
     </message>
     <message>
-        <source>--group takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--group prend des lettres, des chiffres et «&#xa0;.&#xa0;», pas «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>--wpm, --seed and --sound go with --lamp-exam</source>
         <translation>--wpm, --seed et --sound vont avec --lamp-exam</translation>
     </message>
@@ -2575,12 +2571,20 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>--seed prend un numéro d&apos;examen de 0 à 999999, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--hoist takes letters, digits and &apos;.&apos;, not &apos;%1&apos;</source>
-        <translation>--hoist prend des lettres, des chiffres et «&#xa0;.&#xa0;», pas «&#xa0;%1&#xa0;»</translation>
+        <source>%1 needs at least one character</source>
+        <translation>%1 demande au moins un caractère</translation>
     </message>
     <message>
-        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;), not &apos;%1&apos;</source>
-        <translation>--read-hoist prend les touches de la fenêtre principale (a-z, 0-9, «&#xa0;,&#xa0;», «&#xa0;.&#xa0;», «&#xa0;/&#xa0;» et «&#xa0;#&#xa0;»), pas «&#xa0;%1&#xa0;»</translation>
+        <source>--read-hoist takes the main window&apos;s keys (a-z, 0-9, &apos;,&apos;, &apos;.&apos;, &apos;/&apos; and &apos;#&apos;): &apos;%1&apos;, character %2 of &apos;%3&apos;, is none of them</source>
+        <translation>--read-hoist prend les touches de la fenêtre principale (a-z, 0-9, «&#xa0;,&#xa0;», «&#xa0;.&#xa0;», «&#xa0;/&#xa0;» et «&#xa0;#&#xa0;»)&#xa0;: «&#xa0;%1&#xa0;», caractère %2 de «&#xa0;%3&#xa0;», n&apos;en est pas une</translation>
+    </message>
+    <message>
+        <source>%1 takes letters, digits and &apos;.&apos;: &apos;%2&apos;, character %3 of &apos;%4&apos;, is none of them</source>
+        <translation>%1 prend des lettres, des chiffres et «&#xa0;.&#xa0;»&#xa0;: «&#xa0;%2&#xa0;», caractère %3 de «&#xa0;%4&#xa0;», n&apos;est rien de cela</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once; give it once</source>
+        <translation>--%1 est donné plus d&apos;une fois&#xa0;; donnez-le une seule fois</translation>
     </message>
 </context>
 <context>
@@ -2915,16 +2919,8 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>%1 était un dossier, pas un fichier de progrès&#xa0;; il a été déplacé vers %2 et les progrès repartent de zéro.</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be made; progress will not be saved.</source>
-        <translation>Le dossier %1 ne peut pas être créé&#xa0;; les progrès ne seront pas enregistrés.</translation>
-    </message>
-    <message>
         <source>%1 was written by a newer version of Pennolo and is left as it is; progress will not be saved until Pennolo is updated.</source>
         <translation>%1 a été écrit par une version plus récente de Pennolo et reste tel quel&#xa0;; les progrès ne seront pas enregistrés tant que Pennolo n&apos;est pas mis à jour.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written (%2); progress will not be saved.</source>
-        <translation>%1 ne peut pas être écrit (%2)&#xa0;; les progrès ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>%1 is damaged (%2) and could not be moved aside; progress will not be saved.</source>
@@ -2937,14 +2933,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>%1 was damaged (%2); it was moved to %3 and progress starts afresh.</source>
         <translation>%1 était endommagé (%2)&#xa0;; il a été déplacé vers %3 et les progrès repartent de zéro.</translation>
-    </message>
-    <message>
-        <source>the write-ahead log cannot be made</source>
-        <translation>le journal d&apos;écriture anticipée ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>Progress could not be saved: %1</source>
-        <translation>Les progrès n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 could not be moved aside; progress will not be saved.</source>
@@ -2981,6 +2969,62 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>The schedule kept for %1 (%2) was damaged; that card starts afresh, and its earlier answers are kept.</source>
         <translation>Le calendrier gardé pour %1 (%2) était endommagé&#xa0;; cette carte repart de zéro, et ses réponses précédentes sont conservées.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full, so progress will not be saved. Free some space on it, then start Pennolo again.</source>
+        <translation>Le disque qui contient %1 est plein, les progrès ne seront donc pas enregistrés. Libérez de la place sur ce disque, puis relancez Pennolo.</translation>
+    </message>
+    <message>
+        <source>%1 may only be read, so progress will not be saved. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>%1 ne peut qu&apos;être lu, les progrès ne seront donc pas enregistrés. Autorisez l&apos;écriture dans ce fichier et dans son dossier, puis relancez Pennolo.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo is holding %1, so progress will not be saved here. Close the other copy, then start Pennolo again.</source>
+        <translation>Un autre Pennolo ouvert retient %1, les progrès ne seront donc pas enregistrés ici. Fermez l&apos;autre Pennolo, puis relancez celui-ci.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened, so progress will not be saved. Check that you may read and write in its folder, then start Pennolo again.</source>
+        <translation>%1 ne peut pas être ouvert, les progrès ne seront donc pas enregistrés. Vérifiez que vous pouvez lire et écrire dans son dossier, puis relancez Pennolo.</translation>
+    </message>
+    <message>
+        <source>The disk failed while reading or writing %1, so progress will not be saved. Check the disk, then start Pennolo again.</source>
+        <translation>Le disque a échoué en lisant ou en écrivant %1, les progrès ne seront donc pas enregistrés. Vérifiez le disque, puis relancez Pennolo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2), so progress will not be saved.</source>
+        <translation>%1 ne peut pas être écrit (%2), les progrès ne seront donc pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The disk that holds %1 is full. Free some space on it; answers are saved again once there is room.</source>
+        <translation>Le disque qui contient %1 est plein. Libérez de la place sur ce disque&#xa0;; les réponses seront de nouveau enregistrées dès qu&apos;il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>%1 may no longer be written. Allow writing to the file and to its folder, then start Pennolo again.</source>
+        <translation>%1 ne peut plus être écrit. Autorisez l&apos;écriture dans ce fichier et dans son dossier, puis relancez Pennolo.</translation>
+    </message>
+    <message>
+        <source>Another copy of Pennolo held %1 for too long. Answer again; if this goes on, close the other copy.</source>
+        <translation>Un autre Pennolo ouvert a retenu %1 trop longtemps. Répondez à nouveau&#xa0;; si cela continue, fermez l&apos;autre Pennolo.</translation>
+    </message>
+    <message>
+        <source>The disk failed while writing %1. Check the disk; the next answer is tried again.</source>
+        <translation>Le disque a échoué en écrivant %1. Vérifiez le disque&#xa0;; la prochaine réponse sera de nouveau tentée.</translation>
+    </message>
+    <message>
+        <source>Progress could not be saved (%1).</source>
+        <translation>Les progrès n&apos;ont pas pu être enregistrés (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because %2 is a file, not a folder. Move that file away or use another place, then try again.</source>
+        <translation>Le dossier %1 ne peut pas être créé, car %2 est un fichier et non un dossier. Déplacez ce fichier ou choisissez un autre emplacement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made, because nothing may be written in %2. Allow writing there or use another place, then try again.</source>
+        <translation>Le dossier %1 ne peut pas être créé, car rien ne peut être écrit dans %2. Autorisez l&apos;écriture à cet endroit ou choisissez-en un autre, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 Progress will not be saved.</source>
+        <translation>%1 Les progrès ne seront pas enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,13 @@ private slots:
             {reset ? "progress.sqlite.reset-*" : "progress.sqlite.corrupt-*"}, QDir::Files);
         QVERIFY(!aside.isEmpty());
         QCOMPARE(rowCount(QFileInfo(m_path).dir().filePath(aside.first()), "reviews"), 1);
+        if (reset) {
+            // The file a reset keeps holds the answer on its own, though the first program held
+            // the old file open and its answer was still in the log beside it.
+            const QString alone = m_dir.filePath(QStringLiteral("kept-alone.sqlite"));
+            QVERIFY(QFile::copy(QFileInfo(m_path).dir().filePath(aside.first()), alone));
+            QCOMPARE(rowCount(alone, "reviews"), 1);
+        }
     }
 
     void exportReplacesBothOrNeither_data()

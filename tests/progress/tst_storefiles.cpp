@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace progress;
@@ -22,6 +27,8 @@ using fsrs::Rating;
 namespace {
 
 constexpr qint64 kNow = 1772409600000;
+// The user and group "nobody", as whom the superuser opens a file that may only be read.
+constexpr uid_t kNobody = 65534;
 
 enum class Fixture {
     Empty,
@@ -441,6 +448,71 @@ private slots:
         QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
         QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
         QVERIFY(movedAside(path).isEmpty());
+    }
+
+    void troubleInTheLearnersWords_data()
+    {
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a read-only file, said at opening") << "read-only"
+                                                           << "may only be read";
+        QTest::newRow("a full disk, said at an answer") << "full"
+                                                        << "is full. Free some space";
+        QTest::newRow("a file where a folder goes") << "not a folder"
+                                                    << "because /dev/null is a file, not a folder";
+    }
+
+    void troubleInTheLearnersWords()
+    {
+        QFETCH(QString, trouble);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QString path = dir.filePath("progress.sqlite");
+        std::optional<Store> store;
+        if (trouble == "read-only") {
+            writeProgress(path, 3);
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            // The superuser writes through permissions: the store opens the file as another.
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::WriteOther | QFile::ExeOther));
+            const bool superuser = geteuid() == 0;
+            QVERIFY(!superuser ||
+                    (setresgid(kNobody, kNobody, 0) == 0 && setresuid(kNobody, kNobody, 0) == 0));
+            store.emplace(path);
+            QVERIFY(!superuser || (setresuid(0, 0, 0) == 0 && setresgid(0, 0, 0) == 0));
+            QVERIFY(!store->saving());
+        } else if (trouble == "full") {
+            store.emplace(path);
+            QVERIFY(store->answer("flag:a", "name", Rating::Good, true, {}, 0, kNow).saved);
+            QVERIFY(store->problem().isEmpty());
+            // The log may grow a little, not by a whole page: the next answer finds no room.
+            rlimit before = {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = before;
+            limited.rlim_cur = rlim_t(QFileInfo(path + "-wal").size() + 100);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const bool saved =
+                store->answer("flag:b", "name", Rating::Good, true, {}, 0, kNow + 1).saved;
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+            QVERIFY(!saved);
+        } else {
+            path = "/dev/null/pennolo/progress.sqlite";
+            store.emplace(path);
+            QVERIFY(!store->saving());
+        }
+        const QString problem = store->problem();
+        QVERIFY2(problem.contains(said), qPrintable(problem));
+        QVERIFY2(trouble == "not a folder" || problem.contains(path), qPrintable(problem));
+        // What to do comes with it, and none of the database's own words.
+        QVERIFY2(problem.contains(QRegularExpression("(then start Pennolo again|once there is "
+                                                     "room|then try again)")),
+                 qPrintable(problem));
+        for (const char* raw : {"database", "fetch row", "readonly", "cannot be made."})
+            QVERIFY2(!problem.contains(QLatin1String(raw)), qPrintable(problem));
     }
 };
 
