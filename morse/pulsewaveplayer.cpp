@@ -73,12 +73,13 @@ struct PulseWavePlayer::Connection
             pa_mainloop_free(loop);
     }
 
-    /** Handles what the server sends until `deadline`; false when the time is up. */
+    /** Handles what the server sends until `deadline`; false when the time is up or the
+     *  player is going. */
     bool iterate(Clock::time_point deadline)
     {
         const auto left =
             std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
-        if (left <= 0us)
+        if (left <= 0us || stopping)
             return false;
         const int timeout = int(std::min<qint64>(left.count(), INT_MAX));
         if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0 ||
@@ -104,7 +105,8 @@ struct PulseWavePlayer::Connection
     {
         close();
         retryAt = wait ? Clock::now() + kRetryAfter : Clock::time_point{};
-        if (!warned) {
+        // A player that is going breaks off its own waits: the server is not at fault.
+        if (!warned && !stopping) {
             qWarning("Pennolo: no sound from the sound server (%s); sounds stay silent.", why);
             warned = true;
         }
@@ -208,13 +210,14 @@ struct PulseWavePlayer::Connection
         return true;
     }
 
-    /** Waits until the server has played everything written. */
-    bool drain(pa_stream* stream, Clock::time_point deadline)
+    /** Runs the server's operation `op` (taking it over) until it is done, until `deadline` or
+     *  until the stream fails; whether it was done. */
+    bool finish(pa_operation* op, pa_stream* stream, Clock::time_point deadline)
     {
-        pa_operation* op = pa_stream_drain(stream, nullptr, nullptr);
         if (!op)
             return false;
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING &&
+               pa_stream_get_state(stream) == PA_STREAM_READY) {
             if (!iterate(deadline)) {
                 pa_operation_cancel(op);
                 break;
@@ -225,20 +228,37 @@ struct PulseWavePlayer::Connection
         return done && pa_stream_get_state(stream) == PA_STREAM_READY;
     }
 
+    /** Waits while the sound plays, `played` being when it has; false when the server has
+     *  stopped answering. */
+    bool await(pa_stream* stream, Clock::time_point played)
+    {
+        // The server says when it has played everything written. A server that plays ahead and
+        // rewinds (a null sink with its default options) says so only once its buffer of up to
+        // two seconds has gone round: a slow answer, not a dead server. So the wait ends when
+        // the sound has had its time, and then the server need only answer a question.
+        if (finish(pa_stream_drain(stream, nullptr, nullptr), stream, played))
+            return true;
+        return pa_context_get_state(context) == PA_CONTEXT_READY &&
+               finish(pa_stream_update_timing_info(stream, nullptr, nullptr), stream,
+                      Clock::now() + kGrace);
+    }
+
     void play(const Wave& wave)
     {
-        const auto deadline = Clock::now() + std::chrono::microseconds(wave.durationUs()) + kGrace;
-        if (!connect(deadline))
+        const auto length = std::chrono::microseconds(wave.durationUs());
+        if (!connect(Clock::now() + kGrace))
             return;
-        pa_stream* stream = streamFor(wave, deadline);
+        pa_stream* stream = streamFor(wave, Clock::now() + kGrace);
         if (!stream) {
             const int error = pa_context_errno(context);
             fail(error != PA_OK ? pa_strerror(error) : "the server does not answer");
             return;
         }
-        // This thread waits until the server has played the sound, so that each sound starts
-        // when it is written, as the engine's timeline has it; the windows' thread never waits.
-        if (!write(stream, wave, deadline) || !drain(stream, deadline)) {
+        // This thread waits while the sound plays, so that each sound starts when it is
+        // written, as the engine's timeline has it; the windows' thread never waits. A server
+        // that takes no more sound, or answers no question, has stopped.
+        if (!write(stream, wave, Clock::now() + length + kGrace) ||
+            !await(stream, Clock::now() + length)) {
             fail("the server stopped answering", false);
             return;
         }
@@ -247,6 +267,7 @@ struct PulseWavePlayer::Connection
     }
 
     std::atomic<int> taken{0};
+    std::atomic<bool> stopping{false}; // set from the windows' thread as the player goes
 };
 
 // The player's own thread: it takes the queued sounds one at a time and hands them to the server.
@@ -267,6 +288,10 @@ struct PulseWavePlayer::Worker
             quit = true;
             queue.clear();
         }
+        // A sound being played is cut off at once rather than waited for.
+        connection.stopping = true;
+        if (connection.loop)
+            pa_mainloop_wakeup(connection.loop);
         wake.notify_one();
         thread.join();
     }

@@ -68,4 +68,6 @@ wait_for_end 20 "the program still runs 20 s after Exit"
 cat "$log"
 grep -q "AddressSanitizer\|runtime error" "$log" && e2e_fail "the sanitizer reported a fault"
 [ "$EXIT_STATUS" -eq 0 ] || e2e_fail "the program ended with status $EXIT_STATUS"
+# A server slow to say a sound is played has not stopped answering.
+grep -q "no sound from the sound server" "$log" && e2e_fail "a working server was taken for a dead one"
 echo "PASS: closed while sounding, twice; the program ended cleanly"

@@ -58,5 +58,7 @@ output=$("$onsets" "$work/capture.wav") || e2e_fail "cannot read the capture"
 echo "$output"
 count=$(echo "$output" | sed -n 's/.*, \([0-9]*\) bursts$/\1/p')
 [ "$status" -eq 0 ] || e2e_fail "the program ended with status $status"
+# A server slow to say a sound is played has not stopped answering.
+grep "no sound from the sound server" "$work/pennolo.log" && e2e_fail "a working server was taken for a dead one"
 [ "$count" -ge 1 ] && [ "$count" -lt 5 ] ||
     e2e_fail "$count tone bursts; the playback should stop before its five dahs are over"

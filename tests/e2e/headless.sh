@@ -5,6 +5,9 @@
 #   tests/e2e/headless.sh COMMAND [ARGS...]
 #
 # The command sees DISPLAY, PULSE_SERVER and XDG_RUNTIME_DIR pointing at the private servers.
+# HEADLESS_SINK_OPTIONS gives the null sink's options: "norewinds=1" unless it is set; set it
+# empty for the sink's defaults, as a desktop's sound server has them (it plays two seconds ahead
+# and rewinds).
 # Both servers are started here, without any system service, and stopped by their process ids
 # when the command ends, however it ends; the exit status is the command's.
 set -uo pipefail
@@ -76,8 +79,8 @@ wait_for 20 display_written || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$runtime/display")"
 
 # Sound: a PulseAudio server of our own, run in the foreground of a background job so that its
-# process id is ours to stop. The null sink is told not to rewind, otherwise the first
-# milliseconds of every sound are lost from the monitor.
+# process id is ours to stop. The null sink is told not to rewind unless asked otherwise: a sink
+# that rewinds loses the first milliseconds of every sound from the monitor.
 export XDG_RUNTIME_DIR="$runtime"
 mkdir -p "$runtime/pulse" "$runtime/home"
 printf 'autospawn = no\n' >"$runtime/client.conf"
@@ -85,7 +88,7 @@ export PULSE_CLIENTCONFIG="$runtime/client.conf"
 export PULSE_SERVER="unix:$runtime/pulse/native"
 HOME="$runtime/home" pulseaudio --daemonize=no --exit-idle-time=-1 -n --disallow-exit \
     --use-pid-file=no --log-target=stderr \
-    --load="module-null-sink sink_name=nullsink norewinds=1" \
+    --load="module-null-sink sink_name=nullsink ${HEADLESS_SINK_OPTIONS-norewinds=1}" \
     --load="module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
     >"$runtime/pulse.log" 2>&1 </dev/null &
 pulse_pid=$!

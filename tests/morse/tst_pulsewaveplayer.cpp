@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <utility>
 
 #include <sndfile.h>
@@ -56,46 +57,53 @@ class TestPulseWavePlayer : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // A server whose null sink does not rewind, as the end-to-end checks start theirs, and one
+    // with the sink's default options, which plays two seconds ahead and rewinds.
     QProcess m_server;
     QString m_socket;
+    QProcess m_rewinding;
+    QString m_rewindingSocket;
 
-    bool startServer()
+    bool startServer(QProcess& server, const QString& name, const QString& sinkOptions)
     {
         const QString exe = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (exe.isEmpty())
             return false;
+        const QString runtime = m_dir.filePath(name);
+        QDir().mkpath(runtime);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        m_server.setProcessEnvironment(env);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_socket = m_dir.filePath(QStringLiteral("native"));
-        m_server.start(
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("HOME"), runtime);
+        server.setProcessEnvironment(env);
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString socket = runtime + QStringLiteral("/native");
+        server.start(
             exe, {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
                   QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-                  QStringLiteral("--load=module-null-sink sink_name=nullsink norewinds=1"),
+                  QStringLiteral("--load=module-null-sink sink_name=nullsink ") + sinkOptions,
                   QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
-                      m_socket});
-        if (!m_server.waitForStarted(5000))
+                      socket});
+        if (!server.waitForStarted(5000))
             return false;
         QElapsedTimer waited;
         waited.start();
-        while (!QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running &&
+        while (!QFileInfo::exists(socket) && server.state() == QProcess::Running &&
                waited.elapsed() < 5000)
             QTest::qWait(20);
-        return QFileInfo::exists(m_socket) && m_server.state() == QProcess::Running;
+        return QFileInfo::exists(socket) && server.state() == QProcess::Running;
     }
 
-    /** Points the players at the test's server; false when there is none. */
-    bool useServer()
+    /** Points the players at one of the test's servers; false when it is not running. */
+    bool useServer(const QProcess& server, const QString& socket)
     {
-        if (m_server.state() != QProcess::Running || m_server.processId() <= 0)
+        if (server.state() != QProcess::Running || server.processId() <= 0)
             return false;
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_socket));
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
         QTest::failOnWarning(kNoSound);
         return true;
     }
+    bool useServer() { return useServer(m_server, m_socket); }
 
 private slots:
     void initTestCase()
@@ -130,18 +138,23 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.wav"))).constData(),
                           0600),
                  0);
-        if (!startServer())
+        m_socket = m_dir.filePath(QStringLiteral("still/native"));
+        m_rewindingSocket = m_dir.filePath(QStringLiteral("rewinding/native"));
+        if (!startServer(m_server, QStringLiteral("still"), QStringLiteral("norewinds=1")) ||
+            !startServer(m_rewinding, QStringLiteral("rewinding"), QString()))
             qWarning("no PulseAudio server: the tests that need one skip");
     }
 
     void cleanupTestCase()
     {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(m_server.processId()), SIGCONT);
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000))
-            m_server.kill();
+        for (QProcess* server : {&m_server, &m_rewinding}) {
+            if (server->state() == QProcess::NotRunning)
+                continue;
+            ::kill(pid_t(server->processId()), SIGCONT);
+            server->terminate();
+            if (!server->waitForFinished(5000))
+                server->kill();
+        }
     }
 
     void withoutServerCallsReturnAtOnceAndWarnOnce()
@@ -229,6 +242,58 @@ private slots:
         const int before = player.taken();
         player.play(dataFile("Dah.wav"));
         QVERIFY2(takenWithin(player, before + 1, 1000), "the sound after the stall was not heard");
+    }
+
+    void slowServerIsNoOutage()
+    {
+        // A sink that plays ahead and rewinds says a sound is played up to two seconds after it
+        // is: the player neither gives up on it nor drops the sounds queued behind.
+        if (!useServer(m_rewinding, m_rewindingSocket))
+            QSKIP("no PulseAudio server could be started here");
+        {
+            // Once a first program has played and gone, the sink plays two seconds ahead.
+            PulseWavePlayer first;
+            first.play(dataFile("Dit.wav"));
+            QVERIFY(takenWithin(first, 1, morsetiming::kDitMs + 1000));
+        }
+        PulseWavePlayer player;
+        for (int i = 1; i <= 3; ++i) {
+            player.play(dataFile("Dit.wav"));
+            QVERIFY(takenWithin(player, i, morsetiming::kDitMs + 1000));
+        }
+        // Elements queued as the engine queues them, each after the one before and its gap:
+        // none waits behind a slow answer until it is too late to play.
+        constexpr int kElements = 8;
+        for (int i = 0; i < kElements; ++i) {
+            const bool dah = i % 2;
+            player.play(dataFile(dah ? "Dah.wav" : "Dit.wav"));
+            QTest::qSleep((dah ? morsetiming::kDahMs : morsetiming::kDitMs) + morsetiming::kDitMs);
+        }
+        QVERIFY(takenWithin(player, 3 + kElements, 1000));
+        QTRY_VERIFY_WITH_TIMEOUT(player.idle(), 1000);
+    }
+
+    void goesAtOnceMidSound_data()
+    {
+        QTest::addColumn<bool>("rewinding");
+        QTest::newRow("a sink that does not rewind") << false;
+        QTest::newRow("a sink that rewinds") << true;
+    }
+
+    void goesAtOnceMidSound()
+    {
+        // A player that goes (the program ends) while a long sound plays cuts it off, without a
+        // word of a server that stopped answering.
+        QFETCH(bool, rewinding);
+        if (!(rewinding ? useServer(m_rewinding, m_rewindingSocket) : useServer()))
+            QSKIP("no PulseAudio server could be started here");
+        auto player = std::make_unique<PulseWavePlayer>();
+        player->play(Wave{44100, 1, tone::sine({44100, 700, 3000, 5, 0.5})});
+        QTest::qSleep(300);
+        QElapsedTimer timer;
+        timer.start();
+        player.reset();
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     }
 };
 
