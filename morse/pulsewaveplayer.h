@@ -4,9 +4,11 @@
 // player's own hands the queue to the server (PulseAudio's simple blocking style, kept off the
 // windows' thread).
 //
-// One connection to the server stays open, with one stream per sample format, each asking for
-// about 20 ms of buffering, so that a busy machine does not break a tone into pieces. Every wait
-// of the player's thread is bounded: a server that stops answering holds it for at most the
+// The thread connects as the player is made, and opens the stream of the Morse sounds' format,
+// so that the first sound is not late by the time a connection takes. One connection to the
+// server stays open, with one stream per sample format, each asking for about 20 ms of
+// buffering, so that a busy machine does not break a tone into pieces. Every wait of the
+// player's thread is bounded: a server that stops answering holds it for at most the
 // sound's length and a second, and the next sound connects afresh. When no server can be reached
 // the player says so once on stderr and plays nothing, trying again now and then.
 //
