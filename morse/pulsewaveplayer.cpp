@@ -1,5 +1,6 @@
 #include "pulsewaveplayer.h"
 
+#include "morsetiming.h"
 #include "wavefile.h"
 
 #include <QtGlobal>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -266,6 +268,20 @@ struct PulseWavePlayer::Connection
         ++taken;
     }
 
+    /** Connects, and opens the stream of the Morse sounds' own format, before any sound is
+     *  asked for: the first sound then starts as soon as it is written, in step with the timeline
+     *  that began when it was asked for, rather than after the connection is made (on a busy
+     *  machine, long enough to run its first two elements together). Says nothing when that
+     *  fails: the first sound tries again, and says so. */
+    void prepare()
+    {
+        const bool wasWarned = std::exchange(warned, true);
+        if (connect(Clock::now() + kGrace))
+            streamFor(Wave{morsetiming::kRate, 1, {}}, Clock::now() + kGrace);
+        warned = wasWarned;
+        retryAt = {};
+    }
+
     std::atomic<int> taken{0};
     std::atomic<bool> stopping{false}; // set from the windows' thread as the player goes
 };
@@ -298,6 +314,8 @@ struct PulseWavePlayer::Worker
 
     void run()
     {
+        if (connection.loop)
+            connection.prepare();
         for (;;) {
             Wave wave;
             Clock::time_point queued;
@@ -319,7 +337,8 @@ struct PulseWavePlayer::Worker
     }
 };
 
-PulseWavePlayer::PulseWavePlayer() = default;
+// The thread starts at once and gets the server ready; nothing waits for it.
+PulseWavePlayer::PulseWavePlayer() : m_worker(std::make_unique<Worker>()) {}
 
 PulseWavePlayer::~PulseWavePlayer() = default;
 
@@ -332,9 +351,6 @@ void PulseWavePlayer::play(const Wave& wave)
 {
     if (wave.samples.empty() || wave.rate <= 0 || wave.channels <= 0)
         return;
-    // The thread starts with the first sound: start-up does not wait for it.
-    if (!m_worker)
-        m_worker = std::make_unique<Worker>();
     {
         const std::lock_guard lock(m_worker->mutex);
         m_worker->queue.emplace_back(Clock::now(), wave);

@@ -172,6 +172,7 @@ Comparison compare(const std::vector<Burst>& found, const std::vector<std::vecto
                 result.kindHasInterval[kind] = true;
             }
             result.worstOnsetErrorMs = std::max(result.worstOnsetErrorMs, std::abs(m.onsetErrorMs));
+            result.aheadMs = std::max(result.aheadMs, -m.onsetErrorMs);
             expectedOnset += m.idealIntervalMs;
             result.elements.push_back(m);
         }
@@ -192,8 +193,8 @@ std::string Comparison::fault(const Limits& limits) const
         std::snprintf(text, sizeof text, "%.1f ms", value);
         return std::string(text);
     };
-    if (-earliestMs > limits.earlyMs)
-        return "an interval is " + ms(-earliestMs) + " short";
+    if (aheadMs > limits.earlyMs)
+        return "an element comes " + ms(aheadMs) + " before its time";
     if (latestMs > limits.stallMs)
         return "an interval is " + ms(latestMs) + " long";
     for (size_t kind = 0; kind < leastLateMs.size(); ++kind) {

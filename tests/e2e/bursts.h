@@ -71,14 +71,20 @@ struct Matched
     double idealIntervalMs = 0; // sound + pause + silence
 };
 
-// How far intervals may stray from the ideal. A busy machine delays elements, so an interval may
+// How far onsets may stray from the timeline. A busy machine delays elements, so an interval may
 // come out late, by a lot now and then; what must hold is the order and kind of every tone, that
-// none is lost or cut, and that no interval is clearly short (a missing pause or silence). The
-// sound server's own clock may catch up after a stall, which can make an interval a little
-// short.
+// none is lost or cut, and that no element comes clearly before its time (a pause or a silence
+// left out). An element's time is on the timeline from the first onset of its group, as the
+// program's timeline runs from when the presentation began: after an element that came late
+// the next comes on time, so the interval between them is short by as much as the first was
+// late, and that is no fault; an element before its time is, and so is a timeline that runs
+// fast, however little each interval is short. The first element of a group has no pause of the
+// server's before it, so on a loaded machine it may come some 35 ms late (the second on time):
+// the slack for an element before its time is more than that and less than what a pause or the
+// silences of a character left out cost (70 ms and more).
 struct Limits
 {
-    double earlyMs = 25;       // no interval shorter than the ideal by more than this
+    double earlyMs = 50;       // no element before its time by more than this
     double systematicMs = 150; // the least late interval of each kind no later than this
     double stallMs = 250;      // no interval later than this
 };
@@ -90,6 +96,7 @@ struct Comparison
     double worstOnsetErrorMs = 0;  // |measured - timeline| from each group's first onset
     double worstIntervalErrorMs = 0;
     double earliestMs = 0;             // the least interval error (0 without intervals)
+    double aheadMs = 0;                // the most an element came before its time on the timeline
     double latestMs = 0;               // the greatest interval error (0 without intervals)
     std::vector<double> leastLateMs;   // per element kind (dit, dah), when it has intervals
     std::vector<bool> kindHasInterval; // per element kind

@@ -7,9 +7,11 @@
 //
 // With --expect, "0" is a dah and "1" a dit; a space starts a new group (a new presentation, at
 // any distance from the previous one). Within a group each element's onset must follow the
-// previous one by the element's sound + pause + silence: never more than --early ms sooner, never
-// more than --stall ms later, and for each kind of element at least one interval no more than
-// --late ms later (a busy machine delays some elements; a fault delays them all). It exits with
+// previous one by the element's sound + pause + silence: never more than --stall ms later, and
+// for each kind of element at least one interval no more than --late ms later (a busy machine
+// delays some elements; a fault delays them all). No element may come more than --early ms before
+// its time on the timeline from the group's first onset; after an element that came late, the
+// next one comes on time, so the interval between them may be short by as much. It exits with
 // 0 when the bursts are those elements within those limits, else 1; 2 when the file cannot be
 // read or the arguments are wrong.
 
@@ -49,8 +51,10 @@ void printComparison(const bursts::Comparison& comparison)
         else
             std::printf(" %10s %8s %8s\n", "-", "-", "-");
     }
-    std::printf("worst onset error %.1f ms; interval errors from %+.1f to %+.1f ms",
-                comparison.worstOnsetErrorMs, comparison.earliestMs, comparison.latestMs);
+    std::printf("worst onset error %.1f ms; interval errors from %+.1f to %+.1f ms; most ahead "
+                "of the timeline %.1f ms",
+                comparison.worstOnsetErrorMs, comparison.earliestMs, comparison.latestMs,
+                comparison.aheadMs);
     for (const auto kind : {bursts::Element::Dah, bursts::Element::Dit}) {
         if (comparison.kindHasInterval[size_t(kind)])
             std::printf(", least late %s %+.1f ms", name(kind),
@@ -120,7 +124,7 @@ int main(int argc, char** argv)
     }
     printComparison(comparison);
     const std::string fault = comparison.fault(limits);
-    std::printf("limits: %.1f ms early, %.1f ms late for the least late of a kind, %.1f ms late\n",
+    std::printf("limits: %.1f ms ahead, %.1f ms late for the least late of a kind, %.1f ms late\n",
                 limits.earlyMs, limits.systematicMs, limits.stallMs);
     if (!fault.empty()) {
         std::printf("FAIL: \"%s\": %s\n", expect.c_str(), fault.c_str());

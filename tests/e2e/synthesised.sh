@@ -15,8 +15,11 @@ readonly BRAVO=11 WPM=10 PITCH_HZ=600
 readonly DIT_MS=$((1200 / WPM)) DAH_MS=$((3600 / WPM))
 # A tone's measured length loses a little of its rise and fall below the detection threshold.
 readonly LENGTH_SLACK_MS=15
-# Gaps may come out late on a busy machine, never clearly early.
-readonly EARLY_MS=25 LATE_MS=250
+# Gaps may come out late on a busy machine. Each tone has its time on the timeline from the
+# first tone's onset: after a tone that came late the next one comes on time, so the gap between
+# them is short by as much; what no tone may do is come clearly before its time (the first tone
+# may come some 35 ms late on a loaded machine, half a gap is 60 ms).
+readonly EARLY_MS=50 LATE_MS=250
 
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/pennolo"
@@ -45,7 +48,7 @@ awk -v dit="$DIT_MS" -v dah="$DAH_MS" -v pitch="$PITCH_HZ" -v slack="$LENGTH_SLA
     $1 ~ /^[0-9]+$/ && NF == 4 { n++; onset[n] = $2; length_[n] = $3; hz[n] = $4 }
     END {
         if (n != 4) { printf "FAIL: %d tones, expected 4 (dah dit dit dit)\n", n; exit 1 }
-        bad = 0
+        bad = 0; offset = 0
         for (i = 1; i <= n; i++) {
             want = i == 1 ? dah : dit
             if (abs(length_[i] - want) > slack) {
@@ -54,12 +57,19 @@ awk -v dit="$DIT_MS" -v dah="$DAH_MS" -v pitch="$PITCH_HZ" -v slack="$LENGTH_SLA
             if (abs(hz[i] - pitch) > pitch / 100) {
                 printf "FAIL: tone %d at %.1f Hz, expected %d\n", i, hz[i], pitch; bad = 1
             }
+            # How late this tone is on the timeline from the first onset.
+            error = onset[i] - onset[1] - offset
             if (i > 1) {
                 gap = onset[i] - (onset[i - 1] + length_[i - 1])
-                if (gap < dit - early || gap > dit + late) {
+                if (gap > dit + late) {
                     printf "FAIL: gap before tone %d is %.1f ms, expected %d\n", i, gap, dit; bad = 1
                 }
+                if (-error > early) {
+                    printf "FAIL: tone %d comes %.1f ms before its time (gap %.1f ms, expected %d)\n",
+                           i, -error, gap, dit; bad = 1
+                }
             }
+            offset += want + dit
         }
         printf "dah %.1f ms, dits %.1f %.1f %.1f ms, pitch %.1f Hz\n", length_[1], length_[2],
                length_[3], length_[4], hz[1]

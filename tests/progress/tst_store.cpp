@@ -47,6 +47,52 @@ int rowCount(const QString& path, const QString& table, const QString& where = {
     return count;
 }
 
+// The tables a file's schema holds, SQLite's own left out, read through a connection of the
+// test's own.
+QStringList tableNames(const QString& path)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "tables");
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                    "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"))
+            while (query.next())
+                names << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("tables");
+    return names;
+}
+
+// While it lives, no file of this process may grow past `bytes`, as on a full disk: a write
+// beyond fails (EFBIG) instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        m_limited = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    /** Whether the limit is in force. */
+    bool limited() const { return m_limited; }
+
+private:
+    rlimit m_before = {};
+    bool m_limited = false;
+    void (*m_handler)(int);
+};
+
 // Runs one statement on a file through a connection of the test's own.
 bool runSql(const QString& path, const QString& sql)
 {
@@ -617,15 +663,9 @@ private slots:
         QString error;
         bool exported = true;
         if (failure == "full") {
-            rlimit before = {};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = before;
-            limited.rlim_cur = 16 * 1024;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            const FileSizeLimit full(16 * 1024);
+            QVERIFY(full.limited());
             exported = m_store->exportCsv(out.path(), &error);
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
         } else {
             exported = m_store->exportCsv(out.path(), &error);
         }
@@ -704,6 +744,87 @@ private slots:
         QCOMPARE(counts, (QList<int>{1, 2}));
         QVERIFY(QFileInfo(names[0]).fileName().contains(
             QRegularExpression(R"(^progress\.sqlite\.reset-\d{8}T\d{6}Z(-\d+)?$)")));
+    }
+
+    void resetLeavesNoRecord()
+    {
+        // A record of every kind: a card and its answers, in practice and in an exam, a drill and
+        // a hoist answer.
+        QVERIFY(m_store->answer("flag:q", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(m_store
+                    ->answer("signal:NC", "meaning", Rating::Again, false, "signal:AE", 0,
+                             kMonday + kMinute, "Emergency signals", kMonday)
+                    .saved);
+        QVERIFY(m_store->recordDrill({-1, kMonday, 8, "letters", 20, 18, "QZ", false}) > 0);
+        QVERIFY(m_store->recordHoistAnswer(
+                    {-1, kMonday, "make", "VV", "v,", true, true, false, false, false, {}}) > 0);
+        // Every table of the schema, whatever it is named, holds a row before the reset (a table
+        // added to the schema needs a record above) and none after it.
+        const QStringList tables = tableNames(m_path);
+        QVERIFY(tables.contains("cards") && tables.contains("reviews"));
+        for (const QString& table : tables)
+            QVERIFY2(rowCount(m_path, table) > 0, qPrintable(table));
+
+        QVERIFY(m_store->resetProgress());
+        QCOMPARE(tableNames(m_path), tables);
+        for (const QString& table : tables)
+            QVERIFY2(rowCount(m_path, table) == 0, qPrintable(table));
+        // And the store, reading through its own connection, finds nothing either.
+        QVERIFY(m_store->cards().isEmpty());
+        QVERIFY(m_store->cardStats().isEmpty());
+        QVERIFY(!m_store->lastExam());
+        QVERIFY(m_store->lastDrills(10).isEmpty());
+        QVERIFY(m_store->lastHoistAnswers(10).isEmpty());
+    }
+
+    void failedCommitKeepsTheSchedule_data()
+    {
+        QTest::addColumn<bool>("answeredBefore");
+        QTest::newRow("a card answered before") << true;
+        QTest::newRow("a new card") << false;
+    }
+
+    void failedCommitKeepsTheSchedule()
+    {
+        QFETCH(bool, answeredBefore);
+        if (answeredBefore)
+            QVERIFY(m_store->answer("flag:e", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        const std::optional<CardRow> before = m_store->card("flag:e", "name");
+        const int reviews = rowCount(m_path, "reviews");
+        // The background check reads the file; let it end before the disk fills.
+        QVERIFY(m_store->checkIntegrity());
+        QSignalSpy problems(m_store.get(), &Store::problemChanged);
+
+        // No file may grow: everything up to the commit succeeds, and the commit fails.
+        AnswerResult result;
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.limited());
+            result = m_store->answer("flag:e", "name", Rating::Again, false, "flag:i", 0,
+                                     kMonday + kDay);
+        }
+        QVERIFY(!result.saved);
+        QCOMPARE(result.reviewId, qint64(-1));
+        // Said at once, for the window to show.
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(!m_store->problem().isEmpty());
+
+        // The card keeps its schedule, as the store and another program read it.
+        const std::optional<CardRow> after = m_store->card("flag:e", "name");
+        QCOMPARE(after.has_value(), answeredBefore);
+        if (before && after) {
+            QCOMPARE(after->card.due, before->card.due);
+            QCOMPARE(after->card.reps, before->card.reps);
+            QCOMPARE(after->card.stability, before->card.stability);
+            QCOMPARE(after->card.lastReview, before->card.lastReview);
+        }
+        QCOMPARE(rowCount(m_path, "reviews"), reviews);
+        QCOMPARE(rowCount(m_path, "cards"), answeredBefore ? 1 : 0);
+
+        // With room again, the next answer is kept.
+        QVERIFY(m_store->answer("flag:e", "name", Rating::Again, false, "flag:i", 0, kMonday + kDay)
+                    .saved);
+        QCOMPARE(rowCount(m_path, "reviews"), reviews + 1);
     }
 };
 
