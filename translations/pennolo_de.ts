@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>In harbour: all aboard -- vessel is about to leave.</source>
-        <translation>Im Hafen: alle an Bord -- das Fahrzeug läuft gleich aus.</translation>
+        <translation>Im Hafen: alle an Bord; das Fahrzeug läuft gleich aus.</translation>
     </message>
     <message>
         <source>My vessel is healthy and I request free pratique.</source>
@@ -653,12 +653,16 @@
         <translation>%1 – Pennolo-Anleitung</translation>
     </message>
     <message>
-        <source>Went round the page.</source>
-        <translation>Die Suche hat die Seite einmal umrundet.</translation>
+        <source>Went round the guide.</source>
+        <translation>Die Suche hat die Anleitung einmal durchlaufen.</translation>
     </message>
     <message>
-        <source>Not found on this page.</source>
-        <translation>Auf dieser Seite nicht gefunden.</translation>
+        <source>Found on the page “%1”.</source>
+        <translation>Gefunden auf der Seite „%1“.</translation>
+    </message>
+    <message>
+        <source>Not found in the guide.</source>
+        <translation>In der Anleitung nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -790,7 +794,7 @@
     </message>
     <message>
         <source>Pennolo hoists</source>
-        <translation>Pennolo – Flaggensignale</translation>
+        <translation>Pennolo – Flaggensignale mit Hilfsstandern</translation>
     </message>
     <message>
         <source>Hoists</source>
@@ -869,10 +873,6 @@
         <translation>Antwortwimpel: das Dezimalzeichen</translation>
     </message>
     <message>
-        <source>The hoist %1 reads %2.</source>
-        <translation>Das Flaggensignal %1 bedeutet %2.</translation>
-    </message>
-    <message>
         <source>Type a group, or build a hoist with the keys.</source>
         <translation>Tippen Sie eine Gruppe, oder setzen Sie ein Flaggensignal mit den Tasten.</translation>
     </message>
@@ -887,6 +887,14 @@
     <message>
         <source>hoist-%1.pdf</source>
         <translation>flaggensignal-%1.pdf</translation>
+    </message>
+    <message>
+        <source>✗ %1: the flag at fault</source>
+        <translation>✗ %1: die Flagge, die gegen eine Regel verstößt</translation>
+    </message>
+    <message>
+        <source>From the top: %1. The hoist reads %2.</source>
+        <translation>Von oben: %1. Das Flaggensignal bedeutet %2.</translation>
     </message>
 </context>
 <context>
@@ -917,7 +925,7 @@
     </message>
     <message>
         <source>Print &amp;flashcards…</source>
-        <translation>&amp;Lernkarten drucken…</translation>
+        <translation>Lernkarten &amp;drucken…</translation>
     </message>
     <message>
         <source>Print flashcards</source>
@@ -925,7 +933,7 @@
     </message>
     <message>
         <source>Flag &amp;board</source>
-        <translation>Flaggen&amp;tafel</translation>
+        <translation>Fla&amp;ggentafel</translation>
     </message>
     <message>
         <source>Open the flag board</source>
@@ -1530,7 +1538,7 @@
     </message>
     <message>
         <source>&amp;Hoists…</source>
-        <translation>&amp;Flaggensignale…</translation>
+        <translation>Flaggensignale mit &amp;Hilfsstandern…</translation>
     </message>
     <message>
         <source>Hoists and substitutes</source>
@@ -1538,14 +1546,14 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Flaggensi&amp;gnale…</translation>
+        <translation>Flaggensignale mit Hilfs&amp;standern…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
-        <translation>Ü&amp;bung mit Flaggensignalen…</translation>
+        <translation>Übun&amp;g mit Flaggensignalen…</translation>
     </message>
     <message>
-        <source>&amp;Guide</source>
+        <source>G&amp;uide</source>
         <translation>&amp;Anleitung</translation>
     </message>
 </context>
@@ -2793,6 +2801,34 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
         <translation>Das Dezimalzeichen an Stelle %1 braucht den Antwortwimpel ein zweites Mal, und ein Satz hat ihn nur einmal.</translation>
+    </message>
+    <message>
+        <source>numeral %1</source>
+        <translation>Zahlenwimpel %1</translation>
+    </message>
+    <message>
+        <source>first substitute</source>
+        <translation>erster Hilfsstander</translation>
+    </message>
+    <message>
+        <source>second substitute</source>
+        <translation>zweiter Hilfsstander</translation>
+    </message>
+    <message>
+        <source>third substitute</source>
+        <translation>dritter Hilfsstander</translation>
+    </message>
+    <message>
+        <source>answering pennant</source>
+        <translation>Antwortwimpel</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #.</source>
+        <translation>Auf den Tasten ist . der zweite Hilfsstander; das Dezimalkomma ist der Antwortwimpel, #.</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #, so %1 is hoisted %2.</source>
+        <translation>Auf den Tasten ist . der zweite Hilfsstander; das Dezimalkomma ist der Antwortwimpel, #. %1 wird also %2 gesetzt.</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>In harbour: all aboard -- vessel is about to leave.</source>
-        <translation>En puerto: todo el mundo a bordo -- el buque va a zarpar.</translation>
+        <translation>En puerto: todo el mundo a bordo; el buque va a zarpar.</translation>
     </message>
     <message>
         <source>My vessel is healthy and I request free pratique.</source>
@@ -653,12 +653,16 @@
         <translation>%1 – Guía de Pennolo</translation>
     </message>
     <message>
-        <source>Went round the page.</source>
-        <translation>La búsqueda ha vuelto al principio de la página.</translation>
+        <source>Went round the guide.</source>
+        <translation>La búsqueda ha dado la vuelta a la guía.</translation>
     </message>
     <message>
-        <source>Not found on this page.</source>
-        <translation>No se encuentra en esta página.</translation>
+        <source>Found on the page “%1”.</source>
+        <translation>Encontrado en la página «%1».</translation>
+    </message>
+    <message>
+        <source>Not found in the guide.</source>
+        <translation>No se encuentra en la guía.</translation>
     </message>
 </context>
 <context>
@@ -869,10 +873,6 @@
         <translation>Gallardete de contestación: el punto decimal</translation>
     </message>
     <message>
-        <source>The hoist %1 reads %2.</source>
-        <translation>El izado %1 indica %2.</translation>
-    </message>
-    <message>
         <source>Type a group, or build a hoist with the keys.</source>
         <translation>Escriba un grupo, o componga un izado con las teclas.</translation>
     </message>
@@ -887,6 +887,14 @@
     <message>
         <source>hoist-%1.pdf</source>
         <translation>izado-%1.pdf</translation>
+    </message>
+    <message>
+        <source>✗ %1: the flag at fault</source>
+        <translation>✗ %1: la bandera que falla</translation>
+    </message>
+    <message>
+        <source>From the top: %1. The hoist reads %2.</source>
+        <translation>De arriba abajo: %1. El izado indica %2.</translation>
     </message>
 </context>
 <context>
@@ -925,7 +933,7 @@
     </message>
     <message>
         <source>Flag &amp;board</source>
-        <translation>&amp;Tablero de banderas</translation>
+        <translation>Ta&amp;blero de banderas</translation>
     </message>
     <message>
         <source>Open the flag board</source>
@@ -1538,14 +1546,14 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Iza&amp;dos…</translation>
+        <translation>I&amp;zados…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
         <translation>E&amp;jercicio de izados…</translation>
     </message>
     <message>
-        <source>&amp;Guide</source>
+        <source>G&amp;uide</source>
         <translation>G&amp;uía</translation>
     </message>
 </context>
@@ -2793,6 +2801,34 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
         <translation>El punto decimal en la posición %1 necesita el gallardete de contestación por segunda vez, y un juego lo tiene una sola vez.</translation>
+    </message>
+    <message>
+        <source>numeral %1</source>
+        <translation>gallardete %1</translation>
+    </message>
+    <message>
+        <source>first substitute</source>
+        <translation>primer repetidor</translation>
+    </message>
+    <message>
+        <source>second substitute</source>
+        <translation>segundo repetidor</translation>
+    </message>
+    <message>
+        <source>third substitute</source>
+        <translation>tercer repetidor</translation>
+    </message>
+    <message>
+        <source>answering pennant</source>
+        <translation>gallardete de contestación</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #.</source>
+        <translation>En el teclado, . es el segundo repetidor: el punto decimal es el gallardete de contestación, #.</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #, so %1 is hoisted %2.</source>
+        <translation>En el teclado, . es el segundo repetidor: el punto decimal es el gallardete de contestación, #, así que %1 se iza %2.</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>In harbour: all aboard -- vessel is about to leave.</source>
-        <translation>Au port&#xa0;: tout le monde à bord -- le navire va appareiller.</translation>
+        <translation>Au port&#xa0;: tout le monde à bord&#xa0;; le navire va appareiller.</translation>
     </message>
     <message>
         <source>My vessel is healthy and I request free pratique.</source>
@@ -653,12 +653,16 @@
         <translation>%1 – Guide de Pennolo</translation>
     </message>
     <message>
-        <source>Went round the page.</source>
-        <translation>Recherche repartie du début de la page.</translation>
+        <source>Went round the guide.</source>
+        <translation>Recherche repartie de l’autre bout du guide.</translation>
     </message>
     <message>
-        <source>Not found on this page.</source>
-        <translation>Introuvable sur cette page.</translation>
+        <source>Found on the page “%1”.</source>
+        <translation>Trouvé sur la page «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Not found in the guide.</source>
+        <translation>Introuvable dans le guide.</translation>
     </message>
 </context>
 <context>
@@ -869,10 +873,6 @@
         <translation>Flamme d&apos;aperçu&#xa0;: la virgule décimale</translation>
     </message>
     <message>
-        <source>The hoist %1 reads %2.</source>
-        <translation>Le groupe %1 signale %2.</translation>
-    </message>
-    <message>
         <source>Type a group, or build a hoist with the keys.</source>
         <translation>Tapez un groupe, ou composez un groupe de pavillons au clavier.</translation>
     </message>
@@ -887,6 +887,14 @@
     <message>
         <source>hoist-%1.pdf</source>
         <translation>groupe-%1.pdf</translation>
+    </message>
+    <message>
+        <source>✗ %1: the flag at fault</source>
+        <translation>✗ %1&#xa0;: le pavillon fautif</translation>
+    </message>
+    <message>
+        <source>From the top: %1. The hoist reads %2.</source>
+        <translation>De haut en bas&#xa0;: %1. Le groupe signale %2.</translation>
     </message>
 </context>
 <context>
@@ -909,7 +917,7 @@
     </message>
     <message>
         <source>P&amp;rogress…</source>
-        <translation>Pro&amp;grès…</translation>
+        <translation>P&amp;rogrès…</translation>
     </message>
     <message>
         <source>Show progress</source>
@@ -957,7 +965,7 @@
     </message>
     <message>
         <source>&amp;Guide</source>
-        <translation>&amp;Guide</translation>
+        <translation>G&amp;uide</translation>
     </message>
     <message>
         <source>Guide</source>
@@ -1538,15 +1546,15 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Grou&amp;pes de pavillons…</translation>
+        <translation>Gr&amp;oupes de pavillons…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
         <translation>E&amp;xercice de groupes…</translation>
     </message>
     <message>
-        <source>&amp;Guide</source>
-        <translation>&amp;Guide</translation>
+        <source>G&amp;uide</source>
+        <translation>G&amp;uide</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +2801,34 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>The decimal point at place %1 needs the answering pennant a second time, and one set has it only once.</source>
         <translation>La virgule décimale à la place %1 demande la flamme d&apos;aperçu une seconde fois, et un jeu ne l&apos;a qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>numeral %1</source>
+        <translation>flamme %1</translation>
+    </message>
+    <message>
+        <source>first substitute</source>
+        <translation>premier substitut</translation>
+    </message>
+    <message>
+        <source>second substitute</source>
+        <translation>deuxième substitut</translation>
+    </message>
+    <message>
+        <source>third substitute</source>
+        <translation>troisième substitut</translation>
+    </message>
+    <message>
+        <source>answering pennant</source>
+        <translation>flamme d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #.</source>
+        <translation>Au clavier, . est le deuxième substitut&#xa0;: la virgule décimale est la flamme d&apos;aperçu, #.</translation>
+    </message>
+    <message>
+        <source>On the keys, . is the second substitute: the decimal point is the answering pennant, #, so %1 is hoisted %2.</source>
+        <translation>Au clavier, . est le deuxième substitut&#xa0;: la virgule décimale est la flamme d&apos;aperçu, #&#xa0;; %1 se hisse donc %2.</translation>
     </message>
 </context>
 <context>
