@@ -1,6 +1,7 @@
 #include "app/daychart.h"
 
 #include "app/accessibility.h"
+#include "language/language.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,9 +144,8 @@ void DayChart::paintEvent(QPaintEvent*)
         p.drawRect(QRectF(x, plot.bottom() - hr, w, hr));
     }
     p.setPen(text);
-    const QLocale locale;
     const QDate last = m_span > 0 ? m_last : m_days.back().day;
     const QRectF labels(plot.left(), plot.bottom() + kLabelGap, plot.width(), metrics.height());
-    p.drawText(labels, Qt::AlignLeft, locale.toString(first, QLocale::ShortFormat));
-    p.drawText(labels, Qt::AlignRight, locale.toString(last, QLocale::ShortFormat));
+    p.drawText(labels, Qt::AlignLeft, language::date(first));
+    p.drawText(labels, Qt::AlignRight, language::date(last));
 }

@@ -2,6 +2,7 @@
 
 #include "codes/catalogue.h"
 #include "codes/signals.h"
+#include "codes/slips.h"
 
 #include <QCoreApplication>
 
@@ -163,7 +164,7 @@ QString meaning(const Item& item)
         for (std::string_view none : kNoMeaning)
             if (trimmed(text) == tableText(none))
                 return {};
-        return flagMeaning(item.flag).trimmed();
+        return slips::mended(flagMeaning(item.flag)).trimmed();
     }
     return twoflag::signalMeaning(*item.signal);
 }

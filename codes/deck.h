@@ -61,7 +61,8 @@ Item flagItem(FlagIndex flag);
 
 /** The name a learner is asked for: "B Bravo", "Numeral 7", "CB4" for a signal. */
 QString name(const Item& item);
-/** A flag's special meaning, or a signal's text without its leading code; empty if none. */
+/** A flag's special meaning, or a signal's text without its leading code, in the learner's
+ *  language and mended (slips::mended()); empty if none. */
 QString meaning(const Item& item);
 /** The flags of an item: one for a flag, the hoist from top to bottom for a signal. */
 QList<FlagIndex> flags(const Item& item);

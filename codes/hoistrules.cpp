@@ -37,11 +37,15 @@ public:
         const int place = int(m_hoist.steps.size()) + 1;
         const QChar key = keyOf(flag);
         if (m_used[std::size_t(flag)])
-            return Problem{Problem::Kind::FlagUsed, place, key};
+            return Problem{
+                .kind = Problem::Kind::FlagUsed, .place = place, .character = key, .flag = flag};
         m_used[std::size_t(flag)] = true;
         if (flag == kAnsweringPennant) {
             if (m_hoist.steps.isEmpty() || !isDigit(m_hoist.steps.constLast().stands))
-                return Problem{Problem::Kind::DecimalPlace, place, key};
+                return Problem{.kind = Problem::Kind::DecimalPlace,
+                               .place = place,
+                               .character = key,
+                               .flag = flag};
             m_decimalPlace = place;
             m_hoist.steps.append({flag, QLatin1Char('.')});
             return {};
@@ -49,7 +53,7 @@ public:
         QChar stands;
         if (const int n = substituteNumber(flag)) {
             if (m_run.size() < n)
-                return Problem{Problem::Kind::NothingToRepeat, place, key, n, m_numeralRun};
+                return Problem{Problem::Kind::NothingToRepeat, place, key, n, m_numeralRun, flag};
             stands = m_run.at(n - 1);
         } else {
             stands = flag < 10 ? QChar(u'0' + flag) : QChar(u'A' + (flag - 10));
@@ -60,8 +64,7 @@ public:
         }
         if (m_decimalPlace != 0) {
             if (!isDigit(stands))
-                return Problem{Problem::Kind::DecimalPlace, m_decimalPlace,
-                               keyOf(kAnsweringPennant)};
+                return pennantMisplaced(m_decimalPlace);
             m_decimalPlace = 0;
         }
         m_run.append(stands);
@@ -75,7 +78,7 @@ public:
         if (m_hoist.steps.isEmpty())
             return Problem{Problem::Kind::Empty};
         if (m_decimalPlace != 0)
-            return Problem{Problem::Kind::DecimalPlace, m_decimalPlace, keyOf(kAnsweringPennant)};
+            return pennantMisplaced(m_decimalPlace);
         return {};
     }
 
@@ -85,6 +88,14 @@ public:
     Hoist& hoist() { return m_hoist; }
 
 private:
+    static Problem pennantMisplaced(int place)
+    {
+        return Problem{.kind = Problem::Kind::DecimalPlace,
+                       .place = place,
+                       .character = keyOf(kAnsweringPennant),
+                       .flag = kAnsweringPennant};
+    }
+
     Hoist m_hoist;
     std::array<bool, kFlagCount> m_used{};
     QString m_run;
@@ -99,10 +110,16 @@ std::variant<FlagIndex, Problem> nextFlag(const Halyard& halyard, const QString&
     const int place = at + 1;
     if (c == QLatin1Char('.')) {
         if (halyard.used(kAnsweringPennant))
-            return Problem{Problem::Kind::DecimalUsed, place, c};
+            return Problem{.kind = Problem::Kind::DecimalUsed,
+                           .place = place,
+                           .character = c,
+                           .flag = kAnsweringPennant};
         if (at == 0 || !isDigit(group.at(at - 1)) || at + 1 == group.size() ||
             !isDigit(group.at(at + 1)))
-            return Problem{Problem::Kind::DecimalPlace, place, c};
+            return Problem{.kind = Problem::Kind::DecimalPlace,
+                           .place = place,
+                           .character = c,
+                           .flag = kAnsweringPennant};
         return kAnsweringPennant;
     }
     const FlagIndex own = flagForCodeChar(char(c.unicode()));
@@ -110,7 +127,11 @@ std::variant<FlagIndex, Problem> nextFlag(const Halyard& halyard, const QString&
         return own;
     const QString& run = halyard.run();
     if (isDigit(c) != halyard.numeralRun() || !run.left(kSubstituteCount).contains(c))
-        return Problem{Problem::Kind::NotInRun, place, c, 0, halyard.numeralRun()};
+        return Problem{.kind = Problem::Kind::NotInRun,
+                       .place = place,
+                       .character = c,
+                       .numeralClass = halyard.numeralRun(),
+                       .flag = own};
     int needed = 0;
     for (int n = 1; n <= kSubstituteCount && n <= run.size(); ++n) {
         if (run.at(n - 1) != c)
@@ -121,7 +142,12 @@ std::variant<FlagIndex, Problem> nextFlag(const Halyard& halyard, const QString&
         if (needed == 0)
             needed = n;
     }
-    return Problem{Problem::Kind::SubstituteUsed, place, c, needed, halyard.numeralRun()};
+    return Problem{.kind = Problem::Kind::SubstituteUsed,
+                   .place = place,
+                   .character = c,
+                   .substitute = needed,
+                   .numeralClass = halyard.numeralRun(),
+                   .flag = FlagIndex(kFirstSubstitute + needed - 1)};
 }
 
 } // namespace
@@ -296,6 +322,51 @@ QString describe(const Problem& problem)
             .arg(problem.place);
     }
     return {};
+}
+
+QString spokenName(FlagIndex flag)
+{
+    if (flag < 0 || flag >= kFlagCount)
+        return {};
+    if (flag < 10)
+        return tr("numeral %1").arg(flag);
+    if (flag < kFirstSubstitute) // "L Lima": the phonetic word, the same in every language
+        return tableText(FlagTable.at(std::size_t(flag)).displayName).mid(2);
+    switch (substituteNumber(flag)) {
+    case 1:
+        return tr("first substitute");
+    case 2:
+        return tr("second substitute");
+    case 3:
+        return tr("third substitute");
+    }
+    return tr("answering pennant");
+}
+
+QString inWords(const Hoist& hoist)
+{
+    QStringList names;
+    for (const Step& step : hoist.steps)
+        names << spokenName(step.flag);
+    return names.join(QStringLiteral(", "));
+}
+
+QString decimalPointHint(const QString& keys)
+{
+    // A full stop between two digits, as a number is written.
+    bool looksDecimal = false;
+    for (int at = 1; at + 1 < keys.size(); ++at)
+        looksDecimal = looksDecimal || (keys.at(at) == QLatin1Char('.') &&
+                                        isDigit(keys.at(at - 1)) && isDigit(keys.at(at + 1)));
+    if (!looksDecimal)
+        return {};
+    const Hoist hoist = make(keys);
+    if (!hoist.ok())
+        return tr("On the keys, . is the second substitute: the decimal point is the answering "
+                  "pennant, #.");
+    return tr("On the keys, . is the second substitute: the decimal point is the answering "
+              "pennant, #, so %1 is hoisted %2.")
+        .arg(hoist.group(), hoist.keys());
 }
 
 } // namespace hoists

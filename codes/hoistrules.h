@@ -39,6 +39,7 @@ struct Problem
     QChar character;           // the character (making) or key (reading) at that place
     int substitute = 0;        // 1 to 3 for the kinds about a substitute
     bool numeralClass = false; // NothingToRepeat, NotInRun: the class of the run above
+    FlagIndex flag = -1;       // the flag at fault at that place, or -1 for a character of none
 };
 
 /** One flag of a hoist and the character of the group it stands for. */
@@ -86,5 +87,16 @@ QString substituteLabel(const Step& step);
 
 /** A sentence saying what is wrong, for the windows and the command line. */
 QString describe(const Problem& problem);
+
+/** A flag's name as a hoist is read aloud: "Lima", "numeral 2", "second substitute". */
+QString spokenName(FlagIndex flag);
+
+/** The flags of a hoist in words, top first: "Lima, numeral 2, second substitute". */
+QString inWords(const Hoist& hoist);
+
+/** For keys typed as a number with a decimal point ("0.05"), where '.' is the second
+ *  substitute: a sentence saying that the answering pennant, '#', is the decimal point, with the
+ *  hoist of that number when one set can make it; otherwise nothing. */
+QString decimalPointHint(const QString& keys);
 
 } // namespace hoists

@@ -1,5 +1,7 @@
 #include "codes/signals.h"
 
+#include "codes/slips.h"
+
 #include <QCoreApplication>
 
 namespace twoflag {
@@ -12,7 +14,7 @@ QString shownText(std::string_view text)
 
 QString signalMeaning(const SignalRow& row)
 {
-    const QString shown = shownText(row.text);
+    const QString shown = slips::mended(shownText(row.text));
     const std::string_view code = hoistCode(row);
     // A translation keeps the code and its colon in front, as the source text has them.
     const QString prefix = tableText(code) + u':';

@@ -74,7 +74,8 @@ constexpr std::string_view signalText(const SignalRow& row)
 /** A text of the catalogue (a label's or a button's) in the learner's language. */
 QString shownText(std::string_view text);
 
-/** The text of a signal without its leading "CODE: ", in the learner's language. */
+/** The text of a signal without its leading "CODE: ", in the learner's language, mended as
+ *  slips::mended() mends it. */
 QString signalMeaning(const SignalRow& row);
 
 } // namespace twoflag

@@ -7,6 +7,7 @@
 #include "drill/examsheet.h"
 #include "drill/lampsender.h"
 #include "drill/timelineplayer.h"
+#include "language/language.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"
@@ -661,8 +662,7 @@ void LampDrillWindow::refreshHistory()
 {
     m_history->clear();
     for (const progress::Drill& d : m_store.lastDrills(kHistoryRows)) {
-        const QString when = QLocale().toString(
-            QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
+        const QString when = language::date(QDateTime::fromMSecsSinceEpoch(d.takenAt));
         const QString characters = d.characters == QLatin1String("numerals") ? tr("Numerals")
                                    : d.characters == QLatin1String("both")
                                        ? tr("Letters and numerals")

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,6 +167,7 @@ GuideWindow::GuideWindow(const QString& language, QWidget* parent)
     m_findText->setClearButtonEnabled(true);
     findLabel->setBuddy(m_findText);
     auto* previous = new QPushButton(tr("&Previous"), m_findBar);
+    previous->setObjectName(QStringLiteral("findPrevious"));
     previous->setAccessibleName(tr("Find the previous one"));
     auto* next = new QPushButton(tr("&Next"), m_findBar);
     next->setObjectName(QStringLiteral("findNext"));
@@ -199,12 +202,6 @@ GuideWindow::GuideWindow(const QString& language, QWidget* parent)
     connect(m_findText, &QLineEdit::textEdited, this, [this] { m_findStatus->clear(); });
     connect(next, &QPushButton::clicked, this, [this] { find(false); });
     connect(previous, &QPushButton::clicked, this, [this] { find(true); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        m_findBar->hide();
-        m_browser->setFocus();
-    });
     connect(m_contents, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < kPages.size() &&
             m_browser->source().fileName() != QLatin1String(kPages[row].file))
@@ -270,6 +267,35 @@ void GuideWindow::showFindBar()
     m_findText->selectAll();
 }
 
+void GuideWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Esc closes the find bar first, then the window.
+    if (m_findBar->isVisible()) {
+        m_findBar->hide();
+        m_browser->setFocus();
+        return;
+    }
+    close();
+}
+
+QString GuideWindow::pageText(int row)
+{
+    if (m_pageTexts.isEmpty()) {
+        for (const Page& page : kPages) {
+            QFile file(QLatin1Char(':') + pageUrl(m_language, QLatin1String(page.file)).path());
+            QTextDocument document;
+            if (file.open(QIODevice::ReadOnly))
+                document.setHtml(QString::fromUtf8(file.readAll()));
+            m_pageTexts << document.toPlainText();
+        }
+    }
+    return m_pageTexts.value(row);
+}
+
 void GuideWindow::find(bool backward)
 {
     const QString text = m_findText->text();
@@ -281,10 +307,23 @@ void GuideWindow::find(bool backward)
         m_findStatus->clear();
         return;
     }
-    // From the other end of the page once.
-    QTextCursor cursor = m_browser->textCursor();
-    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-    m_browser->setTextCursor(cursor);
-    m_findStatus->setText(m_browser->find(text, flags) ? tr("Went round the page.")
-                                                       : tr("Not found on this page."));
+    // On through the other pages in the order of the contents, and round to this one.
+    const int current = m_contents->currentRow();
+    const int count = int(kPages.size());
+    for (int step = 1; step <= count; ++step) {
+        const int row = ((current + (backward ? -step : step)) % count + count) % count;
+        if (!pageText(row).contains(text, Qt::CaseInsensitive))
+            continue;
+        if (row != current)
+            showPage(QLatin1String(kPages[row].file));
+        QTextCursor cursor = m_browser->textCursor();
+        cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        m_browser->setTextCursor(cursor);
+        m_browser->find(text, flags);
+        m_findStatus->setText(row == current
+                                  ? tr("Went round the guide.")
+                                  : tr("Found on the page “%1”.").arg(m_browser->documentTitle()));
+        return;
+    }
+    m_findStatus->setText(tr("Not found in the guide."));
 }

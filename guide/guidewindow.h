@@ -4,8 +4,10 @@
 // button, the main window's menu and F1 in every new window; there is one, kept while it is open.
 // Each language has its pages in a folder of its own (fr/, es/, de/; English at the top); the
 // window shows the pages of the language the program speaks, and a page a language lacks in
-// English. The screenshots are the same for every language.
+// English. The screenshots are the same for every language. Find searches every page, from the
+// one shown on; Esc closes the find bar, then the window.
 
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -49,8 +51,15 @@ public:
     /** The page shown. */
     QUrl source() const;
 
+protected:
+    /** Esc closes the find bar, or the window when the find bar is hidden. */
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    /** Finds the text of the find bar from the cursor on, then in the pages that follow. */
     void find(bool backward);
+    /** The plain text of the page at `row` of the contents, in the guide's language. */
+    QString pageText(int row);
     void showFindBar();
 
     QString m_language;
@@ -61,4 +70,5 @@ private:
     QWidget* m_findBar = nullptr;
     QLineEdit* m_findText = nullptr;
     QLabel* m_findStatus = nullptr;
+    QStringList m_pageTexts; // read when first searched
 };

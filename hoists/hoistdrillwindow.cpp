@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr QSize kFlagSize(56, 42);
+constexpr int kFlagHeight = 40; // a flag's height at the hoist, pennants' too
 constexpr QSize kStartSize(480, 620);
 constexpr qreal kGroupScale = 2.5; // the group asked, to the window's font
 
@@ -34,6 +35,7 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
         m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     setObjectName(QStringLiteral("HoistDrillWindow"));
     setWindowTitle(tr("Pennolo hoist drill"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
     setAccessibleName(tr("Hoist drill"));
 
     m_kinds = new QComboBox(this);
@@ -180,7 +182,7 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
     if (!make) {
         for (const hoists::Step& step : question.hoist.steps) {
             auto* flag = new QLabel(m_halyard);
-            flag->setPixmap(flagart::icon(step.flag).pixmap(kFlagSize, devicePixelRatioF()));
+            flag->setPixmap(flagart::onHalyard(step.flag, kFlagHeight, devicePixelRatioF()));
             flag->setAccessibleName(flagDescription(step.flag));
             m_halyardLayout->addWidget(flag);
         }
@@ -254,6 +256,9 @@ void HoistDrillWindow::submit()
                                        : hoists::describe(*given.problem);
         text = tr("\u2717 Not quite. %1 The hoist of %2 is %3.")
                    .arg(why, m_question.group, m_question.hoist.keys());
+        const QString hint = hoists::decimalPointHint(answer);
+        if (!hint.isEmpty())
+            text += QLatin1Char('\n') + hint;
     } else {
         text = tr("\u2717 Not quite: you read %1, and the hoist reads %2.")
                    .arg(answer.toUpper(), m_question.group);

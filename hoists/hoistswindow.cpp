@@ -1,14 +1,19 @@
 #include "hoists/hoistswindow.h"
 
+#include "codes/deck.h"
 #include "codes/signals.h"
 #include "pictures/flagart.h"
 #include "printing/hoistpage.h"
 #include "printing/savepdfdialog.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -22,26 +27,24 @@
 
 namespace {
 
-// A flag of the halyard: its picture at a flag's proportions, in device-independent pixels.
-constexpr QSize kFlagIconSize(64, 48);
+// A flag of the halyard: its height at the hoist, in device-independent pixels.
+constexpr int kFlagHeight = 40;
 constexpr QSize kStartSize(520, 640);
-constexpr int kFlagGap = 2; // between flags on the halyard, in pixels
+constexpr int kFlagGap = 2;   // between flags on the halyard, in pixels
+constexpr int kFaultLine = 2; // the frame around the flag at fault, in pixels
 
 // The meaning of a group that is a two-flag signal, or a single flag with a meaning of its own.
 QString meaningOf(const QString& group)
 {
+    QString meaning;
     for (const twoflag::SignalRow* row : twoflag::distinctSignals())
         if (tableText(twoflag::signalCode(*row)) == group)
-            return QCoreApplication::translate("HoistsWindow", "%1: %2")
-                .arg(group, tableText(twoflag::signalText(*row)));
-    if (group.size() == 1 && group.at(0).isLetter()) {
-        const FlagIndex flag = flagForCodeChar(char(group.at(0).unicode()));
-        // R is the one letter flag without a meaning of its own.
-        if (flag >= 0 && group != QLatin1String("R"))
-            return QCoreApplication::translate("HoistsWindow", "%1: %2")
-                .arg(group, tableText(FlagTable.at(std::size_t(flag)).meaning));
-    }
-    return {};
+            meaning = twoflag::signalMeaning(*row);
+    if (group.size() == 1 && group.at(0).isLetter())
+        meaning = deck::meaning(deck::flagItem(flagForCodeChar(char(group.at(0).unicode()))));
+    return meaning.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("HoistsWindow", "%1: %2").arg(group, meaning);
 }
 
 QLineEdit* makeField(QWidget* parent, const char* name, const QString& accessibleName,
@@ -61,6 +64,7 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HoistsWindow"));
     setWindowTitle(tr("Pennolo hoists"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
     setAccessibleName(tr("Hoists"));
 
     m_group = makeField(this, "group", tr("Group to hoist"), QStringLiteral("[A-Za-z0-9.]*"));
@@ -132,6 +136,15 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 HoistsWindow::~HoistsWindow() = default;
 
+void HoistsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void HoistsWindow::setGroup(const QString& group)
 {
     m_group->setText(group);
@@ -149,10 +162,47 @@ void HoistsWindow::keysEdited(const QString& keys)
 {
     const hoists::Hoist hoist = hoists::readKeys(keys);
     m_group->setText(hoist.ok() ? hoist.group() : QString());
-    present(hoist);
+    present(hoist, hoists::decimalPointHint(keys));
 }
 
-void HoistsWindow::present(const hoists::Hoist& hoist)
+void HoistsWindow::addFlag(int place, const hoists::Step& step, const QString& labelText,
+                           bool atFault)
+{
+    auto* flag = new QToolButton(m_halyard);
+    flag->setObjectName(QStringLiteral("flag%1").arg(place));
+    const QPixmap picture = flagart::onHalyard(step.flag, kFlagHeight, devicePixelRatioF());
+    flag->setIcon(QIcon(picture));
+    flag->setIconSize(picture.deviceIndependentSize().toSize());
+    flag->setAutoRaise(true);
+    const QString name = flagDescription(step.flag);
+    flag->setAccessibleName(name);
+    flag->setToolTip(tr("%1: show it in the main window").arg(name));
+    const FlagIndex chosen = step.flag;
+    connect(flag, &QToolButton::clicked, this, [this, chosen] { emit flagChosen(chosen); });
+
+    auto* label = new QLabel(labelText, m_halyard);
+    label->setObjectName(QStringLiteral("label%1").arg(place));
+    label->setAccessibleName(labelText);
+    label->setWordWrap(true);
+    label->setBuddy(flag);
+
+    // The flag at fault stands in a frame, its label marked with a cross.
+    auto* holder = new QFrame(m_halyard);
+    if (atFault) {
+        holder->setObjectName(QStringLiteral("fault"));
+        holder->setStyleSheet(QStringLiteral("QFrame#fault { border: %1px solid %2; }")
+                                  .arg(kFaultLine)
+                                  .arg(QColor(Qt::red).name()));
+    }
+    auto* row = new QHBoxLayout(holder);
+    const int margin = atFault ? kFaultLine : 0;
+    row->setContentsMargins(margin, margin, margin, margin);
+    row->addWidget(flag);
+    row->addWidget(label, 1);
+    m_halyardLayout->insertWidget(place - 1, holder);
+}
+
+void HoistsWindow::present(const hoists::Hoist& hoist, const QString& hint)
 {
     m_hoist = hoist;
     while (m_halyardLayout->count() > 1) {
@@ -160,40 +210,29 @@ void HoistsWindow::present(const hoists::Hoist& hoist)
         delete item->widget();
         delete item;
     }
+    // The flag that breaks a rule: one already on the halyard (a misplaced answering pennant),
+    // or the one that would go up next.
+    const int faultPlace = hoist.problem && hoist.problem->flag >= 0 ? hoist.problem->place : 0;
+    const auto faultLabel = [](FlagIndex flag) {
+        return tr("\u2717 %1: the flag at fault").arg(hoists::spokenName(flag));
+    };
     int place = 0;
     for (const hoists::Step& step : hoist.steps) {
-        auto* flag = new QToolButton(m_halyard);
-        flag->setObjectName(QStringLiteral("flag%1").arg(place + 1));
-        flag->setIcon(flagart::icon(step.flag));
-        flag->setIconSize(kFlagIconSize);
-        flag->setAutoRaise(true);
-        const QString name = flagDescription(step.flag);
-        flag->setAccessibleName(name);
-        flag->setToolTip(tr("%1: show it in the main window").arg(name));
-        const FlagIndex chosen = step.flag;
-        connect(flag, &QToolButton::clicked, this, [this, chosen] { emit flagChosen(chosen); });
-
+        ++place;
         const QString labelText =
-            hoists::substituteNumber(step.flag) != 0 ? hoists::substituteLabel(step)
-            : step.flag == hoists::kAnsweringPennant ? tr("Answering pennant: the decimal point")
-                                                     : QString(step.stands);
-        auto* label = new QLabel(labelText, m_halyard);
-        label->setObjectName(QStringLiteral("label%1").arg(place + 1));
-        label->setAccessibleName(labelText);
-        label->setWordWrap(true);
-        label->setBuddy(flag);
-
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(flag);
-        row->addWidget(label, 1);
-        auto* holder = new QWidget(m_halyard);
-        holder->setLayout(row);
-        m_halyardLayout->insertWidget(place++, holder);
+            place == faultPlace                        ? faultLabel(step.flag)
+            : hoists::substituteNumber(step.flag) != 0 ? hoists::substituteLabel(step)
+            : step.flag == hoists::kAnsweringPennant   ? tr("Answering pennant: the decimal point")
+                                                       : QString(step.stands);
+        addFlag(place, step, labelText, place == faultPlace);
     }
+    if (faultPlace > place)
+        addFlag(faultPlace, hoists::Step{hoist.problem->flag, {}}, faultLabel(hoist.problem->flag),
+                true);
 
     if (hoist.ok()) {
-        m_reads->setText(tr("The hoist %1 reads %2.").arg(hoist.keys(), hoist.group()));
+        m_reads->setText(
+            tr("From the top: %1. The hoist reads %2.").arg(hoists::inWords(hoist), hoist.group()));
         m_meaning->setText(meaningOf(hoist.group()));
     } else if (hoist.problem->kind == hoists::Problem::Kind::Empty) {
         m_reads->setText(tr("Type a group, or build a hoist with the keys."));
@@ -202,6 +241,8 @@ void HoistsWindow::present(const hoists::Hoist& hoist)
         m_reads->setText(hoists::describe(*hoist.problem));
         m_meaning->clear();
     }
+    if (!hint.isEmpty())
+        m_reads->setText(m_reads->text() + QLatin1Char(' ') + hint);
     m_reads->setAccessibleDescription(m_reads->text());
     m_meaning->setVisible(!m_meaning->text().isEmpty());
     m_print->setEnabled(hoist.ok());

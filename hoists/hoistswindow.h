@@ -4,7 +4,7 @@
 // main window's keys in the other field shows the group it reads, or the rule it breaks. The
 // meaning of a two-flag signal or of a single flag shows beneath. Clicking a flag asks for it to
 // be presented in the main window; Print sends the hoist to a printer or a PDF. Opened by the
-// wiring from the main window's menu, the home and the command line.
+// wiring from the main window's menu, the home and the command line. Esc closes it.
 
 #include "codes/flagtable.h"
 #include "codes/hoistrules.h"
@@ -38,10 +38,17 @@ signals:
     /** The learner asked to drill making and reading hoists. */
     void drillRequested();
 
+protected:
+    /** Esc closes the window. */
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void groupEdited(const QString& group);
     void keysEdited(const QString& keys);
-    void present(const hoists::Hoist& hoist);
+    /** Shows a hoist and what it reads, or the rule it breaks, with `hint` after that. */
+    void present(const hoists::Hoist& hoist, const QString& hint = {});
+    /** Puts a flag on the halyard at `place` (1 for the top) with its label beside it. */
+    void addFlag(int place, const hoists::Step& step, const QString& labelText, bool atFault);
     void print();
     void saveAsPdf();
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -98,9 +99,45 @@ int install(const QString& code)
         if (QCoreApplication::installTranslator(t))
             ++installed;
     }
-    if (installed > 0)
-        installedCode() = code;
+    if (installed > 0 || code == QStringLiteral("en")) {
+        installedCode() = installed > 0 ? code : QStringLiteral("en");
+        QLocale::setDefault(locale(installedCode()));
+    }
     return installed;
+}
+
+QLocale locale(const QString& code, const QLocale& system)
+{
+    const QLocale own(code);
+    return system.language() == own.language() ? system : own;
+}
+
+namespace {
+
+// A short format with a two-digit year ("M/d/yy") given the year in full.
+QString fullYear(QString format)
+{
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return format.replace(shortYear, QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QString dateFormat()
+{
+    return fullYear(QLocale().dateFormat(QLocale::ShortFormat));
+}
+
+QString date(const QDate& day)
+{
+    return QLocale().toString(day, dateFormat());
+}
+
+QString date(const QDateTime& moment)
+{
+    const QLocale locale;
+    return locale.toString(moment.toLocalTime(),
+                           fullYear(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
 
 QString current()

@@ -4,6 +4,7 @@
 // may write as [general]) or, when none is chosen, the system's. English
 // is the language of the source texts, so for it no translator is loaded at all.
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -55,8 +56,22 @@ QString resolve(const QString& choice, const QLocale& system = QLocale::system()
 std::vector<std::unique_ptr<QTranslator>> load(const QString& code);
 
 /** Loads the translators for `code` and installs them in the running application, which owns
- *  them from then on. Returns how many were installed. */
+ *  them from then on, and makes locale(code) the default locale, so that numbers and dates
+ *  follow the language. Returns how many translators were installed. */
 int install(const QString& code);
+
+/** The locale of a language: the system's when it speaks that language (its country's
+ *  conventions kept), else the language's own. */
+QLocale locale(const QString& code, const QLocale& system = QLocale::system());
+
+/** The format of a date in the language the program speaks: its locale's short format with the
+ *  year in full ("dd/MM/yyyy" in French), for date fields. */
+QString dateFormat();
+
+/** A day, or a moment to the minute, as the language the program speaks writes it, short and
+ *  with the year in full: "14/01/2027", "14/01/2027 09:30". Every window shows dates so. */
+QString date(const QDate& day);
+QString date(const QDateTime& moment);
 
 /** The language the program speaks: the code whose translators install() last put in place, or
  *  "en" while none has been. */

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -514,6 +515,19 @@ QIcon icon(int index)
     for (int side : kIconSizes)
         result.addPixmap(QPixmap::fromImage(render(index, QSize(side, side), Qt::transparent)));
     return result;
+}
+
+QPixmap onHalyard(int index, int height, qreal ratio)
+{
+    qreal longest = 0;
+    for (int i = 0; i < int(kDesigns.size()); ++i)
+        longest = std::max(longest, aspect(i));
+    QPixmap pixmap(QSize(qCeil(height * longest * ratio), qCeil(height * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paint(p, index, QRectF(0, 0, height * aspect(index), height));
+    return pixmap;
 }
 
 } // namespace flagart

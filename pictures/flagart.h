@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -48,5 +49,11 @@ qreal likeness(int a, int b);
 
 /** An icon of the flag, crisp at the usual icon sizes. */
 QIcon icon(int index);
+
+/** The flag `height` device-independent pixels high at the hoist and as long as its own
+ *  proportions make it, at the left of a transparent pixmap as long as the longest flag, for a
+ *  screen of `ratio` pixels a point: the flags of a hoist drawn one above the other line up
+ *  along the halyard, pennants as high as flags. */
+QPixmap onHalyard(int index, int height, qreal ratio);
 
 } // namespace flagart

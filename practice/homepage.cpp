@@ -2,6 +2,7 @@
 
 #include "app/daychart.h"
 #include "codes/courses.h"
+#include "language/language.h"
 #include "learning/home.h"
 #include "learning/readiness.h"
 #include "practice/flagpicture.h"
@@ -356,11 +357,9 @@ void HomePage::refresh()
     m_examDate->setVisible(figures.daysLeft.has_value());
     m_due->setText(tr("Cards due now: %n", nullptr, figures.due));
     m_newLeft->setText(tr("New cards left today: %n", nullptr, figures.newLeft));
-    const QString when =
-        figures.nextDue
-            ? locale.toString(QDateTime::fromMSecsSinceEpoch(*figures.nextDue).toLocalTime(),
-                              QLocale::ShortFormat)
-            : QString();
+    const QString when = figures.nextDue
+                             ? language::date(QDateTime::fromMSecsSinceEpoch(*figures.nextDue))
+                             : QString();
     m_nextDue->setText(figures.nextDue ? tr("The next card falls due %1.").arg(when)
                                        : tr("No card is waiting to fall due."));
     m_streak->setText(tr("Days practised in a row: %n", nullptr, figures.streak));

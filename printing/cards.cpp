@@ -3,6 +3,7 @@
 #include "codes/morsetext.h"
 
 #include "codes/signals.h"
+#include "codes/slips.h"
 #include "pictures/flagart.h"
 #include "printing/drawing.h"
 
@@ -104,7 +105,7 @@ void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)
 {
     const FlagRow& row = FlagTable.at(std::size_t(flag));
     const QRectF area = card.adjusted(kBackMargin, kBackMargin, -kBackMargin, -kBackMargin);
-    const QString meaning = flagMeaning(flag).trimmed();
+    const QString meaning = slips::mended(flagMeaning(flag)).trimmed();
     const bool morse = hasMorse(row.pattern);
 
     // The Morse sits at the bottom: the dots and dashes, and their words beneath.

@@ -1,5 +1,6 @@
 #include "progressview/masterymap.h"
 
+#include "language/language.h"
 #include "practice/flagpicture.h"
 #include "progressview/mastery.h"
 
@@ -81,8 +82,7 @@ int tallestHoist()
 
 QString when(qint64 ms)
 {
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
-                              QLocale::ShortFormat);
+    return language::date(QDateTime::fromMSecsSinceEpoch(ms));
 }
 
 } // namespace

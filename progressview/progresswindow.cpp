@@ -2,6 +2,7 @@
 
 #include "app/daychart.h"
 #include "app/windows.h"
+#include "language/language.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
@@ -285,9 +286,7 @@ void ProgressWindow::refresh()
     m_learnt->setText(tr("%1 of %2 cards").arg(c.learnt).arg(c.total));
     m_ready->setText(tr("Ready: %1% of your courses' cards would be answered right by %2.")
                          .arg(qRound(100 * m_overview.readiness))
-                         .arg(QLocale().toString(
-                             QDateTime::fromMSecsSinceEpoch(m_overview.horizon).toLocalTime(),
-                             QLocale::ShortFormat)));
+                         .arg(language::date(QDateTime::fromMSecsSinceEpoch(m_overview.horizon))));
 
     QStringList lines;
     for (deck::Direction direction : deck::kDirections) {
@@ -312,8 +311,7 @@ void ProgressWindow::refresh()
 
     m_drills->clear();
     for (const progress::Drill& d : m_store.lastDrills(kLampDrills)) {
-        const QString when = QLocale().toString(
-            QDateTime::fromMSecsSinceEpoch(d.takenAt).toLocalTime(), QLocale::ShortFormat);
+        const QString when = language::date(QDateTime::fromMSecsSinceEpoch(d.takenAt));
         QString line =
             d.isExam()
                 ? tr("%1: flashing-light exam %2, %3 of %4 points (%5 for the groups, %6 for "

@@ -53,7 +53,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
                           tr("I have an exam date"));
     m_examDate = named(new QDateEdit(this), "examDate", tr("Exam date"));
     m_examDate->setCalendarPopup(true);
-    m_examDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_examDate->setDisplayFormat(language::dateFormat());
     auto* examRow = new QHBoxLayout;
     examRow->addWidget(m_hasExamDate);
     examRow->addWidget(m_examDate, 1);

@@ -281,7 +281,7 @@ void Windows::fillMenu(MMFlags& main)
         [this] { openPrintCards(); });
     add(QT_TRANSLATE_NOOP("Launcher", "&Morse settings…"), "morseSettingsAction",
         [this, &main] { openMorseSettings(&main); });
-    add(QT_TRANSLATE_NOOP("Launcher", "&Guide"), "guideAction", [] { GuideWindow::open(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "G&uide"), "guideAction", [] { GuideWindow::open(); });
 }
 
 void Windows::openMorseSettings(QWidget* parent)

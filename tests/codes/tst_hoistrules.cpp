@@ -69,22 +69,29 @@ void TestHoistRules::groupProblems_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("place");
     QTest::addColumn<int>("substitute");
-    QTest::newRow("HH77 first substitute twice") << "HH77" << Kind::SubstituteUsed << 4 << 1;
-    QTest::newRow("A1A numerals above") << "A1A" << Kind::NotInRun << 3 << 0;
-    QTest::newRow("fourth of its class") << "ABCDD" << Kind::NotInRun << 5 << 0;
-    QTest::newRow("point at the top") << ".5" << Kind::DecimalPlace << 1 << 0;
-    QTest::newRow("point at the bottom") << "5." << Kind::DecimalPlace << 2 << 0;
-    QTest::newRow("point after a letter") << "A.1" << Kind::DecimalPlace << 2 << 0;
-    QTest::newRow("two points together") << "1..2" << Kind::DecimalPlace << 2 << 0;
-    QTest::newRow("second point") << "1.2.3" << Kind::DecimalUsed << 4 << 0;
-    QTest::newRow("empty") << "" << Kind::Empty << 0 << 0;
-    QTest::newRow("hyphen") << "A-B" << Kind::BadCharacter << 2 << 0;
+    QTest::addColumn<QString>("fault"); // the key of the flag at fault, none for no flag
+    QTest::newRow("HH77 first substitute twice")
+        << "HH77" << Kind::SubstituteUsed << 4 << 1 << QStringLiteral(",");
+    QTest::newRow("A1A numerals above") << "A1A" << Kind::NotInRun << 3 << 0 << QStringLiteral("a");
+    QTest::newRow("fourth of its class")
+        << "ABCDD" << Kind::NotInRun << 5 << 0 << QStringLiteral("d");
+    QTest::newRow("point at the top")
+        << ".5" << Kind::DecimalPlace << 1 << 0 << QStringLiteral("#");
+    QTest::newRow("point at the bottom")
+        << "5." << Kind::DecimalPlace << 2 << 0 << QStringLiteral("#");
+    QTest::newRow("point after a letter")
+        << "A.1" << Kind::DecimalPlace << 2 << 0 << QStringLiteral("#");
+    QTest::newRow("two points together")
+        << "1..2" << Kind::DecimalPlace << 2 << 0 << QStringLiteral("#");
+    QTest::newRow("second point") << "1.2.3" << Kind::DecimalUsed << 4 << 0 << QStringLiteral("#");
+    QTest::newRow("empty") << "" << Kind::Empty << 0 << 0 << QStringLiteral("");
+    QTest::newRow("hyphen") << "A-B" << Kind::BadCharacter << 2 << 0 << QStringLiteral("");
     QTest::newRow("sharp s, which upper-cases to two letters")
-        << QStringLiteral("A\u00dfB") << Kind::BadCharacter << 2 << 0;
+        << QStringLiteral("A\u00dfB") << Kind::BadCharacter << 2 << 0 << QStringLiteral("");
     QTest::newRow("dotless i, which upper-cases to I")
-        << QStringLiteral("\u0131") << Kind::BadCharacter << 1 << 0;
+        << QStringLiteral("\u0131") << Kind::BadCharacter << 1 << 0 << QStringLiteral("");
     QTest::newRow("bad character after an impossible one")
-        << "HH77-" << Kind::BadCharacter << 5 << 0;
+        << "HH77-" << Kind::BadCharacter << 5 << 0 << QStringLiteral("");
 }
 
 void TestHoistRules::groupProblems()
@@ -93,11 +100,13 @@ void TestHoistRules::groupProblems()
     QFETCH(Kind, kind);
     QFETCH(int, place);
     QFETCH(int, substitute);
+    QFETCH(QString, fault);
     const Hoist made = make(group);
     QVERIFY(!made.ok());
     QCOMPARE(made.problem->kind, kind);
     QCOMPARE(made.problem->place, place);
     QCOMPARE(made.problem->substitute, substitute);
+    QCOMPARE(made.problem->flag, flagForKey(fault.toStdString()));
     QVERIFY(!describe(*made.problem).isEmpty());
 }
 
@@ -106,21 +115,30 @@ void TestHoistRules::hoistProblems_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("place");
-    QTest::newRow("substitute at the top") << ",a" << Kind::NothingToRepeat << 1;
-    QTest::newRow("second substitute under one flag") << "a." << Kind::NothingToRepeat << 2;
-    QTest::newRow("third substitute under two flags") << "ab/" << Kind::NothingToRepeat << 3;
-    QTest::newRow("run broken by a letter") << "12a/" << Kind::NothingToRepeat << 4;
-    QTest::newRow("flag twice") << "aba" << Kind::FlagUsed << 3;
-    QTest::newRow("substitute twice") << "a,b," << Kind::FlagUsed << 4;
-    QTest::newRow("pennant at the top") << "#1" << Kind::DecimalPlace << 1;
-    QTest::newRow("pennant at the bottom") << "1#" << Kind::DecimalPlace << 2;
-    QTest::newRow("pennant before a letter") << "1#a" << Kind::DecimalPlace << 2;
-    QTest::newRow("pennant after a letter") << "a#1" << Kind::DecimalPlace << 2;
-    QTest::newRow("run under the pennant only numerals") << "ab1#." << Kind::NothingToRepeat << 5;
-    QTest::newRow("not a key") << "a-" << Kind::BadCharacter << 2;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("substitute at the top")
+        << ",a" << Kind::NothingToRepeat << 1 << QStringLiteral(",");
+    QTest::newRow("second substitute under one flag")
+        << "a." << Kind::NothingToRepeat << 2 << QStringLiteral(".");
+    QTest::newRow("third substitute under two flags")
+        << "ab/" << Kind::NothingToRepeat << 3 << QStringLiteral("/");
+    QTest::newRow("run broken by a letter")
+        << "12a/" << Kind::NothingToRepeat << 4 << QStringLiteral("/");
+    QTest::newRow("flag twice") << "aba" << Kind::FlagUsed << 3 << QStringLiteral("a");
+    QTest::newRow("substitute twice") << "a,b," << Kind::FlagUsed << 4 << QStringLiteral(",");
+    QTest::newRow("pennant at the top") << "#1" << Kind::DecimalPlace << 1 << QStringLiteral("#");
+    QTest::newRow("pennant at the bottom")
+        << "1#" << Kind::DecimalPlace << 2 << QStringLiteral("#");
+    QTest::newRow("pennant before a letter")
+        << "1#a" << Kind::DecimalPlace << 2 << QStringLiteral("#");
+    QTest::newRow("pennant after a letter")
+        << "a#1" << Kind::DecimalPlace << 2 << QStringLiteral("#");
+    QTest::newRow("run under the pennant only numerals")
+        << "ab1#." << Kind::NothingToRepeat << 5 << QStringLiteral(".");
+    QTest::newRow("not a key") << "a-" << Kind::BadCharacter << 2 << QStringLiteral("");
     QTest::newRow("Kelvin sign, which lower-cases to k")
-        << QStringLiteral("a\u212a") << Kind::BadCharacter << 2;
-    QTest::newRow("nothing") << "" << Kind::Empty << 0;
+        << QStringLiteral("a\u212a") << Kind::BadCharacter << 2 << QStringLiteral("");
+    QTest::newRow("nothing") << "" << Kind::Empty << 0 << QStringLiteral("");
 }
 
 void TestHoistRules::hoistProblems()
@@ -128,10 +146,12 @@ void TestHoistRules::hoistProblems()
     QFETCH(QString, keys);
     QFETCH(Kind, kind);
     QFETCH(int, place);
+    QFETCH(QString, fault);
     const Hoist read = readKeys(keys);
     QVERIFY(!read.ok());
     QCOMPARE(read.problem->kind, kind);
     QCOMPARE(read.problem->place, place);
+    QCOMPARE(read.problem->flag, flagForKey(fault.toStdString()));
     QVERIFY(!describe(*read.problem).isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -163,9 +164,31 @@ void TestGuide::navigationAndFind()
     QTest::keyClick(findText, Qt::Key_Return);
     auto* page = window.findChild<QTextBrowser*>(QStringLiteral("page"));
     QCOMPARE(page->textCursor().selectedText().toLower(), QStringLiteral("retention"));
+    // A word on another page only: Find goes on to that page and selects it there, forward
+    // and back.
+    findText->clear();
+    QTest::keyClicks(findText, QStringLiteral("halyard"));
+    QTest::keyClick(findText, Qt::Key_Return);
+    QCOMPARE(window.source().fileName(), QStringLiteral("hoists.html"));
+    QCOMPARE(contents->currentRow(), 6);
+    QCOMPARE(page->textCursor().selectedText().toLower(), QStringLiteral("halyard"));
+    window.showPage(QStringLiteral("index.html"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("findPrevious")),
+                      Qt::LeftButton);
+    QCOMPARE(window.source().fileName(), QStringLiteral("hoists.html"));
+    QCOMPARE(page->textCursor().selectedText().toLower(), QStringLiteral("halyard"));
+    auto* status = window.findChild<QLabel*>(QStringLiteral("findStatus"));
+    QVERIFY(status->text().contains(GuideWindow::pageTitle(QStringLiteral(":/guide/hoists.html"))));
     QTest::keyClicks(findText, QStringLiteral("xyzzy"));
     QTest::keyClick(findText, Qt::Key_Return);
-    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("findStatus"))->text().isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("Not found in the guide."));
+
+    // Esc closes the find bar, and then the window.
+    QTest::keyClick(findText, Qt::Key_Escape);
+    QVERIFY(!findText->isVisible());
+    QVERIFY(window.isVisible());
+    QTest::keyClick(page, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 void TestGuide::pagesInTheLanguageAsked()

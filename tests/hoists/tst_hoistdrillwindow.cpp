@@ -107,6 +107,13 @@ void TestHoistDrillWindow::wrongHoistExplained()
     QVERIFY2(feedback().contains(QLatin1String("no flag above it")), qPrintable(feedback()));
     QVERIFY(feedback().contains(m_window->question().hoist.keys()));
     QCOMPARE(m_store->lastHoistAnswers(1).value(0).answer, QStringLiteral(","));
+
+    // A number typed with a full stop, as it is written: the hint that '#' is the decimal point.
+    QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
+    type(QStringLiteral("0.05"));
+    QVERIFY2(feedback().contains(QLatin1String("the decimal point is the answering pennant, #, so "
+                                               "0.05 is hoisted 0#,5.")),
+             qPrintable(feedback()));
 }
 
 void TestHoistDrillWindow::examScoredAtTheEnd()

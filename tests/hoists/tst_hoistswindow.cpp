@@ -23,6 +23,9 @@ private slots:
     void meaningBeneath_data();
     void meaningBeneath();
     void flagChosenByKeys();
+    void flagAtFaultMarked_data();
+    void flagAtFaultMarked();
+    void escapeCloses();
 
 private:
     QLineEdit* field(const char* name) const
@@ -63,6 +66,9 @@ void TestHoistsWindow::groupBecomesHoist()
     QCOMPARE(labelText("label4"),
              QStringLiteral("2nd substitute: repeats 3, the second numeral from the top"));
     QVERIFY(!m_window->findChild<QToolButton*>(QStringLiteral("flag6")));
+    // The hoist in words, as a learner reads it aloud.
+    QCOMPARE(labelText("reads"), QStringLiteral("From the top: Lima, numeral 2, numeral 3, second "
+                                                "substitute, numeral 0. The hoist reads L2330."));
 
     // A '.' in the group is the decimal point; a group one set cannot make says why.
     group->clear();
@@ -92,6 +98,13 @@ void TestHoistsWindow::keysBuildHoist_data()
                                            << "no flag above it";
     QTest::newRow("pennant after a letter") << "a#1" << 0 << ""
                                             << "between two digits";
+    // A number typed with a full stop, which on the keys is the second substitute.
+    QTest::newRow("full stop for a decimal point")
+        << "0.05" << 0 << ""
+        << "the decimal point is the answering pennant, #, so 0.05 is hoisted 0#,5.";
+    QTest::newRow("full stop that reads as a substitute")
+        << "12.5" << 0 << "1225"
+        << "the decimal point is the answering pennant, #, so 12.5 is hoisted 12#5.";
 }
 
 void TestHoistsWindow::keysBuildHoist()
@@ -147,6 +160,60 @@ void TestHoistsWindow::flagChosenByKeys()
     QTest::keyClick(second, Qt::Key_Space);
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.at(0).at(0).value<FlagIndex>(), FlagIndex(36));
+}
+
+void TestHoistsWindow::flagAtFaultMarked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("place");    // of the flag at fault, 0 for none
+    QTest::addColumn<QString>("flag"); // its name to a screen reader
+    QTest::newRow("a flag hoisted twice") << "keys"
+                                          << "aba" << 3 << "Flag A, Alpha";
+    QTest::newRow("a substitute needed twice") << "group"
+                                               << "HH77" << 4 << "First substitute";
+    QTest::newRow("a letter no substitute can repeat") << "group"
+                                                       << "A1A" << 3 << "Flag A, Alpha";
+    QTest::newRow("a pennant already hoisted, out of place")
+        << "keys"
+        << "1#a" << 2 << "Code and answering pennant";
+    QTest::newRow("a second decimal point") << "group"
+                                            << "1.2.3" << 4 << "Code and answering pennant";
+    QTest::newRow("a substitute at the top") << "keys"
+                                             << ",a" << 1 << "First substitute";
+    QTest::newRow("a valid hoist") << "group"
+                                   << "VV" << 0 << "";
+}
+
+void TestHoistsWindow::flagAtFaultMarked()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, place);
+    QFETCH(QString, flag);
+    QLineEdit* edit = this->field(qPrintable(field));
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    const auto* fault = m_window->findChild<QWidget*>(QStringLiteral("fault"));
+    if (place == 0) {
+        QVERIFY(!fault);
+        return;
+    }
+    // The flag at fault is drawn in a frame, at its place, marked with a cross; none below it.
+    QVERIFY(fault);
+    const auto* button = fault->findChild<QToolButton*>(QStringLiteral("flag%1").arg(place));
+    QVERIFY2(button, qPrintable(m_window->findChild<QLabel*>(QStringLiteral("reads"))->text()));
+    QCOMPARE(button->accessibleName(), flag);
+    QVERIFY(labelText(qPrintable(QStringLiteral("label%1").arg(place))).startsWith(u'\u2717'));
+    QVERIFY(!m_window->findChild<QToolButton*>(QStringLiteral("flag%1").arg(place + 1)));
+}
+
+void TestHoistsWindow::escapeCloses()
+{
+    QVERIFY(!m_window->windowIcon().isNull());
+    QTest::keyClicks(field("group"), QStringLiteral("ab"));
+    QTest::keyClick(field("group"), Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(TestHoistsWindow)

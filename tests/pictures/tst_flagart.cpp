@@ -82,6 +82,8 @@ private slots:
     void crispThumbnails_data();
     void crispThumbnails();
     void icon();
+    void onHalyard_data();
+    void onHalyard();
 };
 
 void TestFlagArt::designs_data()
@@ -214,6 +216,44 @@ void TestFlagArt::icon()
     QCOMPARE(large.size(), QSize(256, 256));
     QCOMPARE(qAlpha(large.pixel(2, 2)), 0); // outside the flag: see-through
     QCOMPARE(qAlpha(large.pixel(128, 128)), 255);
+}
+
+void TestFlagArt::onHalyard_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<qreal>("aspect");
+    QTest::newRow("numeral pennant 4") << 4 << kPennant;
+    QTest::newRow("flag A, swallowtail") << 10 << kRectangle;
+    QTest::newRow("flag M") << 22 << kRectangle;
+    QTest::newRow("second substitute") << 37 << kTriangle;
+    QTest::newRow("answering pennant") << 39 << kPennant;
+}
+
+void TestFlagArt::onHalyard()
+{
+    // Every flag of a hoist as high as the others at the hoist, and drawn from its left edge, on
+    // a screen of one and of two pixels a point.
+    QFETCH(int, flag);
+    QFETCH(qreal, aspect);
+    constexpr int kHeight = 40;
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap pixmap = flagart::onHalyard(flag, kHeight, ratio);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(2 * kHeight, kHeight));
+        const QImage image = pixmap.toImage();
+        int top = image.height(), bottom = -1, right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    right = std::max(right, x);
+                }
+        const int px = int(kHeight * ratio);
+        QVERIFY2(top <= 1 && bottom >= px - 2,
+                 qPrintable(QStringLiteral("rows %1 to %2 of %3").arg(top).arg(bottom).arg(px)));
+        QVERIFY(std::abs(right + 1 - aspect * px) <= 2);
+        QVERIFY(qAlpha(image.pixel(0, px / 2)) > 0); // the hoist at the halyard
+    }
 }
 
 QTEST_MAIN(TestFlagArt)

@@ -5,6 +5,7 @@
 #include "codes/deck.h"
 #include "codes/flagtable.h"
 #include "codes/signals.h"
+#include "codes/slips.h"
 #include "language/language.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+namespace {
+
+// Takes out the translators that language::install() put in place.
+void removeTranslators()
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+} // namespace
 
 class TestLanguage : public QObject
 {
@@ -27,6 +41,8 @@ private slots:
     void translators();
     void answersStayDistinct_data();
     void answersStayDistinct();
+    void datesFollowTheLanguage_data();
+    void datesFollowTheLanguage();
 };
 
 void TestLanguage::resolve_data()
@@ -128,10 +144,7 @@ void TestLanguage::translators()
     QCOMPARE(int(loaded.size()), count);
     QCOMPARE(language::install(code), count);
     QCOMPARE(QCoreApplication::translate("HomePage", "Close"), closeButton);
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
+    removeTranslators();
 }
 
 void TestLanguage::answersStayDistinct_data()
@@ -159,15 +172,72 @@ void TestLanguage::answersStayDistinct()
         // Every meaning is translated, and a signal's text comes without its code.
         const QString source = item.isFlag() ? tableText(FlagTable[item.flag].meaning).trimmed()
                                              : tableText(twoflag::signalText(*item.signal));
-        QVERIFY2((meaning == source) == english, qPrintable(meaning));
+        QVERIFY2((meaning == slips::mended(source)) == english, qPrintable(meaning));
+        // The tables' slips of the pen are mended, and translated mended.
+        QVERIFY2(!meaning.contains(QLatin1String("assitance")) &&
+                     !meaning.contains(QLatin1String("--")),
+                 qPrintable(meaning));
         QVERIFY2(!meaning.startsWith(deck::name(item) + u':'), qPrintable(meaning));
     }
     QCOMPARE(flagMeanings.size(), 26);
     QCOMPARE(signalMeanings.size(), twoflag::kDistinctSignalCount);
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
+    removeTranslators();
+}
+
+void TestLanguage::datesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("day");    // 14 January 2027
+    QTest::addColumn<QString>("moment"); // and 09:05 on it
+    // The language's own conventions, the year in full, whatever the system's locale.
+    QTest::newRow("French on an American system") << "fr"
+                                                  << "en_US"
+                                                  << "14/01/2027"
+                                                  << "14/01/2027 09:05";
+    QTest::newRow("German on an American system") << "de"
+                                                  << "en_US"
+                                                  << "14.01.2027"
+                                                  << "14.01.2027 09:05";
+    QTest::newRow("Spanish on a French system") << "es"
+                                                << "fr_FR"
+                                                << "14/1/2027"
+                                                << "14/1/2027 9:05";
+    QTest::newRow("English on a German system") << "en"
+                                                << "de_DE"
+                                                << "1/14/2027"
+                                                << "1/14/2027 9:05 AM";
+    // A system speaking the language keeps its country's conventions.
+    QTest::newRow("English on a British system") << "en"
+                                                 << "en_GB"
+                                                 << "14/01/2027"
+                                                 << "14/01/2027 09:05";
+    QTest::newRow("German on an Austrian system") << "de"
+                                                  << "de_AT"
+                                                  << "14.01.2027"
+                                                  << "14.01.2027 09:05";
+}
+
+void TestLanguage::datesFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, system);
+    QFETCH(QString, day);
+    QFETCH(QString, moment);
+    const QLocale previous;
+    QLocale::setDefault(language::locale(code, QLocale(system)));
+    const QDate date(2027, 1, 14);
+    QCOMPARE(language::date(date), day);
+    QCOMPARE(language::date(QDateTime(date, QTime(9, 5))), moment);
+    // The date fields read back what they write.
+    QCOMPARE(QLocale().toDate(day, language::dateFormat()), date);
+    QLocale::setDefault(previous);
+
+    // Installing a language makes its locale the default one.
+    language::install(code);
+    QCOMPARE(QLocale().language(), QLocale(code).language());
+    removeTranslators();
+    QLocale::setDefault(previous);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
