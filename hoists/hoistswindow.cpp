@@ -8,14 +8,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,7 +22,6 @@ namespace {
 
 // A flag of the halyard: its picture at a flag's proportions, in device-independent pixels.
 constexpr QSize kFlagIconSize(64, 48);
-constexpr QSize kStartSize(520, 640);
 constexpr int kFlagGap = 2; // between flags on the halyard, in pixels
 
 // The meaning of a group that is a two-flag signal, or a single flag with a meaning of its own.
@@ -123,20 +120,10 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_keys, &QLineEdit::textEdited, this, &HoistsWindow::keysEdited);
     present(hoists::make(QString()));
 
-    QSize size = kStartSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(size);
     m_group->setFocus();
 }
 
 HoistsWindow::~HoistsWindow() = default;
-
-void HoistsWindow::setGroup(const QString& group)
-{
-    m_group->setText(group);
-    groupEdited(group);
-}
 
 void HoistsWindow::groupEdited(const QString& group)
 {

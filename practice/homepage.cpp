@@ -317,7 +317,6 @@ void HomePage::courseToggled()
     settings.courses = ids;
     settings.save();
     refresh();
-    emit coursesChanged();
 }
 
 void HomePage::refresh()

@@ -153,7 +153,7 @@
         <translation>Fragenreihe</translation>
     </message>
     <message>
-        <source>&amp;Set:</source>
+        <source>S&amp;et:</source>
         <translation>&amp;Reihe:</translation>
     </message>
     <message>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>P&amp;rogress…</source>
-        <translation>&amp;Fortschritt…</translation>
+        <translation>Fo&amp;rtschritt…</translation>
     </message>
     <message>
         <source>Show progress</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>Print &amp;flashcards…</source>
-        <translation>&amp;Lernkarten drucken…</translation>
+        <translation>Lernkarten &amp;drucken…</translation>
     </message>
     <message>
         <source>Print flashcards</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Flag &amp;board</source>
-        <translation>Flaggen&amp;tafel</translation>
+        <translation>Flagge&amp;ntafel</translation>
     </message>
     <message>
         <source>Open the flag board</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>C&amp;haracters:</source>
-        <translation>Zeic&amp;hen:</translation>
+        <translation>Zei&amp;chen:</translation>
     </message>
     <message>
         <source>Light &amp;only, no sound</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Buchstaben&amp;abstand:</translation>
+        <translation>Buchstabenabsta&amp;nd:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -1513,7 +1513,7 @@
         <translation>&amp;Training…</translation>
     </message>
     <message>
-        <source>Pro&amp;gress…</source>
+        <source>Pr&amp;ogress…</source>
         <translation>&amp;Fortschritt…</translation>
     </message>
     <message>
@@ -1542,7 +1542,7 @@
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
-        <translation>Ü&amp;bung mit Flaggensignalen…</translation>
+        <translation>Üb&amp;ung mit Flaggensignalen…</translation>
     </message>
     <message>
         <source>&amp;Guide</source>
@@ -2019,7 +2019,7 @@
         <translation>&amp;Papier:</translation>
     </message>
     <message>
-        <source>Cards per &amp;page:</source>
+        <source>Cards per pa&amp;ge:</source>
         <translation>Karten pro &amp;Seite:</translation>
     </message>
     <message>
@@ -2214,7 +2214,7 @@
         <translation>Richtige Antworten der letzten %1 Tage:</translation>
     </message>
     <message>
-        <source>&amp;Cards</source>
+        <source>Car&amp;ds</source>
         <translation>&amp;Karten</translation>
     </message>
     <message>
@@ -2341,7 +2341,7 @@
     </message>
     <message>
         <source>&amp;Play again</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>Wiederh&amp;olen</translation>
     </message>
     <message>
         <source>Play the Morse again</source>

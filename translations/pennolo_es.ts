@@ -153,7 +153,7 @@
         <translation>Serie de preguntas</translation>
     </message>
     <message>
-        <source>&amp;Set:</source>
+        <source>S&amp;et:</source>
         <translation>&amp;Serie:</translation>
     </message>
     <message>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>Flag &amp;board</source>
-        <translation>&amp;Tablero de banderas</translation>
+        <translation>Ta&amp;blero de banderas</translation>
     </message>
     <message>
         <source>Open the flag board</source>
@@ -1400,7 +1400,7 @@
     </message>
     <message>
         <source>Across the &amp;water (a far, faint lamp)</source>
-        <translation>Sobre el a&amp;gua (una lámpara lejana y débil)</translation>
+        <translation>Sobre el ag&amp;ua (una lámpara lejana y débil)</translation>
     </message>
     <message>
         <source>Across the water, a far and faint lamp</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Espa&amp;ciado de las letras:</translation>
+        <translation>E&amp;spaciado de las letras:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -1513,7 +1513,7 @@
         <translation>&amp;Práctica…</translation>
     </message>
     <message>
-        <source>Pro&amp;gress…</source>
+        <source>Pr&amp;ogress…</source>
         <translation>Pro&amp;greso…</translation>
     </message>
     <message>
@@ -1538,7 +1538,7 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Iza&amp;dos…</translation>
+        <translation>&amp;Izados…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
@@ -2019,7 +2019,7 @@
         <translation>&amp;Papel:</translation>
     </message>
     <message>
-        <source>Cards per &amp;page:</source>
+        <source>Cards per pa&amp;ge:</source>
         <translation>Tarjetas por pá&amp;gina:</translation>
     </message>
     <message>
@@ -2214,12 +2214,12 @@
         <translation>Respuestas correctas de los últimos %1 días:</translation>
     </message>
     <message>
-        <source>&amp;Cards</source>
+        <source>Car&amp;ds</source>
         <translation>&amp;Tarjetas</translation>
     </message>
     <message>
         <source>&amp;Answers per day</source>
-        <translation>&amp;Respuestas por día</translation>
+        <translation>Respuestas por &amp;día</translation>
     </message>
     <message>
         <source>&amp;Mixed up</source>

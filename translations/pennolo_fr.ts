@@ -153,7 +153,7 @@
         <translation>Série de questions</translation>
     </message>
     <message>
-        <source>&amp;Set:</source>
+        <source>S&amp;et:</source>
         <translation>&amp;Série&#xa0;:</translation>
     </message>
     <message>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>P&amp;rogress…</source>
-        <translation>Pro&amp;grès…</translation>
+        <translation>P&amp;rogrès…</translation>
     </message>
     <message>
         <source>Show progress</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>C&amp;haracters:</source>
-        <translation>C&amp;aractères&#xa0;:</translation>
+        <translation>Ca&amp;ractères&#xa0;:</translation>
     </message>
     <message>
         <source>Light &amp;only, no sound</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Espa&amp;cement des lettres&#xa0;:</translation>
+        <translation>E&amp;spacement des lettres&#xa0;:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>E&amp;xam number:</source>
-        <translation>Numéro d&apos;e&amp;xamen&#xa0;:</translation>
+        <translation>Numéro d&apos;exame&amp;n&#xa0;:</translation>
     </message>
     <message>
         <source>Press Enter to start the exam.</source>
@@ -1513,8 +1513,8 @@
         <translation>&amp;Entraînement…</translation>
     </message>
     <message>
-        <source>Pro&amp;gress…</source>
-        <translation>Pro&amp;grès…</translation>
+        <source>Pr&amp;ogress…</source>
+        <translation>Pr&amp;ogrès…</translation>
     </message>
     <message>
         <source>Print &amp;flashcards…</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>&amp;Hoists…</source>
-        <translation>&amp;Groupes de pavillons…</translation>
+        <translation>Gr&amp;oupes de pavillons…</translation>
     </message>
     <message>
         <source>Hoists and substitutes</source>
@@ -1538,7 +1538,7 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Grou&amp;pes de pavillons…</translation>
+        <translation>Gro&amp;upes de pavillons…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
@@ -2019,7 +2019,7 @@
         <translation>&amp;Papier&#xa0;:</translation>
     </message>
     <message>
-        <source>Cards per &amp;page:</source>
+        <source>Cards per pa&amp;ge:</source>
         <translation>Cartes par pa&amp;ge&#xa0;:</translation>
     </message>
     <message>
@@ -2214,12 +2214,12 @@
         <translation>Réponses justes des %1 derniers jours&#xa0;:</translation>
     </message>
     <message>
-        <source>&amp;Cards</source>
+        <source>Car&amp;ds</source>
         <translation>&amp;Cartes</translation>
     </message>
     <message>
         <source>&amp;Answers per day</source>
-        <translation>&amp;Réponses par jour</translation>
+        <translation>Ré&amp;ponses par jour</translation>
     </message>
     <message>
         <source>&amp;Mixed up</source>
