@@ -1,8 +1,9 @@
 #include "app/windows.h"
 
 #include <QEvent>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace windows {
 
@@ -42,25 +43,21 @@ void afterFirstFrame(QWidget* window, std::function<void()> action)
     new FirstFrameWatch(window, std::move(action));
 }
 
-void bringForward(QWidget* window)
+QWidget* scrolledBody(QWidget* window)
 {
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
-void setFirstSize(QWidget* window, QSize preferred)
-{
-    // Room for the title bar and borders that the window manager adds around the window.
-    constexpr QSize kFrame(16, 48);
-    const QScreen* screen = window->screen();
-    if (!screen) {
-        window->resize(preferred);
-        return;
-    }
-    const QSize room = screen->availableGeometry().size() - kFrame;
-    window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("windowScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus, never the area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("windowBody"));
+    scroll->setWidget(body);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return body;
 }
 
 } // namespace windows

@@ -1,9 +1,9 @@
-// Prints how pennolo fares against a bare Qt window showing forty pictures: start-up to first
-// frame, peak memory, processor use while it plays Morse, the timing of its Morse elements in
-// a real capture of the sound server, and the time from a click on a thumbnail to the first
-// sample of its sound, with the recorded sounds and with synthesised ones. It prints figures and
-// judges nothing: a slow machine gives slow figures. Run it through tests/e2e/headless.sh (the
-// `bench` build target does).
+// Prints how pennolo fares against a bare Qt window that loads the forty flag bitmaps and shows
+// the main window's six texts: start-up to the mapped window and to the first frame, peak memory,
+// processor use while it plays Morse, the timing of its Morse elements in a real capture of the
+// sound server, and the time from a click on a thumbnail to the first sample of its sound, with the
+// recorded sounds and with synthesised ones. It prints figures and judges nothing: a slow machine
+// gives slow figures. Run it through tests/e2e/headless.sh (the `bench` build target does).
 //
 //   pennolo_bench --pennolo PATH --bare PATH --work DIR [--runs N] [--only latency|start]
 
@@ -28,14 +28,13 @@ struct Options
 {
     std::string pennolo;
     std::string bare;
-    std::string bareText; // the bare window with the main window's texts added (optional)
     std::string work = ".";
-    int runs = 5;
+    int runs = 7;
     std::string only; // "latency": the click-to-sound figures alone; "start": start-up alone
 };
 
 // Targets the figures are read against.
-constexpr double kMaxRatio = 1.2;
+constexpr double kMaxRatio = 1.1; // against the bare window: time to the mapped window, memory
 constexpr double kMaxCpuPercent = 2;
 constexpr double kMaxIntervalErrorMs = 2;
 
@@ -181,28 +180,38 @@ PlaybackFigures measurePlayback(FrameWatch& watch, const Options& options)
     return figures;
 }
 
+// The median of the ratios a[i] / b[i] of runs taken in turn, pair by pair.
+double pairedRatio(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (b[i] > 0)
+            ratios.push_back(a[i] / b[i]);
+    return median(ratios);
+}
+
 void printStart(const StartFigures& pennolo, const StartFigures& bare, int runs)
 {
-    std::printf("Start-up, median of %d runs each (after one warm-up run):\n", runs);
+    std::printf(
+        "Start-up, %d pairs of runs in turn (after one warm-up run each); medians, and the\n"
+        "median of the ratios pair by pair:\n",
+        runs);
     std::printf("  %-34s %10s %10s %8s %8s\n", "", "pennolo", "bare Qt", "ratio", "target");
-    const auto row = [](const char* what, double a, double b, bool target) {
-        std::printf("  %-34s %10.1f %10.1f %8.2f %8s\n", what, a, b, b > 0 ? a / b : 0,
-                    target ? "<= 1.2" : "");
+    const auto row = [](const char* what, const std::vector<double>& a,
+                        const std::vector<double>& b, bool target) {
+        const double ratio = pairedRatio(a, b);
+        std::printf("  %-34s %10.1f %10.1f %8.2f %8s\n", what, median(a), median(b), ratio,
+                    target ? (ratio <= kMaxRatio ? "met" : "MISSED") : "");
+        return ratio;
     };
-    row("window mapped (ms)", median(pennolo.mappedMs), median(bare.mappedMs), false);
-    row("first frame (ms)", median(pennolo.firstFrameMs), median(bare.firstFrameMs), true);
-    row("peak memory, 1 s after (MB)", median(pennolo.peakMb), median(bare.peakMb), true);
+    row("window mapped (ms)", pennolo.mappedMs, bare.mappedMs, true);
+    row("first frame (ms)", pennolo.firstFrameMs, bare.firstFrameMs, false);
+    row("peak memory, 1 s after (MB)", pennolo.peakMb, bare.peakMb, true);
     const auto [fastP, slowP] =
-        std::minmax_element(pennolo.firstFrameMs.begin(), pennolo.firstFrameMs.end());
-    const auto [fastB, slowB] =
-        std::minmax_element(bare.firstFrameMs.begin(), bare.firstFrameMs.end());
-    std::printf("  first frame range (ms): pennolo %.1f..%.1f, bare %.1f..%.1f\n", *fastP, *slowP,
-                *fastB, *slowB);
-    const double frameRatio = median(pennolo.firstFrameMs) / median(bare.firstFrameMs);
-    const double memoryRatio = median(pennolo.peakMb) / median(bare.peakMb);
-    std::printf("  ratios against target %.1f: first frame %s, memory %s\n", kMaxRatio,
-                frameRatio <= kMaxRatio ? "met" : "MISSED",
-                memoryRatio <= kMaxRatio ? "met" : "MISSED");
+        std::minmax_element(pennolo.mappedMs.begin(), pennolo.mappedMs.end());
+    const auto [fastB, slowB] = std::minmax_element(bare.mappedMs.begin(), bare.mappedMs.end());
+    std::printf("  window mapped range (ms): pennolo %.1f..%.1f, bare %.1f..%.1f; target %.1f\n",
+                *fastP, *slowP, *fastB, *slowB, kMaxRatio);
 }
 
 void printPlayback(const PlaybackFigures& figures)
@@ -313,8 +322,6 @@ bool parse(int argc, char** argv, Options& options)
             options.pennolo = value;
         else if (key == "--bare")
             options.bare = value;
-        else if (key == "--bare-text")
-            options.bareText = value;
         else if (key == "--work")
             options.work = value;
         else if (key == "--only")
@@ -333,11 +340,10 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: %s --pennolo PATH --bare PATH [--bare-text PATH] [--work DIR] [--runs N] "
-            "[--only latency|start]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --pennolo PATH --bare PATH [--work DIR] [--runs N] "
+                     "[--only latency|start]\n",
+                     argv[0]);
         return 2;
     }
     if (!std::getenv("PULSE_SERVER")) {
@@ -355,18 +361,17 @@ int main(int argc, char** argv)
                 "its top-level window after it was mapped (X Damage), watched from outside, the\n"
                 "same way for both programs. Peak memory = the child's largest resident set\n"
                 "(getrusage) when it is ended a second after its first frame. The bare program is\n"
-                "a Qt window of the same size showing forty 32x32 pictures, nothing else.\n\n");
+                "a Qt window of the same size that loads the forty flag bitmaps into labels and\n"
+                "shows the main window's six texts, nothing else.\n\n");
 
     if (options.only == "latency")
         return printLatencies(watch, options);
 
-    StartFigures pennolo, bare, bareText;
+    StartFigures pennolo, bare;
     measureStart(watch, options.pennolo, options.work + "/pennolo-start.log");
     measureStart(watch, options.bare, options.work + "/bare-start.log");
     std::vector<std::pair<const std::string*, StartFigures*>> programs{{&options.pennolo, &pennolo},
                                                                        {&options.bare, &bare}};
-    if (!options.bareText.empty())
-        programs.emplace_back(&options.bareText, &bareText);
     for (int i = 0; i < options.runs; ++i) {
         for (auto [program, figures] : programs) {
             const StartRun r = measureStart(watch, *program, options.work + "/start.log");
@@ -381,14 +386,6 @@ int main(int argc, char** argv)
         }
     }
     printStart(pennolo, bare, options.runs);
-    if (!options.bareText.empty()) {
-        std::printf(
-            "  the bare window with the main window's six texts added: first frame %.1f ms,\n"
-            "  peak memory %.1f MB; pennolo against it: %.2f and %.2f\n",
-            median(bareText.firstFrameMs), median(bareText.peakMb),
-            median(pennolo.firstFrameMs) / median(bareText.firstFrameMs),
-            median(pennolo.peakMb) / median(bareText.peakMb));
-    }
     if (options.only == "start")
         return 0;
     printPlayback(measurePlayback(watch, options));

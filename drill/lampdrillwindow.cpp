@@ -39,8 +39,6 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
-// The window opens at this size where the screen has room, else as large as the screen allows.
-constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -115,7 +113,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_pages->addWidget(m_drillPage);
     m_pages->addWidget(m_sheet);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(windows::scrolledBody(this));
     layout->addLayout(top, 1);
     layout->addWidget(m_status);
     layout->addWidget(m_pages, 2);
@@ -139,7 +137,6 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setRunning(false);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()

@@ -7,12 +7,9 @@
 #include "app/windows.h"
 #include "codes/appdir.h"
 #include "flagboard/bitmapfile.h"
-#include "info/icshelp.h"
-#include "info/tarnwicksoft.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "pictures/flagart.h"
-#include "twoflag/ics2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,7 +175,7 @@ void MMFlags::buildButtons()
 {
     ImageControl* help = makeButton(this, kHelpButton, tr("Help"));
     help->setSvg(QStringLiteral(":/pictures/lifebuoy.svg"));
-    connect(help, &ImageControl::clicked, this, [] { windows::open<ICSHelp>(); });
+    connect(help, &ImageControl::clicked, this, &MMFlags::helpRequested);
     labels::make(this, tr("Help"), kHelpCaption.left, kHelpCaption.top, kHelpCaption.width,
                  kHelpCaption.height, {.points = 10.2, .bold = true, .background = kBackground})
         ->setObjectName(QStringLiteral("HelpCaption"));
@@ -187,7 +184,7 @@ void MMFlags::buildButtons()
     twoFlag->setBorder(ImageControl::Border::Single);
     twoFlag->setGeometry(twips::rect(kTwoFlagButton));
     twoFlag->setFlag(kFlagK);
-    connect(twoFlag, &ImageControl::clicked, this, [] { windows::open<ICS2>(); });
+    connect(twoFlag, &ImageControl::clicked, this, &MMFlags::twoFlagRequested);
 
     PlayMorse = makeButton(this, kPlayMorse, tr("Play the Morse again"));
     PlayMorse->setBorder(ImageControl::Border::Single);
@@ -208,7 +205,7 @@ void MMFlags::buildButtons()
     ImageControl* about = makeButton(this, kAboutButton, tr("About"));
     about->setHandPointer(false);
     about->setSvg(QStringLiteral(":/pictures/boat.svg"));
-    connect(about, &ImageControl::clicked, this, [] { windows::open<TarnwickSoft>(); });
+    connect(about, &ImageControl::clicked, this, &MMFlags::aboutRequested);
 }
 
 void MMFlags::buildMenu()
@@ -219,10 +216,10 @@ void MMFlags::buildMenu()
     m_menu->setObjectName(QStringLiteral("contextMenu"));
     m_menu->setAccessibleName(tr("Pennolo menu"));
     m_menu->addSeparator();
-    m_menu->addAction(tr("&Help"), this, [] { windows::open<ICSHelp>(); });
-    m_menu->addAction(tr("&Two-flag signals"), this, [] { windows::open<ICS2>(); });
+    m_menu->addAction(tr("&Help"), this, &MMFlags::helpRequested);
+    m_menu->addAction(tr("&Two-flag signals"), this, &MMFlags::twoFlagRequested);
     m_menu->addAction(tr("&Play the Morse again"), this, &MMFlags::replayMorse);
-    m_menu->addAction(tr("&About"), this, [] { windows::open<TarnwickSoft>(); });
+    m_menu->addAction(tr("&About"), this, &MMFlags::aboutRequested);
     m_menu->addSeparator();
     m_menu->addAction(tr("E&xit"), this, &MMFlags::endProgram);
 }

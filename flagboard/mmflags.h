@@ -2,7 +2,8 @@
 // The main window: the forty flag thumbnails, the presentation of the chosen flag (large picture,
 // name, meaning, spelled-out Morse and the lamp) and the five picture buttons (help, two-flag
 // signals, Morse replay, About, exit). It owns the flag table's current choice and the Morse
-// sounder. main() creates it; the thumbnails, the keyboard and the buttons drive it.
+// sounder. The directory of windows (wiring/) creates it and opens what its help, two-flag and
+// About buttons ask for; the thumbnails, the keyboard and the buttons drive it.
 
 #include "codes/flagtable.h"
 
@@ -47,6 +48,12 @@ public:
     WavePlayer& player() { return *m_player; }
     /** How many presentations are asked for or under way. */
     int presentationDepth() const { return int(m_presenting.size()); }
+
+signals:
+    // The picture buttons and their menu entries that open other windows.
+    void helpRequested();
+    void twoFlagRequested();
+    void aboutRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

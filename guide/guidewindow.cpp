@@ -5,17 +5,14 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -26,8 +23,6 @@
 
 namespace {
 
-constexpr QSize kFirstSize(900, 680);
-constexpr qreal kScreenShare = 0.9;
 constexpr int kContentsStretch = 1;
 constexpr int kPageStretch = 4;
 
@@ -218,36 +213,7 @@ GuideWindow::GuideWindow(const QString& language, QWidget* parent)
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
-    const QSize available =
-        (screen() ? screen()->availableGeometry().size() : kFirstSize) * kScreenShare;
-    resize(kFirstSize.boundedTo(available));
     showPage(QLatin1String(kPages.front().file));
-}
-
-GuideWindow* GuideWindow::open(const QString& page)
-{
-    static QPointer<GuideWindow> window;
-    if (!window) {
-        window = new GuideWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    if (!page.isEmpty())
-        window->showPage(page);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void GuideWindow::addHelpKey(QWidget* window, const QString& page)
-{
-    const QString name = QStringLiteral("guideKey");
-    if (!window || window->findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto* key = new QShortcut(QKeySequence::HelpContents, window);
-    key->setObjectName(name);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, window, [page] { open(page); });
 }
 
 void GuideWindow::showPage(const QString& page)

@@ -1,7 +1,8 @@
 #pragma once
 // The user's guide: HTML pages kept in the program's resources, shown with their contents beside
-// them, back and forward, and a find bar (Ctrl+F). The wiring opens it from the home's Guide
-// button, the main window's menu and F1 in every new window; there is one, kept while it is open.
+// them, back and forward, and a find bar (Ctrl+F). The directory of windows opens it from the
+// home's Guide button, the main window's menu and F1 in every new window; there is one, kept
+// while it is open.
 // Each language has its pages in a folder of its own (fr/, es/, de/; English at the top); the
 // window shows the pages of the language the program speaks, and a page a language lacks in
 // English. The screenshots are the same for every language. Find searches every page, from the
@@ -40,11 +41,6 @@ public:
     explicit GuideWindow(QWidget* parent = nullptr);
     /** The guide in `language` ("fr"), falling back to English page by page. */
     explicit GuideWindow(const QString& language, QWidget* parent = nullptr);
-
-    /** Opens the one guide window at `page` (a file name, "home.html"), or brings it forward. */
-    static GuideWindow* open(const QString& page = {});
-    /** Makes F1 in `window` open the guide at `page`. */
-    static void addHelpKey(QWidget* window, const QString& page = {});
 
     /** Shows `page`, a file name of the guide with an optional #anchor. */
     void showPage(const QString& page);

@@ -7,20 +7,17 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kFlagHeight = 40; // a flag's height at the hoist, pennants' too
-constexpr QSize kStartSize(480, 620);
 constexpr qreal kGroupScale = 2.5; // the group asked, to the window's font
 
 enum class Choice { Both, Make, Read };
@@ -114,10 +111,6 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
     layout->addWidget(m_score);
     layout->addWidget(buttons);
 
-    QSize size = kStartSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(size);
     next();
 }
 

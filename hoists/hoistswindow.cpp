@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,7 +27,6 @@ namespace {
 
 // A flag of the halyard: its height at the hoist, in device-independent pixels.
 constexpr int kFlagHeight = 40;
-constexpr QSize kStartSize(520, 640);
 constexpr int kFlagGap = 2;   // between flags on the halyard, in pixels
 constexpr int kFaultLine = 2; // the frame around the flag at fault, in pixels
 
@@ -127,10 +124,6 @@ HoistsWindow::HoistsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_keys, &QLineEdit::textEdited, this, &HoistsWindow::keysEdited);
     present(hoists::make(QString()));
 
-    QSize size = kStartSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(size);
     m_group->setFocus();
 }
 
@@ -143,12 +136,6 @@ void HoistsWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void HoistsWindow::setGroup(const QString& group)
-{
-    m_group->setText(group);
-    groupEdited(group);
 }
 
 void HoistsWindow::groupEdited(const QString& group)

@@ -26,9 +26,6 @@ public:
     explicit HoistsWindow(QWidget* parent = nullptr);
     ~HoistsWindow() override;
 
-    /** Shows the hoist of a group, as if it were typed in the group field. */
-    void setGroup(const QString& group);
-
     /** The hoist shown. */
     const hoists::Hoist& hoist() const { return m_hoist; }
 

@@ -1,8 +1,6 @@
 #include "info/tarnwicksoft.h"
 
 #include "app/imagecontrol.h"
-#include "app/windows.h"
-#include "info/tarnwicklegals.h"
 
 #include <array>
 
@@ -58,6 +56,6 @@ TarnwickSoft::TarnwickSoft() : InfoWindow(kFrame)
     ImageControl* legals =
         addButton("TarnwickSoftLegals", 5160, 3720, 384, 384, tr("Legal notice"));
     legals->setSvg(QStringLiteral(":/pictures/warning.svg"));
-    connect(legals, &ImageControl::clicked, this, [] { windows::open<TarnwickLegals>(); });
+    connect(legals, &ImageControl::clicked, this, &TarnwickSoft::legalsRequested);
     addCloseButton(5160, 4200, 384, 384);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The About window "Tarnwick Software": who made the program and how to reach them. Opened by the
-// main window's About button; its warning-triangle button opens the legal notice
-// (TarnwickLegals); closes itself with its flag P button or its close box.
+// main window's About button; its warning-triangle button asks for the legal notice
+// (TarnwickLegals), which the directory of windows opens; closes itself with its flag P button or
+// its close box.
 
 #include "info/infowindow.h"
 
@@ -10,4 +11,7 @@ class TarnwickSoft : public info::InfoWindow
     Q_OBJECT
 public:
     TarnwickSoft();
+
+signals:
+    void legalsRequested();
 };

@@ -1,7 +1,6 @@
 #include "practice/examwindow.h"
 
 #include "app/answerkeys.h"
-#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
 #include "learning/practicesettings.h"
@@ -41,9 +40,8 @@ constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
 
-// The window opens at this size where the screen has room; its least size keeps a question and
-// its choices whole, so the window never grows to fit one.
-constexpr QSize kPreferredSize(640, 660);
+// The window's least size keeps a question and its choices whole, so the window never grows to
+// fit one.
 constexpr QSize kLeastSize(520, 460);
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
@@ -85,7 +83,6 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
     setMinimumSize(kLeastSize);
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 ExamWindow::~ExamWindow()
@@ -118,7 +115,7 @@ QWidget* ExamWindow::buildSetupPage()
     m_set = new QComboBox(page);
     m_set->setObjectName(QStringLiteral("set"));
     m_set->setAccessibleName(tr("Set of questions"));
-    form->addRow(tr("&Set:"), m_set);
+    form->addRow(tr("S&et:"), m_set);
     m_setQuestion = new QLabel(page);
     m_setQuestion->setObjectName(QStringLiteral("setQuestion"));
     m_setQuestion->setWordWrap(true);

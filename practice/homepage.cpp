@@ -318,7 +318,6 @@ void HomePage::courseToggled()
     settings.courses = ids;
     settings.save();
     refresh();
-    emit coursesChanged();
 }
 
 void HomePage::refresh()

@@ -54,15 +54,11 @@ public:
     void focusFirst();
     /** Adds a feature button after the others, ahead of Close (windows that come later). */
     void addFeatureButton(QPushButton* button);
-    /** The Practice button. */
-    QPushButton* practiceButton() const { return m_practice; }
 
 signals:
     void practiseRequested();
     void featureRequested(HomePage::Feature feature);
     void closeRequested();
-    /** The learner ticked or unticked a course; the setting is saved already. */
-    void coursesChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "app/accessibility.h"
 #include "app/answerkeys.h"
-#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
@@ -31,10 +30,8 @@
 
 namespace {
 
-// The window opens at this size where the screen has room (the home's courses, figures and
-// buttons), and never gets smaller than the least size at which a question, its feedback and the
+// The window never gets smaller than the least size at which a question, its feedback and the
 // buttons still fit.
-constexpr QSize kPreferredSize(1000, 720);
 constexpr QSize kLeastSize(520, 480);
 
 } // namespace
@@ -66,7 +63,6 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 PracticeWindow::~PracticeWindow()
@@ -327,13 +323,12 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
-        // A session ends with its summary; one with nothing answered goes back to the start.
+        // A session ends with its summary; one with nothing answered, and the summary, go back
+        // to the home. On the home Escape does nothing: the window closes with its Close button.
         if (m_pages->currentIndex() == 1 && m_session && !m_session->answers().isEmpty())
             endSession();
-        else if (m_pages->currentIndex() == 1)
+        else if (m_pages->currentIndex() != 0)
             showStartPage();
-        else
-            close();
         return;
     }
     if (m_pages->currentIndex() == 2 && enter) {

@@ -60,7 +60,7 @@ PrintCardsDialog::PrintCardsDialog(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     form->addRow(tr("&Cards:"), m_deck);
     form->addRow(tr("&Paper:"), m_paper);
-    form->addRow(tr("Cards per &page:"), m_cardsPerPage);
+    form->addRow(tr("Cards per pa&ge:"), m_cardsPerPage);
 
     auto* hint = new QLabel(
         tr("Fronts come on odd pages and backs on even pages: print on both sides, flipping on "

@@ -1,12 +1,6 @@
 #include "program/launcher.h"
 
 #include "drill/lampdrillwindow.h"
-#include "flagboard/mmflags.h"
-#include "guide/guidewindow.h"
-#include "learning/practicesettings.h"
-#include "morse/morsesettings.h"
-#include "morse/morsesounder.h"
-#include "morse/pulsewaveplayer.h"
 #include "printing/cards.h"
 #include "printing/hoistpage.h"
 #include "printing/sheet.h"
@@ -66,14 +60,9 @@ int run(const commandline::Options& options)
 {
     Windows windows;
     switch (options.mode) {
-    case commandline::Mode::MainWindow: {
-        MMFlags window(std::make_unique<PulseWavePlayer>());
-        window.sounder().setSettings(MorseSettings::load());
-        windows.fillMenu(window);
-        windows.setMain(&window);
-        window.show();
+    case commandline::Mode::MainWindow:
+        windows.showMain();
         return QApplication::exec();
-    }
     case commandline::Mode::Practice:
         windows.openPractice();
         return QApplication::exec();
@@ -81,12 +70,11 @@ int run(const commandline::Options& options)
         windows.openProgress();
         return QApplication::exec();
     case commandline::Mode::LampExam:
-        windows.openDrill();
-        windows.drill()->prepareExam(options.lampWpm,
-                                     options.lampSeed >= 0
-                                         ? std::optional<quint32>(quint32(options.lampSeed))
-                                         : std::nullopt,
-                                     options.lampSound);
+        windows.openDrill()->prepareExam(options.lampWpm,
+                                         options.lampSeed >= 0
+                                             ? std::optional<quint32>(quint32(options.lampSeed))
+                                             : std::nullopt,
+                                         options.lampSound);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);
@@ -105,10 +93,11 @@ int run(const commandline::Options& options)
         const bool ok = printing::writeHoistPage(options.path, options.group, &error);
         return written(ok, error);
     }
-    default:
-        std::fputs("pennolo: this option is not available yet\n", stderr);
-        return 1;
+    case commandline::Mode::Hoist:
+    case commandline::Mode::ReadHoist:
+        break; // answered by the command line itself, before any application starts
     }
+    return 1;
 }
 
 } // namespace Launcher

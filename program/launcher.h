@@ -1,7 +1,6 @@
 #pragma once
-// Starts what the command line asked for and connects the windows that do not know each other:
-// the main window is made here and handed to the wiring of the windows (wiring/windows.h),
-// which connects the others.
+// Starts what the command line asked for: a file written without a window, or the first window,
+// opened through the directory of windows (wiring/windows.h), which makes and connects the others.
 
 #include "program/commandline.h"
 

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -102,17 +101,6 @@ MorseSettingsDialog::MorseSettingsDialog(WavePlayer& player, QWidget* parent)
 }
 
 MorseSettingsDialog::~MorseSettingsDialog() = default;
-
-MorseSettingsDialog* MorseSettingsDialog::open(WavePlayer& player, QWidget* parent)
-{
-    static QPointer<MorseSettingsDialog> dialog;
-    if (!dialog)
-        dialog = new MorseSettingsDialog(player, parent);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
-}
 
 MorseSettings MorseSettingsDialog::settings() const
 {

@@ -1,9 +1,10 @@
 #pragma once
 // The Morse settings dialog: character speed, effective speed, tone pitch, volume and whether to
 // play the recorded sounds, with a button that plays "PARIS" at the chosen values. Every change
-// applies at once: it is saved to the settings file and announced, so that the launcher can pass
-// it to the main window's sounder. The launcher opens it from the main window's context menu;
-// there is one, non-modal, kept while the program runs.
+// applies at once: it is saved to the settings file and announced, so that the directory of
+// windows can pass it to every window that sounds Morse. That directory opens it from the main
+// window's context menu, the home and the Preferences; there is one, non-modal, kept while the
+// program runs.
 
 #include "morse/morsesettings.h"
 
@@ -26,9 +27,6 @@ public:
     /** A dialog showing the saved settings; its test sample plays through `player`. */
     explicit MorseSettingsDialog(WavePlayer& player, QWidget* parent = nullptr);
     ~MorseSettingsDialog() override;
-
-    /** Shows the one dialog, made on first use, and brings it forward. */
-    static MorseSettingsDialog* open(WavePlayer& player, QWidget* parent);
 
     /** The values the controls show. */
     MorseSettings settings() const;

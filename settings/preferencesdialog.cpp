@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -120,17 +119,6 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_language, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyLanguage);
     reload();
-}
-
-PreferencesDialog* PreferencesDialog::open(QWidget* parent)
-{
-    static QPointer<PreferencesDialog> dialog;
-    if (!dialog)
-        dialog = new PreferencesDialog(parent);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
 }
 
 void PreferencesDialog::showEvent(QShowEvent* event)

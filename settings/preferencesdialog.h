@@ -2,8 +2,8 @@
 // The Preferences dialog: the courses, the exam date, questions per session, new cards per day
 // and the desired retention. Every change applies at once: it is saved to the settings file and
 // announced, so that the wiring can pass it on (the retention to the progress store, the courses
-// to the home). The Morse settings keep their own dialog, opened from here. The wiring opens it
-// from the practice home; there is one, non-modal, kept while the program runs.
+// to the home). The Morse settings keep their own dialog, opened from here. The directory of
+// windows opens it from the practice home; there is one, non-modal, kept while the program runs.
 
 #include "learning/practicesettings.h"
 
@@ -21,9 +21,6 @@ class PreferencesDialog : public QDialog
 public:
     /** A dialog showing the saved preferences. */
     explicit PreferencesDialog(QWidget* parent = nullptr);
-
-    /** Shows the one dialog, made on first use, and brings it forward. */
-    static PreferencesDialog* open(QWidget* parent);
 
     /** The values the controls show. */
     PracticeSettings settings() const;

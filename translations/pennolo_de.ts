@@ -360,6 +360,10 @@
             <source>&amp;Go on</source>
             <translation>&amp;Weitermachen</translation>
         </message>
+        <message>
+            <source>S&amp;et:</source>
+            <translation>&amp;Reihe:</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -1572,6 +1576,10 @@
             <source>G&amp;uide</source>
             <translation>&amp;Anleitung</translation>
         </message>
+        <message>
+            <source>Pr&amp;ogress…</source>
+            <translation>&amp;Fortschritt…</translation>
+        </message>
     </context>
     <context>
         <name>MMFlags</name>
@@ -2090,6 +2098,10 @@
             <source>The flashcards could not be sent to the printer %1.</source>
             <translation>Die Lernkarten konnten nicht an den Drucker %1 gesendet werden.</translation>
         </message>
+        <message>
+            <source>Cards per pa&amp;ge:</source>
+            <translation>Karten pro &amp;Seite:</translation>
+        </message>
     </context>
     <context>
         <name>ProgressWindow</name>
@@ -2340,6 +2352,10 @@
         <message>
             <source>Progress starts afresh. The old progress is kept in %1.</source>
             <translation>Der Fortschritt beginnt neu. Der alte Fortschritt bleibt in %1 erhalten.</translation>
+        </message>
+        <message>
+            <source>Car&amp;ds</source>
+            <translation>&amp;Karten</translation>
         </message>
     </context>
     <context>

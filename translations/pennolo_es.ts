@@ -360,6 +360,10 @@
             <source>&amp;Go on</source>
             <translation>&amp;Seguir</translation>
         </message>
+        <message>
+            <source>S&amp;et:</source>
+            <translation>&amp;Serie:</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -1572,6 +1576,10 @@
             <source>G&amp;uide</source>
             <translation>G&amp;uía</translation>
         </message>
+        <message>
+            <source>Pr&amp;ogress…</source>
+            <translation>Pro&amp;greso…</translation>
+        </message>
     </context>
     <context>
         <name>MMFlags</name>
@@ -2090,6 +2098,10 @@
             <source>The flashcards could not be sent to the printer %1.</source>
             <translation>No se pudieron enviar las tarjetas a la impresora %1.</translation>
         </message>
+        <message>
+            <source>Cards per pa&amp;ge:</source>
+            <translation>Tarjetas por pá&amp;gina:</translation>
+        </message>
     </context>
     <context>
         <name>ProgressWindow</name>
@@ -2340,6 +2352,10 @@
         <message>
             <source>Progress starts afresh. The old progress is kept in %1.</source>
             <translation>El progreso empieza de nuevo. El progreso anterior se conserva en %1.</translation>
+        </message>
+        <message>
+            <source>Car&amp;ds</source>
+            <translation>&amp;Tarjetas</translation>
         </message>
     </context>
     <context>

@@ -360,6 +360,10 @@
             <source>&amp;Go on</source>
             <translation>&amp;Continuer</translation>
         </message>
+        <message>
+            <source>S&amp;et:</source>
+            <translation>&amp;Série :</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -1572,6 +1576,10 @@
             <source>G&amp;uide</source>
             <translation>G&amp;uide</translation>
         </message>
+        <message>
+            <source>Pr&amp;ogress…</source>
+            <translation>Pr&amp;ogrès…</translation>
+        </message>
     </context>
     <context>
         <name>MMFlags</name>
@@ -2090,6 +2098,10 @@
             <source>The flashcards could not be sent to the printer %1.</source>
             <translation>Les cartes n'ont pas pu être envoyées à l'imprimante %1.</translation>
         </message>
+        <message>
+            <source>Cards per pa&amp;ge:</source>
+            <translation>Cartes par pa&amp;ge :</translation>
+        </message>
     </context>
     <context>
         <name>ProgressWindow</name>
@@ -2340,6 +2352,10 @@
         <message>
             <source>Progress starts afresh. The old progress is kept in %1.</source>
             <translation>Les progrès repartent de zéro. Les anciens progrès sont conservés dans %1.</translation>
+        </message>
+        <message>
+            <source>Car&amp;ds</source>
+            <translation>&amp;Cartes</translation>
         </message>
     </context>
     <context>

@@ -1,8 +1,8 @@
 #pragma once
 // The two-flag signals window: an index of letter buttons under a title, and twenty panels of
 // signals below it, one shown at a time, the window made just tall enough for it. The main
-// window's two-flag button opens it through windows::open; it closes itself with its own button.
-// It owns its controls and its saved height.
+// window's two-flag button asks the directory of windows for it; it closes itself with its own
+// button. It owns its controls and its saved height.
 
 #include "codes/catalogue.h"
 

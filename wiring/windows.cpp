@@ -1,11 +1,13 @@
 #include "wiring/windows.h"
 
-#include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "guide/guidewindow.h"
 #include "hoists/hoistdrillwindow.h"
 #include "hoists/hoistswindow.h"
+#include "info/icshelp.h"
+#include "info/tarnwicklegals.h"
+#include "info/tarnwicksoft.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -24,8 +26,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 
 #include <array>
+#include <type_traits>
 
 namespace {
 
@@ -34,13 +39,25 @@ QString text(const char* source)
     return QApplication::translate("Launcher", source);
 }
 
-// Brings a window that exists to the front.
-void present(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+// The size each new window opens at where the screen has room for it. The classic windows
+// (the main window, the two-flag signals, help, About and the legal notice) size themselves
+// from their places in twips.
+constexpr QSize kPracticeSize(1000, 720);
+constexpr QSize kExamSize(640, 660);
+constexpr QSize kDrillSize(760, 780);
+constexpr QSize kProgressSize(1000, 700);
+constexpr QSize kHoistsSize(520, 640);
+constexpr QSize kHoistDrillSize(480, 620);
+constexpr QSize kGuideSize(900, 680);
+
+// Room for the title bar and borders that the window manager adds around a window.
+constexpr QSize kFrame(16, 48);
+
+// The settings dialogs are kept while the program runs: they hold no work, and the Morse
+// settings' sample may still be sounding when the dialog closes.
+template <class W>
+constexpr bool kKeptWhenClosed =
+    std::is_same_v<W, PreferencesDialog> || std::is_same_v<W, MorseSettingsDialog>;
 
 } // namespace
 
@@ -48,13 +65,17 @@ Windows::Windows(PlayerFactory player) : m_makePlayer(std::move(player)) {}
 
 Windows::~Windows()
 {
-    // Windows still open when the program ends go before the store they use.
-    delete m_drill.data();
-    delete m_practice.data();
-    delete m_progress.data();
-    delete m_exam.data();
-    delete m_hoists.data();
-    delete m_hoistDrill.data();
+    // Windows still open when the program ends go before the store and the main window's player
+    // that they use.
+    // A window that goes with another (a dialog with its parent) drops out of the list.
+    const std::array<QPointer<QWidget>, 15> windows{
+        m_drill.data(),    m_practice.data(),   m_progress.data(),   m_exam.data(),
+        m_hoists.data(),   m_hoistDrill.data(), m_printCards.data(), m_preferences.data(),
+        m_settings.data(), m_guide.data(),      m_help.data(),       m_twoFlag.data(),
+        m_about.data(),    m_legals.data(),     m_main.data(),
+    };
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
 }
 
 PracticeWindow* Windows::practice() const
@@ -82,11 +103,6 @@ HoistsWindow* Windows::hoists() const
     return m_hoists;
 }
 
-HoistDrillWindow* Windows::hoistDrill() const
-{
-    return m_hoistDrill;
-}
-
 MMFlags* Windows::main() const
 {
     return m_main;
@@ -95,6 +111,47 @@ MMFlags* Windows::main() const
 MorseSettingsDialog* Windows::settings() const
 {
     return m_settings;
+}
+
+void Windows::fitFirstSize(QWidget* window, QSize preferred)
+{
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        window->resize(preferred);
+        return;
+    }
+    const QSize room = screen->availableGeometry().size() - kFrame;
+    window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
+}
+
+void Windows::bringForward(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+template <class W, class Make>
+W* Windows::open(QPointer<W>& slot, Make make, const char* guidePage, QSize preferred)
+{
+    if (!slot) {
+        slot = make();
+        if constexpr (!kKeptWhenClosed<W>)
+            slot->setAttribute(Qt::WA_DeleteOnClose);
+        if (guidePage) {
+            auto* key = new QShortcut(QKeySequence::HelpContents, slot);
+            key->setContext(Qt::WindowShortcut);
+            const QString page = QLatin1String(guidePage);
+            connect(key, &QShortcut::activated, this, [this, page] { openGuide(page); });
+        }
+        if (preferred.isValid())
+            fitFirstSize(slot, preferred);
+    }
+    bringForward(slot);
+    return slot;
 }
 
 std::unique_ptr<WavePlayer> Windows::makePlayer() const
@@ -113,157 +170,26 @@ progress::Store& Windows::store()
     return *m_store;
 }
 
-void Windows::openPractice()
-{
-    if (!m_practice) {
-        m_practice = new PracticeWindow(store(), makePlayer());
-        m_practice->sounder().setSettings(MorseSettings::load());
-        connect(m_practice, &PracticeWindow::progressRequested, this, [this] { openProgress(); });
-        connect(m_practice->home(), &HomePage::featureRequested, this,
-                [this](HomePage::Feature feature) {
-                    switch (feature) {
-                    case HomePage::Feature::Exam:
-                        return openExam();
-                    case HomePage::Feature::SignalLamp:
-                        return openDrill();
-                    case HomePage::Feature::Progress:
-                        return openProgress();
-                    case HomePage::Feature::PrintCards:
-                        return openPrintCards();
-                    case HomePage::Feature::FlagBoard:
-                        return showMain();
-                    case HomePage::Feature::TwoFlag:
-                        windows::open<ICS2>();
-                        return;
-                    case HomePage::Feature::MorseSettings:
-                        return openMorseSettings(m_practice);
-                    case HomePage::Feature::Preferences:
-                        return openPreferences();
-                    case HomePage::Feature::Guide:
-                        GuideWindow::open();
-                        return;
-                    }
-                });
-        auto* hoists = new QPushButton(text(QT_TRANSLATE_NOOP("Launcher", "&Hoists…")));
-        hoists->setObjectName(QStringLiteral("hoists"));
-        hoists->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Hoists and substitutes")));
-        connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
-        m_practice->addStartButton(hoists);
-        GuideWindow::addHelpKey(m_practice, QStringLiteral("home.html"));
-    }
-    present(m_practice);
-}
-
-void Windows::openPrintCards()
-{
-    GuideWindow::addHelpKey(windows::open<PrintCardsDialog>(), QStringLiteral("lamp.html"));
-}
-
-void Windows::openPreferences()
-{
-    PreferencesDialog* dialog = PreferencesDialog::open(m_practice);
-    if (dialog == m_preferences)
-        return;
-    m_preferences = dialog;
-    GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
-    connect(dialog, &PreferencesDialog::settingsChanged, this,
-            [this](const PracticeSettings& settings) {
-                if (m_store)
-                    m_store->setRetention(settings.retention);
-                if (m_practice)
-                    m_practice->home()->refresh();
-            });
-    connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
-            [this, dialog] { openMorseSettings(dialog); });
-}
-
-void Windows::openDrill()
-{
-    if (!m_drill) {
-        m_drill = new LampDrillWindow(store(), makePlayer());
-        GuideWindow::addHelpKey(m_drill, QStringLiteral("lamp.html"));
-    }
-    present(m_drill);
-}
-
-void Windows::openProgress()
-{
-    if (m_progress) {
-        m_progress->refresh();
-    } else {
-        m_progress = new ProgressWindow(store());
-        GuideWindow::addHelpKey(m_progress, QStringLiteral("progress.html"));
-        connect(m_progress, &ProgressWindow::flagChosen, this,
-                [this](FlagIndex flag) { showFlag(flag); });
-        connect(m_progress, &ProgressWindow::practiseRequested, this,
-                [this](const QList<deck::Card>& cards) {
-                    openPractice();
-                    m_practice->startSession(cards);
-                });
-    }
-    present(m_progress);
-}
-
-void Windows::openExam()
-{
-    if (!m_exam) {
-        m_exam = new ExamWindow(store(), makePlayer());
-        m_exam->sounder().setSettings(MorseSettings::load());
-        GuideWindow::addHelpKey(m_exam, QStringLiteral("progress.html"));
-        connect(m_exam, &ExamWindow::substitutesRequested, this, [this](quint32 seed) {
-            openHoistDrill();
-            m_hoistDrill->startExam(seed);
-        });
-    }
-    present(m_exam);
-}
-
-void Windows::openHoists()
-{
-    if (!m_hoists) {
-        m_hoists = new HoistsWindow;
-        m_hoists->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_hoists, &HoistsWindow::flagChosen, this,
-                [this](FlagIndex flag) { showFlag(flag); });
-        connect(m_hoists, &HoistsWindow::drillRequested, this, [this] { openHoistDrill(); });
-        GuideWindow::addHelpKey(m_hoists, QStringLiteral("hoists.html"));
-    }
-    present(m_hoists);
-}
-
-void Windows::openHoistDrill()
-{
-    if (!m_hoistDrill) {
-        m_hoistDrill = new HoistDrillWindow(store());
-        GuideWindow::addHelpKey(m_hoistDrill, QStringLiteral("hoists.html#drills"));
-    }
-    present(m_hoistDrill);
-}
-
-void Windows::setMain(MMFlags* main)
-{
-    m_main = main;
-}
-
-void Windows::showFlag(FlagIndex flag)
-{
-    showMain();
-    m_main->ShowFlag(flag);
-}
-
-void Windows::showMain()
+MMFlags* Windows::showMain()
 {
     if (!m_main) {
-        m_ownMain = std::make_unique<MMFlags>(makePlayer());
-        m_ownMain->sounder().setSettings(MorseSettings::load());
-        fillMenu(*m_ownMain);
-        m_main = m_ownMain.get();
+        // The main window is kept when it closes: its player sounds the settings' sample, and
+        // the program ends with its last window.
+        m_main = new MMFlags(makePlayer());
+        m_main->sounder().setSettings(MorseSettings::load());
+        wireMain(*m_main);
     }
-    present(m_main);
+    bringForward(m_main);
+    return m_main;
 }
 
-void Windows::fillMenu(MMFlags& main)
+void Windows::wireMain(MMFlags& main)
 {
+    connect(&main, &MMFlags::helpRequested, this, &Windows::openHelp);
+    connect(&main, &MMFlags::twoFlagRequested, this, &Windows::openTwoFlag);
+    connect(&main, &MMFlags::aboutRequested, this, &Windows::openAbout);
+
+    // The entries of the other windows at the top of the menu, ahead of the window's own.
     QMenu* menu = main.contextMenu();
     QAction* first = menu->actions().value(0);
     auto add = [&](const char* label, const char* name, auto slot) {
@@ -273,7 +199,7 @@ void Windows::fillMenu(MMFlags& main)
         menu->insertAction(first, action);
     };
     add(QT_TRANSLATE_NOOP("Launcher", "P&ractice…"), "practiceAction", [this] { openPractice(); });
-    add(QT_TRANSLATE_NOOP("Launcher", "Pro&gress…"), "progressAction", [this] { openProgress(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "Pr&ogress…"), "progressAction", [this] { openProgress(); });
     add(QT_TRANSLATE_NOOP("Launcher", "Hoi&sts…"), "hoistsAction", [this] { openHoists(); });
     add(QT_TRANSLATE_NOOP("Launcher", "Hoist &drill…"), "hoistDrillAction",
         [this] { openHoistDrill(); });
@@ -281,22 +207,209 @@ void Windows::fillMenu(MMFlags& main)
         [this] { openPrintCards(); });
     add(QT_TRANSLATE_NOOP("Launcher", "&Morse settings…"), "morseSettingsAction",
         [this, &main] { openMorseSettings(&main); });
-    add(QT_TRANSLATE_NOOP("Launcher", "G&uide"), "guideAction", [] { GuideWindow::open(); });
+    add(QT_TRANSLATE_NOOP("Launcher", "G&uide"), "guideAction", [this] { openGuide(); });
 }
 
-void Windows::openMorseSettings(QWidget* parent)
+PracticeWindow* Windows::openPractice()
 {
-    // The test sample plays through the main window's player, or one of the settings' own.
-    if (!m_main && !m_settingsPlayer)
-        m_settingsPlayer = makePlayer();
-    WavePlayer& player = m_main ? m_main->player() : *m_settingsPlayer;
-    MorseSettingsDialog* dialog = MorseSettingsDialog::open(player, parent);
-    if (dialog == m_settings)
-        return;
-    m_settings = dialog;
-    GuideWindow::addHelpKey(dialog, QStringLiteral("settings.html"));
-    connect(dialog, &MorseSettingsDialog::settingsChanged, this,
-            [this](const MorseSettings& settings) { applyMorseSettings(settings); });
+    return open(
+        m_practice,
+        [this] {
+            auto* practice = new PracticeWindow(store(), makePlayer());
+            wirePractice(*practice);
+            return practice;
+        },
+        "home.html", kPracticeSize);
+}
+
+void Windows::wirePractice(PracticeWindow& practice)
+{
+    practice.sounder().setSettings(MorseSettings::load());
+    connect(&practice, &PracticeWindow::progressRequested, this, [this] { openProgress(); });
+    connect(practice.home(), &HomePage::featureRequested, this, [this](HomePage::Feature feature) {
+        switch (feature) {
+        case HomePage::Feature::Exam:
+            openExam();
+            return;
+        case HomePage::Feature::SignalLamp:
+            openDrill();
+            return;
+        case HomePage::Feature::Progress:
+            openProgress();
+            return;
+        case HomePage::Feature::PrintCards:
+            openPrintCards();
+            return;
+        case HomePage::Feature::FlagBoard:
+            showMain();
+            return;
+        case HomePage::Feature::TwoFlag:
+            openTwoFlag();
+            return;
+        case HomePage::Feature::MorseSettings:
+            openMorseSettings(m_practice);
+            return;
+        case HomePage::Feature::Preferences:
+            openPreferences();
+            return;
+        case HomePage::Feature::Guide:
+            openGuide();
+            return;
+        }
+    });
+    auto* hoists = new QPushButton(text(QT_TRANSLATE_NOOP("Launcher", "&Hoists…")));
+    hoists->setObjectName(QStringLiteral("hoists"));
+    hoists->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Hoists and substitutes")));
+    connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
+    practice.addStartButton(hoists);
+}
+
+PrintCardsDialog* Windows::openPrintCards()
+{
+    return open(
+        m_printCards, [] { return new PrintCardsDialog; }, "lamp.html");
+}
+
+PreferencesDialog* Windows::openPreferences()
+{
+    return open(
+        m_preferences,
+        [this] {
+            auto* dialog = new PreferencesDialog(m_practice);
+            connect(dialog, &PreferencesDialog::settingsChanged, this,
+                    [this](const PracticeSettings& settings) {
+                        if (m_store)
+                            m_store->setRetention(settings.retention);
+                        if (m_practice)
+                            m_practice->home()->refresh();
+                    });
+            connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
+                    [this, dialog] { openMorseSettings(dialog); });
+            return dialog;
+        },
+        "settings.html");
+}
+
+MorseSettingsDialog* Windows::openMorseSettings(QWidget* parent)
+{
+    return open(
+        m_settings,
+        [this, parent] {
+            // The test sample plays through the main window's player, or one of the settings'
+            // own.
+            if (!m_main && !m_settingsPlayer)
+                m_settingsPlayer = makePlayer();
+            WavePlayer& player = m_main ? m_main->player() : *m_settingsPlayer;
+            auto* dialog = new MorseSettingsDialog(player, parent);
+            connect(dialog, &MorseSettingsDialog::settingsChanged, this,
+                    [this](const MorseSettings& settings) { applyMorseSettings(settings); });
+            return dialog;
+        },
+        "settings.html");
+}
+
+GuideWindow* Windows::openGuide(const QString& page)
+{
+    GuideWindow* guide = open(
+        m_guide, [] { return new GuideWindow; }, nullptr, kGuideSize);
+    if (!page.isEmpty())
+        guide->showPage(page);
+    return guide;
+}
+
+LampDrillWindow* Windows::openDrill()
+{
+    return open(
+        m_drill, [this] { return new LampDrillWindow(store(), makePlayer()); }, "lamp.html",
+        kDrillSize);
+}
+
+ProgressWindow* Windows::openProgress()
+{
+    if (m_progress)
+        m_progress->refresh();
+    return open(
+        m_progress,
+        [this] {
+            auto* window = new ProgressWindow(store());
+            connect(window, &ProgressWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(
+                window, &ProgressWindow::practiseRequested, this,
+                [this](const QList<deck::Card>& cards) { openPractice()->startSession(cards); });
+            return window;
+        },
+        "progress.html", kProgressSize);
+}
+
+ExamWindow* Windows::openExam()
+{
+    return open(
+        m_exam,
+        [this] {
+            auto* exam = new ExamWindow(store(), makePlayer());
+            exam->sounder().setSettings(MorseSettings::load());
+            connect(exam, &ExamWindow::substitutesRequested, this,
+                    [this](quint32 seed) { openHoistDrill()->startExam(seed); });
+            return exam;
+        },
+        "progress.html", kExamSize);
+}
+
+HoistsWindow* Windows::openHoists()
+{
+    return open(
+        m_hoists,
+        [this] {
+            auto* hoists = new HoistsWindow;
+            connect(hoists, &HoistsWindow::flagChosen, this,
+                    [this](FlagIndex flag) { showFlag(flag); });
+            connect(hoists, &HoistsWindow::drillRequested, this, [this] { openHoistDrill(); });
+            return hoists;
+        },
+        "hoists.html", kHoistsSize);
+}
+
+HoistDrillWindow* Windows::openHoistDrill()
+{
+    return open(
+        m_hoistDrill, [this] { return new HoistDrillWindow(store()); }, "hoists.html#drills",
+        kHoistDrillSize);
+}
+
+ICSHelp* Windows::openHelp()
+{
+    return open(
+        m_help, [] { return new ICSHelp; }, nullptr);
+}
+
+ICS2* Windows::openTwoFlag()
+{
+    return open(
+        m_twoFlag, [] { return new ICS2; }, nullptr);
+}
+
+TarnwickSoft* Windows::openAbout()
+{
+    return open(
+        m_about,
+        [this] {
+            auto* about = new TarnwickSoft;
+            connect(about, &TarnwickSoft::legalsRequested, this, &Windows::openLegals);
+            return about;
+        },
+        nullptr);
+}
+
+TarnwickLegals* Windows::openLegals()
+{
+    return open(
+        m_legals, [] { return new TarnwickLegals; }, nullptr);
+}
+
+void Windows::showFlag(FlagIndex flag)
+{
+    showMain()->ShowFlag(flag);
 }
 
 void Windows::applyMorseSettings(const MorseSettings& settings)

@@ -1,29 +1,39 @@
 #pragma once
-// Which window opens which: the main window's context menu opens the practice, progress,
-// printing, hoists, settings windows and the guide; the practice home opens every feature; the
-// progress window presents flags in the main window and starts practice. There is one window of
-// each kind, one store of progress for the whole program (opened when first needed), and the Morse
-// settings reach every window that sounds Morse. Start-up makes one; tests make their own with a
-// player that records.
+// The directory of windows: the only code that creates a window, brings it to the front and gives
+// it its first size. There is one window of each kind, made when it is first opened and brought
+// forward after that; every first size fits the available area of the screen. Which window opens
+// which is wired here too: the main window's picture buttons and context menu, the practice
+// home's feature buttons, the progress window's flags and "Practise these flags", the About
+// window's legal notice, and F1 in every new window. There is one store of progress for the whole
+// program (opened when first needed), and the Morse settings reach every window that sounds Morse.
+// Start-up makes one directory; tests make their own with a player that records.
 
 #include "codes/flagtable.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <memory>
 
 class ExamWindow;
+class GuideWindow;
 class HoistDrillWindow;
 class HoistsWindow;
+class ICS2;
+class ICSHelp;
 class LampDrillWindow;
 class MMFlags;
 struct MorseSettings;
 class MorseSettingsDialog;
 class PracticeWindow;
 class PreferencesDialog;
+class PrintCardsDialog;
 class ProgressWindow;
+class TarnwickLegals;
+class TarnwickSoft;
+class QWidget;
 class WavePlayer;
 namespace progress {
 class Store;
@@ -41,26 +51,31 @@ public:
 
     progress::Store& store();
 
-    void openPractice();
-    void openDrill();
-    void openProgress();
-    void openExam();
-    void openHoists();
-    void openHoistDrill();
-    void openPrintCards();
-    /** Opens the Preferences; what they change reaches the store and the home at once. */
-    void openPreferences();
-    /** Opens the main window, or brings it forward. */
-    void showMain();
+    // Each opens the window of its kind (made on first use, first-sized to the screen) and
+    // brings it to the front.
+    /** The main window, the flag board; flags chosen elsewhere are presented there. */
+    MMFlags* showMain();
+    PracticeWindow* openPractice();
+    LampDrillWindow* openDrill();
+    /** The progress window, its figures brought up to date when it was open already. */
+    ProgressWindow* openProgress();
+    ExamWindow* openExam();
+    HoistsWindow* openHoists();
+    HoistDrillWindow* openHoistDrill();
+    PrintCardsDialog* openPrintCards();
+    /** The Preferences; what they change reaches the store and the home at once. */
+    PreferencesDialog* openPreferences();
+    /** The Morse settings; what they change applies to every window's Morse at once. */
+    MorseSettingsDialog* openMorseSettings(QWidget* parent);
+    /** The guide, at `page` ("home.html") when one is given. */
+    GuideWindow* openGuide(const QString& page = {});
+    ICSHelp* openHelp();
+    ICS2* openTwoFlag();
+    TarnwickSoft* openAbout();
+    TarnwickLegals* openLegals();
 
-    /** The main window that start-up made; flags chosen elsewhere are presented there. */
-    void setMain(MMFlags* main);
     /** Presents a flag in the main window, opening one first when there is none. */
     void showFlag(FlagIndex flag);
-    /** Puts the entries of the other windows at the top of the main window's menu. */
-    void fillMenu(MMFlags& main);
-    /** Opens the Morse settings; what they change applies to every window's Morse at once. */
-    void openMorseSettings(QWidget* parent);
     /** Gives `settings` to every open window that sounds Morse. */
     void applyMorseSettings(const MorseSettings& settings);
 
@@ -70,24 +85,43 @@ public:
     ProgressWindow* progressWindow() const;
     ExamWindow* exam() const;
     HoistsWindow* hoists() const;
-    HoistDrillWindow* hoistDrill() const;
     MMFlags* main() const;
     MorseSettingsDialog* settings() const;
 
+    /** Gives a new window its first size: `preferred`, cut down to the available area of the
+     *  screen it opens on (less room for the window frame), and no smaller than its layout needs
+     *  where the screen allows. */
+    static void fitFirstSize(QWidget* window, QSize preferred);
+    /** Shows a window and brings it to the front of the window order with the focus. */
+    static void bringForward(QWidget* window);
+
 private:
     std::unique_ptr<WavePlayer> makePlayer() const;
+    /** The window of `slot`, made by `make` when there is none: deleted when it closes (a
+     *  dialog is kept), F1 opening the guide at `guidePage` (none for the classic windows),
+     *  first-sized to `preferred` when one is given; brought forward. */
+    template <class W, class Make>
+    W* open(QPointer<W>& slot, Make make, const char* guidePage, QSize preferred = {});
+    /** Makes the main window's buttons and menu open the other windows. */
+    void wireMain(MMFlags& main);
+    void wirePractice(PracticeWindow& practice);
 
     PlayerFactory m_makePlayer;
     std::unique_ptr<progress::Store> m_store;
+    QPointer<MMFlags> m_main;
     QPointer<PracticeWindow> m_practice;
     QPointer<LampDrillWindow> m_drill;
-    QPointer<MorseSettingsDialog> m_settings;
-    QPointer<PreferencesDialog> m_preferences;
-    std::unique_ptr<WavePlayer> m_settingsPlayer; // the settings' sample when no main window
     QPointer<ProgressWindow> m_progress;
     QPointer<ExamWindow> m_exam;
     QPointer<HoistsWindow> m_hoists;
     QPointer<HoistDrillWindow> m_hoistDrill;
-    QPointer<MMFlags> m_main;
-    std::unique_ptr<MMFlags> m_ownMain; // made for a flag chosen when no main window was open
+    QPointer<PrintCardsDialog> m_printCards;
+    QPointer<PreferencesDialog> m_preferences;
+    QPointer<MorseSettingsDialog> m_settings;
+    QPointer<GuideWindow> m_guide;
+    QPointer<ICSHelp> m_help;
+    QPointer<ICS2> m_twoFlag;
+    QPointer<TarnwickSoft> m_about;
+    QPointer<TarnwickLegals> m_legals;
+    std::unique_ptr<WavePlayer> m_settingsPlayer; // the settings' sample when no main window
 };

@@ -38,7 +38,8 @@ sleep 0.2
 click_thumbnail 11
 sleep 0.2
 xdotool windowfocus --sync "$PRACTICE"
-xdotool key --clearmodifiers Escape Escape
+# Escape ends the session, Escape goes back to the home, and its Close button closes the window.
+xdotool key --clearmodifiers Escape Escape alt+c
 sleep 1.5
 alive "after the practice window closed during the Morse"
 

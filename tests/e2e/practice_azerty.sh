@@ -29,6 +29,8 @@ echo "answers stored: $answers"
 xdotool key --clearmodifiers Escape
 sleep 0.3
 xdotool key --clearmodifiers Escape
+sleep 0.3
+xdotool key --clearmodifiers alt+c
 wait_for_end 5 "the program goes on after its only window closed"
 [ "$EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $EXIT_STATUS"
 echo "PASS: & é \" answered three questions on an AZERTY layout"

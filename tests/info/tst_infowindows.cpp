@@ -2,11 +2,11 @@
 
 #include "app/imagecontrol.h"
 #include "app/labels.h"
-#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
+#include "wiring/windows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,33 +16,28 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 enum class Which { Help, About, Legals };
 
+// The program's directory of windows, which opens these windows and the legal notice from About.
+std::unique_ptr<Windows>& directory()
+{
+    static std::unique_ptr<Windows> windows;
+    return windows;
+}
+
 QWidget* open(Which which)
 {
     switch (which) {
     case Which::Help:
-        return windows::open<ICSHelp>();
+        return directory()->openHelp();
     case Which::About:
-        return windows::open<TarnwickSoft>();
+        return directory()->openAbout();
     case Which::Legals:
-        return windows::open<TarnwickLegals>();
-    }
-    return nullptr;
-}
-
-QWidget* instance(Which which)
-{
-    switch (which) {
-    case Which::Help:
-        return windows::instance<ICSHelp>();
-    case Which::About:
-        return windows::instance<TarnwickSoft>();
-    case Which::Legals:
-        return windows::instance<TarnwickLegals>();
+        return directory()->openLegals();
     }
     return nullptr;
 }
@@ -67,6 +62,15 @@ int countOf(Which which)
     for (QWidget* w : QApplication::topLevelWidgets())
         n += w->inherits(className(which)) ? 1 : 0;
     return n;
+}
+
+/** The window of that class, or null when none is alive. */
+QWidget* instance(Which which)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits(className(which)))
+            return w;
+    return nullptr;
 }
 
 void flushDeletes()
@@ -101,6 +105,7 @@ class TestInfoWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
 
     void frame_data();
@@ -130,10 +135,16 @@ private slots:
     void lines();
 };
 
+void TestInfoWindows::init()
+{
+    directory() = std::make_unique<Windows>();
+}
+
 void TestInfoWindows::cleanup()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->close();
+    directory().reset();
     flushDeletes();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }

@@ -444,6 +444,17 @@ void TestPracticeWindow::enterAndEscapeGoBack()
     QCOMPARE(window()->focusWidget(), visibleChild("done"));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("start"));
+    // Escape on a summary goes back to the home too, and on the home it does nothing: the
+    // window stays open.
+    window()->startSession({{bravo, deck::Direction::Name}});
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QVERIFY(visibleChild("score"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(visibleChild("start"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(window()->isVisible());
+    QVERIFY(visibleChild("start"));
 }
 
 void TestPracticeWindow::marksReadInAnyPalette_data()

@@ -5,13 +5,13 @@
 #include "../support/recordingplayer.h"
 #include "../support/virtualtime.h"
 #include "app/labels.h"
-#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
 #include "twoflag/ics2.h"
+#include "wiring/windows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -64,10 +64,9 @@ QString spelled(std::string_view pattern)
 }
 
 // The windows whose labels are checked; the main window is given each flag in turn elsewhere.
-QList<QWidget*> openInfoAndTwoFlag()
+QList<QWidget*> openInfoAndTwoFlag(Windows& windows)
 {
-    return {windows::open<ICS2>(), windows::open<ICSHelp>(), windows::open<TarnwickSoft>(),
-            windows::open<TarnwickLegals>()};
+    return {windows.openTwoFlag(), windows.openHelp(), windows.openAbout(), windows.openLegals()};
 }
 
 QString what(const QLabel* label)
@@ -116,6 +115,7 @@ private slots:
 
 private:
     std::unique_ptr<MMFlags> m_main;
+    Windows m_windows;
 };
 
 void TestLabels::init()
@@ -190,7 +190,7 @@ void TestLabels::noLineBreaksAfterAHyphen()
 {
     // The main window's changing texts are checked with each flag above.
     QList<QLabel*> all;
-    for (QWidget* window : openInfoAndTwoFlag())
+    for (QWidget* window : openInfoAndTwoFlag(m_windows))
         all += window->findChildren<QLabel*>();
     // Qt itself breaks lines after hyphens: without the joiners some label would do so here.
     const bool checkHasWork = std::any_of(all.begin(), all.end(), [](const QLabel* label) {
@@ -208,7 +208,7 @@ void TestLabels::joinersChangeNothingElse()
     // Every hyphenated text of the windows, drawn on one line with and without its joiners:
     // the same pixels, so the joiners add no width, no ink and no line height.
     QList<QLabel*> all = m_main->findChildren<QLabel*>();
-    for (QWidget* window : openInfoAndTwoFlag())
+    for (QWidget* window : openInfoAndTwoFlag(m_windows))
         all += window->findChildren<QLabel*>();
     int hyphenated = 0;
     for (const QLabel* label : all) {
@@ -256,7 +256,7 @@ void TestLabels::readingOrder()
 {
     // The order in which screen readers and tests meet a window's labels is their order on
     // the screen: top to bottom, and left to right within a row.
-    QList<QWidget*> all = openInfoAndTwoFlag();
+    QList<QWidget*> all = openInfoAndTwoFlag(m_windows);
     all << m_main.get();
     for (QWidget* window : all) {
         const QList<QLabel*> created = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);

@@ -4,7 +4,6 @@
 
 #include "../support/recordingplayer.h"
 #include "app/imagecontrol.h"
-#include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
@@ -12,9 +11,9 @@
 #include "info/tarnwicksoft.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
-#include "progress/store.h"
 #include "progressview/progresswindow.h"
 #include "twoflag/ics2.h"
+#include "wiring/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +30,8 @@ class TestLastWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
     void cleanup();
     void closing_data();
     void closing();
@@ -39,75 +40,43 @@ private:
     QWidget* open(const QString& kind);
     void close(const QString& step);
 
-    std::unique_ptr<MMFlags> m_main;
+    QTemporaryDir m_home;
+    std::unique_ptr<Windows> m_windows;
     std::map<QString, QPointer<QWidget>> m_open;
 };
 
 namespace {
 
-// Every top-level window: how it is opened, and the accessible name of its own close button.
-// A window added to the program gets a line here and its rows follow from it.
+// Every top-level window: how the directory of windows opens it, and the accessible name of its
+// own close button. A window added to the program gets a line here and its rows follow from it.
 struct Kind
 {
-    QWidget* (*open)(); // none for the main window, which the test owns
+    QWidget* (*open)(Windows&);
     QString closeButton;
 };
 
 const QString kMain = QStringLiteral("main");
 
-QWidget* openPractice()
-{
-    static QTemporaryDir dir;
-    static progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
-    auto* window = new PracticeWindow(store, std::make_unique<RecordingPlayer>());
-    window->show();
-    return window;
-}
-
-progress::Store& sharedStore()
-{
-    static QTemporaryDir dir;
-    static progress::Store store(dir.filePath(QStringLiteral("progress-others.sqlite")));
-    return store;
-}
-
-QWidget* openProgress()
-{
-    auto* window = new ProgressWindow(sharedStore());
-    window->show();
-    return window;
-}
-
-QWidget* openExam()
-{
-    auto* window = new ExamWindow(sharedStore(), std::make_unique<RecordingPlayer>());
-    window->show();
-    return window;
-}
-
-QWidget* openDrill()
-{
-    auto* window = new LampDrillWindow(sharedStore(), std::make_unique<RecordingPlayer>());
-    window->show();
-    return window;
-}
-
 const std::map<QString, Kind>& kinds()
 {
     static const std::map<QString, Kind> all{
-        {kMain, {nullptr, QStringLiteral("Exit")}},
+        {kMain, {[](Windows& w) -> QWidget* { return w.showMain(); }, QStringLiteral("Exit")}},
         {QStringLiteral("two-flag"),
-         {[]() -> QWidget* { return windows::open<ICS2>(); }, QStringLiteral("Close")}},
+         {[](Windows& w) -> QWidget* { return w.openTwoFlag(); }, QStringLiteral("Close")}},
         {QStringLiteral("help"),
-         {[]() -> QWidget* { return windows::open<ICSHelp>(); }, QStringLiteral("Close")}},
+         {[](Windows& w) -> QWidget* { return w.openHelp(); }, QStringLiteral("Close")}},
         {QStringLiteral("about"),
-         {[]() -> QWidget* { return windows::open<TarnwickSoft>(); }, QStringLiteral("Close")}},
+         {[](Windows& w) -> QWidget* { return w.openAbout(); }, QStringLiteral("Close")}},
         {QStringLiteral("legals"),
-         {[]() -> QWidget* { return windows::open<TarnwickLegals>(); }, QStringLiteral("Close")}},
-        {QStringLiteral("practice"), {&openPractice, QStringLiteral("Close")}},
-        {QStringLiteral("progress"), {&openProgress, QStringLiteral("Close")}},
-        {QStringLiteral("exam"), {&openExam, QStringLiteral("Close")}},
-        {QStringLiteral("lamp drill"), {&openDrill, QStringLiteral("Close")}},
+         {[](Windows& w) -> QWidget* { return w.openLegals(); }, QStringLiteral("Close")}},
+        {QStringLiteral("practice"),
+         {[](Windows& w) -> QWidget* { return w.openPractice(); }, QStringLiteral("Close")}},
+        {QStringLiteral("progress"),
+         {[](Windows& w) -> QWidget* { return w.openProgress(); }, QStringLiteral("Close")}},
+        {QStringLiteral("exam"),
+         {[](Windows& w) -> QWidget* { return w.openExam(); }, QStringLiteral("Close")}},
+        {QStringLiteral("lamp drill"),
+         {[](Windows& w) -> QWidget* { return w.openDrill(); }, QStringLiteral("Close")}},
     };
     return all;
 }
@@ -127,16 +96,21 @@ constexpr int kStillRunning = 7;
 
 } // namespace
 
+void TestLastWindow::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+}
+
+void TestLastWindow::init()
+{
+    m_windows = std::make_unique<Windows>([] { return std::make_unique<RecordingPlayer>(); });
+}
+
 QWidget* TestLastWindow::open(const QString& kind)
 {
-    QWidget* window = nullptr;
-    if (kind == kMain) {
-        m_main = std::make_unique<MMFlags>(std::make_unique<RecordingPlayer>());
-        m_main->show();
-        window = m_main.get();
-    } else {
-        window = kinds().at(kind).open();
-    }
+    QWidget* window = kinds().at(kind).open(*m_windows);
     m_open[kind] = window;
     return window;
 }
@@ -161,9 +135,8 @@ void TestLastWindow::close(const QString& step)
 void TestLastWindow::cleanup()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != m_main.get())
-            w->close();
-    m_main.reset();
+        w->close();
+    m_windows.reset();
     m_open.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -4,13 +4,13 @@
 #include "app/imagecontrol.h"
 #include "app/labels.h"
 #include "app/twips.h"
-#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "twoflag/ics2.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -41,9 +41,19 @@ constexpr int kLoadHeight = 1895;
 constexpr int kPicturePixels = 21;   // 252 twips
 constexpr int kHoistStepPixels = 30; // 360 twips
 
-ICS2* window()
+QPointer<ICS2>& window()
 {
-    return windows::instance<ICS2>();
+    static QPointer<ICS2> open;
+    return open;
+}
+
+// The window as the program opens it: discarded when it closes.
+ICS2* openWindow()
+{
+    window() = new ICS2;
+    window()->setAttribute(Qt::WA_DeleteOnClose);
+    window()->show();
+    return window();
 }
 
 QLabel* button(const QString& description)
@@ -114,7 +124,7 @@ QLabel* ownerOf(const ImageControl* picture, const QList<QLabel*>& labels)
 
 void TestICS2::init()
 {
-    QVERIFY(windows::open<ICS2>());
+    QVERIFY(openWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
 
@@ -376,7 +386,7 @@ void TestICS2::closeAndReopen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window());
 
-    QVERIFY(windows::open<ICS2>());
+    QVERIFY(openWindow());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
     QVERIFY(visibleFrames().isEmpty());
     QCOMPARE(outerHeight(), twips::px(kLoadHeight));
