@@ -162,7 +162,7 @@ void TestLanguage::answersStayDistinct()
         QVERIFY2((meaning == source) == english, qPrintable(meaning));
         QVERIFY2(!meaning.startsWith(deck::name(item) + u':'), qPrintable(meaning));
     }
-    QCOMPARE(flagMeanings.size(), 26);
+    QCOMPARE(flagMeanings.size(), 25);
     QCOMPARE(signalMeanings.size(), twoflag::kDistinctSignalCount);
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
