@@ -1,6 +1,8 @@
 // The Preferences dialog: it shows what the file holds (brought into range), every change is
-// saved and announced at once, and at least one course stays chosen.
+// saved and announced at once, at least one course stays chosen, and it opens whole on a small
+// screen.
 
+#include "../support/layoutfit.h"
 #include "settings/preferencesdialog.h"
 
 #include "language/language.h"
@@ -28,6 +30,7 @@ private slots:
     void oneCourseStaysChosen();
     void keyboardAndNames();
     void languageForTheNextStart();
+    void textsWholeOnASmallScreen();
 };
 
 namespace {
@@ -121,6 +124,17 @@ void TestPreferencesDialog::keyboardAndNames()
     QVERIFY(child<QPushButton>(dialog, "close")->isDefault());
     QTest::keyClick(child<QSpinBox>(dialog, "questions"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestPreferencesDialog::textsWholeOnASmallScreen()
+{
+    // The offscreen screen is 800x600: the dialog opens within it, every note whole.
+    PreferencesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.layout()->activate();
+    const QStringList clipped = clippedTexts(&dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPreferencesDialog)
