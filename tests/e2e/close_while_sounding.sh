@@ -38,7 +38,7 @@ sleep 0.2
 click_thumbnail 11
 sleep 0.2
 xdotool windowfocus --sync "$PRACTICE"
-xdotool key --clearmodifiers Escape Escape
+xdotool key --clearmodifiers Escape Escape alt+c
 sleep 1.5
 alive "after the practice window closed during the Morse"
 

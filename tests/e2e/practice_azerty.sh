@@ -26,9 +26,12 @@ answers=$(stored_answers "$database")
 echo "answers stored: $answers"
 [ "$answers" = 3 ] || e2e_fail "the progress file holds $answers answers, not 3"
 
+# Escape ends the session, Escape again goes back to the home, and Close ends the program.
 xdotool key --clearmodifiers Escape
 sleep 0.3
 xdotool key --clearmodifiers Escape
+sleep 0.3
+xdotool key --clearmodifiers alt+c
 wait_for_end 5 "the program goes on after its only window closed"
 [ "$EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $EXIT_STATUS"
 echo "PASS: & é \" answered three questions on an AZERTY layout"

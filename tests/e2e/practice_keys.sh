@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The practice window alone, with a fresh data folder: Enter starts a session, ten questions are
 # answered by key (a choice, then Enter to go on; a new flag's introduction ignores the choice and
-# Enter goes on to its question), Escape ends the session and closes the window.
+# Enter goes on to its question), Escape ends the session and goes back to the home, and
+# Close on the home closes the window.
 # The progress file then holds ten answers, and the program has ended.
 #
 #   headless.sh practice_keys.sh PROGRAM ONSETS WORKDIR
@@ -24,9 +25,12 @@ answers=$(stored_answers "$database")
 echo "answers stored: $answers"
 [ "$answers" = 10 ] || e2e_fail "the progress file holds $answers answers, not 10"
 
+# Escape ends the session, Escape again goes back to the home, and Close ends the program.
 xdotool key --clearmodifiers Escape
 sleep 0.3
 xdotool key --clearmodifiers Escape
+sleep 0.3
+xdotool key --clearmodifiers alt+c
 wait_for_end 5 "the program goes on after its only window closed"
 status=$EXIT_STATUS
 [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
