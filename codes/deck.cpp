@@ -25,6 +25,12 @@ QString trimmed(std::string_view text)
     return tableText(text).trimmed();
 }
 
+// A text wholly in brackets is a note on a flag's other uses, not a meaning of its own.
+bool isNote(const QString& text)
+{
+    return text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
+}
+
 QString codeOf(const twoflag::SignalRow& row)
 {
     return tableText(twoflag::signalCode(row));
@@ -164,9 +170,18 @@ QString meaning(const Item& item)
         for (std::string_view none : kNoMeaning)
             if (trimmed(text) == tableText(none))
                 return {};
-        return slips::mended(flagMeaning(item.flag)).trimmed();
+        return isNote(trimmed(text)) ? QString() : slips::mended(flagMeaning(item.flag)).trimmed();
     }
     return twoflag::signalMeaning(*item.signal);
+}
+
+QString note(const Item& item)
+{
+    if (!item.isFlag())
+        return {};
+    return isNote(trimmed(FlagTable[std::size_t(item.flag)].meaning))
+               ? flagMeaning(item.flag).trimmed()
+               : QString();
 }
 
 QList<FlagIndex> flags(const Item& item)

@@ -62,8 +62,12 @@ Item flagItem(FlagIndex flag);
 /** The name a learner is asked for: "B Bravo", "Numeral 7", "CB4" for a signal. */
 QString name(const Item& item);
 /** A flag's special meaning, or a signal's text without its leading code, in the learner's
- *  language and mended (slips::mended()); empty if none. */
+ *  language and mended (slips::mended()); empty if none. A note in brackets on the flag's other
+ *  uses is not a meaning: see note(). */
 QString meaning(const Item& item);
+/** A note on a flag's other uses, in brackets: "(Also full stop or decimal point.)"; empty if
+ *  none. It is told beside the flag, never asked as a meaning. */
+QString note(const Item& item);
 /** The flags of an item: one for a flag, the hoist from top to bottom for a signal. */
 QList<FlagIndex> flags(const Item& item);
 /** A flag's Morse pattern ("0" dah, "1" dit); empty when it has none or for a signal. */

@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,9 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,13 +47,42 @@ const QList<GuideWindow::Page> kPages = {
 
 const QString kEnglish = QStringLiteral("en");
 
-// Follows links from a translated page to a page that language lacks into English.
+// Follows links from a translated page to a page that language lacks into English, and fits the
+// screenshots to the pane: one wider than the pane is scaled down to its width, smoothly and at
+// the screen's pixel density, again whenever the pane's width changes.
 class PageBrowser : public QTextBrowser
 {
 public:
     using QTextBrowser::QTextBrowser;
 
 protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource)
+            return loaded;
+        QImage image = loaded.value<QImage>();
+        if (image.isNull() && loaded.typeId() == QMetaType::QByteArray)
+            image.loadFromData(loaded.toByteArray());
+        if (image.isNull())
+            return loaded;
+        m_originals.insert(name, image);
+        return fitted(image);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTextBrowser::resizeEvent(event);
+        if (paneWidth() == m_fittedWidth)
+            return;
+        m_fittedWidth = paneWidth();
+        if (m_originals.isEmpty())
+            return;
+        for (auto it = m_originals.cbegin(); it != m_originals.cend(); ++it)
+            document()->addResource(QTextDocument::ImageResource, it.key(), fitted(it.value()));
+        document()->markContentsDirty(0, document()->characterCount());
+    }
+
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
     {
         QUrl url = name;
@@ -59,6 +93,30 @@ protected:
             url.setPath(english.mid(1) + url.fileName());
         QTextBrowser::doSetSource(url, type);
     }
+
+private:
+    // The width a picture may take: the pane's, less the page's margins.
+    int paneWidth() const
+    {
+        return std::max(1, viewport()->width() - 2 * int(std::ceil(document()->documentMargin())) -
+                               kPictureSlack);
+    }
+    QImage fitted(const QImage& image) const
+    {
+        const qreal ratio = devicePixelRatioF();
+        const int natural = int(image.width() / image.devicePixelRatio());
+        if (natural <= paneWidth())
+            return image;
+        QImage scaled = image.scaledToWidth(int(paneWidth() * ratio), Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        return scaled;
+    }
+
+    static constexpr int kPictureSlack = 4; // a paragraph's own margins
+    // Every picture loaded, as loaded: a page shown again finds its fitted picture kept by the
+    // document, which is fitted anew with the others whenever the pane's width changes.
+    QHash<QUrl, QImage> m_originals;
+    int m_fittedWidth = -1;
 };
 
 } // namespace

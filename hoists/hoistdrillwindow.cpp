@@ -119,6 +119,7 @@ void HoistDrillWindow::startExam(quint32 seed)
     m_exam = hoistdrill::examPaper(seed);
     m_examAt = 0;
     m_examRight = 0;
+    m_examUnsaved = 0;
     m_examMissed.clear();
     m_kinds->setEnabled(false);
     ask(m_exam.constFirst());
@@ -132,6 +133,12 @@ void HoistDrillWindow::finishExam()
     QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, m_examRight).arg(count);
     if (!m_examMissed.isEmpty())
         text += QLatin1Char('\n') + m_examMissed.join(QLatin1Char('\n'));
+    if (m_examUnsaved > 0)
+        text += QLatin1Char('\n') +
+                (m_examUnsaved == 1 ? tr("\u26a0 One answer of this exam could not be saved. %1")
+                                    : tr("\u26a0 %n answers of this exam could not be saved. %1",
+                                         nullptr, m_examUnsaved))
+                    .arg(m_store.problem());
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);
     m_answered = true; // Enter goes on with the drill
@@ -190,11 +197,20 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
     m_answer->setFocus();
     m_feedback->clear();
     m_go->setText(tr("&Check"));
-    if (m_exam.isEmpty())
-        m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
-    else
+    showScore();
+}
+
+void HoistDrillWindow::showScore()
+{
+    if (!m_exam.isEmpty()) {
         m_score->setText(
             tr("Exam \"Substitutes\": question %1 of %2.").arg(m_examAt + 1).arg(m_exam.size()));
+        return;
+    }
+    QString text = tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked);
+    if (m_unsaved > 0)
+        text += QLatin1Char(' ') + tr("%n of them could not be saved.", nullptr, m_unsaved);
+    m_score->setText(text);
 }
 
 void HoistDrillWindow::submit()
@@ -223,10 +239,11 @@ void HoistDrillWindow::submit()
     kept.thirdSubstitute = rules.thirdSubstitute;
     kept.decimalPoint = rules.decimalPoint;
     kept.exam = exam ? QString::fromLatin1(hoistdrill::kExamName) : QString();
-    m_store.recordHoistAnswer(kept);
+    const bool saved = m_store.recordHoistAnswer(kept) >= 0;
     if (exam) {
         // Nothing is told until the end: the next question comes at once.
         m_examRight += right ? 1 : 0;
+        m_examUnsaved += saved ? 0 : 1;
         if (!right)
             m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
                                         .arg(m_question.group, m_question.hoist.keys(), answer)
@@ -238,6 +255,7 @@ void HoistDrillWindow::submit()
     }
     ++m_asked;
     m_right += right ? 1 : 0;
+    m_unsaved += saved ? 0 : 1;
 
     QString text;
     if (right) {
@@ -259,8 +277,12 @@ void HoistDrillWindow::submit()
     for (const hoists::Step& step : m_question.hoist.steps)
         if (hoists::substituteNumber(step.flag) != 0)
             text += QLatin1Char('\n') + hoists::substituteLabel(step);
+    // The learner hears at once that this answer is lost, not at the next session.
+    if (!saved)
+        text += QLatin1Char('\n') +
+                tr("\u26a0 This answer could not be saved. %1").arg(m_store.problem());
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);
     m_go->setText(tr("&Next"));
-    m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
+    showScore();
 }

@@ -43,6 +43,7 @@ private:
     void submit();
     void ask(const hoistdrill::Question& question);
     void finishExam();
+    void showScore();
 
     progress::Store& m_store;
     QRandomGenerator m_random;
@@ -51,11 +52,13 @@ private:
     bool m_answered = false;
     int m_asked = 0;
     int m_right = 0;
+    int m_unsaved = 0; // answers of the drill that the store could not keep
     int m_turn = 0;
     QList<hoistdrill::Question> m_exam; // the exam's questions, empty outside an exam
     int m_examAt = 0;                   // the exam question asked now
     QStringList m_examMissed;           // lines for the questions missed
     int m_examRight = 0;
+    int m_examUnsaved = 0;
 
     QComboBox* m_kinds = nullptr;
     QLabel* m_title = nullptr;

@@ -3,9 +3,11 @@
 #include "app/answerkeys.h"
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
+#include "learning/passmark.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
+#include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/questionview.h"
 #include "progress/store.h"
@@ -216,6 +218,13 @@ QWidget* ExamWindow::buildResultPage()
     big.setBold(true);
     m_score->setFont(big);
     layout->addWidget(m_score);
+    m_passMark = new QLabel(page);
+    m_passMark->setObjectName(QStringLiteral("examPassMark"));
+    m_passMark->setWordWrap(true);
+    QFont bold = m_passMark->font();
+    bold.setBold(true);
+    m_passMark->setFont(bold);
+    layout->addWidget(m_passMark);
     m_taken = new QLabel(page);
     m_taken->setObjectName(QStringLiteral("examTime"));
     layout->addWidget(m_taken);
@@ -238,10 +247,15 @@ QWidget* ExamWindow::buildResultPage()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setIconSize(kTableIcon);
+    // Long meanings wrap inside their cells, never cut: a row takes the height of its longest
+    // text at the width its column has now.
     m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(OutcomeColumn, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, m_table,
+            &QTableView::resizeRowsToContents);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -475,6 +489,15 @@ void ExamWindow::showResult()
     const exam::Exam& e = *m_exam;
     m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(e.count()));
     m_score->setAccessibleName(m_score->text());
+    const bool passed = passmark::passed(e.rightCount(), e.count());
+    m_passMark->setText((passed ? tr("\u2713 Passed: the pass mark is %1 of %2 right (%3 %).")
+                                : tr("\u2717 Not passed: the pass mark is %1 of %2 right (%3 %)."))
+                            .arg(passmark::rightNeeded(e.count()))
+                            .arg(e.count())
+                            .arg(passmark::kPercent));
+    QPalette passPalette = m_passMark->palette();
+    passPalette.setColor(QPalette::WindowText, FeedbackView::markColour(palette(), passed));
+    m_passMark->setPalette(passPalette);
     const bool ranOut = e.limitMs() > 0 && e.takenMs(now()) >= e.limitMs();
     m_taken->setText((ranOut ? tr("Time taken: %1 (the time ran out)") : tr("Time taken: %1"))
                          .arg(minutesAndSeconds(e.takenMs(now()))));
@@ -530,9 +553,14 @@ void ExamWindow::showResult()
                 given->setIcon(icon(*a.given));
             right->setIcon(icon(item));
         }
-        auto* outcome = new QTableWidgetItem(a.right   ? tr("Right")
-                                             : a.given ? tr("Wrong")
-                                                       : tr("Not answered"));
+        // A wrong row is marked by a symbol and the mark's colour, its answer and its outcome.
+        auto* outcome = new QTableWidgetItem(a.right   ? tr("\u2713 Right")
+                                             : a.given ? tr("\u2717 Wrong")
+                                                       : tr("\u2717 Not answered"));
+        const QBrush mark(FeedbackView::markColour(palette(), a.right));
+        outcome->setForeground(mark);
+        if (!a.right)
+            given->setForeground(mark);
         m_table->setItem(row, QuestionColumn, question);
         m_table->setItem(row, GivenColumn, given);
         m_table->setItem(row, RightColumn, right);
@@ -564,8 +592,12 @@ void ExamWindow::playMorse(const QString& pattern)
 void ExamWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
+        // Back a page: a running exam asks first, a result goes back to the choice of exams, and
+        // that page closes the window.
         if (m_pages->currentIndex() == QuestionPage)
             askToStop();
+        else if (m_pages->currentIndex() == ResultPage)
+            showSetup();
         else
             close();
         return;

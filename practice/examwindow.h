@@ -1,7 +1,8 @@
 #pragma once
 // The exam window: a page to choose the set, the seed and the time limit; the questions, answered
-// by click or the keys 1 to 4 with nothing told until the end; and the result, with the score,
-// the time taken, the seed and a table of every question beside its right answer. Every answer is
+// by click or the keys 1 to 4 with nothing told until the end; and the result, with the score
+// against the pass mark, the time taken, the seed and a table of every question beside its right
+// answer, the wrong ones marked. Every answer is
 // stored in the progress store under the set's name as it is given, and moves the card's
 // schedule as any answer does; questions left when the time runs out are not stored. The
 // launcher opens it from the practice window's start page.
@@ -109,6 +110,7 @@ private:
     QuestionView* m_view = nullptr;
     // Result page.
     QLabel* m_score = nullptr;
+    QLabel* m_passMark = nullptr;
     QLabel* m_taken = nullptr;
     QLabel* m_seedShown = nullptr;
     QLabel* m_saveProblem = nullptr;

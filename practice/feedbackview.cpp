@@ -89,6 +89,10 @@ public:
         const QString meaning = deck::meaning(item);
         if (!meaning.isEmpty())
             lines << meaning;
+        // A note on the flag's other uses is told here, never asked.
+        const QString note = deck::note(item);
+        if (!note.isEmpty())
+            lines << note;
         const QString pattern = deck::morsePattern(item);
         if (!pattern.isEmpty())
             lines << tr("Morse: %1  (%2)")

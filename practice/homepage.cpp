@@ -86,6 +86,11 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem->hide();
     layout->addWidget(m_problem);
+    // A failure to save shows while it lasts: the store clears it once a save succeeds.
+    connect(&m_store, &progress::Store::problemChanged, this, [this](const QString& problem) {
+        m_problem->setText(problem);
+        m_problem->setVisible(!problem.isEmpty());
+    });
 
     auto* grid = new QGridLayout;
     grid->addWidget(buildCourses(), 0, 0);
@@ -118,7 +123,11 @@ public:
     {
         setWordWrap(true);
         setBuddy(box);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // Wide, and as high as its wrapped lines need: the course list asks its height for the
+        // width it gets.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
 
 protected:

@@ -28,11 +28,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The window never gets smaller than the least size at which a question, its feedback and the
 // buttons still fit.
 constexpr QSize kLeastSize(520, 480);
+// The home reads its figures again at least this often while it shows (a clock set forward, a
+// computer woken from sleep).
+constexpr qint64 kLongestHomeWait = 60LL * 60 * 1000;
 
 } // namespace
 
@@ -51,6 +56,19 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     m_home = new HomePage(m_store, [this] { return now(); });
     connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
     connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
+    // The home follows every answer kept, here or in another window, and turns Practice on when
+    // the next card falls due.
+    m_homeRefresh = new QTimer(this);
+    m_homeRefresh->setObjectName(QStringLiteral("homeRefresh"));
+    m_homeRefresh->setSingleShot(true);
+    connect(m_homeRefresh, &QTimer::timeout, this, [this] {
+        if (m_pages->currentIndex() == 0 && isVisible())
+            refreshStartPage();
+    });
+    connect(&m_store, &progress::Store::answersChanged, this, [this] {
+        if (m_pages->currentIndex() == 0)
+            m_homeRefresh->start(0);
+    });
     m_pages->addWidget(m_home);
     m_pages->addWidget(buildQuestionPage());
     m_pages->addWidget(buildSummaryPage());
@@ -118,15 +136,25 @@ QWidget* PracticeWindow::buildSummaryPage()
     big.setBold(true);
     m_score->setFont(big);
     layout->addWidget(m_score);
-    auto* missedLabel = new QLabel(tr("&Missed:"), page);
-    layout->addWidget(missedLabel);
+    m_unsaved = new QLabel(page);
+    m_unsaved->setObjectName(QStringLiteral("unsavedAnswers"));
+    m_unsaved->setWordWrap(true);
+    m_unsaved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_unsaved);
+    m_missedTitle = new QLabel(tr("&Missed:"), page);
+    m_missedTitle->setObjectName(QStringLiteral("missedTitle"));
+    layout->addWidget(m_missedTitle);
     m_missed = new QListWidget(page);
     m_missed->setObjectName(QStringLiteral("missed"));
     m_missed->setAccessibleName(tr("Missed questions and their right answers"));
     m_missed->setWordWrap(true);
     m_missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    missedLabel->setBuddy(m_missed);
+    m_missedTitle->setBuddy(m_missed);
     layout->addWidget(m_missed, 1);
+    m_nothingMissed = new QLabel(tr("Nothing missed."), page);
+    m_nothingMissed->setObjectName(QStringLiteral("nothingMissed"));
+    m_nothingMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_nothingMissed, 1);
     m_tomorrow = new QLabel(page);
     m_tomorrow->setObjectName(QStringLiteral("dueTomorrow"));
     layout->addWidget(m_tomorrow);
@@ -190,6 +218,21 @@ void PracticeWindow::refreshStartPage()
         !session::available(knownCards(), t, newCardsLeft(t),
                             courses::cards(PracticeSettings::load().chosen()))
              .cards.isEmpty());
+    scheduleHomeRefresh(t);
+}
+
+void PracticeWindow::scheduleHomeRefresh(qint64 t)
+{
+    // The next card falling due turns Practice on, and a new day brings new cards.
+    qint64 next = QDateTime::fromMSecsSinceEpoch(t)
+                      .toLocalTime()
+                      .date()
+                      .addDays(1)
+                      .startOfDay()
+                      .toMSecsSinceEpoch();
+    if (const std::optional<qint64> due = m_store.nextDue(t))
+        next = std::min(next, *due);
+    m_homeRefresh->start(int(std::clamp<qint64>(next - t, 0, kLongestHomeWait)));
 }
 
 bool PracticeWindow::learnt(const deck::Card& card) const
@@ -323,8 +366,8 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
-        // A session ends with its summary; one with nothing answered, and the summary, go back
-        // to the home. On the home Escape does nothing: the window closes with its Close button.
+        // A session ends with its summary, and the summary goes back to the home; a session with
+        // nothing answered goes straight back. On the home Escape does nothing: Close closes.
         if (m_pages->currentIndex() == 1 && m_session && !m_session->answers().isEmpty())
             endSession();
         else if (m_pages->currentIndex() != 0)
@@ -441,32 +484,54 @@ void PracticeWindow::endSession()
     const int right = m_session ? m_session->rightCount() : 0;
     m_score->setText(tr("%1 of %n right", nullptr, answered).arg(right));
     m_score->setAccessibleName(m_score->text());
+    // Answers the store could not keep are counted above, and said apart.
+    const int unsaved =
+        m_session
+            ? int(std::count_if(m_session->answers().begin(), m_session->answers().end(),
+                                [](const session::Session::Answer& a) { return a.reviewId < 0; }))
+            : 0;
+    m_unsaved->setText((unsaved == 1 ? tr("\u26a0 One of these answers could not be saved: its "
+                                          "card keeps its schedule. %1")
+                                     : tr("\u26a0 %n of these answers could not be saved: their "
+                                          "cards keep their schedules. %1",
+                                          nullptr, unsaved))
+                           .arg(m_store.problem()));
+    m_unsaved->setVisible(unsaved > 0);
     m_missed->clear();
     const QList<session::Session::Answer> missed =
         m_session ? m_session->missed() : QList<session::Session::Answer>();
     for (const session::Session::Answer& a : missed) {
-        // Each in the terms its question used: a meaning question lists meanings.
         // A question that showed a picture has it as the entry's icon.
-        const deck::Direction direction = a.card.direction;
-        const QString prompt = quiz::promptText(direction, a.card.item);
-        const QString right = quiz::answerText(direction, a.card.item);
-        auto* entry = new QListWidgetItem(
-            prompt.isEmpty() ? tr("%1 — you answered %2; the answer is %3")
-                                   .arg(deck::directionTitle(direction), a.given, right)
-                             : tr("%1: %2 — you answered %3; the answer is %4")
-                                   .arg(deck::directionTitle(direction), prompt, a.given, right),
-            m_missed);
+        auto* entry = new QListWidgetItem(summaryEntry(a), m_missed);
         entry->setIcon(FlagPicture::pixmap(deck::flags(a.card.item),
                                            QSize(36, int(24 * deck::flags(a.card.item).size())),
                                            devicePixelRatioF()));
     }
-    if (missed.isEmpty())
-        new QListWidgetItem(tr("Nothing missed."), m_missed);
+    // Either the list of the missed ones or the word that there are none.
+    m_missedTitle->setVisible(!missed.isEmpty());
+    m_missed->setVisible(!missed.isEmpty());
+    m_nothingMissed->setVisible(missed.isEmpty());
     m_again->setEnabled(!missed.isEmpty());
 
     const int dueTomorrow = m_store.dueCount(progress::calendar::endOfTomorrow(now()));
     m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
     m_done->setFocus();
+}
+
+QString PracticeWindow::summaryEntry(const session::Session::Answer& answer) const
+{
+    // Each in the terms its question used (a meaning question lists meanings), a line each, so
+    // that a meaning keeps its own punctuation. A question that showed a picture names it.
+    const deck::Direction direction = answer.card.direction;
+    const deck::Item& item = answer.card.item;
+    QString asked = quiz::promptText(direction, item);
+    if (asked.isEmpty())
+        asked =
+            item.isFlag() ? flagDescription(item.flag) : tr("The hoist %1").arg(deck::name(item));
+    return QStringList{tr("%1: %2").arg(deck::directionTitle(direction), asked),
+                       tr("You answered: %1").arg(answer.given),
+                       tr("The answer: %1").arg(quiz::answerText(direction, item))}
+        .join(QLatin1Char('\n'));
 }
 
 void PracticeWindow::playMorse(const QString& pattern)

@@ -27,6 +27,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class WavePlayer;
 
 namespace progress {
@@ -74,6 +75,8 @@ private:
     QWidget* buildQuestionPage();
     QWidget* buildSummaryPage();
     void refreshStartPage();
+    void scheduleHomeRefresh(qint64 t);
+    QString summaryEntry(const session::Session::Answer& answer) const;
     void showStartPage();
     void showQuestion();
     void askQuestion();
@@ -108,13 +111,17 @@ private:
 
     QStackedWidget* m_pages = nullptr;
     HomePage* m_home = nullptr;
+    QTimer* m_homeRefresh = nullptr; // the home reads its figures again when this fires
     // Question page.
     QLabel* m_header = nullptr;
     QuestionView* m_view = nullptr;
     FeedbackView* m_feedback = nullptr;
     // Summary page.
     QLabel* m_score = nullptr;
+    QLabel* m_unsaved = nullptr;
+    QLabel* m_missedTitle = nullptr;
     QListWidget* m_missed = nullptr;
+    QLabel* m_nothingMissed = nullptr;
     QLabel* m_tomorrow = nullptr;
     QPushButton* m_again = nullptr;
     QPushButton* m_done = nullptr;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,8 @@ enum Prompt { PicturePrompt, TextPrompt, LampPrompt };
 // The narrowest a choice gets; its text wraps inside rather than widening the window.
 constexpr int kChoiceMinimumWidth = 120;
 constexpr int kChoiceMinimumHeight = 48;
+// The room a picture leaves around it inside its button, on each side.
+constexpr int kPictureMargin = 8;
 
 } // namespace
 
@@ -56,7 +59,25 @@ public:
         updateGeometry();
     }
     QString choiceText() const { return m_label->isVisible() ? m_label->text() : text(); }
-    void hideChoiceText() { m_label->hide(); }
+    /** Shows `flags` beside the choice's number, as large as the button lets them be. */
+    void setChoicePicture(const QList<FlagIndex>& flags, int number)
+    {
+        m_flags = flags;
+        m_label->hide();
+        setText(QString::number(number));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        fitPicture();
+        updateGeometry();
+    }
+    /** Leaves pictures for a text. */
+    void clearPicture()
+    {
+        m_flags.clear();
+        setIcon(QIcon());
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
     /** Marks the choice as right or wrong: a symbol before it and the mark's colour. */
     void mark(bool right)
     {
@@ -71,11 +92,16 @@ public:
             m_label->setPalette(p);
         } else {
             setText(symbol + text());
+            fitPicture();
         }
     }
 
     QSize sizeHint() const override
     {
+        // A picture asks for its least size only: it grows with the room the button is given.
+        if (!m_flags.isEmpty())
+            return QSize(kChoiceMinimumWidth, basePicture().height() + 2 * kPictureMargin)
+                .expandedTo({kChoiceMinimumWidth, kChoiceMinimumHeight});
         return layout()
             ->totalSizeHint()
             .expandedTo(QPushButton::sizeHint())
@@ -92,13 +118,43 @@ public:
         return std::max({label, kChoiceMinimumHeight, QPushButton::sizeHint().height()});
     }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        fitPicture();
+    }
+
 private:
+    QSize basePicture() const
+    {
+        const int n = int(std::max<qsizetype>(1, m_flags.size()));
+        return {kChoiceIcon.width(), int(kChoiceIcon.height() * n * kHoistGap)};
+    }
+    void fitPicture()
+    {
+        if (m_flags.isEmpty())
+            return;
+        // The flags keep their proportions and fill the button's height beside the number.
+        const int number = fontMetrics().horizontalAdvance(text()) + 4 * kPictureMargin;
+        const QSize room(width() - number - 2 * kPictureMargin, height() - 2 * kPictureMargin);
+        QSize picture = basePicture();
+        if (room.width() > 0 && room.height() > 0)
+            picture.scale(room, Qt::KeepAspectRatio);
+        if (picture == iconSize() && !icon().isNull())
+            return;
+        setIconSize(picture);
+        setIcon(FlagPicture::pixmap(m_flags, picture, devicePixelRatioF()));
+    }
+
     QLabel* m_label = nullptr;
+    QList<FlagIndex> m_flags; // the choice's picture, none for a text
 };
 
 QuestionView::QuestionView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     m_ask = new QLabel(this);
     m_ask->setObjectName(QStringLiteral("ask"));
@@ -210,7 +266,12 @@ void QuestionView::showQuestion(const quiz::Question& question)
     m_promptText->setAccessibleDescription(m_promptText->text());
 
     const bool pictures = quiz::answerIsPicture(card.direction);
-    const qreal ratio = devicePixelRatioF();
+    const bool typed = question.mode == quiz::AnswerMode::Typed;
+    // The room goes where there is something to see: a picture or the lamp asked about, choices
+    // that are pictures; a text asked about or a row of texts to choose takes what it needs.
+    const bool textPrompt = m_prompt->currentIndex() == TextPrompt;
+    m_layout->setStretchFactor(m_prompt, textPrompt && pictures && !typed ? 0 : 1);
+    m_layout->setStretchFactor(m_answers, pictures && !typed ? 1 : 0);
     for (int i = 0; i < m_choices.size(); ++i) {
         auto* button = static_cast<ChoiceButton*>(m_choices[i]);
         const bool used = i < question.choices.size();
@@ -220,22 +281,16 @@ void QuestionView::showQuestion(const quiz::Question& question)
             continue;
         const deck::Item& item = question.choices[i];
         if (pictures) {
-            const QList<FlagIndex> flags = deck::flags(item);
-            const QSize size(kChoiceIcon.width(),
-                             int(kChoiceIcon.height() * flags.size() * kHoistGap));
-            button->setIcon(FlagPicture::pixmap(flags, size, ratio));
-            button->setIconSize(size);
-            button->hideChoiceText();
-            button->setText(QString::number(i + 1));
+            button->setChoicePicture(deck::flags(item), i + 1);
             button->setAccessibleName(tr("Choice %1").arg(i + 1));
         } else {
-            button->setIcon(QIcon());
+            button->clearPicture();
             const QString text = quiz::choiceText(card.direction, item);
             button->setChoiceText(QStringLiteral("%1  %2").arg(i + 1).arg(text));
             button->setAccessibleName(tr("Choice %1: %2").arg(i + 1).arg(text));
         }
     }
-    m_answers->setCurrentIndex(question.mode == quiz::AnswerMode::Typed ? 1 : 0);
+    m_answers->setCurrentIndex(typed ? 1 : 0);
 }
 
 void QuestionView::markAnswer(const quiz::Question& question, const deck::Item& given)

@@ -13,6 +13,7 @@ class SignalLamp;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 class QuestionView : public QWidget
 {
@@ -39,6 +40,7 @@ signals:
     void replayRequested();
 
 private:
+    QVBoxLayout* m_layout = nullptr;
     QLabel* m_ask = nullptr;
     QStackedWidget* m_prompt = nullptr;
     FlagPicture* m_promptPicture = nullptr;

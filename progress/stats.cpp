@@ -214,6 +214,7 @@ qint64 Store::recordDrill(const Drill& drill)
         noteError(query.lastError());
         return -1;
     }
+    noteSaved();
     return query.lastInsertId().toLongLong();
 }
 
@@ -266,6 +267,7 @@ qint64 Store::recordHoistAnswer(const HoistAnswer& answer)
         noteError(query.lastError());
         return -1;
     }
+    noteSaved();
     return query.lastInsertId().toLongLong();
 }
 

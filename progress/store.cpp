@@ -481,8 +481,9 @@ bool Store::noteError(const QSqlError& error)
     if (!m_saving || !error.isValid())
         return false;
     if (!sql::isCorruption(error)) {
-        setProblem(unsavedMessage(m_path, error,
-                                  sql::foundNoRoom(QSqlDatabase::database(m_connection, false))));
+        m_saveProblem = unsavedMessage(m_path, error,
+                                       sql::foundNoRoom(QSqlDatabase::database(m_connection, false)));
+        setProblem(m_saveProblem);
         return false;
     }
     // The file is replaced once the statements that found the damage are gone.
@@ -517,6 +518,15 @@ void Store::replaceBrokenFile(const QString& detail)
                             .arg(nativePath(m_path), detail, nativePath(movedTo));
     }
     emit problemChanged(m_problem);
+}
+
+void Store::noteSaved()
+{
+    // Saving works again: the failure said before is over.
+    if (!m_saveProblem.isEmpty() && m_problem == m_saveProblem)
+        setProblem(QString());
+    m_saveProblem.clear();
+    emit answersChanged();
 }
 
 void Store::setProblem(const QString& problem)
@@ -636,6 +646,7 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
         return result;
     }
     result.saved = true;
+    noteSaved();
     // Said once for each card.
     const QString key = item + QLatin1Char('/') + direction;
     if (damagedCard && !m_damagedCards.contains(key)) {
@@ -690,6 +701,7 @@ bool Store::undo(qint64 reviewId)
     }
     if (error.isValid())
         return noteError(error);
+    noteSaved();
     return true;
 }
 
@@ -812,10 +824,12 @@ bool Store::resetProgress()
         openInMemory(
             tr("%1 could not be moved aside; progress will not be saved.").arg(nativePath(m_path)));
         emit problemChanged(m_problem);
+        emit answersChanged();
         return false;
     }
     open();
     emit problemChanged(m_problem);
+    emit answersChanged();
     return m_saving;
 }
 

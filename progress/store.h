@@ -111,6 +111,8 @@ public:
 signals:
     /** The file turned out broken while in use, or was replaced; see problem(). */
     void problemChanged(const QString& problem);
+    /** An answer or a drill was kept, or an answer taken back: the figures may have changed. */
+    void answersChanged();
 
 private:
     enum class Opened { Ready, Broken, Foreign, Newer, Unwritable, Busy };
@@ -131,6 +133,7 @@ private:
     void finishCheck(int generation, const CheckResult& result);
     static CheckResult runIntegrityCheck(const QString& path, const QString& connection);
     bool noteError(const QSqlError& error);
+    void noteSaved();
     bool settleBrokenFile();
     void replaceBrokenFile(const QString& detail);
     void setProblem(const QString& problem);
@@ -143,6 +146,7 @@ private:
     QString m_path;
     QString m_connection;
     QString m_problem;
+    QString m_saveProblem; // the last write that failed, until one succeeds
     bool m_saving = false;
     bool m_open = false;
     QString m_brokenDetail; // damage found by a statement, until the file is replaced

@@ -78,8 +78,9 @@ Overview read(progress::Store& store, qint64 nowMs, const std::optional<Practice
     for (const deck::Card& card : asked)
         overview.readiness += snapshot.card(card) / double(asked.size());
 
-    // Counted over the deck's cards only: a row the deck no longer has is not the learner's work.
-    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+    // Counted over the chosen courses' cards, as the home counts them: a card of another course,
+    // or a row the deck no longer has, is not part of what the learner is studying.
+    for (const deck::Card& card : asked) {
         ++overview.counts.total;
         const auto found = cards.constFind(key(card.item.id, deck::directionWord(card.direction)));
         if (found == cards.cend() || found->state == fsrs::State::New)

@@ -46,7 +46,7 @@ struct ItemMastery
     QList<DirectionFigures> directions; // every direction that applies to the item, in order
 };
 
-/** Cards due by three moments, and the cards learnt (in review) out of every card. */
+/** The chosen courses' cards due by three moments, and those learnt (in review) out of all. */
 struct Counts
 {
     int dueNow = 0;

@@ -7,10 +7,12 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -21,6 +23,9 @@
 namespace {
 
 constexpr int kPercent = 100;
+constexpr int kCourseColumns = 2;
+// Room for the title bar and borders that the window manager adds around the dialog.
+constexpr QSize kFrame(16, 48);
 
 template <class W> W* named(W* widget, const char* objectName, const QString& accessibleName)
 {
@@ -37,14 +42,16 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Preferences"));
     setAccessibleName(tr("Preferences"));
 
+    // The courses in two columns, read row by row, so that the dialog fits a small screen.
     auto* coursesBox = new QGroupBox(tr("Courses"), this);
-    auto* coursesLayout = new QVBoxLayout(coursesBox);
+    auto* coursesLayout = new QGridLayout(coursesBox);
     for (const courses::CourseRow& course : courses::kCourses) {
         auto* box = named(new QCheckBox(courses::title(course), coursesBox),
                           qPrintable(QStringLiteral("course-") + courses::id(course)),
                           courses::title(course));
         connect(box, &QCheckBox::toggled, this, &PreferencesDialog::apply);
-        coursesLayout->addWidget(box);
+        const int i = int(m_courses.size());
+        coursesLayout->addWidget(box, i / kCourseColumns, i % kCourseColumns);
         m_courses.append(box);
     }
 
@@ -119,6 +126,14 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_language, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyLanguage);
     reload();
+
+    // The first size gives the notes the lines they need at the dialog's width, within the
+    // screen: the window's own first guess leaves them too few on a small one.
+    QSize first = sizeHint();
+    first.setHeight(std::max(first.height(), layout->totalHeightForWidth(first.width())));
+    if (const QScreen* where = screen())
+        first = first.boundedTo(where->availableGeometry().size() - kFrame);
+    resize(first);
 }
 
 void PreferencesDialog::showEvent(QShowEvent* event)

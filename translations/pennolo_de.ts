@@ -364,6 +364,26 @@
             <source>S&amp;et:</source>
             <translation>&amp;Reihe:</translation>
         </message>
+        <message>
+            <source>✓ Passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✓ Bestanden: Zum Bestehen sind %1 von %2 Antworten richtig nötig (%3 %).</translation>
+        </message>
+        <message>
+            <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✗ Nicht bestanden: Zum Bestehen sind %1 von %2 Antworten richtig nötig (%3 %).</translation>
+        </message>
+        <message>
+            <source>✓ Right</source>
+            <translation>✓ Richtig</translation>
+        </message>
+        <message>
+            <source>✗ Wrong</source>
+            <translation>✗ Falsch</translation>
+        </message>
+        <message>
+            <source>✗ Not answered</source>
+            <translation>✗ Nicht beantwortet</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -796,6 +816,28 @@
         <message>
             <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
             <translation>✗ Nicht ganz: Sie lasen %1, und das Flaggensignal bedeutet %2.</translation>
+        </message>
+        <message>
+            <source>⚠ One answer of this exam could not be saved. %1</source>
+            <translation>⚠ Eine Antwort dieser Prüfung konnte nicht gespeichert werden. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n answers of this exam could not be saved. %1</source>
+            <translation>
+                <numerusform>⚠ %n Antwort dieser Prüfung konnte nicht gespeichert werden. %1</numerusform>
+                <numerusform>⚠ %n Antworten dieser Prüfung konnten nicht gespeichert werden. %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of them could not be saved.</source>
+            <translation>
+                <numerusform>%n davon konnte nicht gespeichert werden.</numerusform>
+                <numerusform>%n davon konnten nicht gespeichert werden.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>⚠ This answer could not be saved. %1</source>
+            <translation>⚠ Diese Antwort konnte nicht gespeichert werden. %1</translation>
         </message>
     </context>
     <context>
@@ -1903,6 +1945,33 @@
         <message>
             <source>%1: %2 — you answered %3; the answer is %4</source>
             <translation>%1: %2 — Sie antworteten %3; die Antwort ist %4</translation>
+        </message>
+        <message>
+            <source>⚠ One of these answers could not be saved: its card keeps its schedule. %1</source>
+            <translation>⚠ Eine dieser Antworten konnte nicht gespeichert werden: Die zugehörige Karte behält ihren Zeitplan. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n of these answers could not be saved: their cards keep their schedules. %1</source>
+            <translation>
+                <numerusform>⚠ %n dieser Antworten konnte nicht gespeichert werden: Die zugehörige Karte behält ihren Zeitplan. %1</numerusform>
+                <numerusform>⚠ %n dieser Antworten konnten nicht gespeichert werden: Die zugehörigen Karten behalten ihren Zeitplan. %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The hoist %1</source>
+            <translation>Das Flaggensignal %1</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>You answered: %1</source>
+            <translation>Ihre Antwort: %1</translation>
+        </message>
+        <message>
+            <source>The answer: %1</source>
+            <translation>Die richtige Antwort: %1</translation>
         </message>
     </context>
     <context>

@@ -364,6 +364,26 @@
             <source>S&amp;et:</source>
             <translation>&amp;Serie:</translation>
         </message>
+        <message>
+            <source>✓ Passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✓ Aprobado: para aprobar hacen falta %1 respuestas correctas de %2 (%3 %).</translation>
+        </message>
+        <message>
+            <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✗ No aprobado: para aprobar hacen falta %1 respuestas correctas de %2 (%3 %).</translation>
+        </message>
+        <message>
+            <source>✓ Right</source>
+            <translation>✓ Correcta</translation>
+        </message>
+        <message>
+            <source>✗ Wrong</source>
+            <translation>✗ Incorrecta</translation>
+        </message>
+        <message>
+            <source>✗ Not answered</source>
+            <translation>✗ Sin responder</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -796,6 +816,28 @@
         <message>
             <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
             <translation>✗ No del todo: usted leyó %1, y el izado indica %2.</translation>
+        </message>
+        <message>
+            <source>⚠ One answer of this exam could not be saved. %1</source>
+            <translation>⚠ No se ha podido guardar una respuesta de este examen. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n answers of this exam could not be saved. %1</source>
+            <translation>
+                <numerusform>⚠ No se ha podido guardar %n respuesta de este examen. %1</numerusform>
+                <numerusform>⚠ No se han podido guardar %n respuestas de este examen. %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of them could not be saved.</source>
+            <translation>
+                <numerusform>No se ha podido guardar %n de ellas.</numerusform>
+                <numerusform>No se han podido guardar %n de ellas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>⚠ This answer could not be saved. %1</source>
+            <translation>⚠ No se ha podido guardar esta respuesta. %1</translation>
         </message>
     </context>
     <context>
@@ -1903,6 +1945,33 @@
         <message>
             <source>%1: %2 — you answered %3; the answer is %4</source>
             <translation>%1: %2 — usted respondió %3; la respuesta es %4</translation>
+        </message>
+        <message>
+            <source>⚠ One of these answers could not be saved: its card keeps its schedule. %1</source>
+            <translation>⚠ No se ha podido guardar una de estas respuestas: su tarjeta conserva su calendario. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n of these answers could not be saved: their cards keep their schedules. %1</source>
+            <translation>
+                <numerusform>⚠ No se ha podido guardar %n de estas respuestas: su tarjeta conserva su calendario. %1</numerusform>
+                <numerusform>⚠ No se han podido guardar %n de estas respuestas: sus tarjetas conservan su calendario. %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The hoist %1</source>
+            <translation>El izado %1</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>You answered: %1</source>
+            <translation>Su respuesta: %1</translation>
+        </message>
+        <message>
+            <source>The answer: %1</source>
+            <translation>La respuesta correcta: %1</translation>
         </message>
     </context>
     <context>

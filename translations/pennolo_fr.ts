@@ -364,6 +364,26 @@
             <source>S&amp;et:</source>
             <translation>&amp;Série :</translation>
         </message>
+        <message>
+            <source>✓ Passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✓ Réussi : le seuil de réussite est de %1 bonnes réponses sur %2 (%3 %).</translation>
+        </message>
+        <message>
+            <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
+            <translation>✗ Non réussi : le seuil de réussite est de %1 bonnes réponses sur %2 (%3 %).</translation>
+        </message>
+        <message>
+            <source>✓ Right</source>
+            <translation>✓ Juste</translation>
+        </message>
+        <message>
+            <source>✗ Wrong</source>
+            <translation>✗ Faux</translation>
+        </message>
+        <message>
+            <source>✗ Not answered</source>
+            <translation>✗ Sans réponse</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -796,6 +816,28 @@
         <message>
             <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
             <translation>✗ Pas tout à fait : vous avez lu %1, et le groupe signale %2.</translation>
+        </message>
+        <message>
+            <source>⚠ One answer of this exam could not be saved. %1</source>
+            <translation>⚠ Une réponse de cet examen n'a pas pu être enregistrée. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n answers of this exam could not be saved. %1</source>
+            <translation>
+                <numerusform>⚠ %n réponse de cet examen n'a pas pu être enregistrée. %1</numerusform>
+                <numerusform>⚠ %n réponses de cet examen n'ont pas pu être enregistrées. %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of them could not be saved.</source>
+            <translation>
+                <numerusform>%n d'entre elles n'a pas pu être enregistrée.</numerusform>
+                <numerusform>%n d'entre elles n'ont pas pu être enregistrées.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>⚠ This answer could not be saved. %1</source>
+            <translation>⚠ Cette réponse n'a pas pu être enregistrée. %1</translation>
         </message>
     </context>
     <context>
@@ -1903,6 +1945,33 @@
         <message>
             <source>%1: %2 — you answered %3; the answer is %4</source>
             <translation>%1 : %2 — vous avez répondu %3 ; la réponse est %4</translation>
+        </message>
+        <message>
+            <source>⚠ One of these answers could not be saved: its card keeps its schedule. %1</source>
+            <translation>⚠ Une de ces réponses n'a pas pu être enregistrée : sa carte garde son calendrier. %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>⚠ %n of these answers could not be saved: their cards keep their schedules. %1</source>
+            <translation>
+                <numerusform>⚠ %n de ces réponses n'a pas pu être enregistrée : sa carte garde son calendrier. %1</numerusform>
+                <numerusform>⚠ %n de ces réponses n'ont pas pu être enregistrées : leurs cartes gardent leur calendrier. %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The hoist %1</source>
+            <translation>Le groupe %1</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>You answered: %1</source>
+            <translation>Votre réponse : %1</translation>
+        </message>
+        <message>
+            <source>The answer: %1</source>
+            <translation>La bonne réponse : %1</translation>
         </message>
     </context>
     <context>

@@ -62,7 +62,8 @@ void TestCourses::cardsOfEachCourse_data()
     QTest::newRow("letters") << "letters" << 26 << 52 << QList<D>{D::Name, D::Picture};
     // Ten numeral pennants, three substitutes and the code pennant.
     QTest::newRow("numerals") << "numerals" << 14 << 28 << QList<D>{D::Name, D::Picture};
-    QTest::newRow("meanings") << "meanings" << 26 << 52 << QList<D>{D::Meaning, D::FromMeaning};
+    // The 25 letters with a meaning; the code pennant's note is no meaning to ask.
+    QTest::newRow("meanings") << "meanings" << 25 << 50 << QList<D>{D::Meaning, D::FromMeaning};
     // Six flags in four directions, two signals in two.
     QTest::newRow("small-boat") << "small-boat" << 8 << 28
                                 << QList<D>{D::Name,        D::Picture, D::Meaning,
@@ -114,7 +115,11 @@ void TestCourses::meaningsLeaveOutTheFlagWithout()
 {
     const QSet<QString> ids = itemIds(courses::cards(*courses::find(QStringLiteral("meanings"))));
     QVERIFY(!ids.contains(deck::flagItem(flagForKey("r")).id));
-    QVERIFY(ids.contains(deck::flagItem(flagForKey("#")).id));
+    // "(Also full stop or decimal point.)" is a note on the pennant's other use, told beside it.
+    const deck::Item pennant = deck::flagItem(flagForKey("#"));
+    QVERIFY(!ids.contains(pennant.id));
+    QCOMPARE(deck::note(pennant), QStringLiteral("(Also full stop or decimal point.)"));
+    QVERIFY(deck::note(deck::flagItem(flagForKey("a"))).isEmpty());
     for (const QString& id : ids)
         QVERIFY2(!deck::meaning(*deck::item(id)).isEmpty(), qPrintable(id));
 }
@@ -124,8 +129,8 @@ void TestCourses::sharedCardsCountOnce()
     // "meanings" and "light" both ask the 25 letter meanings.
     const QList<deck::Card> both =
         courses::cards(courses::known({QStringLiteral("light"), QStringLiteral("meanings")}));
-    QCOMPARE(both.size(), 52 + 51 - 25);
-    QCOMPARE(QSet<QString>(itemIds(both)).size(), 27);
+    QCOMPARE(both.size(), 50 + 51 - 25);
+    QCOMPARE(QSet<QString>(itemIds(both)).size(), 26);
     for (qsizetype i = 0; i < both.size(); ++i)
         QCOMPARE(both.indexOf(both[i]), i);
     // "all" holds every other course.

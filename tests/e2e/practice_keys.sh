@@ -25,6 +25,7 @@ answers=$(stored_answers "$database")
 echo "answers stored: $answers"
 [ "$answers" = 10 ] || e2e_fail "the progress file holds $answers answers, not 10"
 
+# Escape ends the session, Escape again goes back to the home, and Close ends the program.
 xdotool key --clearmodifiers Escape
 sleep 0.3
 xdotool key --clearmodifiers Escape

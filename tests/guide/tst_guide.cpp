@@ -1,6 +1,7 @@
 // The guide: every link and image of every page, in every language, points at something in the
 // guide; every language has the pages and anchors of the English guide; every page is in the
-// contents; and the window finds text, goes back and forward, and speaks the language asked.
+// contents; the window finds text, goes back and forward, and speaks the language asked; and a
+// screenshot wider than the pane is scaled to its width, whatever width the pane takes.
 
 #include "guide/guidewindow.h"
 #include "language/language.h"
@@ -10,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -29,6 +32,7 @@ private slots:
     void navigationAndFind();
     void pagesInTheLanguageAsked();
     void followsTheProgramsLanguage();
+    void picturesFitThePane();
 };
 
 namespace {
@@ -224,6 +228,44 @@ void TestGuide::followsTheProgramsLanguage()
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+}
+
+void TestGuide::picturesFitThePane()
+{
+    // The home's screenshot is 1000 pixels wide; the flag board's 468.
+    GuideWindow window(QStringLiteral("en"));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = window.findChild<QTextBrowser*>(QStringLiteral("page"));
+    auto fits = [page] {
+        return page->horizontalScrollBar()->maximum() == 0 &&
+               page->document()->size().width() <= page->viewport()->width();
+    };
+    // The width the page shows a picture at, in the window's pixels.
+    auto shownWidth = [page](const char* name) {
+        const QVariant kept =
+            page->document()->resource(QTextDocument::ImageResource, QUrl(QLatin1String(name)));
+        const QImage image =
+            kept.canConvert<QImage>() ? kept.value<QImage>() : kept.value<QPixmap>().toImage();
+        return image.isNull() ? -1.0 : image.width() / image.devicePixelRatio();
+    };
+    window.showPage(QStringLiteral("home.html"));
+    QTRY_VERIFY(fits());
+    const qreal first = shownWidth("home.png");
+    QVERIFY(first > 0 && first < 1000);
+    // Narrower, and the picture follows; wide enough, and it takes its own width again.
+    window.resize(640, 600);
+    QTRY_VERIFY(shownWidth("home.png") < first);
+    QVERIFY(fits());
+    window.resize(1400, 900);
+    QTRY_COMPARE(shownWidth("home.png"), 1000.0);
+    QVERIFY(fits());
+    // A picture narrower than the pane keeps its own size.
+    window.resize(800, 600);
+    window.showPage(QStringLiteral("flagboard.html"));
+    QTRY_VERIFY(fits());
+    QCOMPARE(shownWidth("main.png"), 468.0);
 }
 
 QTEST_MAIN(TestGuide)

@@ -1,7 +1,9 @@
 // The hoist drill driven by keys alone: an answer typed and Enter marks it and keeps it in the
 // store with the rules its question needed, Enter again asks the next question, the two kinds
-// take turns, and a wrong hoist is explained.
+// take turns, and a wrong hoist is explained. An answer the store cannot keep is said to be lost
+// and counted apart, in the drill and in the exam.
 
+#include "../support/progressrows.h"
 #include "hoists/hoistdrillwindow.h"
 #include "progress/store.h"
 
@@ -22,6 +24,8 @@ private slots:
     void answersByKeys();
     void wrongHoistExplained();
     void examScoredAtTheEnd();
+    void failedSaveIsSaid_data();
+    void failedSaveIsSaid();
 
 private:
     void type(const QString& text)
@@ -30,6 +34,19 @@ private:
         QVERIFY(answer->hasFocus());
         QTest::keyClicks(answer, text);
         QTest::keyClick(answer, Qt::Key_Return);
+    }
+    /** Every answer after this is refused by the file, as a full disk would refuse it. */
+    void refuseAnswers(bool refuse)
+    {
+        progressRows(m_store->path(),
+                     refuse ? QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON hoist_answers "
+                                             "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
+                            : QStringLiteral("DROP TRIGGER refuse"));
+    }
+    void answerRight()
+    {
+        const hoistdrill::Question& question = m_window->question();
+        type(question.kind == Kind::Make ? question.hoist.keys() : question.group);
     }
     QString feedback() const
     {
@@ -45,7 +62,8 @@ private:
 void TestHoistDrillWindow::init()
 {
     m_store = std::make_unique<progress::Store>(
-        m_dir.filePath(QLatin1String(QTest::currentTestFunction()) + QLatin1String(".sqlite")));
+        m_dir.filePath(QLatin1String(QTest::currentTestFunction()) +
+                       QLatin1String(QTest::currentDataTag()) + QLatin1String(".sqlite")));
     m_window = new HoistDrillWindow(*m_store, 7, [this] { return m_now++; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -146,6 +164,47 @@ void TestHoistDrillWindow::examScoredAtTheEnd()
     // Enter goes back to the drill.
     QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
     QVERIFY(feedback().isEmpty());
+}
+
+void TestHoistDrillWindow::failedSaveIsSaid_data()
+{
+    QTest::addColumn<bool>("exam");
+    QTest::newRow("drill") << false;
+    QTest::newRow("exam") << true;
+}
+
+void TestHoistDrillWindow::failedSaveIsSaid()
+{
+    QFETCH(bool, exam);
+    auto* answer = m_window->findChild<QLineEdit*>(QStringLiteral("answer"));
+    auto* score = m_window->findChild<QLabel*>(QStringLiteral("score"));
+    if (exam)
+        m_window->startExam(3);
+    // Two answers lost, then one kept once the file takes answers again.
+    refuseAnswers(true);
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            refuseAnswers(false);
+        answerRight();
+        if (!exam) {
+            QCOMPARE(feedback().contains(QLatin1String("could not be saved")), i < 2);
+            QVERIFY2(i == 2 || feedback().contains(QLatin1String("disk I/O error")),
+                     qPrintable(feedback()));
+            QTest::keyClick(answer, Qt::Key_Return);
+        }
+    }
+    QCOMPARE(m_store->lastHoistAnswers(10).size(), 1);
+    // Saving works again: the store no longer reports the failure.
+    QVERIFY2(m_store->problem().isEmpty(), qPrintable(m_store->problem()));
+    if (!exam) {
+        QCOMPARE(score->text(),
+                 QStringLiteral("3 right of 3 answered. 2 of them could not be saved."));
+        return;
+    }
+    while (m_window->inExam())
+        answerRight();
+    QVERIFY2(feedback().contains(QLatin1String("2 answers of this exam could not be saved")),
+             qPrintable(feedback()));
 }
 
 QTEST_MAIN(TestHoistDrillWindow)

@@ -7,6 +7,7 @@
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "codes/deck.h"
+#include "learning/passmark.h"
 #include "learning/practicesettings.h"
 #include "practice/exam.h"
 #include "practice/examwindow.h"
@@ -74,6 +75,8 @@ private slots:
     void typedSeedSitsTheSameExam();
     void layoutHolds_data();
     void layoutHolds();
+    void passMark_data();
+    void passMark();
     void escapeAsksFirst_data();
     void escapeAsksFirst();
     void chosenCourseExamComesFirst();
@@ -145,7 +148,7 @@ void TestExam::sets_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("direction");
     QTest::newRow("all flags") << int(exam::Set::Flags) << 40 << "name";
-    QTest::newRow("meanings") << int(exam::Set::Meanings) << 26 << "from-meaning";
+    QTest::newRow("meanings") << int(exam::Set::Meanings) << 25 << "from-meaning";
     QTest::newRow("numerals and substitutes") << int(exam::Set::Numerals) << 13 << "name";
     QTest::newRow("emergency") << int(exam::Set::Emergency) << 4 << "signal";
     QTest::newRow("signals") << int(exam::Set::Signals) << 64 << "signal";
@@ -316,15 +319,21 @@ void TestExam::resultTableAndRetake()
         QCOMPARE(right, deck::name(questions[row].question.card.item));
         const QString outcome = t->item(row, 3)->text();
         if (row < 3) {
-            QCOMPARE(outcome, QStringLiteral("Right"));
+            QCOMPARE(outcome, QStringLiteral("\u2713 Right"));
             QCOMPARE(t->item(row, 1)->text(), right);
         } else if (row == 3) {
-            QCOMPARE(outcome, QStringLiteral("Wrong"));
+            QCOMPARE(outcome, QStringLiteral("\u2717 Wrong"));
             QCOMPARE(t->item(row, 1)->text(), deck::name(wrong));
         } else {
-            QCOMPARE(outcome, QStringLiteral("Not answered"));
+            QCOMPARE(outcome, QStringLiteral("\u2717 Not answered"));
         }
+        // Wrong rows stand out by colour too, their answer with them.
+        QCOMPARE(t->item(row, 3)->foreground() == t->item(0, 3)->foreground(), row < 3);
+        QCOMPARE(t->item(row, 1)->foreground() == t->item(3, 1)->foreground(), row >= 3);
     }
+    // 70 % of 13 is 9.1: ten are needed.
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examPassMark"))->text(),
+             QStringLiteral("\u2717 Not passed: the pass mark is 10 of 13 right (70 %)."));
 
     // "Missed last time" holds the one wrong answer: unanswered questions were never stored.
     const QList<deck::Card> missedLastTime = exam::setCards(exam::Set::Missed, m_store->lastExam());
@@ -348,6 +357,8 @@ void TestExam::resultTableAndRetake()
         answerRight(true);
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examScore"))->text(),
              QStringLiteral("10 of 10 right"));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examPassMark"))->text(),
+             QStringLiteral("\u2713 Passed: the pass mark is 7 of 10 right (70 %)."));
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
     QCOMPARE(stored().size(), 14);
     QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
@@ -383,6 +394,37 @@ void TestExam::layoutHolds()
     }
     m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
     check("result");
+    // Every row of the result is as high as its texts need, wrapped at its columns' widths now.
+    QTableWidget* t = table();
+    const QAbstractItemView* view = t; // where the measure is public
+    for (int row = 0; row < t->rowCount(); ++row)
+        QVERIFY2(t->rowHeight(row) >= view->sizeHintForRow(row),
+                 qPrintable(QStringLiteral("row %1: %2 px high, needs %3: %4")
+                                .arg(row)
+                                .arg(t->rowHeight(row))
+                                .arg(view->sizeHintForRow(row))
+                                .arg(t->item(row, 0)->text())));
+}
+
+void TestExam::passMark_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("needed"); // at 70 %, worked by hand
+    QTest::newRow("10: 7") << 10 << 7;
+    QTest::newRow("13: 9.1 rounds up to 10") << 13 << 10;
+    QTest::newRow("20: 14 exactly") << 20 << 14;
+    QTest::newRow("28: 19.6 rounds up to 20") << 28 << 20;
+    QTest::newRow("1: 1") << 1 << 1;
+}
+
+void TestExam::passMark()
+{
+    QFETCH(int, questions);
+    QFETCH(int, needed);
+    QCOMPARE(passmark::rightNeeded(questions), needed);
+    QVERIFY(passmark::passed(needed, questions));
+    QVERIFY(!passmark::passed(needed - 1, questions));
+    QVERIFY(!passmark::passed(0, 0));
 }
 
 void TestExam::escapeAsksFirst_data()
@@ -427,6 +469,10 @@ void TestExam::escapeAsksFirst()
     box->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("%1 of 40 right").arg(answers));
+    // Escape on the result goes back to the choice of exams, with the window still open.
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(setupPage->isVisible());
+    QVERIFY(m_window->isVisible());
 }
 
 void TestExam::timeLimit_data()
@@ -459,7 +505,7 @@ void TestExam::timeLimit()
     QCOMPARE(table()->rowCount(), 40);
     int unanswered = 0;
     for (int row = 0; row < 40; ++row)
-        unanswered += table()->item(row, 3)->text() == QStringLiteral("Not answered");
+        unanswered += table()->item(row, 3)->text() == QStringLiteral("\u2717 Not answered");
     QCOMPARE(unanswered, 38);
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("examScore"))->text(),
              QStringLiteral("1 of 40 right"));

@@ -1,8 +1,9 @@
 // The practice window driven by keys over a real progress file: the right ratings for right and
 // wrong answers, new items introduced before they are asked, feedback setting the answer given
 // beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
-// missed ones coming back, a summary in each question's terms, Enter and Escape, and a window
-// whose size and texts hold through a session while the progress map's measure follows it.
+// missed ones coming back, a summary in each question's terms, Enter and Escape, a window whose
+// size and texts hold through a session while the progress map's measure follows it, answers that
+// could not be saved said as such, and a home that follows the answers and the clock.
 
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
@@ -69,6 +70,9 @@ private slots:
     void sessionFollowsCourses_data();
     void sessionFollowsCourses();
     void homeFollowsCourses();
+    void homeFollowsAnswersAndTheClock();
+    void pictureChoicesTakeTheRoom_data();
+    void pictureChoicesTakeTheRoom();
 
 private:
     QList<Review> reviews();
@@ -420,11 +424,12 @@ void TestPracticeWindow::summaryInTheQuestionsTerms()
     auto* missed = qobject_cast<QListWidget*>(visibleChild("missed"));
     QVERIFY(missed);
     QCOMPARE(missed->count(), 1);
-    const QString entry = missed->item(0)->text();
-    // A meaning question lists meanings: the one given and the right one.
-    QVERIFY2(entry.contains(deck::meaning(bravo)), qPrintable(entry));
-    QVERIFY2(entry.contains(deck::meaning(given)), qPrintable(entry));
-    QVERIFY2(!entry.contains(deck::name(given)), qPrintable(entry));
+    QVERIFY(visibleChild("missedTitle") && !visibleChild("nothingMissed"));
+    // A meaning question names the flag it showed, and lists meanings, each whole on its line.
+    QCOMPARE(missed->item(0)->text().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Flag to meaning: Flag B, Bravo"),
+                          QStringLiteral("You answered: ") + deck::meaning(given),
+                          QStringLiteral("The answer: ") + deck::meaning(bravo)}));
 }
 
 void TestPracticeWindow::enterAndEscapeGoBack()
@@ -441,6 +446,9 @@ void TestPracticeWindow::enterAndEscapeGoBack()
     QTest::keyClicks(window(), choiceKey(true));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("score"));
+    // Nothing missed: said once, with no empty list under a title.
+    QVERIFY(visibleChild("nothingMissed") && !visibleChild("missed") &&
+            !visibleChild("missedTitle"));
     QCOMPARE(window()->focusWidget(), visibleChild("done"));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("start"));
@@ -530,6 +538,19 @@ void TestPracticeWindow::failedSaveIsShown()
     QTest::keyClicks(window(), choiceKey(true));
     QVERIFY(!problem->isVisible());
     QCOMPARE(reviews().size(), 1);
+
+    // The summary counts both answers and says which one was lost; the home no longer reports
+    // a failure that is over.
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("score"))->text(),
+             QStringLiteral("2 of 2 right"));
+    auto* unsaved = qobject_cast<QLabel*>(visibleChild("unsavedAnswers"));
+    QVERIFY(unsaved);
+    QVERIFY2(unsaved->text().contains(QStringLiteral("One of these answers could not be saved")),
+             qPrintable(unsaved->text()));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QVERIFY(visibleChild("start"));
+    QVERIFY(!visibleChild("storeProblem"));
 }
 
 void TestPracticeWindow::startAlwaysHasCards_data()
@@ -683,6 +704,73 @@ void TestPracticeWindow::homeFollowsCourses()
     QTest::keyClick(emergency, Qt::Key_Return);
     QVERIFY(window()->question());
     QVERIFY(deck::isEmergency(window()->question()->card.item));
+}
+
+void TestPracticeWindow::homeFollowsAnswersAndTheClock()
+{
+    // One course, whose every card may be new today.
+    const QList<deck::Card> cards = courses::cards(*courses::find(QStringLiteral("emergency")));
+    QSettings().setValue(QStringLiteral("practice/courses"), QStringList{"emergency"});
+    QSettings().setValue(QStringLiteral("practice/newPerDay"), int(cards.size()));
+    window()->hide();
+    window()->show();
+    auto* start = window()->findChild<QPushButton*>(QStringLiteral("start"));
+    auto* due = window()->findChild<QLabel*>(QStringLiteral("due"));
+    QVERIFY(start->isEnabled());
+
+    // Every card answered elsewhere (an exam, another window): the home follows without being
+    // shown again, and Practice is off until the first card falls due.
+    for (const deck::Card& card : cards)
+        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
+                        card.item.id, 1000, m_now);
+    const qint64 firstDue = *m_store->nextDue(m_now);
+    m_now = firstDue - 300;
+    QTRY_VERIFY(!start->isEnabled());
+    QCOMPARE(due->text(), QStringLiteral("Cards due now: 0"));
+
+    // The clock reaches the first due time: the home reads its figures again by itself.
+    m_now = firstDue;
+    QTRY_VERIFY(start->isEnabled());
+    QVERIFY2(due->text() != QStringLiteral("Cards due now: 0"), qPrintable(due->text()));
+}
+
+void TestPracticeWindow::pictureChoicesTakeTheRoom_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<bool>("pictures"); // whether the choices are pictures
+    QTest::newRow("name to flag") << "picture" << true;
+    QTest::newRow("meaning to flag") << "from-meaning" << true;
+    QTest::newRow("flag to name") << "name" << false;
+}
+
+void TestPracticeWindow::pictureChoicesTakeTheRoom()
+{
+    // At 800x600, the room under a question goes to what there is to see: choices that are
+    // pictures grow with it, and a picture asked about keeps it when the choices are words.
+    QFETCH(QString, direction);
+    QFETCH(bool, pictures);
+    window()->resize(760, 540);
+    const deck::Item hotel = *deck::item(QStringLiteral("flag:h"));
+    window()->startSession({{hotel, *deck::directionFromWord(direction)}});
+    toQuestion();
+    QVERIFY(window()->question());
+    QCoreApplication::sendPostedEvents();
+    window()->layout()->activate();
+    auto* choice = qobject_cast<QPushButton*>(visibleChild("choice1"));
+    auto* ask = qobject_cast<QLabel*>(visibleChild("ask"));
+    QVERIFY(choice && ask);
+    // The two rows of choices against the height under the question's words.
+    const int under = window()->height() - ask->mapTo(window(), QPoint(0, ask->height())).y();
+    const int rows = 2 * choice->height();
+    if (pictures) {
+        QVERIFY2(rows > under / 2, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(under)));
+        // The flags fill their buttons, larger than a thumbnail.
+        QVERIFY2(choice->iconSize().height() > 2 * 48,
+                 qPrintable(QStringLiteral("%1 px").arg(choice->iconSize().height())));
+        QVERIFY(choice->iconSize().height() < choice->height());
+    } else {
+        QVERIFY2(rows < under / 2, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(under)));
+    }
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -36,12 +36,12 @@ void TestQuiz::cardsPerDirection_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("expected");
-    // Forty flags; 26 have a meaning of their own (25 letters without R, and the code pennant);
-    // 36 have Morse (letters and numerals); 64 distinct signals.
+    // Forty flags; 25 have a meaning of their own (the letters without R: the code pennant's
+    // bracketed note is none); 36 have Morse (letters and numerals); 64 distinct signals.
     QTest::newRow("name") << int(Direction::Name) << 40;
     QTest::newRow("picture") << int(Direction::Picture) << 40;
-    QTest::newRow("meaning") << int(Direction::Meaning) << 26;
-    QTest::newRow("from-meaning") << int(Direction::FromMeaning) << 26;
+    QTest::newRow("meaning") << int(Direction::Meaning) << 25;
+    QTest::newRow("from-meaning") << int(Direction::FromMeaning) << 25;
     QTest::newRow("morse") << int(Direction::Morse) << 36;
     QTest::newRow("signal") << int(Direction::Signal) << 64;
     QTest::newRow("hoist") << int(Direction::Hoist) << 64;

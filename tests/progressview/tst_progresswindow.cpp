@@ -94,6 +94,7 @@ private slots:
     void cleanup();
     void recallAndTint_data();
     void recallAndTint();
+    void counts_data();
     void counts();
     void recentAnswers();
     void confusionsAndTheirPractice();
@@ -210,21 +211,38 @@ void TestProgressWindow::recallAndTint()
     QCOMPARE(corner.rgb(), tint::colour(cell->recall()).rgb());
 }
 
-void TestProgressWindow::counts()
+void TestProgressWindow::counts_data()
 {
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<QList<int>>("counts"); // due now, by tomorrow, within the week, learnt
+    QTest::addColumn<QString>("learnt");
     // Due now: b name (10 min), b picture, h name, h picture, e name (1 min each); c is due in
     // 8 days, within the week but not by the end of tomorrow. Only c is in review.
+    QTest::newRow("letters: 26 flags both ways")
+        << "letters" << QList<int>{5, 5, 6, 1} << "1 of 52 cards";
+    // None of those cards is in the course of meanings: the counts are that course's.
+    QTest::newRow("meanings: none of them")
+        << "meanings" << QList<int>{0, 0, 0, 0} << "0 of 50 cards";
+}
+
+void TestProgressWindow::counts()
+{
+    QFETCH(QString, course);
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, learnt);
+    PracticeSettings settings = PracticeSettings::load();
+    settings.courses = {course};
+    settings.save();
+    m_window->refresh();
+    settings.courses = {QStringLiteral("letters")};
+    settings.save();
     const mastery::Counts& c = m_window->overview().counts;
-    QCOMPARE(c.dueNow, 5);
-    QCOMPARE(c.dueTomorrow, 5);
-    QCOMPARE(c.dueWeek, 6);
-    QCOMPARE(c.learnt, 1);
-    QCOMPARE(c.total, int(deck::cardsInTeachingOrder().size()));
-    QCOMPARE(c.total, 296);
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueNow"))->text(), QStringLiteral("5"));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueWeek"))->text(), QStringLiteral("6"));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("learnt"))->text(),
-             QStringLiteral("1 of 296 cards"));
+    QCOMPARE((QList<int>{c.dueNow, c.dueTomorrow, c.dueWeek, c.learnt}), counts);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueNow"))->text(),
+             QString::number(counts[0]));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("dueWeek"))->text(),
+             QString::number(counts[2]));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("learnt"))->text(), learnt);
 }
 
 void TestProgressWindow::recentAnswers()

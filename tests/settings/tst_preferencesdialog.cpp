@@ -1,6 +1,8 @@
 // The Preferences dialog: it shows what the file holds (brought into range), every change is
-// saved and announced at once, and at least one course stays chosen.
+// saved and announced at once, at least one course stays chosen, and it opens whole on a small
+// screen.
 
+#include "../support/layoutfit.h"
 #include "settings/preferencesdialog.h"
 
 #include "language/language.h"
@@ -33,6 +35,7 @@ private slots:
     void keyboardAndNames();
     void languageForTheNextStart();
     void languageAfterARestart();
+    void textsWholeOnASmallScreen();
 };
 
 namespace {
@@ -159,6 +162,17 @@ void TestPreferencesDialog::languageAfterARestart()
     const QString help = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(help.contains(QStringLiteral("Nur mit dem Trainingsfenster starten.")),
              qPrintable(help));
+}
+
+void TestPreferencesDialog::textsWholeOnASmallScreen()
+{
+    // The offscreen screen is 800x600: the dialog opens within it, every note whole.
+    PreferencesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.layout()->activate();
+    const QStringList clipped = clippedTexts(&dialog);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPreferencesDialog)

@@ -179,7 +179,7 @@ void TestLanguage::answersStayDistinct()
                  qPrintable(meaning));
         QVERIFY2(!meaning.startsWith(deck::name(item) + u':'), qPrintable(meaning));
     }
-    QCOMPARE(flagMeanings.size(), 26);
+    QCOMPARE(flagMeanings.size(), 25);
     QCOMPARE(signalMeanings.size(), twoflag::kDistinctSignalCount);
     removeTranslators();
 }
