@@ -22,7 +22,6 @@ public:
     bool isLit() const { return m_lit; }
     /** Shows the lamp as seen from afar across the water, or close by. */
     void setAcrossWater(bool across);
-    bool isAcrossWater() const { return m_acrossWater; }
 
     QSize sizeHint() const override;
 

@@ -38,7 +38,7 @@ std::vector<double> standardEdges(const QString& group, int wpm)
     const morsetiming::Timing t = morsetiming::standard(wpm, wpm);
     std::vector<double> edges;
     double at = 0;
-    for (const QByteArray& pattern : drill::patterns(group)) {
+    for (const morse::Pattern& pattern : drill::patterns(group)) {
         for (qsizetype i = 0; i < pattern.size(); ++i) {
             edges.push_back(at);
             at += pattern[i] == '0' ? t.dahMs : t.ditMs;

@@ -5,8 +5,8 @@
 //   pennolo_lampexam_bench      (offscreen; takes about a minute)
 
 #include "drill/lampexam.h"
-#include "drill/timeline.h"
-#include "drill/timelineplayer.h"
+#include "drill/lampsender.h"
+#include "morse/waveplayer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +28,14 @@ struct Run
 };
 constexpr Run kRuns[] = {{4, false}, {4, true}, {8, false}, {8, true}};
 
+// The light goes alone.
+class NoPlayer : public WavePlayer
+{
+public:
+    void play(const QString&) override {}
+    void play(const Wave&) override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -35,41 +43,42 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::printf("%-5s %-9s %6s %10s %10s %10s\n", "wpm", "sending", "edges", "mean ms", "worst ms",
                 "last ms");
+    NoPlayer silence;
     for (const Run& run : kRuns) {
-        const drill::Sending sending{run.wpm, 0, run.handSent, kExam};
-        drill::Timeline all = drill::timeline(drill::exam::plan(kExam).sentPatterns(), sending);
-        // The segments that start within the stretch.
-        drill::Timeline timeline;
-        qint64 at = 0;
-        std::vector<qint64> expected; // each edge where the timeline puts it
-        for (const drill::Segment& s : all) {
-            if (at >= kStretchMs)
+        LampSender sender(silence);
+        sender.setSpeed(run.wpm);
+        const std::optional<quint32> seed =
+            run.handSent ? std::optional<quint32>(kExam) : std::nullopt;
+        // The first words of the exam, as many as start within the stretch.
+        const QList<morse::Word> all = drill::exam::plan(kExam).sentPatterns();
+        QList<morse::Word> words;
+        for (const morse::Word& w : all) {
+            if (!words.isEmpty() && sender.priorityLengthMs(words, seed) >= kStretchMs)
                 break;
-            timeline << s;
-            at += s.durationMs;
-            expected.push_back(at);
+            words << w;
         }
-        drill::QtStepTimer timer;
-        drill::TimelinePlayer player(timer);
+        // Each edge where the timeline puts it: every segment's end changes the lamp.
+        morse::Sending sending{run.wpm, 0, run.handSent, kExam};
+        std::vector<qint64> expected;
+        qint64 at = 0;
+        for (const morse::Segment& s :
+             morse::timeline(words, sending, {morse::Mark::WordGap, std::nullopt}))
+            expected.push_back(at += s.durationMs);
         QElapsedTimer clock;
         std::vector<qint64> seen;
-        QObject::connect(&player, &drill::TimelinePlayer::lampChanged, &app,
+        QObject::connect(&sender, &LampSender::lampChanged, &app,
                          [&](bool) { seen.push_back(clock.elapsed()); });
-        QObject::connect(&player, &drill::TimelinePlayer::finished, &app, [&] {
-            seen.push_back(clock.elapsed());
-            app.quit();
-        });
+        QObject::connect(&sender, &LampSender::sent, &app, [&] { app.quit(); });
         QTimer::singleShot(0, &app, [&] {
             clock.start();
-            player.play(timeline);
+            sender.sendWithPriority(words, seed);
         });
         app.exec();
-        // The first change is the lamp lit at the start; every later one ends a segment.
         double sum = 0;
         qint64 worst = 0, last = 0;
-        const std::size_t n = std::min(expected.size(), seen.size() - 1);
+        const std::size_t n = std::min(expected.size(), seen.size());
         for (std::size_t i = 0; i < n; ++i) {
-            last = seen[i + 1] - expected[i];
+            last = seen[i] - expected[i];
             sum += double(last);
             worst = std::max(worst, last);
         }

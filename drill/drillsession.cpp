@@ -57,15 +57,14 @@ QString randomGroup(Characters characters, QRandomGenerator& random, int length)
     return group;
 }
 
-QList<QByteArray> patterns(const QString& group)
+morse::Word patterns(const QString& group)
 {
-    QList<QByteArray> list;
+    morse::Word list;
     for (const QChar c : group) {
         const FlagIndex flag = flagForCodeChar(char(c.toUpper().toLatin1()));
         if (flag < 0)
             continue;
-        const std::string_view pattern = flagCell(FlagColumn::Pattern, flag);
-        list << QByteArray(pattern.data(), qsizetype(pattern.size()));
+        list << morse::pattern(flagCell(FlagColumn::Pattern, flag));
     }
     return list;
 }

@@ -4,6 +4,7 @@
 // progress store keeps. The drill window runs one; the tests run them directly.
 
 #include "drill/scoring.h"
+#include "morse/timeline.h"
 #include "progress/records.h"
 
 #include <QList>
@@ -44,7 +45,7 @@ QString storedWord(Characters characters);
 /** A random group of `length` characters of `characters`. */
 QString randomGroup(Characters characters, QRandomGenerator& random, int length = kGroupLength);
 /** The Morse patterns of the characters of `group` ("0" dah, "1" dit), one a character. */
-QList<QByteArray> patterns(const QString& group);
+morse::Word patterns(const QString& group);
 
 class Session
 {

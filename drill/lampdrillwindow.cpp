@@ -6,7 +6,6 @@
 #include "codes/morsetext.h"
 #include "drill/examsheet.h"
 #include "drill/lampsender.h"
-#include "drill/timelineplayer.h"
 #include "language/language.h"
 #include "morse/morsesettings.h"
 #include "morse/morsetiming.h"
@@ -68,11 +67,9 @@ QTreeWidget* makeTable(const QStringList& headers, QWidget* parent)
 } // namespace
 
 LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
-                                 QWidget* parent, std::unique_ptr<drill::StepTimer> timer)
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_player(std::move(player)),
-      m_sender(std::make_unique<LampSender>(*m_player)),
-      m_stepTimer(timer ? std::move(timer) : std::make_unique<drill::QtStepTimer>()),
-      m_lampPlayer(std::make_unique<drill::TimelinePlayer>(*m_stepTimer))
+      m_sender(std::make_unique<LampSender>(*m_player))
 {
     setObjectName(QStringLiteral("lampDrillWindow"));
     setWindowTitle(tr("Pennolo signal-lamp drill"));
@@ -128,9 +125,6 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addLayout(bottom);
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
-    connect(m_lampPlayer.get(), &drill::TimelinePlayer::lampChanged, m_lamp, &SignalLamp::setLit);
-    connect(m_lampPlayer.get(), &drill::TimelinePlayer::finished, this,
-            &LampDrillWindow::sendingEnded);
     connect(m_sender.get(), &LampSender::sent, this, &LampDrillWindow::groupSent);
 
     applyPreset(Preset::Exam);
@@ -141,7 +135,6 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
 LampDrillWindow::~LampDrillWindow()
 {
-    m_lampPlayer->stop();
     m_sender->stop();
 }
 
@@ -389,8 +382,7 @@ void LampDrillWindow::setRunning(bool running)
 
 int LampDrillWindow::spacedAs(int wpm) const
 {
-    const int spacing = m_letterSpacing->value();
-    return spacing > 0 && spacing < wpm ? spacing : wpm;
+    return morsetiming::overallWpm(wpm, m_letterSpacing->value());
 }
 
 int LampDrillWindow::wordGapMs() const
@@ -445,7 +437,7 @@ void LampDrillWindow::stop()
     m_awaiting = false;
     if (m_examRunning) {
         m_examRunning = false;
-        m_lampPlayer->stop();
+        m_sender->stop();
         m_sheet->close();
         setRunning(false);
         setStatus(tr("Exam stopped; it is not kept. Press Start for another."));
@@ -478,13 +470,10 @@ void LampDrillWindow::startExam()
     m_conditions.acrossWater = m_acrossWater->isChecked();
 
     const MorseSettings settings = MorseSettings::load();
-    m_lampPlayer->setSound(m_conditions.lightOnly ? nullptr : m_player.get(), settings.toneHz,
-                           settings.volume);
-    // A word gap of darkness first, for the learner's eye to settle on the lamp.
-    const int settle = int(std::lround(
-        morsetiming::standard(m_conditions.sending.wpm, m_conditions.sending.wpm).wordGapMs));
-    drill::Timeline timeline{{false, settle, drill::Mark::WordGap}};
-    timeline += drill::timeline(m_plan->sentPatterns(), m_conditions.sending);
+    m_sender->setSpeed(m_conditions.sending.wpm);
+    m_sender->setLetterSpacing(m_conditions.sending.letterSpacingWpm);
+    m_sender->setLightOnly(m_conditions.lightOnly);
+    m_sender->setTone(settings.toneHz, settings.volume);
 
     m_examRunning = true;
     m_sheet->begin(*m_plan);
@@ -494,7 +483,10 @@ void LampDrillWindow::startExam()
     setStatus(tr("Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are "
                  "not typed.")
                   .arg(number));
-    m_lampPlayer->play(timeline);
+    m_sendingRun = m_run;
+    m_sender->sendWithPriority(m_plan->sentPatterns(), m_conditions.sending.handSent
+                                                           ? std::optional(number)
+                                                           : std::nullopt);
 }
 
 void LampDrillWindow::sendingEnded()
@@ -562,7 +554,13 @@ void LampDrillWindow::sendCurrent()
 
 void LampDrillWindow::groupSent(bool whole)
 {
-    if (m_sendingRun != m_run || !m_running || !m_session)
+    if (m_sendingRun != m_run || !m_running)
+        return;
+    if (m_examRunning) {
+        sendingEnded();
+        return;
+    }
+    if (!m_session)
         return;
     if (!whole) {
         // Other Morse cut in: the group goes again from its start.
@@ -714,7 +712,6 @@ void LampDrillWindow::closeEvent(QCloseEvent* event)
     m_next.stop();
     m_running = false;
     m_examRunning = false;
-    m_lampPlayer->stop();
     m_sender->stop();
     event->accept();
 }

@@ -8,7 +8,6 @@
 
 #include "drill/drillsession.h"
 #include "drill/lampexam.h"
-#include "drill/timelineplayer.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -39,10 +38,9 @@ class LampDrillWindow : public QWidget
 public:
     enum class Preset { Exam = 0, Practice = 1, Custom = 2 };
 
-    /** Drills with `store`, sounding through `player` when sound goes with the light; the exam's
-     *  lamp keeps time with `timer` (a precise Qt timer unless given). */
+    /** Drills with `store`, sounding through `player` when sound goes with the light. */
     LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
-                    QWidget* parent = nullptr, std::unique_ptr<drill::StepTimer> timer = {});
+                    QWidget* parent = nullptr);
     ~LampDrillWindow() override;
 
     /** Fills the options from a preset, as choosing it does. */
@@ -102,8 +100,6 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<LampSender> m_sender;
     std::unique_ptr<drill::Session> m_session;
-    std::unique_ptr<drill::StepTimer> m_stepTimer;
-    std::unique_ptr<drill::TimelinePlayer> m_lampPlayer; // the exam's lamp
     std::optional<drill::exam::Plan> m_plan;
     drill::exam::Conditions m_conditions;
     bool m_examRunning = false;

@@ -2,6 +2,7 @@
 
 #include "codes/deck.h"
 #include "drill/drillsession.h"
+#include "morse/morsetiming.h"
 
 #include <QRandomGenerator>
 
@@ -106,11 +107,16 @@ QStringList Plan::sentWords() const
     return words;
 }
 
-QList<SentWord> Plan::sentPatterns() const
+QList<morse::Word> Plan::sentPatterns() const
 {
-    QList<SentWord> list;
-    for (const QString& w : sentWords())
-        list << (w == QLatin1String("AR") ? procedure(w) : word(w));
+    QList<morse::Word> list;
+    for (const QString& w : sentWords()) {
+        // AR, a procedure character: its letters run together as one character.
+        if (w == QLatin1String("AR"))
+            list << morse::Word{patterns(w).join()};
+        else
+            list << patterns(w);
+    }
     return list;
 }
 
@@ -168,8 +174,9 @@ progress::Drill result(const Plan& plan, const Score& score, const Conditions& c
     d.codePoints = score.codePoints;
     d.handSent = conditions.sending.handSent;
     d.acrossWater = conditions.acrossWater;
-    const int spacing = conditions.sending.letterSpacingWpm;
-    d.letterSpacingWpm = spacing > 0 && spacing < conditions.sending.wpm ? spacing : 0;
+    const int wpm = conditions.sending.wpm;
+    const int overall = morsetiming::overallWpm(wpm, conditions.sending.letterSpacingWpm);
+    d.letterSpacingWpm = overall < wpm ? overall : 0;
     return d;
 }
 

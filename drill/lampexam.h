@@ -8,7 +8,7 @@
 
 #include "drill/drillsession.h"
 #include "drill/scoring.h"
-#include "drill/timeline.h"
+#include "morse/timeline.h"
 #include "progress/records.h"
 
 #include <QList>
@@ -59,7 +59,7 @@ struct Plan
     /** The words sent, in order, the procedure characters included. */
     QStringList sentWords() const;
     /** The same as patterns, AR as one character. */
-    QList<SentWord> sentPatterns() const;
+    QList<morse::Word> sentPatterns() const;
 };
 
 /** The exam of number `number` (0 to 999999; larger numbers are brought into range). */
@@ -90,7 +90,7 @@ Score score(const Plan& plan, const Answers& answers);
 /** The exam's options that the result keeps, so that like is compared with like. */
 struct Conditions
 {
-    Sending sending;
+    morse::Sending sending;
     bool lightOnly = true;
     bool acrossWater = false;
 };

@@ -3,6 +3,7 @@
 #include "drill/drillsession.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
+#include "morse/morsetiming.h"
 
 #include <algorithm>
 
@@ -10,10 +11,7 @@ LampSender::LampSender(WavePlayer& player, QObject* parent)
     : QObject(parent), m_sounder(std::make_unique<MorseSounder>(player))
 {
     connect(m_sounder.get(), &MorseSounder::lampChanged, this, &LampSender::setLit);
-    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] {
-        ++m_elements;
-        emit aboutToSignal();
-    });
+    connect(m_sounder.get(), &MorseSounder::aboutToSound, this, [this] { ++m_elements; });
     apply();
 }
 
@@ -54,33 +52,72 @@ void LampSender::apply()
     MorseSettings settings;
     settings.recorded = false; // always timed the standard way, whatever the main window plays
     settings.wpm = m_wpm;
-    settings.effectiveWpm =
-        m_letterSpacingWpm > 0 && m_letterSpacingWpm < m_wpm ? m_letterSpacingWpm : m_wpm;
+    settings.effectiveWpm = morsetiming::overallWpm(m_wpm, m_letterSpacingWpm);
     settings.toneHz = m_toneHz;
     settings.volume = m_volume;
     m_sounder->setSettings(settings);
     m_sounder->setAudible(!m_lightOnly);
 }
 
+namespace {
+
+// How a sending with priority goes: after a word gap of darkness for the eye to settle on the
+// lamp, to its last element and no further.
+MorseEngine::Presentation withPriority(const QList<morse::Word>& words,
+                                       std::optional<quint32> handSentSeed)
+{
+    MorseEngine::Presentation p;
+    p.words = words;
+    p.priority = true;
+    p.handSentSeed = handSentSeed;
+    p.frame = {morse::Mark::WordGap, std::nullopt};
+    return p;
+}
+
+} // namespace
+
 bool LampSender::send(const QString& group)
+{
+    return start({drill::patterns(group)}, false, std::nullopt);
+}
+
+bool LampSender::sendWithPriority(const QList<morse::Word>& words,
+                                  std::optional<quint32> handSentSeed)
+{
+    return start(words, true, handSentSeed);
+}
+
+qint64 LampSender::priorityLengthMs(const QList<morse::Word>& words,
+                                    std::optional<quint32> handSentSeed) const
+{
+    return morse::totalMs(
+        MorseEngine::timeline(withPriority(words, handSentSeed), m_sounder->settings()));
+}
+
+bool LampSender::start(QList<morse::Word> words, bool priority, std::optional<quint32> handSentSeed)
 {
     if (m_sending)
         return false;
-    QStringList patterns;
     m_expected = 0;
-    for (const QByteArray& pattern : drill::patterns(group)) {
-        patterns << QString::fromLatin1(pattern);
-        m_expected += pattern.size();
-    }
+    for (const morse::Word& w : words)
+        for (const morse::Pattern& p : w)
+            m_expected += p.size();
     m_sending = true;
     m_cut = false;
     m_elements = 0;
-    m_sounder->present(patterns, {}, [this] {
+    MorseEngine::Presentation p;
+    if (priority) {
+        p = withPriority(words, handSentSeed);
+        p.onWord = [this](int word) { emit wordStarted(word); };
+    } else {
+        p.words = std::move(words);
+    }
+    p.onFinish = [this] {
         m_sending = false;
-        // A group is whole when every element began: another presentation cutting in leaves
-        // some out.
+        // Whole when every element began: another presentation cutting in leaves some out.
         emit sent(!m_cut && m_elements == m_expected);
-    });
+    };
+    m_sounder->present(std::move(p));
     return true;
 }
 

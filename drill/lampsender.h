@@ -4,12 +4,16 @@
 // exactly while an element sounds, or would sound: when the light goes alone, the engine keeps
 // each tone's time and no sample reaches the sound server. Like every sounder it takes its turn
 // in the program's one Morse engine: another presentation cuts a group short, and sent() then
-// says so. send() returns at once; the drill window owns one sender.
+// says so. An exam is sent with priority instead: nothing cuts it short, and every other window's
+// Morse is silent while it goes. Sending returns at once; the drill window owns one sender.
+
+#include "morse/timeline.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class MorseSounder;
 class WavePlayer;
@@ -38,6 +42,13 @@ public:
     /** Starts sending `group`, followed by a character gap, and returns at once; false when
      *  another group is still going. sent() follows. */
     bool send(const QString& group);
+    /** Starts sending `words` with priority, after a word gap of darkness, their lengths drawn as
+     *  by hand from `handSentSeed` when given; returns at once, false when another sending is
+     *  still going. wordStarted() tells each word as it begins, and sent() follows. */
+    bool sendWithPriority(const QList<morse::Word>& words, std::optional<quint32> handSentSeed);
+    /** How long sendWithPriority() takes for `words` at the options set now, in ms. */
+    qint64 priorityLengthMs(const QList<morse::Word>& words,
+                            std::optional<quint32> handSentSeed) const;
     /** Lets the group under way finish its element and send no more. */
     void cutShort();
     /** Ends all sending for good. */
@@ -49,12 +60,13 @@ signals:
     /** The group has gone: whole, or cut short or stopped. */
     void sent(bool whole);
     void lampChanged(bool lit);
-    /** Emitted as an element starts, while the window can still be brought up to date. */
-    void aboutToSignal();
+    /** Word `index` (from 0) of a sending with priority has begun. */
+    void wordStarted(int index);
 
 private:
     void apply();
     void setLit(bool lit);
+    bool start(QList<morse::Word> words, bool priority, std::optional<quint32> handSentSeed);
 
     std::unique_ptr<MorseSounder> m_sounder;
     int m_wpm = 4;

@@ -252,8 +252,7 @@ void MMFlags::ShowFlag(FlagIndex index)
             m_presenting.erase(it);
     };
     const std::string_view pattern = FlagTable[std::size_t(index)].pattern;
-    m_sounder->present({QString::fromLatin1(pattern.data(), qsizetype(pattern.size()))}, show,
-                       finish);
+    m_sounder->present({morse::pattern(pattern)}, show, finish);
 }
 
 void MMFlags::loadBigFlag(FlagIndex index)
@@ -280,8 +279,7 @@ void MMFlags::replayMorse()
 {
     const std::string_view pattern = FlagTable[std::size_t(CurrentFlag)].pattern;
     m_sounder->present(
-        {QString::fromLatin1(pattern.data(), qsizetype(pattern.size()))},
-        [this] { PlayMorse->setBorder(ImageControl::Border::None); },
+        {morse::pattern(pattern)}, [this] { PlayMorse->setBorder(ImageControl::Border::None); },
         [this] { PlayMorse->setBorder(ImageControl::Border::Single); });
 }
 

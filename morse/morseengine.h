@@ -10,15 +10,23 @@
 // (the silence after a recorded element) and nothing more, and finishes; and so on down. A
 // presentation finishes as it comes off the stack, so of overlapping ones the first stays
 // current.
+//
+// A presentation with priority (the flashing-light exam) stands apart from the stack: it is never
+// cut short by another, and while it sends every other presentation still shows, writes its Morse
+// and flashes its lamp, but sounds nothing. Synthesised Morse is timed by the one timeline builder
+// (morse/timeline.h), every boundary due where the timeline puts it from the presentation's start.
 
 #include "morse/enginetimer.h"
+#include "morse/morsesettings.h"
+#include "morse/timeline.h"
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MorseSounder;
@@ -29,10 +37,18 @@ class MorseEngine : public QObject
 public:
     struct Presentation
     {
-        QStringList patterns;           // "0" a dah, "1" a dit; played one after another
-        std::function<void()> onShow;   // when it is taken, before its first element
-        std::function<void()> onFinish; // when it comes off the stack (or is stopped)
+        QList<morse::Word> words; // played one after another, a word gap between words
+        bool priority = false;    // sent over every other presentation, which then is silent
+        std::optional<quint32> handSentSeed;  // synthesised lengths drawn as by hand from this seed
+        morse::Frame frame;                   // the gaps around it, when synthesised
+        std::function<void()> onShow;         // when it is taken, before its first element
+        std::function<void(int word)> onWord; // as each word's first element starts
+        std::function<void()> onFinish;       // when it comes off the stack (or is stopped)
     };
+
+    /** The timeline `presentation` is sent on when synthesised with `settings`. */
+    static morse::Timeline timeline(const Presentation& presentation,
+                                    const MorseSettings& settings);
 
     explicit MorseEngine(std::unique_ptr<EngineTimer> timer = {}, QObject* parent = nullptr);
     ~MorseEngine() override;
@@ -56,7 +72,7 @@ public:
     /** Whether `voice` has a presentation asked for, on the stack or under way. */
     bool isBusy(const MorseSounder& voice) const;
     /** Whether anything is asked for or plays. */
-    bool isBusy() const { return !m_stack.empty() || !m_waiting.empty(); }
+    bool isBusy() const { return !m_stack.empty() || !m_waiting.empty() || m_priority; }
     /** How many presentations are on the stack. */
     int depth() const { return int(m_stack.size()); }
 
@@ -74,29 +90,52 @@ private:
         quint64 id = 0;
         MorseSounder* voice = nullptr;
         Presentation presentation;
-        int pattern = 0;      // which pattern
-        int element = -1;     // which element of it, from 0
-        bool recorded = true; // how the element under way is played
+        QList<morse::Pattern> patterns; // the words' characters, one after another
+        QList<int> wordOf;              // the word of each character
+        int pattern = 0;                // which pattern
+        int element = -1;               // which element of it, from 0
+        bool recorded = true;           // how the element under way is played
         Stage stage = Stage::Fresh;
         bool cut = false;
+        // Synthesised: the timeline, when each of its segments ends (from its start), what it
+        // was built with, when it started on the timer's clock and the segment under way.
+        morse::Timeline timeline;
+        QList<qint64> ends;
+        std::optional<MorseSettings> timedWith;
+        qint64 startedAt = 0;
+        qsizetype segment = -1;
+        int word = -1; // the word whose start was last told
     };
 
+    static Entry entry(quint64 id, MorseSounder& voice, Presentation presentation);
     void takeWaiting();
     void take(Entry entry);
     void step();
-    void onTimer();
-    void advanceTop();
+    void onTimer(quint64 owner);
     void startElement(Entry& e);
     void startSilence(Entry& e);
     bool moreElements(const Entry& e) const;
     void finishTop();
     Entry* find(quint64 id);
     void startTimer(int ms, quint64 owner);
+    void startTimerAt(qint64 due, quint64 owner);
+    void stopTimer();
+    void arm();
+    void onTick();
+    void timeElement(Entry& e, int element);
+    bool muted(const Entry& e) const;
+    void tellWord(Entry& e, int word);
+    void takePriority(Entry entry);
+    void advancePriority();
+    void finishPriority(bool tell);
 
     std::unique_ptr<EngineTimer> m_timer;
     std::vector<Entry> m_stack;  // bottom first
     std::deque<Entry> m_waiting; // asked for while a sound plays
+    std::optional<Entry> m_priority;
     quint64 m_nextId = 1;
-    quint64 m_timerOwner = 0; // the entry whose step the timer times; 0 when none runs
+    quint64 m_timerOwner = 0;         // the entry whose step the stack's time times; 0 when none
+    std::optional<qint64> m_stackDue; // when the stack's next step is due
+    std::optional<qint64> m_priorityDue;
     bool m_inStep = false;
 };

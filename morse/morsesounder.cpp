@@ -33,25 +33,32 @@ MorseSounder::~MorseSounder()
 
 void MorseSounder::DoMorse(std::string_view pattern)
 {
-    present({QString::fromLatin1(pattern.data(), qsizetype(pattern.size()))}, {}, {});
+    present({morse::pattern(pattern)}, {}, {});
 }
 
-void MorseSounder::playWord(const std::vector<std::string_view>& patterns)
+void MorseSounder::playWord(const morse::Word& patterns)
 {
-    QStringList list;
-    for (const std::string_view p : patterns)
-        list << QString::fromLatin1(p.data(), qsizetype(p.size()));
-    present(list, {}, {});
+    present(patterns, {}, {});
 }
 
-void MorseSounder::present(const QStringList& patterns, std::function<void()> onShow,
+void MorseSounder::present(const morse::Word& patterns, std::function<void()> onShow,
                            std::function<void()> onFinish)
 {
-    m_engine.present(*this, {patterns, std::move(onShow), [this, done = std::move(onFinish)] {
-                                 if (done)
-                                     done();
-                                 emit finished();
-                             }});
+    MorseEngine::Presentation p;
+    p.words = {patterns};
+    p.onShow = std::move(onShow);
+    p.onFinish = std::move(onFinish);
+    present(std::move(p));
+}
+
+void MorseSounder::present(MorseEngine::Presentation presentation)
+{
+    presentation.onFinish = [this, done = std::move(presentation.onFinish)] {
+        if (done)
+            done();
+        emit finished();
+    };
+    m_engine.present(*this, std::move(presentation));
 }
 
 void MorseSounder::cutShort()
@@ -70,22 +77,23 @@ bool MorseSounder::isPlaying() const
     return m_engine.isBusy(*this);
 }
 
-int MorseSounder::startElement(bool dah, bool last)
+int MorseSounder::startElement(bool dah, bool last, bool muted, int toneMs)
 {
     setLamp(true);
     m_text += QLatin1String(last ? (dah ? "dah" : "dit") : (dah ? "dah-" : "di-"));
     emit textChanged(m_text);
     emit aboutToSound();
-    if (m_settings.recorded)
-        return dah ? playFile("Dah.wav", m_dahFile) : playFile("Dit.wav", m_ditFile);
-    if (!m_ditTone)
-        makeTones();
-    return play(dah ? *m_dahTone : *m_ditTone);
+    if (toneMs <= 0)
+        return dah ? playFile("Dah.wav", m_dahFile, muted) : playFile("Dit.wav", m_ditFile, muted);
+    const Wave& wave = toneOf(toneMs);
+    if (m_audible && !muted)
+        m_player.play(wave);
+    return lengthMs(wave);
 }
 
-int MorseSounder::startSilence()
+int MorseSounder::startSilence(bool muted)
 {
-    return playFile("Silence.wav", m_silenceFile);
+    return playFile("Silence.wav", m_silenceFile, muted);
 }
 
 int MorseSounder::pauseMs(bool dah) const
@@ -93,19 +101,12 @@ int MorseSounder::pauseMs(bool dah) const
     return dah ? morsetiming::kDahMs : morsetiming::kDitMs;
 }
 
-int MorseSounder::gapMs(bool last) const
-{
-    const morsetiming::Timing timing =
-        morsetiming::standard(m_settings.wpm, m_settings.effectiveWpm);
-    return int(std::lround(last ? timing.characterGapMs : timing.elementGapMs));
-}
-
-int MorseSounder::playFile(const char* name, std::optional<Wave>& cache)
+int MorseSounder::playFile(const char* name, std::optional<Wave>& cache, bool muted)
 {
     const QString path = appdir::path(QLatin1String(name));
     if (!cache)
         cache = readSoundOrDefault(path);
-    if (!m_audible)
+    if (!m_audible || muted)
         return lengthMs(*cache);
     if (m_settings.volume >= MorseSettings::kMaxVolume)
         m_player.play(path);
@@ -114,36 +115,28 @@ int MorseSounder::playFile(const char* name, std::optional<Wave>& cache)
     return lengthMs(*cache);
 }
 
-int MorseSounder::play(const Wave& wave)
-{
-    if (m_audible)
-        m_player.play(wave);
-    return lengthMs(wave);
-}
-
 void MorseSounder::setSettings(const MorseSettings& settings)
 {
     const MorseSettings s = settings.clamped();
     if (s == m_settings)
         return;
     m_settings = s;
-    m_ditTone.reset();
-    m_dahTone.reset();
+    m_tones.clear();
 }
 
-void MorseSounder::makeTones()
+const Wave& MorseSounder::toneOf(int ms)
 {
-    const morsetiming::Timing timing =
-        morsetiming::standard(m_settings.wpm, m_settings.effectiveWpm);
+    // A few lengths recur (a dit, a dah); lengths drawn by hand come and go.
+    constexpr std::size_t kKept = 8;
+    if (const auto it = m_tones.find(ms); it != m_tones.end())
+        return it->second;
+    if (m_tones.size() >= kKept)
+        m_tones.clear();
     const double amplitude =
         morsetiming::kAmplitude * m_settings.volume / MorseSettings::kMaxVolume;
-    const auto make = [&](double ms) {
-        return Wave{morsetiming::kRate, 1,
-                    tone::sine({morsetiming::kRate, double(m_settings.toneHz), ms,
-                                morsetiming::kRampMs, amplitude})};
-    };
-    m_ditTone = make(timing.ditMs);
-    m_dahTone = make(timing.dahMs);
+    return m_tones[ms] = Wave{morsetiming::kRate, 1,
+                              tone::sine({morsetiming::kRate, double(m_settings.toneHz), double(ms),
+                                          morsetiming::kRampMs, amplitude})};
 }
 
 void MorseSounder::clearText()

@@ -19,9 +19,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 class WavePlayer;
 
@@ -37,10 +37,12 @@ public:
     /** Asks for a whole pattern ("0" dah, "1" dit; " " plays nothing); returns at once. */
     void DoMorse(std::string_view pattern);
     /** Asks for the patterns of a word, one after another; a cut ends the word. */
-    void playWord(const std::vector<std::string_view>& patterns);
+    void playWord(const morse::Word& patterns);
     /** Asks for `patterns` with what to do as the presentation shows and as it finishes. */
-    void present(const QStringList& patterns, std::function<void()> onShow,
+    void present(const morse::Word& patterns, std::function<void()> onShow,
                  std::function<void()> onFinish);
+    /** Asks for `presentation` in this voice; `finished()` follows its own onFinish. */
+    void present(MorseEngine::Presentation presentation);
 
     /** Lets the playback under way finish the element it is in and play no more. */
     void cutShort();
@@ -71,18 +73,16 @@ signals:
 
 private:
     friend class MorseEngine;
-    /** Lights the lamp, writes the element and plays its sound; returns the sound's length. */
-    int startElement(bool dah, bool last);
+    /** Lights the lamp, writes the element and, unless `muted`, plays its sound: a tone of
+     *  `toneMs`, or the recorded file when 0. Returns the sound's length. */
+    int startElement(bool dah, bool last, bool muted, int toneMs);
     /** Plays the silence after a recorded element; returns its length. */
-    int startSilence();
+    int startSilence(bool muted);
     /** The pause after a recorded element. */
     int pauseMs(bool dah) const;
-    /** The gap after a synthesised tone: a character gap after the last element. */
-    int gapMs(bool last) const;
     void setLamp(bool lit);
-    int playFile(const char* name, std::optional<Wave>& cache);
-    int play(const Wave& wave);
-    void makeTones();
+    int playFile(const char* name, std::optional<Wave>& cache, bool muted);
+    const Wave& toneOf(int ms);
 
     WavePlayer& m_player;
     MorseEngine& m_engine;
@@ -90,9 +90,8 @@ private:
     bool m_lamp = false;
     bool m_audible = true;
     MorseSettings m_settings;
-    // Made when first needed: start-up does not wait for them.
-    std::optional<Wave> m_ditTone;
-    std::optional<Wave> m_dahTone;
+    // Made when first needed: start-up does not wait for them. Tones by their length in ms.
+    std::map<int, Wave> m_tones;
     std::optional<Wave> m_ditFile;
     std::optional<Wave> m_dahFile;
     std::optional<Wave> m_silenceFile;

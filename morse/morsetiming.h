@@ -27,12 +27,19 @@ struct Timing
     double wordGapMs = 0;      // between words
 };
 
+/** The overall speed that letters spaced as at `spacingWpm` give when sent at `wpm`: the spacing
+ *  when it is positive and lower than the speed, else the speed itself (even spacing). */
+constexpr int overallWpm(int wpm, int spacingWpm)
+{
+    return spacingWpm > 0 && spacingWpm < wpm ? spacingWpm : wpm;
+}
+
 /** The standard timing at `wpm` words a minute, with the gaps stretched to an overall speed of
- *  `effectiveWpm` when that is lower. Both must be positive. */
+ *  `effectiveWpm` when that is lower. `wpm` must be positive. */
 constexpr Timing standard(int wpm, int effectiveWpm)
 {
     const double c = wpm;
-    const double s = effectiveWpm < wpm ? effectiveWpm : wpm;
+    const double s = overallWpm(wpm, effectiveWpm);
     const double dit = 1200.0 / c;
     // The whole extra time of a word at the lower speed, in ms; at equal speeds 19 dits.
     const double extra = 1000.0 * (60.0 * c - 37.2 * s) / (s * c);

@@ -114,9 +114,9 @@ MorseSettings MorseSettingsDialog::settings() const
 
 void MorseSettingsDialog::playTest()
 {
-    std::vector<std::string_view> patterns;
+    morse::Word patterns;
     for (const char c : kTestWord)
-        patterns.push_back(FlagTable[std::size_t(flagForCodeChar(c))].pattern);
+        patterns << morse::pattern(FlagTable[std::size_t(flagForCodeChar(c))].pattern);
     m_sounder->playWord(patterns);
 }
 

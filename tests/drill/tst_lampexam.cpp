@@ -3,13 +3,13 @@
 // and, sent by hand, measured over the lengths drawn.
 
 #include "../support/morsedecoder.h"
-#include "../support/virtualsteptimer.h"
+#include "../support/recordingplayer.h"
+#include "../support/virtualtime.h"
 #include "codes/deck.h"
+#include "drill/drillsession.h"
 #include "drill/lampexam.h"
-#include "drill/timeline.h"
-#include "drill/timelineplayer.h"
-#include "morse/wavefile.h"
-#include "morse/waveplayer.h"
+#include "drill/lampsender.h"
+#include "morse/timeline.h"
 
 #include <QMultiHash>
 #include <QRegularExpression>
@@ -20,58 +20,17 @@
 #include <cstdlib>
 
 using namespace drill;
+using morse::Mark;
+using morse::Segment;
+using morse::Sending;
+using morse::Timeline;
 
 namespace {
 
-// Every sound queued, laid down at its moment of virtual time in one mono recording.
-class CapturePlayer : public WavePlayer
+qint64 now()
 {
-public:
-    explicit CapturePlayer(const VirtualStepTimer& clock) : m_clock(clock) {}
-    void play(const QString&) override { QFAIL("the lamp plays no files"); }
-    void play(const Wave& wave) override
-    {
-        QCOMPARE(wave.channels, 1);
-        rate = wave.rate;
-        const auto at = std::size_t(m_clock.now() * rate / 1000);
-        if (samples.size() < at + wave.samples.size())
-            samples.resize(at + wave.samples.size());
-        for (std::size_t i = 0; i < wave.samples.size(); ++i)
-            samples[at + i] = std::int16_t(samples[at + i] + wave.samples[i]);
-    }
-
-    // The recording as sound and silence: sound wherever a sample passed the threshold within
-    // the last two milliseconds (a tone crosses zero twice a cycle).
-    QList<Stretch> stretches() const
-    {
-        const qsizetype hold = rate * 2 / 1000;
-        QList<Stretch> out;
-        qsizetype lastLoud = -hold - 1;
-        bool lit = false;
-        qsizetype since = 0;
-        for (qsizetype i = 0; i < qsizetype(samples.size()); ++i) {
-            if (std::abs(int(samples[std::size_t(i)])) > kThreshold)
-                lastLoud = i;
-            const bool now = i - lastLoud <= hold;
-            if (now != lit) {
-                // A tone ends at its last loud sample, not when the hold runs out.
-                const qsizetype at = now ? i : lastLoud + 1;
-                out << Stretch{lit, 1000.0 * double(at - since) / rate};
-                since = at;
-                lit = now;
-            }
-        }
-        out << Stretch{lit, 1000.0 * double(qsizetype(samples.size()) - since) / rate};
-        return out;
-    }
-
-    std::vector<std::int16_t> samples;
-    int rate = 44100;
-
-private:
-    static constexpr int kThreshold = 300;
-    const VirtualStepTimer& m_clock;
-};
+    return MorseEngine::shared().timer().now();
+}
 
 QList<Stretch> stretches(const Timeline& timeline)
 {
@@ -87,6 +46,12 @@ bool isExamCharacter(QChar c)
            (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
+// A message as the timeline builder sends it, with nothing before or after.
+Timeline bare(const QList<morse::Word>& words, const Sending& sending)
+{
+    return morse::timeline(words, sending, {std::nullopt, std::nullopt});
+}
+
 } // namespace
 
 class TestLampExam : public QObject
@@ -94,6 +59,8 @@ class TestLampExam : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useVirtualTime(); }
+
     void anExamNumberDrawsOneExam()
     {
         QSet<QString> identities;
@@ -169,8 +136,8 @@ private slots:
             expected << c.code;
         QCOMPARE(p.sentWords(), expected);
         // AR goes as one character, with no gap between its letters.
-        const QList<SentWord> patterns = p.sentPatterns();
-        QCOMPARE(patterns.at(12), SentWord{QByteArray("10101")});
+        const QList<morse::Word> patterns = p.sentPatterns();
+        QCOMPARE(patterns.at(12), morse::Word{QByteArray("10101")});
     }
 
     void scoring_data()
@@ -230,36 +197,39 @@ private slots:
         QCOMPARE(d.missed.size(), QSet<QChar>(all.cbegin(), all.cend()).size());
     }
 
-    // The sound of a whole exam at 8 words a minute, captured in virtual time, read back.
+    // The sound of a whole exam at 8 words a minute, sent with priority and captured in virtual
+    // time, read back.
     void captureReadsBackAtStandardTiming()
     {
         const exam::Plan p = exam::plan(90210);
-        Sending sending;
-        sending.wpm = 8;
-        VirtualStepTimer clock;
-        CapturePlayer capture(clock);
-        TimelinePlayer player(clock);
-        player.setSound(&capture);
-        int finished = 0;
-        connect(&player, &TimelinePlayer::finished, this, [&] { ++finished; });
-        player.play(timeline(p.sentPatterns(), sending));
-        clock.runAll();
-        QCOMPARE(finished, 1);
-        QVERIFY(!player.isLit());
+        RecordingPlayer capture(now);
+        LampSender sender(capture);
+        sender.setSpeed(8);
+        sender.setLightOnly(false);
+        QList<bool> sent;
+        connect(&sender, &LampSender::sent, this, [&](bool whole) { sent << whole; });
+        QVERIFY(sender.sendWithPriority(p.sentPatterns(), std::nullopt));
+        runMorse();
+        QCOMPARE(sent, QList<bool>{true});
+        QVERIFY(!sender.lampLit());
+        qsizetype elements = 0;
+        for (const morse::Word& w : p.sentPatterns())
+            for (const morse::Pattern& c : w)
+                elements += c.size();
+        QCOMPARE(capture.files, QStringList(elements, RecordingPlayer::kSamples));
 
         const double dit = 1200.0 / 8;
-        const Decoded d = decodeMorse(capture.stretches(), dit);
+        const Decoded d = decodeMorse(heard(capture.mix()), dit);
         QCOMPARE(d.words, p.sentWords());
-        // Every element and gap within 10 ms of its standard length.
-        const QList<Stretch> marks = d.marks;
-        QVERIFY(marks.size() > 300);
-        for (const Stretch& m : marks) {
+        // Every element and gap heard within 2 ms of its standard length: the tones' ramps
+        // begin and end below what a listener hears.
+        for (const Stretch& m : d.marks) {
             const double units = m.ms / dit;
             const double nearest = m.lit ? (units > 2 ? 3 : 1)
                                          : (units > 5   ? 7
                                             : units > 2 ? 3
                                                         : 1);
-            QVERIFY2(std::abs(m.ms - nearest * dit) <= 10,
+            QVERIFY2(std::abs(m.ms - nearest * dit) <= 2,
                      qPrintable(QString("%1 %2 ms").arg(m.lit ? "flash" : "gap").arg(m.ms)));
         }
     }
@@ -280,24 +250,24 @@ private slots:
         for (quint32 number = 0; number < 40; ++number) {
             const exam::Plan p = exam::plan(number);
             const Sending sending{wpm, letterSpacing, true, number};
-            const Timeline t = timeline(p.sentPatterns(), sending);
+            const Timeline t = bare(p.sentPatterns(), sending);
             QCOMPARE(decodeMorse(stretches(t), 1200.0 / wpm).words, p.sentWords());
             // One exam number, one way of sending.
-            QCOMPARE(timeline(p.sentPatterns(), sending), t);
+            QCOMPARE(bare(p.sentPatterns(), sending), t);
         }
     }
 
     // Over the lengths drawn: spread by 15 % of the standard, each on its side of the bounds.
     void handSentSpread()
     {
-        QList<SentWord> words;
+        QList<morse::Word> words;
         for (quint32 number = 0; number < 60; ++number)
             words << exam::plan(number).sentPatterns();
         const Sending sending{10, 0, true, 7};
         const double dit = 1200.0 / 10;
-        const Timeline t = timeline(words, sending);
-        QCOMPARE(t, timeline(words, sending));
-        QVERIFY(t != timeline(words, Sending{10, 0, true, 8}));
+        const Timeline t = bare(words, sending);
+        QCOMPARE(t, bare(words, sending));
+        QVERIFY(t != bare(words, Sending{10, 0, true, 8}));
 
         struct Figures
         {
@@ -306,7 +276,7 @@ private slots:
         };
         std::map<Mark, Figures> byMark;
         for (const Segment& s : t) {
-            const double ratio = s.durationMs / (dit * standardUnits(s.mark));
+            const double ratio = s.durationMs / (dit * morse::standardUnits(s.mark));
             Figures& f = byMark[s.mark];
             ++f.n;
             f.sum += ratio;
@@ -334,7 +304,7 @@ private slots:
         for (Mark mark : {Mark::Dit, Mark::ElementGap}) {
             const Figures& f = byMark[mark];
             const double mean = f.sum / f.n;
-            QVERIFY(std::abs(std::sqrt(f.squares / f.n - mean * mean) - kHandSpread) < 0.01);
+            QVERIFY(std::abs(std::sqrt(f.squares / f.n - mean * mean) - morse::kHandSpread) < 0.01);
         }
     }
 
@@ -354,10 +324,10 @@ private slots:
         QFETCH(int, wpm);
         QFETCH(int, overall);
         const int words = 10;
-        QList<SentWord> paris;
+        QList<morse::Word> paris;
         for (int i = 0; i < words; ++i)
-            paris << drill::word("PARIS");
-        const Timeline t = timeline(paris, Sending{wpm, overall, false, 0});
+            paris << drill::patterns("PARIS");
+        const Timeline t = bare(paris, Sending{wpm, overall, false, 0});
         // Ten words and the nine word gaps between them; PARIS with its word gap is 50 dits.
         const double expectedMinutes = double(words) / std::min(wpm, overall);
         const double lastGapMs = [&] {
@@ -366,7 +336,7 @@ private slots:
                     return double(t[i].durationMs);
             return 0.0;
         }();
-        QVERIFY(std::abs(totalMs(t) + lastGapMs - expectedMinutes * 60'000) < 5);
+        QVERIFY(std::abs(morse::totalMs(t) + lastGapMs - expectedMinutes * 60'000) < 5);
         for (const Segment& s : t)
             if (s.mark == Mark::Dit || s.mark == Mark::ElementGap)
                 QVERIFY(std::abs(s.durationMs - 1200.0 / wpm) <= 1);
@@ -376,36 +346,47 @@ private slots:
     // along the exam.
     void lateTimersDoNotAddUp()
     {
-        VirtualStepTimer clock;
+        auto& clock = static_cast<VirtualTimer&>(MorseEngine::shared().timer());
         clock.lateMs = 7;
-        TimelinePlayer player(clock);
+        RecordingPlayer silence;
+        LampSender sender(silence);
+        sender.setSpeed(8);
         QList<qint64> edges;
-        connect(&player, &TimelinePlayer::lampChanged, this, [&] { edges << clock.now(); });
-        const Timeline t = timeline(exam::plan(5).sentPatterns(), Sending{8, 0, false, 0});
-        player.play(t);
-        clock.runAll();
-        QCOMPARE(edges.size(), t.size() + 1);
-        qint64 at = 0;
+        connect(&sender, &LampSender::lampChanged, this, [&] { edges << now(); });
+        const QList<morse::Word> words = exam::plan(5).sentPatterns();
+        const Timeline t =
+            morse::timeline(words, Sending{8, 0, false, 0}, {Mark::WordGap, std::nullopt});
+        const qint64 start = now();
+        QVERIFY(sender.sendWithPriority(words, std::nullopt));
+        runMorse();
+        clock.lateMs = 0;
+        // Each segment's end changes the lamp.
+        QCOMPARE(edges.size(), t.size());
+        qint64 at = start;
         for (qsizetype i = 0; i < t.size(); ++i) {
             at += t[i].durationMs;
-            const qint64 late = edges[i + 1] - at;
-            QVERIFY2(late >= 0 && late <= clock.lateMs, qPrintable(QString::number(late)));
+            const qint64 late = edges[i] - at;
+            QVERIFY2(late >= 0 && late <= 7, qPrintable(QString::number(late)));
         }
     }
 
     void stoppingDarkensTheLamp()
     {
-        VirtualStepTimer clock;
-        TimelinePlayer player(clock);
+        RecordingPlayer silence;
+        LampSender sender(silence);
+        sender.setSpeed(10);
         QList<bool> changes;
-        connect(&player, &TimelinePlayer::lampChanged, this, [&](bool lit) { changes << lit; });
-        player.play(timeline({drill::word("TE")}, Sending{10, 0, false, 0}));
-        QVERIFY(player.isLit());
-        clock.runUntil(400); // into the gap after T (a dah of 360 ms)
-        QVERIFY(!player.isLit());
-        clock.runUntil(750); // E lit
-        player.stop();
-        QVERIFY(!player.isPlaying());
+        connect(&sender, &LampSender::lampChanged, this, [&](bool lit) { changes << lit; });
+        auto& clock = static_cast<VirtualTimer&>(MorseEngine::shared().timer());
+        const qint64 start = now();
+        QVERIFY(sender.send(QStringLiteral("TE")));
+        QVERIFY(sender.lampLit());
+        clock.runUntil(start + 400); // into the gap after T (a dah of 360 ms)
+        QVERIFY(!sender.lampLit());
+        clock.runUntil(start + 750); // E lit
+        QVERIFY(sender.lampLit());
+        sender.stop();
+        QVERIFY(!sender.isSending());
         QVERIFY(!clock.pending());
         QCOMPARE(changes, (QList<bool>{true, false, true, false}));
     }

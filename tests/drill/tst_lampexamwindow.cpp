@@ -4,7 +4,7 @@
 // across the water stays plain to see at twice the pixel density on a dark desktop.
 
 #include "../support/recordingplayer.h"
-#include "../support/virtualsteptimer.h"
+#include "../support/virtualtime.h"
 #include "app/signallamp.h"
 #include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
@@ -34,6 +34,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("pennolo-test"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_lampexamwindow"));
         QSettings().clear();
+        m_clock = &useVirtualTime();
     }
 
     void init()
@@ -43,9 +44,7 @@ private slots:
         QVERIFY(m_store->saving());
         auto player = std::make_unique<RecordingPlayer>();
         m_player = player.get();
-        auto timer = std::make_unique<VirtualStepTimer>();
-        m_clock = timer.get();
-        m_window = new LampDrillWindow(*m_store, std::move(player), nullptr, std::move(timer));
+        m_window = new LampDrillWindow(*m_store, std::move(player));
         m_window->show();
         QApplication::setActiveWindow(m_window);
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -119,7 +118,7 @@ private slots:
         m_clock->runAll();
         QVERIFY(m_window->examSheet()->choosing());
         QVERIFY(!m_window->lamp()->isLit());
-        for (const drill::SentWord& w : plan.sentPatterns())
+        for (const morse::Word& w : plan.sentPatterns())
             for (const QByteArray& pattern : w)
                 flashes += int(pattern.size());
         QCOMPARE(int(m_player->waves.size()), sound ? flashes : 0);
@@ -225,7 +224,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<progress::Store> m_store;
     RecordingPlayer* m_player = nullptr;
-    VirtualStepTimer* m_clock = nullptr;
+    VirtualTimer* m_clock = nullptr;
     QPointer<LampDrillWindow> m_window;
 };
 

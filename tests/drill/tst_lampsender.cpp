@@ -17,9 +17,7 @@
 
 namespace {
 
-// The engine's clock is virtual here: lengths come out to the millisecond.
-constexpr double kEarlyMs = 1;
-constexpr double kLateMs = 1;
+// The engine's clock is virtual here: every wait is exact, to the millisecond.
 
 qint64 now()
 {
@@ -44,7 +42,44 @@ private slots:
     void soundTonesMatchTheFlashes();
     void groupCutShortIsNotSent();
     void letterSpacingStretchesTheGapAlone();
+    void priorityKeepsTheSound();
 };
+
+// Sent with priority, the lamp's message goes whole with every tone, while another voice's Morse,
+// asked for in the middle of it, shows, writes and flashes its lamp but sounds nothing; once the
+// message has gone, that voice sounds again.
+void TestLampSender::priorityKeepsTheSound()
+{
+    RecordingPlayer examSound(now);
+    RecordingPlayer otherSound(now);
+    LampSender sender(examSound);
+    sender.setSpeed(20);
+    sender.setLightOnly(false);
+    MorseSounder other(otherSound);
+    int otherFlashes = 0;
+    connect(&other, &MorseSounder::lampChanged, this, [&](bool lit) { otherFlashes += lit; });
+    QList<bool> sent;
+    connect(&sender, &LampSender::sent, this, [&](bool whole) { sent << whole; });
+    QList<int> words;
+    connect(&sender, &LampSender::wordStarted, this, [&](int word) { words << word; });
+    examSound.during = [&](int n) {
+        if (n == 1)
+            other.DoMorse("11"); // I, recorded, well within the message
+    };
+    const QList<morse::Word> message{{"0", "1"}, {"1", "1"}, {"0"}}; // TE II T
+    QVERIFY(sender.sendWithPriority(message, std::nullopt));
+    runMorse();
+    QCOMPARE(sent, QList<bool>{true});
+    QCOMPARE(words, (QList<int>{0, 1, 2}));
+    QCOMPARE(examSound.files.size(), 5);
+    QVERIFY2(otherSound.files.isEmpty(), qPrintable(otherSound.files.join(" ")));
+    QCOMPARE(otherFlashes, 2);
+    QCOMPARE(other.text(), QStringLiteral("di-dit"));
+
+    other.DoMorse("1");
+    runMorse();
+    QCOMPARE(otherSound.files, (QStringList{"Dit.wav", "Silence.wav"}));
+}
 
 // Letters spaced as at 5 words a minute, sent at 20: the dits keep their 60 ms. A word of PARIS
 // takes 12 s at 5; its elements and the gaps inside its letters, 31 dits at 20, take 1.86 s; the
@@ -60,10 +95,9 @@ void TestLampSender::letterSpacingStretchesTheGapAlone()
     QVERIFY(sender.send(QStringLiteral("EE")));
     runMorse();
     QCOMPARE(edges.size(), 4);
-    QVERIFY(std::abs(edges[1] - edges[0] - 60) <= 1);
-    QVERIFY(std::abs(edges[3] - edges[2] - 60) <= 1);
-    QVERIFY2(std::abs(edges[2] - edges[1] - 1601) <= 1,
-             qPrintable(QString::number(edges[2] - edges[1])));
+    QCOMPARE(edges[1] - edges[0], 60);
+    QCOMPARE(edges[2] - edges[1], 1601);
+    QCOMPARE(edges[3] - edges[2], 60);
 }
 
 void TestLampSender::lightOnlyTimelineAtExamSpeed()
@@ -98,12 +132,9 @@ void TestLampSender::lightOnlyTimelineAtExamSpeed()
     for (int i = 0; i < 3; ++i) {
         QVERIFY(edges[2 * i].lit && !edges[2 * i + 1].lit);
         const double on = (edges[2 * i + 1].atUs - edges[2 * i].atUs) / 1000.0;
-        QVERIFY2(on >= lit[i] - kEarlyMs && on <= lit[i] + kLateMs,
-                 qPrintable(QStringLiteral("flash %1 lit %2 ms").arg(i).arg(on)));
+        QCOMPARE(on, lit[i]);
         const qint64 next = i < 2 ? edges[2 * i + 2].atUs : totalUs;
-        const double off = (next - edges[2 * i + 1].atUs) / 1000.0;
-        QVERIFY2(off >= dark[i] - kEarlyMs && off <= dark[i] + kLateMs,
-                 qPrintable(QStringLiteral("gap %1 dark %2 ms").arg(i).arg(off)));
+        QCOMPARE((next - edges[2 * i + 1].atUs) / 1000.0, dark[i]);
     }
 }
 

@@ -25,7 +25,7 @@ const QString kDah = QStringLiteral("Dah.wav");
 const QString kSilence = QStringLiteral("Silence.wav");
 
 // "PARIS", the word that defines the speed: "0" a dah, "1" a dit.
-const std::vector<std::string_view> kParis{"1001", "10", "101", "11", "111"};
+const morse::Word kParis{"1001", "10", "101", "11", "111"};
 
 MorseSettings synthesised(int wpm, int effectiveWpm, int toneHz = 700, int volume = 100)
 {
@@ -162,14 +162,17 @@ void TestMorseSounder::synthesisedElementTiming_data()
 
 void TestMorseSounder::synthesisedElementTiming()
 {
-    // A ("10") then E ("1"): the tones' lengths come from their samples; the engine keeps each
-    // tone's length and then the gap after it.
+    // A ("10") then E ("1"). In virtual time every wait is exact: each tone starts and the lamp
+    // lights and darkens on the whole millisecond nearest its exact time from the start, so
+    // that rounding never adds up, and each tone lasts from one such boundary to the next.
     QFETCH(int, wpm);
     QFETCH(int, effective);
     RecordingPlayer player(now);
     MorseSounder sounder(player);
     bool lampLitWhileSounding = true;
     player.during = [&](int) { lampLitWhileSounding &= sounder.lampLit(); };
+    QList<qint64> edges;
+    connect(&sounder, &MorseSounder::lampChanged, this, [&] { edges << now(); });
     sounder.setSettings(synthesised(wpm, effective));
     const qint64 start = now();
     sounder.playWord({"10", "1"});
@@ -179,27 +182,27 @@ void TestMorseSounder::synthesisedElementTiming()
     QCOMPARE(player.files, QStringList(3, RecordingPlayer::kSamples));
     QVERIFY(lampLitWhileSounding);
     QVERIFY(!sounder.lampLit());
-    const double dit = 1200.0 / wpm;
-    QVERIFY(std::abs(lengthMs(player.waves[0]) - dit) < 0.1);
-    QVERIFY(std::abs(lengthMs(player.waves[1]) - 3 * dit) < 0.1);
-    QVERIFY(std::abs(lengthMs(player.waves[2]) - dit) < 0.1);
 
-    const morsetiming::Timing t = morsetiming::standard(wpm, effective);
-    const auto keptAtLeast = [](qint64 ms, double expected) {
-        return ms >= std::lround(expected) - 1 && ms <= std::lround(expected) + 150;
-    };
-    // From the end of one tone to the start of the next.
-    const auto ended = [&](int i) {
-        return player.times[i] + std::lround(lengthMs(player.waves[i]));
-    };
-    const qint64 elementGap = player.times[1] - ended(0);
-    const qint64 characterGap = player.times[2] - ended(1);
-    const qint64 finalGap = end - ended(2);
-    QVERIFY2(keptAtLeast(elementGap, t.elementGapMs), qPrintable(QString::number(elementGap)));
-    QVERIFY2(keptAtLeast(characterGap, t.characterGapMs),
-             qPrintable(QString::number(characterGap)));
-    QVERIFY2(keptAtLeast(finalGap, t.characterGapMs), qPrintable(QString::number(finalGap)));
-    QVERIFY(player.times[0] - start < 150);
+    // The exact times, from the PARIS definition worked out here: a dit of 1.2 s over the speed;
+    // at a lower effective speed a word's 19 dits of letter and word gaps take what is left of
+    // its minute share after the 31 dits of elements and element gaps at the character speed.
+    const double dit = 1200.0 / wpm;
+    const double gapDit = (60'000.0 / effective - 31 * dit) / 19;
+    const double letterGap = 3 * std::max(gapDit, dit);
+    // Lit from, lit to, for each tone; then the end after a letter gap.
+    const std::vector<std::pair<double, double>> tones{
+        {0, dit}, {2 * dit, 5 * dit}, {5 * dit + letterGap, 6 * dit + letterGap}};
+    const double exactEnd = 6 * dit + 2 * letterGap;
+    QCOMPARE(edges.size(), qsizetype(6));
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        const qint64 on = std::llround(tones[i].first), off = std::llround(tones[i].second);
+        QCOMPARE(player.times[qsizetype(i)] - start, on);
+        QCOMPARE(edges[qsizetype(2 * i)] - start, on);
+        QCOMPARE(edges[qsizetype(2 * i + 1)] - start, off);
+        QVERIFY2(std::abs(lengthMs(player.waves[i]) - double(off - on)) < 0.1,
+                 qPrintable(QString::number(lengthMs(player.waves[i]))));
+    }
+    QCOMPARE(end - start, std::llround(exactEnd));
 }
 
 void TestMorseSounder::synthesisedPitchAndVolume_data()

@@ -2,7 +2,9 @@
 // first opened, after a change of the Morse settings, and after its close box and a reopen; and
 // a window closed while another one's Morse sounds leaves nothing behind that runs.
 
+#include "../support/recordingplayer.h"
 #include "../support/virtualtime.h"
+#include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "morse/morsesettings.h"
@@ -22,19 +24,7 @@
 
 namespace {
 
-const QString kSamples = QStringLiteral("(samples)");
-
-// Every player the windows get writes into one list: what the program sent to the sound server.
-class LoggingPlayer : public WavePlayer
-{
-public:
-    explicit LoggingPlayer(QStringList& log) : m_log(log) {}
-    void play(const QString& path) override { m_log << QFileInfo(path).fileName(); }
-    void play(const Wave&) override { m_log << kSamples; }
-
-private:
-    QStringList& m_log;
-};
+const QString kSamples = RecordingPlayer::kSamples;
 
 QList<deck::Card> morseCards()
 {
@@ -98,13 +88,18 @@ private slots:
     void everyWindowSounds();
     void closedWhileAnotherSounds_data();
     void closedWhileAnotherSounds();
+    void examKeepsItsSound_data();
+    void examKeepsItsSound();
 
 private:
     /** Runs the Morse engine until the log has a sound, waiting for windows' own timers. */
     bool sounded();
 
     QTemporaryDir m_home;
-    QStringList m_log;
+    // Every player the windows get writes into one list: what the program sent to the sound
+    // server.
+    RecordingPlayer m_sound;
+    QStringList& m_log = m_sound.files;
     std::unique_ptr<Windows> m_windows;
 };
 
@@ -123,7 +118,7 @@ void TestWiring::init()
     MorseSettings{}.save();
     m_log.clear();
     m_windows =
-        std::make_unique<Windows>([this] { return std::make_unique<LoggingPlayer>(m_log); });
+        std::make_unique<Windows>([this] { return std::make_unique<RecordingPlayer>(m_sound); });
 }
 
 void TestWiring::cleanup()
@@ -219,6 +214,60 @@ void TestWiring::closedWhileAnotherSounds()
     QVERIFY2(m_log.contains(QStringLiteral("Dah.wav")), qPrintable(m_log.join(u' ')));
     QCOMPARE(m_windows->main()->currentFlag(), FlagIndex(11));
     QVERIFY(!MorseEngine::shared().isBusy());
+}
+
+void TestWiring::examKeepsItsSound_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("windows open throughout") << false;
+    QTest::newRow("both closed mid-exam and opened again") << true;
+}
+
+void TestWiring::examKeepsItsSound()
+{
+    // A flag clicked in the main window while the flashing-light exam sends with sound is shown,
+    // written out and flashed by the main window's lamp, but adds no sound to the exam; with the
+    // windows closed mid-exam and opened again, the exam sat afresh keeps its sound just the same.
+    QFETCH(bool, reopened);
+    auto& clock = static_cast<VirtualTimer&>(MorseEngine::shared().timer());
+    const auto startExam = [&] {
+        m_windows->showFlag(14);
+        runMorse();
+        m_windows->openDrill();
+        m_windows->drill()->prepareExam(8, 4711, true);
+        m_windows->drill()->start();
+        clock.runUntil(clock.now() + 5'000); // the lamp is sending
+        QVERIFY(m_windows->drill()->running());
+    };
+    startExam();
+    if (reopened) {
+        m_windows->showFlag(11);
+        m_windows->drill()->close();
+        m_windows->main()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runMorse();
+        QVERIFY(!MorseEngine::shared().isBusy());
+        startExam();
+    }
+    m_log.clear();
+    MorseSounder& mainVoice = m_windows->main()->sounder();
+    int flashes = 0;
+    connect(&mainVoice, &MorseSounder::lampChanged, this, [&](bool lit) { flashes += lit; });
+    m_windows->showFlag(11);                              // B, dah-di-di-dit, as recorded
+    runMorse();                                           // to the exam's end
+    QVERIFY(m_windows->drill()->examSheet()->choosing()); // the lamp went to its end
+    QCOMPARE(m_windows->main()->currentFlag(), FlagIndex(11));
+    QCOMPARE(mainVoice.text(), QStringLiteral("dah-di-di-dit"));
+    QCOMPARE(flashes, 4);
+    QVERIFY(m_log.size() > 100);
+    QCOMPARE(m_log, QStringList(m_log.size(), kSamples)); // the exam's tones alone
+
+    // Once the exam has gone, the main window sounds again.
+    m_log.clear();
+    m_windows->showFlag(11);
+    runMorse();
+    QCOMPARE(m_log.count(QStringLiteral("Dah.wav")), 1);
+    QCOMPARE(m_log.count(QStringLiteral("Dit.wav")), 3);
 }
 
 QTEST_MAIN(TestWiring)

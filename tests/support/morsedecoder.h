@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
+#include <vector>
+
 struct Stretch
 {
     bool lit = false;
@@ -68,5 +71,31 @@ inline Decoded decodeMorse(const QList<Stretch>& stretches, double ditMs)
     while (!out.marks.isEmpty() && !out.marks.constLast().lit)
         out.marks.removeLast();
     endWord();
+    return out;
+}
+
+/** A recording as sound and silence: sound wherever a sample passed the threshold within the
+ *  last two milliseconds (a tone crosses zero twice a cycle). */
+inline QList<Stretch> heard(const std::vector<std::int16_t>& samples, int rate = 44100)
+{
+    constexpr int kThreshold = 300;
+    const qsizetype hold = rate * 2 / 1000;
+    QList<Stretch> out;
+    qsizetype lastLoud = -hold - 1;
+    bool lit = false;
+    qsizetype since = 0;
+    for (qsizetype i = 0; i < qsizetype(samples.size()); ++i) {
+        if (std::abs(int(samples[std::size_t(i)])) > kThreshold)
+            lastLoud = i;
+        const bool now = i - lastLoud <= hold;
+        if (now != lit) {
+            // A tone ends at its last loud sample, not when the hold runs out.
+            const qsizetype at = now ? i : lastLoud + 1;
+            out << Stretch{lit, 1000.0 * double(at - since) / rate};
+            since = at;
+            lit = now;
+        }
+    }
+    out << Stretch{lit, 1000.0 * double(qsizetype(samples.size()) - since) / rate};
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Virtual time for the Morse engine: a timer whose clock moves only when a test runs the engine,
-// so that a whole presentation takes no time, and each sound's end comes once its length has
-// passed on that clock. runMorse() handles the events posted meanwhile (clicks, keys) before each
-// step, as the program's event loop would.
+// so that a whole presentation takes no time, and each wait ends exactly when it was asked to on
+// that clock (or, to play a busy machine, a set time late). runMorse() handles the events posted
+// meanwhile (clicks, keys) before each step, as the program's event loop would.
 
 #include "morse/enginetimer.h"
 #include "morse/morseengine.h"
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class VirtualTimer : public EngineTimer
@@ -28,11 +29,27 @@ public:
     {
         if (!m_done)
             return false;
-        m_now = std::max(m_now, m_due);
+        m_now = std::max(m_now, m_due + lateMs);
         const std::function<void()> done = std::exchange(m_done, {});
         done();
         return true;
     }
+    /** Makes every call due up to `until` (ms of virtual time) and leaves the clock there. */
+    void runUntil(qint64 until)
+    {
+        while (m_done && m_due + lateMs <= until)
+            fire();
+        m_now = std::max(m_now, until);
+    }
+    /** Makes calls until none waits. */
+    void runAll()
+    {
+        while (fire()) {
+        }
+    }
+    bool pending() const { return bool(m_done); }
+
+    int lateMs = 0; // how late every call comes
 
 private:
     qint64 m_now = 0;

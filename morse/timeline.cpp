@@ -1,6 +1,5 @@
-#include "drill/timeline.h"
+#include "morse/timeline.h"
 
-#include "drill/drillsession.h"
 #include "morse/morsetiming.h"
 
 #include <QRandomGenerator>
@@ -9,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace drill {
+namespace morse {
 
 namespace {
 
@@ -22,16 +21,18 @@ double normal(QRandomGenerator& random)
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
+bool isElement(char c)
+{
+    return c == '0' || c == '1';
+}
+
 class Builder
 {
 public:
     explicit Builder(const Sending& sending) : m_sending(sending), m_random(sending.seed)
     {
         const int wpm = std::max(1, sending.wpm);
-        const int overall = sending.letterSpacingWpm > 0 && sending.letterSpacingWpm < wpm
-                                ? sending.letterSpacingWpm
-                                : wpm;
-        const morsetiming::Timing timing = morsetiming::standard(wpm, overall);
+        const morsetiming::Timing timing = morsetiming::standard(wpm, sending.letterSpacingWpm);
         m_ditMs = timing.ditMs;
         m_stretch = timing.characterGapMs / (standardUnits(Mark::LetterGap) * m_ditMs);
     }
@@ -95,37 +96,37 @@ std::pair<double, double> handSentBounds(Mark mark, double stretch)
     return {0, 0};
 }
 
-Timeline timeline(const QList<SentWord>& words, const Sending& sending)
+Timeline timeline(const QList<Word>& words, const Sending& sending, const Frame& frame)
 {
     Builder builder(sending);
-    bool firstWord = true;
-    for (const SentWord& w : words) {
-        if (w.isEmpty())
-            continue;
-        if (!firstWord)
-            builder.add(Mark::WordGap);
-        firstWord = false;
-        for (qsizetype c = 0; c < w.size(); ++c) {
-            if (c > 0)
-                builder.add(Mark::LetterGap);
-            for (qsizetype e = 0; e < w[c].size(); ++e) {
-                if (e > 0)
+    bool first = true;
+    for (const Word& w : words) {
+        bool wordStart = true;
+        for (const Pattern& p : w) {
+            // Only dahs and dits are sent: a character without Morse (" ") is left out.
+            const bool morse = std::any_of(p.cbegin(), p.cend(), isElement);
+            if (!morse)
+                continue;
+            if (first && frame.before)
+                builder.add(*frame.before);
+            else if (!first)
+                builder.add(wordStart ? Mark::WordGap : Mark::LetterGap);
+            first = false;
+            wordStart = false;
+            bool firstElement = true;
+            for (const char e : p) {
+                if (!isElement(e))
+                    continue;
+                if (!firstElement)
                     builder.add(Mark::ElementGap);
-                builder.add(w[c][e] == '0' ? Mark::Dah : Mark::Dit);
+                firstElement = false;
+                builder.add(e == '0' ? Mark::Dah : Mark::Dit);
             }
         }
     }
+    if (!first && frame.after)
+        builder.add(*frame.after);
     return builder.take();
-}
-
-SentWord word(const QString& text)
-{
-    return patterns(text);
-}
-
-SentWord procedure(const QString& letters)
-{
-    return {patterns(letters).join()};
 }
 
 qint64 totalMs(const Timeline& timeline)
@@ -136,4 +137,4 @@ qint64 totalMs(const Timeline& timeline)
     return total;
 }
 
-} // namespace drill
+} // namespace morse

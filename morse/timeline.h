@@ -1,16 +1,32 @@
 #pragma once
-// The lamp's timeline, without widgets or sound: words of Morse characters turned into lit and
-// dark segments of whole milliseconds. Standard timing at a speed in words a minute, the gaps
-// between letters and words optionally stretched to a lower overall speed (Farnsworth), and
-// optionally sent "by hand": each length drawn around its standard value from a seed, so that the
-// same seed sends the same. The exam and the drill build their sending here; the lamp player
-// plays the result; the tests decode it.
+// The one builder of synthesised Morse timing: words of Morse characters turned into lit and dark
+// segments of whole milliseconds. Standard timing at a speed in words a minute, the gaps between
+// letters and words optionally stretched to a lower overall speed (letter spacing), and optionally
+// sent "by hand": each length drawn around its standard value from a seed, so that the same seed
+// sends the same. Each boundary falls on the whole millisecond nearest its exact time, so that
+// rounding never adds up along a long message. The Morse engine plays what it builds; windows ask
+// it how long a message will take.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-namespace drill {
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace morse {
+
+/** A character's Morse, in sending order: '0' a dah, '1' a dit. */
+using Pattern = QByteArray;
+/** One word sent: its characters' patterns, one a character. */
+using Word = QList<Pattern>;
+
+/** A pattern from the flag table's text. */
+inline Pattern pattern(std::string_view text)
+{
+    return Pattern(text.data(), qsizetype(text.size()));
+}
 
 /** What a segment of the timeline is. */
 enum class Mark { Dit, Dah, ElementGap, LetterGap, WordGap };
@@ -24,9 +40,6 @@ struct Segment
 };
 using Timeline = QList<Segment>;
 
-/** One word sent: its characters' patterns ("0" dah, "1" dit), one a character. */
-using SentWord = QList<QByteArray>;
-
 struct Sending
 {
     int wpm = 4;              // the speed of the elements
@@ -34,6 +47,14 @@ struct Sending
     bool handSent = false;    // lengths drawn around the standard ones
     quint32 seed = 0;         // of the hand-sent lengths
     bool operator==(const Sending&) const = default;
+};
+
+/** The gaps around a message: none before it unless asked (a lamp's settling darkness), and
+ *  a letter gap after it unless it ends the sending. */
+struct Frame
+{
+    std::optional<Mark> before;
+    std::optional<Mark> after = Mark::LetterGap;
 };
 
 // Hand-sent lengths: the standard deviation, as a fraction of the standard length, and the bounds
@@ -53,15 +74,10 @@ double standardUnits(Mark mark);
 /** The lower and upper bound of a hand-sent `mark`, in dits (gaps stretched by `stretch`). */
 std::pair<double, double> handSentBounds(Mark mark, double stretch);
 
-/** The timeline of `words`, with a word gap between words and nothing before or after. */
-Timeline timeline(const QList<SentWord>& words, const Sending& sending);
-
-/** The patterns of a word of letters and numerals; characters without Morse are left out. */
-SentWord word(const QString& text);
-/** A procedure character: the patterns of `letters` run together as one character (AR). */
-SentWord procedure(const QString& letters);
+/** The timeline of `words`, with a word gap between words, framed by `frame`. */
+Timeline timeline(const QList<Word>& words, const Sending& sending, const Frame& frame = {});
 
 /** The length of the whole timeline in ms. */
 qint64 totalMs(const Timeline& timeline);
 
-} // namespace drill
+} // namespace morse
