@@ -141,8 +141,9 @@ struct PulseWavePlayer::Connection
         }
     }
 
-    /** The open stream for the sound's format, opened when there is none; null on failure. */
-    pa_stream* streamFor(const Wave& wave, Clock::time_point deadline)
+    /** The open stream for the sound's format, opened when there is none (corked, so that it
+     *  plays nothing until a sound uncorks it, if `corked`); null on failure. */
+    pa_stream* streamFor(const Wave& wave, Clock::time_point deadline, bool corked = false)
     {
         const auto same = std::find_if(streams.begin(), streams.end(), [&](const Stream& s) {
             return s.rate == wave.rate && s.channels == wave.channels;
@@ -178,8 +179,9 @@ struct PulseWavePlayer::Connection
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                       nullptr) < 0)
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (corked ? PA_STREAM_START_CORKED : 0));
+        if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             return nullptr;
         for (;;) {
             const pa_stream_state_t state = pa_stream_get_state(stream);
@@ -256,6 +258,11 @@ struct PulseWavePlayer::Connection
             fail(error != PA_OK ? pa_strerror(error) : "the server does not answer");
             return;
         }
+        // A stream opened ahead of the first sound waits corked; the server plays what follows.
+        if (pa_stream_is_corked(stream) == 1) {
+            if (pa_operation* op = pa_stream_cork(stream, 0, nullptr, nullptr))
+                pa_operation_unref(op);
+        }
         // This thread waits while the sound plays, so that each sound starts when it is
         // written, as the engine's timeline has it; the windows' thread never waits. A server
         // that takes no more sound, or answers no question, has stopped.
@@ -268,16 +275,16 @@ struct PulseWavePlayer::Connection
         ++taken;
     }
 
-    /** Connects, and opens the stream of the Morse sounds' own format, before any sound is
-     *  asked for: the first sound then starts as soon as it is written, in step with the timeline
-     *  that began when it was asked for, rather than after the connection is made (on a busy
-     *  machine, long enough to run its first two elements together). Says nothing when that
-     *  fails: the first sound tries again, and says so. */
+    /** Connects, and opens the stream of the Morse sounds' own format (corked: the desktop
+     *  sees nothing play), before any sound is asked for: the first sound then starts as soon as it
+     * is written, in step with the timeline that began when it was asked for, rather than after the
+     * connection is made (on a busy machine, long enough to run its first two elements together).
+     * Says nothing when that fails: the first sound tries again, and says so. */
     void prepare()
     {
         const bool wasWarned = std::exchange(warned, true);
         if (connect(Clock::now() + kGrace))
-            streamFor(Wave{morsetiming::kRate, 1, {}}, Clock::now() + kGrace);
+            streamFor(Wave{morsetiming::kRate, 1, {}}, Clock::now() + kGrace, true);
         warned = wasWarned;
         retryAt = {};
     }

@@ -4,8 +4,8 @@
 // player's own hands the queue to the server (PulseAudio's simple blocking style, kept off the
 // windows' thread).
 //
-// The thread connects as the player is made, and opens the stream of the Morse sounds' format,
-// so that the first sound is not late by the time a connection takes. One connection to the
+// The thread connects as the player is made, and opens the stream of the Morse sounds' format
+// corked, so that the first sound is not late by the time a connection takes. One connection to the
 // server stays open, with one stream per sample format, each asking for about 20 ms of
 // buffering, so that a busy machine does not break a tone into pieces. Every wait of the
 // player's thread is bounded: a server that stops answering (takes no more sound, or answers no

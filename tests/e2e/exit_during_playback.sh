@@ -17,8 +17,10 @@ readonly EXIT_X=$((420 + 16)) EXIT_Y=$((410 + 16))
 # Generous bounds for a busy machine; the program itself takes a pause (210 ms) at most.
 readonly WAIT_SECONDS=20
 
-# The program's playback streams on the sound server (parecord's recording is not one).
+# The program's playback streams on the sound server (parecord's recording is not one), and
+# those of them that play: the program opens its stream corked before its first sound.
 streams() { pactl list short sink-inputs 2>/dev/null | grep -c .; }
+uncorked() { LC_ALL=C pactl list sink-inputs 2>/dev/null | grep -c '^[[:space:]]*Corked: no'; }
 
 # Polls `$@` every 0.05 s for up to WAIT_SECONDS.
 wait_until() {
@@ -29,13 +31,13 @@ wait_until() {
         sleep 0.05
     done
 }
-playing() { [ "$(streams)" -gt 0 ]; }
+playing() { [ "$(uncorked)" -gt 0 ]; }
 ended() { ! kill -0 "$PENNOLO_PID" 2>/dev/null; }
 silent() { [ "$(streams)" -eq 0 ]; }
 
 start_pennolo "$program" "$work/pennolo.log"
 xdotool windowfocus --sync "$WID" || e2e_fail "cannot give the window the keyboard"
-silent || e2e_fail "the program has a sound stream before any sound"
+[ "$(uncorked)" -eq 0 ] || e2e_fail "the program plays a sound stream before any sound"
 start_capture "$work/capture.wav"
 xdotool type 0
 wait_until playing || e2e_fail "no sound stream $WAIT_SECONDS s after 0 was typed"
