@@ -28,7 +28,7 @@ namespace {
 // A flag of the halyard: its height at the hoist, in device-independent pixels.
 constexpr int kFlagHeight = 40;
 constexpr int kFlagGap = 2;   // between flags on the halyard, in pixels
-constexpr int kFaultLine = 2; // the frame around the flag at fault, in pixels
+constexpr int kFaultLine = 2; // the frame around the flag at fault and its gap, in pixels
 
 // The meaning of a group that is a two-flag signal, or a single flag with a meaning of its own.
 QString meaningOf(const QString& group)
@@ -181,8 +181,9 @@ void HoistsWindow::addFlag(int place, const hoists::Step& step, const QString& l
                                   .arg(kFaultLine)
                                   .arg(QColor(Qt::red).name()));
     }
+    // Every row keeps the frame's room, so that the flags line up along the halyard.
     auto* row = new QHBoxLayout(holder);
-    const int margin = atFault ? kFaultLine : 0;
+    const int margin = atFault ? kFaultLine : 2 * kFaultLine;
     row->setContentsMargins(margin, margin, margin, margin);
     row->addWidget(flag);
     row->addWidget(label, 1);

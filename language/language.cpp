@@ -99,9 +99,10 @@ int install(const QString& code)
         if (QCoreApplication::installTranslator(t))
             ++installed;
     }
+    // English needs no translator; another language only counts once its translators are in.
     if (installed > 0 || code == QStringLiteral("en")) {
-        installedCode() = installed > 0 ? code : QStringLiteral("en");
-        QLocale::setDefault(locale(installedCode()));
+        installedCode() = code;
+        QLocale::setDefault(locale(code));
     }
     return installed;
 }

@@ -3,6 +3,7 @@
 // bitmaps, and files that cannot be written.
 
 #include "codes/signals.h"
+#include "codes/slips.h"
 #include "printing/cards.h"
 #include "printing/printcardsdialog.h"
 #include "printing/sheet.h"
@@ -326,8 +327,10 @@ void TestPrinting::everyCardHasItsBack()
         const printing::Card& card = cards[i];
         const QString name = card.signal ? tableText(twoflag::signalCode(*card.signal))
                                          : tableText(FlagTable[std::size_t(card.flag)].displayName);
-        const QString text = card.signal ? tableText(twoflag::signalText(*card.signal))
-                                         : tableText(FlagTable[std::size_t(card.flag)].meaning);
+        // The meaning as a learner reads it, the tables' slips mended.
+        const QString text =
+            slips::mended(card.signal ? tableText(twoflag::signalText(*card.signal))
+                                      : tableText(FlagTable[std::size_t(card.flag)].meaning));
         QVERIFY2(back.startsWith(name), qPrintable(back));
         QVERIFY2(back.contains(text.simplified()), qPrintable(back));
     }
