@@ -257,8 +257,11 @@ struct PulseWavePlayer::Connection
         // This thread waits while the sound plays, so that each sound starts when it is
         // written, as the engine's timeline has it; the windows' thread never waits. A server
         // that takes no more sound, or answers no question, has stopped.
-        if (!write(stream, wave, Clock::now() + length + kGrace) ||
-            !await(stream, Clock::now() + length)) {
+        if (!write(stream, wave, Clock::now() + length + kGrace)) {
+            fail("the server takes no more sound", false);
+            return;
+        }
+        if (!await(stream, Clock::now() + length)) {
             fail("the server stopped answering", false);
             return;
         }
