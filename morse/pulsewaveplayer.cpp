@@ -196,18 +196,22 @@ struct PulseWavePlayer::Connection
     {
         const auto* data = reinterpret_cast<const char*>(wave.samples.data());
         size_t left = wave.samples.size() * sizeof(wave.samples[0]);
+        // What may still go beyond the server's asking. A new stream on a sink that plays far
+        // ahead may not ask for a second or more: a short sound is not kept waiting for that.
+        size_t ahead = kWriteAhead;
         while (left > 0) {
             const size_t room = pa_stream_writable_size(stream);
             if (room == size_t(-1))
                 return false;
-            if (room == 0) {
+            if (room == 0 && ahead == 0) {
                 if (!iterate(deadline) || pa_stream_get_state(stream) != PA_STREAM_READY)
                     return false;
                 continue;
             }
-            const size_t n = std::min(left, std::max(room, kWriteAhead));
+            const size_t n = std::min(left, room + ahead);
             if (pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return false;
+            ahead -= std::min(ahead, n > room ? n - room : 0);
             data += n;
             left -= n;
         }
@@ -266,8 +270,11 @@ struct PulseWavePlayer::Connection
         // This thread waits while the sound plays, so that each sound starts when it is
         // written, as the engine's timeline has it; the windows' thread never waits. A server
         // that takes no more sound, or answers no question, has stopped.
-        if (!write(stream, wave, Clock::now() + length + kGrace) ||
-            !await(stream, Clock::now() + length)) {
+        if (!write(stream, wave, Clock::now() + length + kGrace)) {
+            fail("the server takes no more sound", false);
+            return;
+        }
+        if (!await(stream, Clock::now() + length)) {
             fail("the server stopped answering", false);
             return;
         }

@@ -18,8 +18,10 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,6 +57,7 @@ constexpr int kPercent = 100;
 constexpr qreal kTitleScale = 1.6;
 constexpr qreal kPracticeScale = 1.3;
 constexpr int kPictureMinimumHeight = 48;
+constexpr int kPictureMinimumWidth = 40;
 
 QFont scaled(QFont font, qreal factor, bool bold)
 {
@@ -92,7 +95,12 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
         m_problem->setVisible(!problem.isEmpty());
     });
 
-    auto* grid = new QGridLayout;
+    // The page's figures scroll when the window is too small for them all, rather than being
+    // squeezed until titles are cut and letters lose their bottoms.
+    auto* figures = new QWidget(this);
+    figures->setObjectName(QStringLiteral("figures"));
+    auto* grid = new QGridLayout(figures);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(buildCourses(), 0, 0);
     grid->addWidget(buildToday(), 0, 1);
     grid->addWidget(buildNextItems(), 1, 0);
@@ -102,7 +110,15 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     // The courses take the height their titles need, wrapped; the pictures the rest.
     grid->setRowStretch(0, 0);
     grid->setRowStretch(1, 1);
-    layout->addLayout(grid, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("figuresScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The figures follow the page's width, their texts wrapping; only their height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures->setMinimumWidth(1);
+    scroll->setWidget(figures);
+    layout->addWidget(scroll, 1);
 
     m_summary = wrappingLabel("startSummary", this);
     m_summary->setAccessibleName(tr("What is due"));
@@ -205,7 +221,9 @@ QWidget* HomePage::buildNextItems()
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < home::kNextItems; ++i) {
         auto* picture = new FlagPicture(box);
-        picture->setMinimumHeight(kPictureMinimumHeight);
+        // Narrower than a flag picture elsewhere: five of them and the chart fit the page's
+        // least width.
+        picture->setMinimumSize(kPictureMinimumWidth, kPictureMinimumHeight);
         picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         auto* name = new QLabel(box);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -262,20 +280,56 @@ QLayout* HomePage::buildButtons()
     close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &HomePage::closeRequested);
     m_featureButtons.append(close);
-    for (qsizetype i = 0; i < m_featureButtons.size(); ++i)
-        m_buttons->addWidget(m_featureButtons[i], int(i / kButtonColumns), int(i % kButtonColumns));
+    placeButtons();
     row->addLayout(m_buttons, 4);
     return row;
+}
+
+void HomePage::placeButtons()
+{
+    for (QPushButton* b : std::as_const(m_featureButtons))
+        m_buttons->removeWidget(b);
+    for (qsizetype i = 0; i < m_featureButtons.size(); ++i)
+        m_buttons->addWidget(m_featureButtons[i], int(i / m_buttonColumns),
+                             int(i % m_buttonColumns));
+}
+
+int HomePage::buttonColumnsFor(int width) const
+{
+    // As many columns as the page's width holds with every button's text whole, at most
+    // kButtonColumns.
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = m_buttons->horizontalSpacing();
+    for (int columns = kButtonColumns; columns > 1; --columns) {
+        int needed = margins.left() + margins.right() + m_practice->minimumSizeHint().width() +
+                     layout()->spacing() + (columns - 1) * spacing;
+        for (int column = 0; column < columns; ++column) {
+            int widest = 0;
+            for (qsizetype i = column; i < m_featureButtons.size(); i += columns)
+                widest = std::max(widest, m_featureButtons[i]->sizeHint().width());
+            needed += widest;
+        }
+        if (needed <= width)
+            return columns;
+    }
+    return 1;
+}
+
+void HomePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = buttonColumnsFor(width());
+    if (columns != m_buttonColumns) {
+        m_buttonColumns = columns;
+        placeButtons();
+    }
 }
 
 void HomePage::addFeatureButton(QPushButton* button)
 {
     button->setParent(this);
-    for (QPushButton* b : std::as_const(m_featureButtons))
-        m_buttons->removeWidget(b);
     m_featureButtons.insert(m_featureButtons.size() - 1, button);
-    for (qsizetype i = 0; i < m_featureButtons.size(); ++i)
-        m_buttons->addWidget(m_featureButtons[i], int(i / kButtonColumns), int(i % kButtonColumns));
+    placeButtons();
     button->show();
     orderFocus();
 }

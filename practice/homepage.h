@@ -62,6 +62,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildCourses();
@@ -69,6 +70,8 @@ private:
     QWidget* buildNextItems();
     QWidget* buildDays();
     QLayout* buildButtons();
+    void placeButtons();
+    int buttonColumnsFor(int width) const;
     void courseToggled();
     void orderFocus();
 
@@ -96,4 +99,5 @@ private:
     QPushButton* m_practice = nullptr;
     QGridLayout* m_buttons = nullptr;
     QList<QPushButton*> m_featureButtons; // in reading order, Close last
+    int m_buttonColumns = 4;              // the feature buttons' columns, as the width holds
 };
