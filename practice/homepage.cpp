@@ -58,6 +58,11 @@ constexpr qreal kTitleScale = 1.6;
 constexpr qreal kPracticeScale = 1.3;
 constexpr int kPictureMinimumHeight = 48;
 constexpr int kPictureMinimumWidth = 40;
+// The widths of the left column (courses, pictures) and the right one (today, the days).
+constexpr int kLeftStretch = 3;
+constexpr int kRightStretch = 2;
+// A name under a picture wraps onto two lines at most.
+constexpr int kNameLines = 2;
 
 QFont scaled(QFont font, qreal factor, bool bold)
 {
@@ -96,20 +101,22 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     });
 
     // The page's figures scroll when the window is too small for them all, rather than being
-    // squeezed until titles are cut and letters lose their bottoms.
+    // squeezed until titles are cut and letters lose their bottoms. The courses take the height
+    // their titles need, wrapped; the pictures the rest. Two rows of their own rather than one
+    // grid: a grid would ask its pictures' full height as well before anything else, and squeeze
+    // every text on a small screen.
     auto* figures = new QWidget(this);
     figures->setObjectName(QStringLiteral("figures"));
-    auto* grid = new QGridLayout(figures);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(buildCourses(), 0, 0);
-    grid->addWidget(buildToday(), 0, 1);
-    grid->addWidget(buildNextItems(), 1, 0);
-    grid->addWidget(buildDays(), 1, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    // The courses take the height their titles need, wrapped; the pictures the rest.
-    grid->setRowStretch(0, 0);
-    grid->setRowStretch(1, 1);
+    auto* rows = new QVBoxLayout(figures);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildCourses(), kLeftStretch);
+    top->addWidget(buildToday(), kRightStretch);
+    rows->addLayout(top);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildNextItems(), kLeftStretch);
+    bottom->addWidget(buildDays(), kRightStretch);
+    rows->addLayout(bottom, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("figuresScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -214,6 +221,24 @@ QWidget* HomePage::buildToday()
     return box;
 }
 
+namespace {
+
+// A text that wraps within a room of a few lines, asked for outright: the row of pictures it
+// stands in then gives way on a small screen, where a height asked for its width would be
+// granted before the course titles above it get theirs.
+class LinesLabel : public QLabel
+{
+public:
+    LinesLabel(int lines, QWidget* parent) : QLabel(parent)
+    {
+        setWordWrap(true);
+        setMinimumHeight(lines * fontMetrics().lineSpacing());
+    }
+    bool hasHeightForWidth() const override { return false; }
+};
+
+} // namespace
+
 QWidget* HomePage::buildNextItems()
 {
     auto* box = new QGroupBox(tr("Coming next"), this);
@@ -225,16 +250,17 @@ QWidget* HomePage::buildNextItems()
         // least width.
         picture->setMinimumSize(kPictureMinimumWidth, kPictureMinimumHeight);
         picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        auto* name = new QLabel(box);
+        auto* name = new LinesLabel(kNameLines, box);
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        name->setWordWrap(true);
         grid->addWidget(picture, 0, i);
         grid->addWidget(name, 1, i);
         grid->setColumnStretch(i, 1);
         m_nextPictures.append(picture);
         m_nextNames.append(name);
     }
-    m_nothingNew = wrappingLabel("nothingNew", box);
+    // Shown in place of the pictures, in their room.
+    m_nothingNew = new LinesLabel(kNameLines, box);
+    m_nothingNew->setObjectName(QStringLiteral("nothingNew"));
     m_nothingNew->setText(tr("Every card of your courses has been started."));
     grid->addWidget(m_nothingNew, 2, 0, 1, home::kNextItems);
     grid->setRowStretch(0, 1);

@@ -264,6 +264,16 @@ void QuestionView::showQuestion(const quiz::Question& question)
         break;
     }
     m_promptText->setAccessibleDescription(m_promptText->text());
+    // Only the prompt shown asks for room: a name asked about takes its lines, not the height a
+    // picture would want.
+    for (int i = 0; i < m_prompt->count(); ++i) {
+        QWidget* page = m_prompt->widget(i);
+        QSizePolicy policy = page->sizePolicy();
+        policy.setVerticalPolicy(i != m_prompt->currentIndex() ? QSizePolicy::Ignored
+                                 : i == TextPrompt             ? QSizePolicy::Preferred
+                                                               : QSizePolicy::Expanding);
+        page->setSizePolicy(policy);
+    }
 
     const bool pictures = quiz::answerIsPicture(card.direction);
     const bool typed = question.mode == quiz::AnswerMode::Typed;

@@ -73,6 +73,7 @@ private slots:
     void homeFollowsAnswersAndTheClock();
     void pictureChoicesTakeTheRoom_data();
     void pictureChoicesTakeTheRoom();
+    void homeWholeOnASmallScreen();
 
 private:
     QList<Review> reviews();
@@ -771,6 +772,20 @@ void TestPracticeWindow::pictureChoicesTakeTheRoom()
     } else {
         QVERIFY2(rows < under / 2, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(under)));
     }
+}
+
+void TestPracticeWindow::homeWholeOnASmallScreen()
+{
+    // At the size the window takes on an 800x600 screen, the home shows every title whole, the
+    // long course titles wrapped on lines of their own.
+    PracticeWindow fresh(*m_store, std::make_unique<RecordingPlayer>(), [this] { return m_now; });
+    fresh.resize(784, 552);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCoreApplication::sendPostedEvents();
+    fresh.layout()->activate();
+    const QStringList clipped = clippedTexts(&fresh);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPracticeWindow)
