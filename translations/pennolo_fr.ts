@@ -78,10 +78,6 @@
         <translation>Signification du groupe codé %1</translation>
     </message>
     <message>
-        <source>Choose its meaning once the lamp has finished</source>
-        <translation>Choisissez sa signification quand le projecteur a fini</translation>
-    </message>
-    <message>
         <source>Code group %1:</source>
         <translation>Groupe codé %1&#xa0;:</translation>
     </message>
@@ -110,20 +106,8 @@
         <translation>Émis</translation>
     </message>
     <message>
-        <source>Your answer</source>
-        <translation>Votre réponse</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Juste</translation>
-    </message>
-    <message>
         <source>Score of the exam</source>
         <translation>Note de l&apos;examen</translation>
-    </message>
-    <message>
-        <source>(nothing)</source>
-        <translation>(rien)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -132,6 +116,60 @@
     <message>
         <source>Identity</source>
         <translation>Identité</translation>
+    </message>
+    <message>
+        <source>Choose its meaning</source>
+        <translation>Choisissez sa signification</translation>
+    </message>
+    <message>
+        <source>What you read</source>
+        <translation>Ce que vous avez lu</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
+        <translation>
+            <numerusform>%n de vos réponses est encore vide, et une réponse vide ne rapporte rien. Terminer l&apos;examen maintenant ?</numerusform>
+            <numerusform>%n de vos réponses sont encore vides, et une réponse vide ne rapporte rien. Terminer l&apos;examen maintenant ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Finish now</source>
+        <translation>&amp;Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Go back to the answers</source>
+        <translation>&amp;Revenir aux réponses</translation>
+    </message>
+    <message>
+        <source>%1 %2 not typed</source>
+        <translation>%1 %2 non saisi</translation>
+    </message>
+    <message>
+        <source>%1 %2 out of place</source>
+        <translation>%1 %2 mal placé</translation>
+    </message>
+    <message>
+        <source>%1 %2 read as %3</source>
+        <translation>%1 %2 lu comme %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n extra character(s) typed</source>
+        <translation>
+            <numerusform>%n caractère en trop saisi</numerusform>
+            <numerusform>%n caractères en trop saisis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 No meaning chosen. It means: %2</source>
+        <translation>%1 Aucune signification choisie. Il signifie : %2</translation>
+    </message>
+    <message>
+        <source>%1 You chose: %2 It means: %3</source>
+        <translation>%1 Votre choix : %2 Il signifie : %3</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1542,54 @@
     <message>
         <source>%1 of %2 points</source>
         <translation>%1 points sur %2</translation>
+    </message>
+    <message>
+        <source>Exam %1 takes %2 min %3 s to send.</source>
+        <translation>L&apos;envoi de l&apos;examen %1 dure %2 min %3 s.</translation>
+    </message>
+    <message>
+        <source>Part one: DE; the identity of the sending station follows.</source>
+        <translation>Première partie : DE ; l&apos;identité de la station émettrice suit.</translation>
+    </message>
+    <message>
+        <source>Part one: the identity of the sending station.</source>
+        <translation>Première partie : l&apos;identité de la station émettrice.</translation>
+    </message>
+    <message>
+        <source>Part one: group %1 of %2, sent the first time.</source>
+        <translation>Première partie : groupe %1 sur %2, première émission.</translation>
+    </message>
+    <message>
+        <source>Part one: group %1 of %2, sent again.</source>
+        <translation>Première partie : groupe %1 sur %2, émis une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Part one ends: AR.</source>
+        <translation>Fin de la première partie : AR.</translation>
+    </message>
+    <message>
+        <source>Part two: YU; the code groups follow.</source>
+        <translation>Deuxième partie : YU ; les groupes codés suivent.</translation>
+    </message>
+    <message>
+        <source>Part two: code group %1 of %2.</source>
+        <translation>Deuxième partie : groupe codé %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Stop the exam</source>
+        <translation>Arrêter l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Stop the exam? The lamp stops, and your answers are not kept.</source>
+        <translation>Arrêter l&apos;examen ? Le projecteur cesse d&apos;émettre et vos réponses ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the exam</source>
+        <translation>&amp;Arrêter l&apos;examen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with the exam</source>
+        <translation>&amp;Poursuivre l&apos;examen</translation>
     </message>
 </context>
 <context>
