@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@ namespace {
 constexpr QChar kRightMark = QChar(0x2713);
 constexpr QChar kMissedMark = QChar(0x2717);
 constexpr int kTypedSlack = 3; // characters beyond a group's length that may be typed
+constexpr int kCodeLength = 3;
 
 QLineEdit* field(const QString& accessibleName, int length, QWidget* parent)
 {
@@ -32,59 +34,50 @@ QLineEdit* field(const QString& accessibleName, int length, QWidget* parent)
     return edit;
 }
 
-QString marked(const GroupScore& score)
-{
-    QString out;
-    for (qsizetype i = 0; i < score.sent.size(); ++i)
-        out += QString(score.sent[i]) + (score.sentRight.value(i) ? kRightMark : kMissedMark);
-    return out;
-}
-
 } // namespace
 
 ExamSheet::ExamSheet(QWidget* parent) : QWidget(parent)
 {
-    auto* answers = new QGroupBox(tr("Your answers"), this);
-    auto* grid = new QGridLayout(answers);
+    m_answers = new QGroupBox(tr("Your answers"), this);
+    auto* grid = new QGridLayout(m_answers);
     int row = 0;
     auto addRow = [&](const QString& label, QWidget* first, QWidget* second = nullptr) {
-        auto* l = new QLabel(label, answers);
+        auto* l = new QLabel(label, m_answers);
         l->setBuddy(first);
         grid->addWidget(l, row, 0);
-        grid->addWidget(first, row, 1, 1, second ? 1 : 2);
+        grid->addWidget(first, row, 1);
         if (second)
             grid->addWidget(second, row, 2);
         ++row;
     };
-    m_identity = field(tr("Identity of the sending station"), exam::kIdentityLength, answers);
+    m_identity = field(tr("Identity of the sending station"), exam::kIdentityLength, m_answers);
     m_identity->setObjectName(QStringLiteral("identity"));
     addRow(tr("&Identity (after DE):"), m_identity);
     for (int i = 0; i < exam::kGroups; ++i) {
-        QLineEdit* g = field(tr("Group %1").arg(i + 1), exam::kGroupLength, answers);
+        QLineEdit* g = field(tr("Group %1").arg(i + 1), exam::kGroupLength, m_answers);
         g->setObjectName(QStringLiteral("group%1").arg(i + 1));
         m_groups << g;
         addRow(tr("Group &%1:").arg(i + 1), g);
     }
     for (int i = 0; i < exam::kCodeGroups; ++i) {
-        QLineEdit* c = field(tr("Code group %1").arg(i + 1), 3, answers);
+        QLineEdit* c = field(tr("Code group %1").arg(i + 1), kCodeLength, m_answers);
         c->setObjectName(QStringLiteral("code%1").arg(i + 1));
-        auto* meaning = new QComboBox(answers);
+        auto* meaning = new QComboBox(m_answers);
         meaning->setObjectName(QStringLiteral("meaning%1").arg(i + 1));
         meaning->setAccessibleName(tr("Meaning of code group %1").arg(i + 1));
-        meaning->setPlaceholderText(tr("Choose its meaning once the lamp has finished"));
+        meaning->setPlaceholderText(tr("Choose its meaning"));
         meaning->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        meaning->setMinimumContentsLength(24);
+        meaning->setMinimumContentsLength(20);
         m_codes << c;
         m_meanings << meaning;
         addRow(tr("Code group %1:").arg(i + 1), c, meaning);
     }
     grid->setColumnStretch(2, 1);
-    m_finish = new QPushButton(tr("&Finish"), answers);
+    m_finish = new QPushButton(tr("&Finish"), m_answers);
     m_finish->setObjectName(QStringLiteral("finish"));
     m_finish->setAccessibleName(tr("Finish the exam"));
     m_finish->setAutoDefault(true);
-    m_finish->setDefault(true);
-    connect(m_finish, &QPushButton::clicked, this, &ExamSheet::finishRequested);
+    connect(m_finish, &QPushButton::clicked, this, &ExamSheet::requestFinish);
     grid->addWidget(m_finish, row, 2, Qt::AlignRight);
 
     // Enter in a typed field goes on to the next one.
@@ -93,27 +86,31 @@ ExamSheet::ExamSheet(QWidget* parent) : QWidget(parent)
     for (QLineEdit* edit : typed)
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 
-    auto* result = new QGroupBox(tr("Result"), this);
-    auto* resultLayout = new QVBoxLayout(result);
-    m_result = new QTreeWidget(result);
-    m_result->setObjectName(QStringLiteral("examResult"));
-    m_result->setAccessibleName(tr("Result of the exam, part by part"));
-    m_result->setRootIsDecorated(false);
-    m_result->setUniformRowHeights(true);
-    m_result->setHeaderLabels({tr("Part"), tr("Sent"), tr("Your answer"), tr("Right")});
-    m_result->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_summary = new QLabel(result);
+    m_resultBox = new QGroupBox(tr("Result"), this);
+    auto* resultLayout = new QVBoxLayout(m_resultBox);
+    m_summary = new QLabel(m_resultBox);
     m_summary->setObjectName(QStringLiteral("examSummary"));
     m_summary->setAccessibleName(tr("Score of the exam"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    resultLayout->addWidget(m_result, 1);
+    m_result = new QTreeWidget(m_resultBox);
+    m_result->setObjectName(QStringLiteral("examResult"));
+    m_result->setAccessibleName(tr("Result of the exam, part by part"));
+    m_result->setRootIsDecorated(false);
+    m_result->setWordWrap(true);
+    m_result->setTextElideMode(Qt::ElideNone);
+    m_result->setHeaderLabels({tr("Part"), tr("Sent"), tr("What you read"), tr("Points")});
+    m_result->header()->setStretchLastSection(false);
+    m_result->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_result->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     resultLayout->addWidget(m_summary);
+    resultLayout->addWidget(m_result, 1);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(answers, 2);
-    layout->addWidget(result, 3);
+    layout->addWidget(m_answers);
+    layout->addWidget(m_resultBox, 1);
+    m_resultBox->hide();
     close();
 }
 
@@ -122,6 +119,16 @@ void ExamSheet::setTyping(bool on)
     m_identity->setEnabled(on);
     for (QLineEdit* e : m_groups + m_codes)
         e->setEnabled(on);
+}
+
+void ExamSheet::showChoices(bool on)
+{
+    for (QComboBox* c : m_meanings) {
+        c->setVisible(on);
+        c->setEnabled(on);
+    }
+    m_finish->setVisible(on);
+    m_finish->setEnabled(on);
 }
 
 void ExamSheet::begin(const exam::Plan& plan)
@@ -133,21 +140,20 @@ void ExamSheet::begin(const exam::Plan& plan)
         m_meanings[i]->clear();
         m_meanings[i]->addItems(plan.codes.value(i).choices);
         m_meanings[i]->setCurrentIndex(-1);
-        m_meanings[i]->setEnabled(false);
     }
     m_result->clear();
     m_summary->clear();
+    m_resultBox->hide();
+    m_answers->show();
     m_choosing = false;
-    m_finish->setEnabled(false);
+    showChoices(false);
     setTyping(true);
 }
 
 void ExamSheet::openChoices()
 {
     m_choosing = true;
-    for (QComboBox* c : m_meanings)
-        c->setEnabled(true);
-    m_finish->setEnabled(true);
+    showChoices(true);
 }
 
 void ExamSheet::focusFirstChoice()
@@ -159,9 +165,49 @@ void ExamSheet::close()
 {
     m_choosing = false;
     setTyping(false);
+    showChoices(false);
+}
+
+bool ExamSheet::hasResult() const
+{
+    return m_result->topLevelItemCount() > 0;
+}
+
+int ExamSheet::emptyFields() const
+{
+    int empty = m_identity->text().trimmed().isEmpty() ? 1 : 0;
+    for (QLineEdit* e : m_groups)
+        empty += e->text().trimmed().isEmpty() ? 1 : 0;
     for (QComboBox* c : m_meanings)
-        c->setEnabled(false);
-    m_finish->setEnabled(false);
+        empty += c->currentIndex() < 0 ? 1 : 0;
+    return empty;
+}
+
+void ExamSheet::requestFinish()
+{
+    if (!m_choosing)
+        return;
+    const int empty = emptyFields();
+    if (empty == 0) {
+        emit finishRequested();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Finish the exam"),
+                                tr("%n of your answers are still empty, and an empty answer "
+                                   "scores nothing. Finish the exam now?",
+                                   nullptr, empty),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("confirmFinish"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* finish = box->addButton(tr("&Finish now"), QMessageBox::AcceptRole);
+    QPushButton* back = box->addButton(tr("&Go back to the answers"), QMessageBox::RejectRole);
+    box->setDefaultButton(back); // Enter never throws answers away
+    box->setEscapeButton(back);
+    connect(box, &QMessageBox::buttonClicked, this, [this, finish](QAbstractButton* clicked) {
+        if (clicked == finish && m_choosing)
+            emit finishRequested();
+    });
+    box->open();
 }
 
 exam::Answers ExamSheet::answers() const
@@ -175,14 +221,35 @@ exam::Answers ExamSheet::answers() const
     return a;
 }
 
+QString ExamSheet::reading(const GroupScore& score)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < score.sent.size(); ++i) {
+        const QChar sent = score.sent[i];
+        const QChar read = i < score.readAs.size() ? score.readAs[i] : QChar();
+        if (score.sentRight.value(i))
+            parts << QString(sent) + QLatin1Char(' ') + kRightMark;
+        else if (read.isNull())
+            parts << tr("%1 %2 not typed").arg(sent).arg(kMissedMark);
+        else if (read == sent)
+            parts << tr("%1 %2 out of place").arg(sent).arg(kMissedMark);
+        else
+            parts << tr("%1 %2 read as %3").arg(sent).arg(kMissedMark).arg(read);
+    }
+    if (score.extra > 0)
+        parts << tr("%n extra character(s) typed", nullptr, score.extra);
+    return parts.join(QStringLiteral(", "));
+}
+
 void ExamSheet::showResult(const exam::Plan& plan, const exam::Score& score, const QString& summary)
 {
     close();
+    m_answers->hide();
+    m_resultBox->show();
     m_result->clear();
-    const QString nothing = tr("(nothing)");
     auto typedRow = [&](const QString& part, const GroupScore& s) {
-        new QTreeWidgetItem(m_result, {part, marked(s), s.typed.isEmpty() ? nothing : s.typed,
-                                       tr("%1 of %2").arg(s.right).arg(s.sent.size())});
+        new QTreeWidgetItem(
+            m_result, {part, s.sent, reading(s), tr("%1 of %2").arg(s.right).arg(s.sent.size())});
     };
     typedRow(tr("Identity"), score.identity);
     for (qsizetype i = 0; i < score.groups.size(); ++i)
@@ -191,22 +258,27 @@ void ExamSheet::showResult(const exam::Plan& plan, const exam::Score& score, con
     for (qsizetype i = 0; i < plan.codes.size(); ++i) {
         const exam::CodeGroup& c = plan.codes[i];
         const int chosen = given.choices.value(i, -1);
-        const QString answer = chosen >= 0 ? c.choices.value(chosen) : nothing;
-        const QChar mark = score.meaningsRight.value(i) ? kRightMark : kMissedMark;
-        auto* item = new QTreeWidgetItem(m_result, {tr("Code group %1").arg(i + 1), c.code,
-                                                    answer + QLatin1Char(' ') + mark, c.meaning});
-        item->setToolTip(2, answer);
-        item->setToolTip(3, c.meaning);
+        const bool right = score.meaningsRight.value(i);
+        const QString read =
+            chosen < 0 ? tr("%1 No meaning chosen. It means: %2").arg(kMissedMark).arg(c.meaning)
+            : right    ? QString(kRightMark) + QLatin1Char(' ') + c.meaning
+                       : tr("%1 You chose: %2 It means: %3")
+                          .arg(kMissedMark)
+                          .arg(c.choices.value(chosen), c.meaning);
+        new QTreeWidgetItem(
+            m_result,
+            {tr("Code group %1").arg(i + 1), c.code, read,
+             tr("%1 of %2").arg(right ? exam::kPointsPerMeaning : 0).arg(exam::kPointsPerMeaning)});
     }
     m_summary->setText(summary);
 }
 
 void ExamSheet::keyPressEvent(QKeyEvent* event)
 {
-    // Enter on a chosen meaning finishes, as the default button does.
+    // Enter on a chosen meaning goes on to the next field, and from the last to Finish.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_choosing && qobject_cast<QComboBox*>(focusWidget())) {
-        emit finishRequested();
+    if (enter && qobject_cast<QComboBox*>(focusWidget())) {
+        focusNextChild();
         return;
     }
     QWidget::keyPressEvent(event);

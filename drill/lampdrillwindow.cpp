@@ -25,9 +25,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -78,6 +80,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
     m_next.setSingleShot(true);
     connect(&m_next, &QTimer::timeout, this, &LampDrillWindow::sendCurrent);
+    m_drawn = QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildOptions(), 0, Qt::AlignTop);
@@ -109,11 +112,16 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(m_drillPage);
     m_pages->addWidget(m_sheet);
+    // On a small screen the page scrolls, and Tab brings each field into view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_pages);
 
     auto* layout = new QVBoxLayout(windows::scrolledBody(this));
     layout->addLayout(top, 1);
     layout->addWidget(m_status);
-    layout->addWidget(m_pages, 2);
+    layout->addWidget(scroll, 2);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -126,9 +134,10 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
     connect(m_sender.get(), &LampSender::sent, this, &LampDrillWindow::groupSent);
+    connect(m_sender.get(), &LampSender::wordStarted, this, &LampDrillWindow::wordStarted);
 
     applyPreset(Preset::Exam);
-    setRunning(false);
+    setState(State::Setup);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
 }
@@ -141,7 +150,9 @@ LampDrillWindow::~LampDrillWindow()
 QWidget* LampDrillWindow::buildOptions()
 {
     auto* box = new QGroupBox(tr("Drill"), this);
+    m_optionsBox = box;
     auto* form = new QFormLayout(box);
+    m_form = form;
 
     m_preset = new QComboBox(box);
     m_preset->setObjectName(QStringLiteral("preset"));
@@ -210,6 +221,14 @@ QWidget* LampDrillWindow::buildOptions()
            "result to send the same again."));
     m_number->setAccessibleDescription(m_number->toolTip());
     form->addRow(tr("E&xam number:"), m_number);
+    m_examLength = new QLabel(box);
+    m_examLength->setObjectName(QStringLiteral("examLength"));
+    m_examLength->setWordWrap(true);
+    form->addRow(m_examLength);
+    connect(m_speed, &QSpinBox::valueChanged, this, &LampDrillWindow::updateExamLength);
+    connect(m_letterSpacing, &QSpinBox::valueChanged, this, &LampDrillWindow::updateExamLength);
+    connect(m_handSent, &QCheckBox::toggled, this, &LampDrillWindow::updateExamLength);
+    connect(m_number, &QLineEdit::textChanged, this, &LampDrillWindow::updateExamLength);
 
     auto* buttons = new QHBoxLayout;
     m_start = new QPushButton(tr("&Start"), box);
@@ -231,6 +250,7 @@ QWidget* LampDrillWindow::buildOptions()
 QWidget* LampDrillWindow::buildReading()
 {
     auto* box = new QWidget(this);
+    m_reading = box;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -334,17 +354,54 @@ void LampDrillWindow::showExamControls()
 {
     const bool exam = examChosen();
     m_speed->setMaximum(exam ? drill::exam::kMaxWpm : MorseSettings::kMaxWpm);
-    if (!m_running) {
-        m_characters->setEnabled(!exam);
-        m_groups->setEnabled(!exam);
-        m_handSent->setEnabled(exam);
+    // The exam's setup shows the exam's own options: its characters and parts are fixed, and
+    // only it is sent by hand.
+    m_form->setRowVisible(m_characters, !exam);
+    m_form->setRowVisible(m_groups, !exam);
+    m_form->setRowVisible(m_handSent, exam);
+    m_form->setRowVisible(m_examLength, exam);
+    m_optionsBox->setTitle(exam ? tr("Flashing-light exam") : tr("Drill"));
+    if (!running()) {
+        m_reading->setVisible(!exam);
+        m_pages->setCurrentWidget(exam && m_sheet->hasResult() ? static_cast<QWidget*>(m_sheet)
+                                                               : m_drillPage);
     }
-    m_pages->setCurrentWidget(exam ? static_cast<QWidget*>(m_sheet) : m_drillPage);
+    updateExamLength();
+}
+
+quint32 LampDrillWindow::nextExamNumber() const
+{
+    bool typed = false;
+    const uint number = m_number->text().toUInt(&typed);
+    if (m_seed)
+        return *m_seed % (drill::exam::kMaxNumber + 1);
+    return typed && number <= drill::exam::kMaxNumber ? quint32(number) : m_drawn;
+}
+
+qint64 LampDrillWindow::examLengthMs() const
+{
+    const quint32 number = nextExamNumber();
+    m_sender->setSpeed(std::clamp(m_speed->value(), drill::exam::kMinWpm, drill::exam::kMaxWpm));
+    m_sender->setLetterSpacing(m_letterSpacing->value());
+    return m_sender->priorityLengthMs(drill::exam::plan(number).sentPatterns(),
+                                      m_handSent->isChecked() ? std::optional(number)
+                                                              : std::nullopt);
+}
+
+void LampDrillWindow::updateExamLength()
+{
+    if (!m_examLength || !examChosen() || running())
+        return;
+    const qint64 seconds = (examLengthMs() + 500) / 1000;
+    m_examLength->setText(tr("Exam %1 takes %2 min %3 s to send.")
+                              .arg(nextExamNumber())
+                              .arg(seconds / 60)
+                              .arg(seconds % 60));
 }
 
 void LampDrillWindow::prepareExam(int wpm, std::optional<quint32> number, bool sound)
 {
-    if (m_running)
+    if (running())
         stop();
     applyPreset(Preset::Exam);
     m_applyingPreset = true;
@@ -367,15 +424,21 @@ drill::Options LampDrillWindow::options() const
     return options;
 }
 
-void LampDrillWindow::setRunning(bool running)
+void LampDrillWindow::setState(State state)
 {
-    m_running = running;
+    m_state = state;
+    const bool running = state != State::Setup;
+    const bool exam = state == State::ExamSending || state == State::ExamChoosing;
     const QList<QWidget*> options{m_preset, m_speed,    m_characters,  m_lightOnly,     m_groups,
                                   m_number, m_handSent, m_acrossWater, m_letterSpacing, m_start};
     for (QWidget* option : options)
         option->setEnabled(!running);
     m_stop->setEnabled(running);
-    m_answer->setEnabled(running && !m_examRunning);
+    m_answer->setEnabled(state == State::GroupSending || state == State::GroupAwaiting);
+    // While the exam runs its page shows the exam alone.
+    m_optionsBox->setVisible(!exam);
+    if (exam)
+        m_pages->setCurrentWidget(m_sheet);
     if (!running)
         showExamControls();
 }
@@ -393,7 +456,7 @@ int LampDrillWindow::wordGapMs() const
 
 void LampDrillWindow::start()
 {
-    if (m_running)
+    if (running())
         return;
     if (examChosen()) {
         startExam();
@@ -418,8 +481,7 @@ void LampDrillWindow::start()
     m_feedback->clear();
     m_summary->clear();
     m_answer->clear();
-    m_awaiting = false;
-    setRunning(true);
+    setState(State::GroupSending);
     m_answer->setFocus();
     const int groups = m_session->count();
     setStatus(groups == 1 ? tr("Watch the lamp: one group of three.")
@@ -429,22 +491,20 @@ void LampDrillWindow::start()
 
 void LampDrillWindow::stop()
 {
-    if (!m_running)
+    if (!running())
         return;
     ++m_run;
     m_next.stop();
     m_sender->cutShort();
-    m_awaiting = false;
-    if (m_examRunning) {
-        m_examRunning = false;
+    if (m_state == State::ExamSending || m_state == State::ExamChoosing) {
         m_sender->stop();
         m_sheet->close();
-        setRunning(false);
+        setState(State::Setup);
         setStatus(tr("Exam stopped; it is not kept. Press Start for another."));
         m_start->setFocus();
         return;
     }
-    setRunning(false);
+    setState(State::Setup);
     setStatus(tr("Drill stopped; it is not kept. Press Start for another."));
     m_start->setFocus();
 }
@@ -452,12 +512,9 @@ void LampDrillWindow::stop()
 void LampDrillWindow::startExam()
 {
     ++m_run;
-    bool typed = false;
-    const uint typedNumber = m_number->text().toUInt(&typed);
-    const quint32 number = m_seed ? *m_seed % (drill::exam::kMaxNumber + 1)
-                           : typed && typedNumber <= drill::exam::kMaxNumber
-                               ? quint32(typedNumber)
-                               : QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
+    const quint32 number = nextExamNumber();
+    if (!m_seed && number == m_drawn) // the next exam drawn is a new one
+        m_drawn = QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
     m_seed.reset();
     m_plan = drill::exam::plan(number);
     m_conditions = {};
@@ -475,10 +532,8 @@ void LampDrillWindow::startExam()
     m_sender->setLightOnly(m_conditions.lightOnly);
     m_sender->setTone(settings.toneHz, settings.volume);
 
-    m_examRunning = true;
     m_sheet->begin(*m_plan);
-    m_pages->setCurrentWidget(m_sheet);
-    setRunning(true);
+    setState(State::ExamSending);
     m_sheet->identityField()->setFocus();
     setStatus(tr("Exam %1: read the lamp and type each part as it is sent; DE, AR and YU are "
                  "not typed.")
@@ -489,10 +544,59 @@ void LampDrillWindow::startExam()
                                                            : std::nullopt);
 }
 
+void LampDrillWindow::wordStarted(int word)
+{
+    if (m_state != State::ExamSending)
+        return;
+    // The words sent: DE, the identity, each group twice, AR, YU and the code groups.
+    const int groups = drill::exam::kGroups;
+    const int firstGroup = 2, ar = firstGroup + 2 * groups, yu = ar + 1;
+    QString text;
+    if (word == 0)
+        text = tr("Part one: DE; the identity of the sending station follows.");
+    else if (word == 1)
+        text = tr("Part one: the identity of the sending station.");
+    else if (word < ar && (word - firstGroup) % 2 == 0)
+        text = tr("Part one: group %1 of %2, sent the first time.")
+                   .arg((word - firstGroup) / 2 + 1)
+                   .arg(groups);
+    else if (word < ar)
+        text = tr("Part one: group %1 of %2, sent again.")
+                   .arg((word - firstGroup) / 2 + 1)
+                   .arg(groups);
+    else if (word == ar)
+        text = tr("Part one ends: AR.");
+    else if (word == yu)
+        text = tr("Part two: YU; the code groups follow.");
+    else
+        text = tr("Part two: code group %1 of %2.").arg(word - yu).arg(drill::exam::kCodeGroups);
+    setStatus(text);
+}
+
+void LampDrillWindow::askToStopExam()
+{
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Stop the exam"),
+                                tr("Stop the exam? The lamp stops, and your answers are not kept."),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("confirmStop"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* stopButton = box->addButton(tr("&Stop the exam"), QMessageBox::AcceptRole);
+    QPushButton* goOn = box->addButton(tr("&Go on with the exam"), QMessageBox::RejectRole);
+    box->setDefaultButton(goOn); // Enter never throws the exam away
+    box->setEscapeButton(goOn);
+    const int run = m_run;
+    connect(box, &QMessageBox::buttonClicked, this, [this, stopButton, run](QAbstractButton* b) {
+        if (b == stopButton && run == m_run)
+            stop();
+    });
+    box->open();
+}
+
 void LampDrillWindow::sendingEnded()
 {
-    if (!m_examRunning)
+    if (m_state != State::ExamSending)
         return;
+    setState(State::ExamChoosing);
     m_sheet->openChoices();
     setStatus(tr("The lamp has finished. Choose the meaning of each code group, then press "
                  "Finish."));
@@ -501,15 +605,15 @@ void LampDrillWindow::sendingEnded()
 
 void LampDrillWindow::finishExam()
 {
-    if (!m_examRunning || !m_plan || !m_sheet->choosing())
+    if (m_state != State::ExamChoosing || !m_plan)
         return;
-    m_examRunning = false;
     const drill::exam::Score score = drill::exam::score(*m_plan, m_sheet->answers());
     const progress::Drill result =
         drill::exam::result(*m_plan, score, m_conditions, QDateTime::currentMSecsSinceEpoch());
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
-    setRunning(false);
+    m_sheet->close();
+    setState(State::Setup);
     QString text =
         score.passed()
             ? tr("Exam %1 passed with %2 of %3 points: %4 of %5 for the groups, %6 of %7 for "
@@ -530,6 +634,8 @@ void LampDrillWindow::finishExam()
     else if (!m_store.saving())
         text += QLatin1Char(' ') + tr("The result is kept only until Pennolo ends.");
     m_sheet->showResult(*m_plan, score, text);
+    m_reading->hide();
+    m_pages->setCurrentWidget(m_sheet);
     setStatus(score.passed() ? tr("Exam over: passed. Press Start for another.")
                              : tr("Exam over: not passed. Press Start for another."));
     refreshHistory();
@@ -538,7 +644,7 @@ void LampDrillWindow::finishExam()
 
 void LampDrillWindow::sendCurrent()
 {
-    if (!m_running || !m_session || m_session->finished() || m_awaiting)
+    if (m_state != State::GroupSending || !m_session || m_session->finished())
         return;
     if (m_sender->isSending()) {
         // The lamp is still finishing a group of a stopped drill.
@@ -554,9 +660,9 @@ void LampDrillWindow::sendCurrent()
 
 void LampDrillWindow::groupSent(bool whole)
 {
-    if (m_sendingRun != m_run || !m_running)
+    if (m_sendingRun != m_run || !running())
         return;
-    if (m_examRunning) {
+    if (m_state == State::ExamSending) {
         sendingEnded();
         return;
     }
@@ -569,7 +675,7 @@ void LampDrillWindow::groupSent(bool whole)
         m_next.start(wordGapMs());
         return;
     }
-    m_awaiting = true;
+    setState(State::GroupAwaiting);
     setStatus(tr("Group %1 of %2: type what you read and press Enter.")
                   .arg(m_session->number())
                   .arg(m_session->count()));
@@ -577,15 +683,15 @@ void LampDrillWindow::groupSent(bool whole)
 
 void LampDrillWindow::submit()
 {
-    if (!m_running || !m_session)
+    if (!running() || !m_session)
         return;
-    if (!m_awaiting) {
+    if (m_state != State::GroupAwaiting) {
         setStatus(tr("Group %1 of %2: wait until the lamp has sent the whole group.")
                       .arg(m_session->number())
                       .arg(m_session->count()));
         return;
     }
-    m_awaiting = false;
+    setState(State::GroupSending);
     const drill::GroupScore& score = m_session->answer(m_answer->text());
     m_answer->clear();
     showGroupResult(score);
@@ -622,7 +728,7 @@ void LampDrillWindow::finish()
         result.letterSpacingWpm = spacedAs(wpm);
     const qint64 id = m_store.recordDrill(result);
     ++m_run;
-    setRunning(false);
+    setState(State::Setup);
     QString text = tr("%1 of %n characters right at %2 words a minute.", nullptr, result.sent)
                        .arg(result.right)
                        .arg(result.wpm);
@@ -690,7 +796,9 @@ void LampDrillWindow::setStatus(const QString& text)
 void LampDrillWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (m_running)
+        if (m_state == State::ExamSending || m_state == State::ExamChoosing)
+            askToStopExam();
+        else if (running())
             stop();
         else
             close();
@@ -702,7 +810,7 @@ void LampDrillWindow::keyPressEvent(QKeyEvent* event)
 void LampDrillWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_running)
+    if (!running())
         m_start->setFocus();
 }
 
@@ -710,8 +818,7 @@ void LampDrillWindow::closeEvent(QCloseEvent* event)
 {
     ++m_run;
     m_next.stop();
-    m_running = false;
-    m_examRunning = false;
+    m_state = State::Setup;
     m_sender->stop();
     event->accept();
 }

@@ -3,8 +3,10 @@
 // of three characters, a line where the learner types each group as read, each group's result at
 // once, the drill's score, and the last drills kept by the progress store. Each group is sent in
 // full, then typed and entered; the next follows a word gap later. Its "Flashing-light exam"
-// preset sits the exam instead: sent whole without pausing, typed on the exam's answer sheet.
-// The launcher opens it from the practice window's start page and for --lamp-exam.
+// preset sits the exam instead: its setup keeps the exam's own options and says how long the
+// exam takes; while it runs the page shows the exam alone, sent whole with priority over every
+// other window's Morse and typed on the exam's answer sheet. The launcher opens it from the
+// practice window's start page and for --lamp-exam.
 
 #include "drill/drillsession.h"
 #include "drill/lampexam.h"
@@ -19,6 +21,8 @@ class LampSender;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -37,6 +41,9 @@ class LampDrillWindow : public QWidget
     Q_OBJECT
 public:
     enum class Preset { Exam = 0, Practice = 1, Custom = 2 };
+    /** Where the window stands: choosing (or showing a result), a drill's group being sent or
+     *  awaiting its answer, the exam being sent or its meanings being chosen. */
+    enum class State { Setup, GroupSending, GroupAwaiting, ExamSending, ExamChoosing };
 
     /** Drills with `store`, sounding through `player` when sound goes with the light. */
     LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
@@ -65,8 +72,11 @@ public:
     /** The drill under way or last run (tests and accessibility). */
     const drill::Session* session() const { return m_session.get(); }
     /** Whether the current group has been sent in full and waits for its answer. */
-    bool awaitingAnswer() const { return m_awaiting; }
-    bool running() const { return m_running; }
+    bool awaitingAnswer() const { return m_state == State::GroupAwaiting; }
+    bool running() const { return m_state != State::Setup; }
+    State state() const { return m_state; }
+    /** How long the exam that Start would send takes, in ms. */
+    qint64 examLengthMs() const;
     LampSender& sender() { return *m_sender; }
 
 protected:
@@ -84,7 +94,11 @@ private:
     void startExam();
     void sendingEnded();
     void finishExam();
-    void setRunning(bool running);
+    void askToStopExam();
+    void wordStarted(int word);
+    void updateExamLength();
+    quint32 nextExamNumber() const;
+    void setState(State state);
     void sendCurrent();
     void groupSent(bool whole);
     void submit();
@@ -102,15 +116,19 @@ private:
     std::unique_ptr<drill::Session> m_session;
     std::optional<drill::exam::Plan> m_plan;
     drill::exam::Conditions m_conditions;
-    bool m_examRunning = false;
     std::optional<quint32> m_seed;
-    QTimer m_next;         // the pause before the next group
-    int m_sendingRun = -1; // the drill run whose group the lamp is sending
-    int m_run = 0; // counts drills started and stopped, so that a late group is not mistaken
-    bool m_running = false;
-    bool m_awaiting = false;
-    bool m_applyingPreset = false;
+    quint32 m_drawn = 0; // the exam number Start sends when none is typed
+    QTimer m_next;       // the pause before the next group
+    State m_state = State::Setup;
+    // Counts what was sent and stopped, so that a late end of a stopped sending is not mistaken.
+    int m_run = 0;
+    int m_sendingRun = -1;
+    bool m_applyingPreset = false; // the options change together, not one by one
 
+    QGroupBox* m_optionsBox = nullptr;
+    QFormLayout* m_form = nullptr;
+    QLabel* m_examLength = nullptr;
+    QWidget* m_reading = nullptr;
     QComboBox* m_preset = nullptr;
     QLineEdit* m_number = nullptr;
     QSpinBox* m_speed = nullptr;

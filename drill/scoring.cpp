@@ -84,6 +84,7 @@ GroupScore score(const QString& sentText, const QString& typedText)
     result.sent = sent;
     result.typed = typed;
     result.sentRight = QList<bool>(n, false);
+    result.readAs = QString(n, QChar());
     // Walk back along one cheapest alignment, choosing the steps in the same order of preference.
     qsizetype i = n, j = m;
     while (i > 0 || j > 0) {
@@ -94,6 +95,7 @@ GroupScore score(const QString& sentText, const QString& typedText)
             if (diagonal.edits + (same ? 0 : 1) == here.edits &&
                 diagonal.matches + (same ? 1 : 0) == here.matches) {
                 result.sentRight[i - 1] = same;
+                result.readAs[i - 1] = typed[j - 1];
                 --i;
                 --j;
                 continue;
@@ -114,6 +116,8 @@ GroupScore score(const QString& sentText, const QString& typedText)
         if (i < 2 || j < 2)
             break; // cannot happen: every cell was reached by one of the steps above
         result.sentRight[i - 2] = true;
+        result.readAs[i - 2] = typed[j - 1];
+        result.readAs[i - 1] = typed[j - 2];
         i -= 2;
         j -= 2;
     }

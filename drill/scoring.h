@@ -15,6 +15,7 @@ struct GroupScore
     QString sent;
     QString typed;          // as typed, spaces removed
     QList<bool> sentRight;  // for each sent character, whether it was read right
+    QString readAs;         // for each sent character, what was typed in its place ('\0': none)
     int extra = 0;          // typed characters with no sent character of their own
     int right = 0;          // characters read right, less one for each extra character
     QString missed() const; // the sent characters read wrongly or not at all, in order

@@ -133,6 +133,60 @@
             <source>Identity</source>
             <translation>Kennung</translation>
         </message>
+        <message>
+            <source>Choose its meaning</source>
+            <translation>Bedeutung wählen</translation>
+        </message>
+        <message>
+            <source>What you read</source>
+            <translation>Was Sie gelesen haben</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Punkte</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
+            <translation>
+                <numerusform>%n Ihrer Antworten ist noch leer, und eine leere Antwort bringt keine Punkte. Die Prüfung jetzt beenden?</numerusform>
+                <numerusform>%n Ihrer Antworten sind noch leer, und eine leere Antwort bringt keine Punkte. Die Prüfung jetzt beenden?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Finish now</source>
+            <translation>Jetzt &amp;beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Go back to the answers</source>
+            <translation>&amp;Zurück zu den Antworten</translation>
+        </message>
+        <message>
+            <source>%1 %2 not typed</source>
+            <translation>%1 %2 nicht eingegeben</translation>
+        </message>
+        <message>
+            <source>%1 %2 out of place</source>
+            <translation>%1 %2 an falscher Stelle</translation>
+        </message>
+        <message>
+            <source>%1 %2 read as %3</source>
+            <translation>%1 %2 gelesen als %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n extra character(s) typed</source>
+            <translation>
+                <numerusform>%n überzähliges Zeichen eingegeben</numerusform>
+                <numerusform>%n überzählige Zeichen eingegeben</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 No meaning chosen. It means: %2</source>
+            <translation>%1 Keine Bedeutung gewählt. Sie lautet: %2</translation>
+        </message>
+        <message>
+            <source>%1 You chose: %2 It means: %3</source>
+            <translation>%1 Ihre Wahl: %2 Die Bedeutung lautet: %3</translation>
+        </message>
     </context>
     <context>
         <name>ExamWindow</name>
@@ -1570,6 +1624,54 @@
         <message>
             <source>%1 of %2 points</source>
             <translation>%1 von %2 Punkten</translation>
+        </message>
+        <message>
+            <source>Exam %1 takes %2 min %3 s to send.</source>
+            <translation>Das Senden der Prüfung %1 dauert %2 min %3 s.</translation>
+        </message>
+        <message>
+            <source>Part one: DE; the identity of the sending station follows.</source>
+            <translation>Erster Teil: DE; die Kennung der sendenden Station folgt.</translation>
+        </message>
+        <message>
+            <source>Part one: the identity of the sending station.</source>
+            <translation>Erster Teil: die Kennung der sendenden Station.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent the first time.</source>
+            <translation>Erster Teil: Gruppe %1 von %2, erste Sendung.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent again.</source>
+            <translation>Erster Teil: Gruppe %1 von %2, zum zweiten Mal gesendet.</translation>
+        </message>
+        <message>
+            <source>Part one ends: AR.</source>
+            <translation>Ende des ersten Teils: AR.</translation>
+        </message>
+        <message>
+            <source>Part two: YU; the code groups follow.</source>
+            <translation>Zweiter Teil: YU; die Codegruppen folgen.</translation>
+        </message>
+        <message>
+            <source>Part two: code group %1 of %2.</source>
+            <translation>Zweiter Teil: Codegruppe %1 von %2.</translation>
+        </message>
+        <message>
+            <source>Stop the exam</source>
+            <translation>Prüfung abbrechen</translation>
+        </message>
+        <message>
+            <source>Stop the exam? The lamp stops, and your answers are not kept.</source>
+            <translation>Die Prüfung abbrechen? Die Signallampe hört auf zu senden, und Ihre Antworten werden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the exam</source>
+            <translation>Prüfung &amp;abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the exam</source>
+            <translation>Prüfung &amp;fortsetzen</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,60 @@
             <source>Identity</source>
             <translation>Identidad</translation>
         </message>
+        <message>
+            <source>Choose its meaning</source>
+            <translation>Elija su significado</translation>
+        </message>
+        <message>
+            <source>What you read</source>
+            <translation>Lo que usted leyó</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Puntos</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
+            <translation>
+                <numerusform>%n de sus respuestas sigue vacía, y una respuesta vacía no puntúa. ¿Terminar el examen ahora?</numerusform>
+                <numerusform>%n de sus respuestas siguen vacías, y una respuesta vacía no puntúa. ¿Terminar el examen ahora?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Finish now</source>
+            <translation>&amp;Terminar ahora</translation>
+        </message>
+        <message>
+            <source>&amp;Go back to the answers</source>
+            <translation>&amp;Volver a las respuestas</translation>
+        </message>
+        <message>
+            <source>%1 %2 not typed</source>
+            <translation>%1 %2 no escrito</translation>
+        </message>
+        <message>
+            <source>%1 %2 out of place</source>
+            <translation>%1 %2 fuera de lugar</translation>
+        </message>
+        <message>
+            <source>%1 %2 read as %3</source>
+            <translation>%1 %2 leído como %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n extra character(s) typed</source>
+            <translation>
+                <numerusform>%n carácter de más escrito</numerusform>
+                <numerusform>%n caracteres de más escritos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 No meaning chosen. It means: %2</source>
+            <translation>%1 No eligió ningún significado. Significa: %2</translation>
+        </message>
+        <message>
+            <source>%1 You chose: %2 It means: %3</source>
+            <translation>%1 Usted eligió: %2 Significa: %3</translation>
+        </message>
     </context>
     <context>
         <name>ExamWindow</name>
@@ -1570,6 +1624,54 @@
         <message>
             <source>%1 of %2 points</source>
             <translation>%1 de %2 puntos</translation>
+        </message>
+        <message>
+            <source>Exam %1 takes %2 min %3 s to send.</source>
+            <translation>El envío del examen %1 dura %2 min %3 s.</translation>
+        </message>
+        <message>
+            <source>Part one: DE; the identity of the sending station follows.</source>
+            <translation>Primera parte: DE; sigue la identidad de la estación emisora.</translation>
+        </message>
+        <message>
+            <source>Part one: the identity of the sending station.</source>
+            <translation>Primera parte: la identidad de la estación emisora.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent the first time.</source>
+            <translation>Primera parte: grupo %1 de %2, primer envío.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent again.</source>
+            <translation>Primera parte: grupo %1 de %2, enviado de nuevo.</translation>
+        </message>
+        <message>
+            <source>Part one ends: AR.</source>
+            <translation>Fin de la primera parte: AR.</translation>
+        </message>
+        <message>
+            <source>Part two: YU; the code groups follow.</source>
+            <translation>Segunda parte: YU; siguen los grupos de código.</translation>
+        </message>
+        <message>
+            <source>Part two: code group %1 of %2.</source>
+            <translation>Segunda parte: grupo de código %1 de %2.</translation>
+        </message>
+        <message>
+            <source>Stop the exam</source>
+            <translation>Detener el examen</translation>
+        </message>
+        <message>
+            <source>Stop the exam? The lamp stops, and your answers are not kept.</source>
+            <translation>¿Detener el examen? La lámpara deja de emitir y sus respuestas no se guardan.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the exam</source>
+            <translation>&amp;Detener el examen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the exam</source>
+            <translation>&amp;Continuar el examen</translation>
         </message>
     </context>
     <context>

@@ -133,6 +133,60 @@
             <source>Identity</source>
             <translation>Identité</translation>
         </message>
+        <message>
+            <source>Choose its meaning</source>
+            <translation>Choisissez sa signification</translation>
+        </message>
+        <message>
+            <source>What you read</source>
+            <translation>Ce que vous avez lu</translation>
+        </message>
+        <message>
+            <source>Points</source>
+            <translation>Points</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
+            <translation>
+                <numerusform>%n de vos réponses est encore vide, et une réponse vide ne rapporte rien. Terminer l'examen maintenant ?</numerusform>
+                <numerusform>%n de vos réponses sont encore vides, et une réponse vide ne rapporte rien. Terminer l'examen maintenant ?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Finish now</source>
+            <translation>&amp;Terminer maintenant</translation>
+        </message>
+        <message>
+            <source>&amp;Go back to the answers</source>
+            <translation>&amp;Revenir aux réponses</translation>
+        </message>
+        <message>
+            <source>%1 %2 not typed</source>
+            <translation>%1 %2 non saisi</translation>
+        </message>
+        <message>
+            <source>%1 %2 out of place</source>
+            <translation>%1 %2 mal placé</translation>
+        </message>
+        <message>
+            <source>%1 %2 read as %3</source>
+            <translation>%1 %2 lu comme %3</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n extra character(s) typed</source>
+            <translation>
+                <numerusform>%n caractère en trop saisi</numerusform>
+                <numerusform>%n caractères en trop saisis</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 No meaning chosen. It means: %2</source>
+            <translation>%1 Aucune signification choisie. Il signifie : %2</translation>
+        </message>
+        <message>
+            <source>%1 You chose: %2 It means: %3</source>
+            <translation>%1 Votre choix : %2 Il signifie : %3</translation>
+        </message>
     </context>
     <context>
         <name>ExamWindow</name>
@@ -1570,6 +1624,54 @@
         <message>
             <source>%1 of %2 points</source>
             <translation>%1 points sur %2</translation>
+        </message>
+        <message>
+            <source>Exam %1 takes %2 min %3 s to send.</source>
+            <translation>L'envoi de l'examen %1 dure %2 min %3 s.</translation>
+        </message>
+        <message>
+            <source>Part one: DE; the identity of the sending station follows.</source>
+            <translation>Première partie : DE ; l'identité de la station émettrice suit.</translation>
+        </message>
+        <message>
+            <source>Part one: the identity of the sending station.</source>
+            <translation>Première partie : l'identité de la station émettrice.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent the first time.</source>
+            <translation>Première partie : groupe %1 sur %2, première émission.</translation>
+        </message>
+        <message>
+            <source>Part one: group %1 of %2, sent again.</source>
+            <translation>Première partie : groupe %1 sur %2, émis une seconde fois.</translation>
+        </message>
+        <message>
+            <source>Part one ends: AR.</source>
+            <translation>Fin de la première partie : AR.</translation>
+        </message>
+        <message>
+            <source>Part two: YU; the code groups follow.</source>
+            <translation>Deuxième partie : YU ; les groupes codés suivent.</translation>
+        </message>
+        <message>
+            <source>Part two: code group %1 of %2.</source>
+            <translation>Deuxième partie : groupe codé %1 sur %2.</translation>
+        </message>
+        <message>
+            <source>Stop the exam</source>
+            <translation>Arrêter l'examen</translation>
+        </message>
+        <message>
+            <source>Stop the exam? The lamp stops, and your answers are not kept.</source>
+            <translation>Arrêter l'examen ? Le projecteur cesse d'émettre et vos réponses ne sont pas conservées.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the exam</source>
+            <translation>&amp;Arrêter l'examen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the exam</source>
+            <translation>&amp;Poursuivre l'examen</translation>
         </message>
     </context>
     <context>

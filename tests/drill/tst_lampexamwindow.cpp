@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +117,7 @@ private slots:
                 QTest::keyClicks(QApplication::focusWidget(), part.toLower());
             key(Qt::Key_Return); // on to the next field
         }
-        m_clock->runAll();
+        runMorse();
         QVERIFY(m_window->examSheet()->choosing());
         QVERIFY(!m_window->lamp()->isLit());
         for (const morse::Word& w : plan.sentPatterns())
@@ -138,7 +140,29 @@ private slots:
                 key(Qt::Key_Tab); // and its meaning
             }
         }
+        // Enter on the last meaning goes on to Finish, and ends nothing.
         key(Qt::Key_Return);
+        QVERIFY(m_window->running());
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("finish"));
+        key(Qt::Key_Return);
+        if (rightCharacters < 0) {
+            // Answers left empty: Finish asks first, and Enter there goes back to the answers.
+            auto* ask = m_window->findChild<QMessageBox*>("confirmFinish");
+            QVERIFY(ask);
+            QTRY_VERIFY(ask->isVisible());
+            QVERIFY(m_window->running());
+            QTest::keyClick(ask, Qt::Key_Return);
+            QTRY_VERIFY(!m_window->findChild<QMessageBox*>("confirmFinish"));
+            QVERIFY(m_window->running());
+            QApplication::setActiveWindow(m_window); // as the window manager does
+            QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("finish"));
+            key(Qt::Key_Return); // Finish again, and this time finish now
+            ask = m_window->findChild<QMessageBox*>("confirmFinish");
+            QVERIFY(ask);
+            for (QAbstractButton* b : ask->buttons())
+                if (ask->buttonRole(b) == QMessageBox::AcceptRole)
+                    b->click();
+        }
         QVERIFY(!m_window->running());
 
         const QString summary = child<QLabel>("examSummary")->text();
@@ -147,7 +171,7 @@ private slots:
         auto* result = child<QTreeWidget>("examResult");
         QCOMPARE(result->topLevelItemCount(), 11);
         QCOMPARE(result->topLevelItem(6)->text(1), plan.codes[0].code);
-        QCOMPARE(result->topLevelItem(6)->text(3), plan.codes[0].meaning);
+        QVERIFY(result->topLevelItem(6)->text(2).contains(plan.codes[0].meaning));
 
         const QList<progress::Drill> kept = m_store->lastDrills(5);
         QCOMPARE(kept.size(), 1);
@@ -170,13 +194,62 @@ private slots:
         QVERIFY(m_window->running());
         const quint32 drawn = m_window->examPlan()->number;
         QVERIFY(drawn <= drill::exam::kMaxNumber);
-        m_clock->runUntil(20'000);
+        m_clock->runUntil(m_clock->now() + 20'000);
+        // Esc asks before dropping the exam; Enter there goes on with it.
         key(Qt::Key_Escape);
+        auto* ask = m_window->findChild<QMessageBox*>("confirmStop");
+        QVERIFY(ask);
+        QTRY_VERIFY(ask->isVisible());
+        QTest::keyClick(ask, Qt::Key_Return);
+        QTRY_VERIFY(!m_window->findChild<QMessageBox*>("confirmStop"));
+        QVERIFY(m_window->running());
+        QVERIFY(m_clock->pending());
+        key(Qt::Key_Escape);
+        ask = m_window->findChild<QMessageBox*>("confirmStop");
+        QVERIFY(ask);
+        for (QAbstractButton* b : ask->buttons())
+            if (ask->buttonRole(b) == QMessageBox::AcceptRole)
+                b->click();
         QVERIFY(!m_window->running());
         QVERIFY(!m_clock->pending());
         QVERIFY(!m_window->lamp()->isLit());
         QVERIFY(m_store->lastDrills(5).isEmpty());
         QVERIFY(m_window->isVisible());
+    }
+
+    // The exam's setup keeps the exam's own options and says how long it takes: at 4 words a
+    // minute a dit is 300 ms, and the exam is its elements and gaps counted in dits, after a word
+    // gap of darkness. At 800x600 the whole window, and so Finish, fits.
+    void setupSaysHowLong()
+    {
+        m_window->prepareExam(4, 4711, false);
+        QVERIFY(!child<QWidget>("characters")->isVisibleTo(m_window));
+        QVERIFY(!child<QWidget>("groups")->isVisibleTo(m_window));
+        QVERIFY(child<QWidget>("handSent")->isVisibleTo(m_window));
+        qint64 dits = 7;
+        bool first = true;
+        for (const morse::Word& w : drill::exam::plan(4711).sentPatterns()) {
+            dits += first ? 0 : 7;
+            first = false;
+            for (qsizetype c = 0; c < w.size(); ++c) {
+                dits += c > 0 ? 3 : 0;
+                for (const char e : w[c])
+                    dits += (e == '0' ? 3 : 1) + 1;
+                dits -= 1; // no element gap after a character's last element
+            }
+        }
+        const qint64 seconds = (dits * 300 + 500) / 1000;
+        const QString said = child<QLabel>("examLength")->text();
+        QVERIFY2(said.contains(
+                     QString("Exam 4711 takes %1 min %2 s").arg(seconds / 60).arg(seconds % 60)),
+                 qPrintable(said));
+        QCOMPARE(m_window->examLengthMs(), dits * 300);
+        QVERIFY(m_window->minimumSizeHint().width() <= 800);
+        QVERIFY(m_window->minimumSizeHint().height() <= 600);
+        // A drill's preset shows the drill's options again.
+        m_window->applyPreset(LampDrillWindow::Preset::Practice);
+        QVERIFY(child<QWidget>("groups")->isVisibleTo(m_window));
+        QVERIFY(!child<QWidget>("examLength")->isVisibleTo(m_window));
     }
 
     // Lit and dark far off, at twice the density on a dark desktop: the light stands out from
