@@ -121,9 +121,6 @@ HomePage::HomePage(progress::Store& store, Clock clock, QWidget* parent)
     scroll->setObjectName(QStringLiteral("figuresScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    // The figures follow the page's width, their texts wrapping; only their height scrolls.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    figures->setMinimumWidth(1);
     scroll->setWidget(figures);
     layout->addWidget(scroll, 1);
 

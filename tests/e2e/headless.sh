@@ -7,7 +7,7 @@
 # The command sees DISPLAY, PULSE_SERVER and XDG_RUNTIME_DIR pointing at the private servers.
 # HEADLESS_SINK_OPTIONS gives the null sink's options: "norewinds=1" unless it is set; set it
 # empty for the sink's defaults, as a desktop's sound server has them (it plays two seconds ahead
-# and rewinds).
+# and rewinds, and its monitor loses whatever is cut off before its time).
 # Both servers are started here, without any system service, and stopped by their process ids
 # when the command ends, however it ends; the exit status is the command's.
 set -uo pipefail

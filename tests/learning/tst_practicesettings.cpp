@@ -112,5 +112,49 @@ void TestPracticeSettings::savedAndReadBack()
     QCOMPARE(back.examDate, std::nullopt);
 }
 
+namespace {
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+
+} // namespace
+
+void TestPracticeSettings::unknownCoursesToldOnce()
+{
+    // Thousands of ids that are no course, read at every window's opening: one short line says
+    // so, until the setting says something else.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pennolo.conf"));
+    QStringList ids;
+    for (int i = 0; i < 5000; ++i)
+        ids.append(QStringLiteral("no-such-course-%1").arg(i));
+    ids.append(QStringLiteral("signals"));
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("practice/courses"), ids);
+
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(PracticeSettings::load(settings).courses, QStringList{QStringLiteral("signals")});
+    settings.setValue(QStringLiteral("practice/courses"),
+                      QStringList{QStringLiteral("sailing"), QStringLiteral("rowing")});
+    PracticeSettings::load(settings);
+    PracticeSettings::load(settings);
+    qInstallMessageHandler(before);
+
+    QCOMPARE(g_messages.size(), 2);
+    for (const QString& message : std::as_const(g_messages))
+        QVERIFY2(message.size() < 300, qPrintable(message.left(300)));
+    QVERIFY2(g_messages[0].contains(QStringLiteral("5000")), qPrintable(g_messages[0]));
+    QVERIFY2(g_messages[0].contains(QStringLiteral("no-such-course-0, no-such-course-1")),
+             qPrintable(g_messages[0]));
+    QVERIFY2(g_messages[1].contains(QStringLiteral("\"sailing, rowing\"")),
+             qPrintable(g_messages[1]));
+}
+
 QTEST_GUILESS_MAIN(TestPracticeSettings)
 #include "tst_practicesettings.moc"
