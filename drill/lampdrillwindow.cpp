@@ -38,6 +38,8 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
+// The window opens at this size where the screen has room, else as large as the screen allows.
+constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -112,7 +114,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_pages->addWidget(m_drillPage);
     m_pages->addWidget(m_sheet);
 
-    auto* layout = new QVBoxLayout(windows::scrolledBody(this));
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(m_status);
     layout->addWidget(m_pages, 2);
@@ -136,6 +138,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setRunning(false);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()
