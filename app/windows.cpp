@@ -1,9 +1,8 @@
 #include "app/windows.h"
 
 #include <QEvent>
-#include <QScrollArea>
+#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace windows {
 
@@ -43,21 +42,17 @@ void afterFirstFrame(QWidget* window, std::function<void()> action)
     new FirstFrameWatch(window, std::move(action));
 }
 
-QWidget* scrolledBody(QWidget* window)
+void setFirstSize(QWidget* window, QSize preferred)
 {
-    auto* scroll = new QScrollArea(window);
-    scroll->setObjectName(QStringLiteral("windowScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // The controls inside take the focus, never the area around them.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("windowBody"));
-    scroll->setWidget(body);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-    return body;
+    // Room for the title bar and borders that the window manager adds around the window.
+    constexpr QSize kFrame(16, 48);
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        window->resize(preferred);
+        return;
+    }
+    const QSize room = screen->availableGeometry().size() - kFrame;
+    window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
 }
 
 } // namespace windows

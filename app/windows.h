@@ -1,7 +1,6 @@
 #pragma once
-// Helpers for the program's windows: work a window can leave until it is up, and a scrolled body
-// for a window whose content can need more room than a small screen has. Windows are created,
-// raised and given their first size by the directory of windows (wiring/) alone.
+// Helpers for the program's windows: work a window can leave until it is up, and the one rule of
+// a first size. Windows are created and raised by the directory of windows (wiring/) alone.
 
 #include <QWidget>
 
@@ -13,9 +12,9 @@ namespace windows {
  *  the window is up (a timer started at show time fires before the first frame on X11). */
 void afterFirstFrame(QWidget* window, std::function<void()> action);
 
-/** Fills `window` with a frameless scroll area and returns the widget inside it, to take the
- *  window's layout: on a screen smaller than the content needs, the window still fits and
- *  scrolls. */
-QWidget* scrolledBody(QWidget* window);
+/** Gives a window its first size: `preferred`, cut down to the available area of the screen it
+ *  opens on (less room for the window frame), and no smaller than its layout needs where the
+ *  screen allows. Call before the window is shown. */
+void setFirstSize(QWidget* window, QSize preferred);
 
 } // namespace windows

@@ -40,6 +40,8 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
+// The window opens at this size where the screen has room, else as large as the screen allows.
+constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -118,7 +120,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_pages);
 
-    auto* layout = new QVBoxLayout(windows::scrolledBody(this));
+    auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(m_status);
     layout->addWidget(scroll, 2);
@@ -140,6 +142,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setState(State::Setup);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()

@@ -1,6 +1,7 @@
 #include "practice/examwindow.h"
 
 #include "app/answerkeys.h"
+#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "hoistdrill/hoistquestions.h"
 #include "learning/passmark.h"
@@ -42,8 +43,9 @@ constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
 
-// The window's least size keeps a question and its choices whole, so the window never grows to
-// fit one.
+// The window opens at this size where the screen has room; its least size keeps a question and
+// its choices whole, so the window never grows to fit one.
+constexpr QSize kPreferredSize(640, 660);
 constexpr QSize kLeastSize(520, 460);
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
@@ -85,6 +87,7 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
     setMinimumSize(kLeastSize);
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 ExamWindow::~ExamWindow()

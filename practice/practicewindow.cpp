@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/answerkeys.h"
+#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
@@ -32,8 +33,10 @@
 
 namespace {
 
-// The window never gets smaller than the least size at which a question, its feedback and the
+// The window opens at this size where the screen has room (the home's courses, figures and
+// buttons), and never gets smaller than the least size at which a question, its feedback and the
 // buttons still fit.
+constexpr QSize kPreferredSize(1000, 720);
 constexpr QSize kLeastSize(520, 480);
 // The home reads its figures again at least this often while it shows (a clock set forward, a
 // computer woken from sleep).
@@ -81,6 +84,7 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
+    windows::setFirstSize(this, kPreferredSize);
 }
 
 PracticeWindow::~PracticeWindow()

@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
+constexpr QSize kStartSize(1000, 700);
 constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
 constexpr int kLampDrills = 5;    // the last drills listed
 constexpr int kHoistAnswers = 5;  // the last hoist answers listed
@@ -71,7 +72,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
-    auto* layout = new QVBoxLayout(windows::scrolledBody(this));
+    auto* layout = new QVBoxLayout(this);
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("storeProblem"));
     m_problem->setWordWrap(true);
@@ -131,6 +132,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     connect(&m_store, &progress::Store::problemChanged, this, [this] { refresh(); });
 
     refresh();
+    windows::setFirstSize(this, kStartSize);
 }
 
 qint64 ProgressWindow::now() const

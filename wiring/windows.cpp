@@ -1,5 +1,6 @@
 #include "wiring/windows.h"
 
+#include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "guide/guidewindow.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include <array>
@@ -41,17 +41,11 @@ QString text(const char* source)
 
 // The size each new window opens at where the screen has room for it. The classic windows
 // (the main window, the two-flag signals, help, About and the legal notice) size themselves
-// from their places in twips.
-constexpr QSize kPracticeSize(1000, 720);
-constexpr QSize kExamSize(640, 660);
-constexpr QSize kDrillSize(760, 780);
-constexpr QSize kProgressSize(1000, 700);
+// from their places in twips; the practice, exam, lamp drill and progress windows give
+// themselves their first size as they are made.
 constexpr QSize kHoistsSize(520, 640);
 constexpr QSize kHoistDrillSize(480, 620);
 constexpr QSize kGuideSize(900, 680);
-
-// Room for the title bar and borders that the window manager adds around a window.
-constexpr QSize kFrame(16, 48);
 
 // The settings dialogs are kept while the program runs: they hold no work, and the Morse
 // settings' sample may still be sounding when the dialog closes.
@@ -113,17 +107,6 @@ MorseSettingsDialog* Windows::settings() const
     return m_settings;
 }
 
-void Windows::fitFirstSize(QWidget* window, QSize preferred)
-{
-    const QScreen* screen = window->screen();
-    if (!screen) {
-        window->resize(preferred);
-        return;
-    }
-    const QSize room = screen->availableGeometry().size() - kFrame;
-    window->resize(preferred.boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
-}
-
 void Windows::bringForward(QWidget* window)
 {
     if (window->isMinimized())
@@ -148,7 +131,7 @@ W* Windows::open(QPointer<W>& slot, Make make, const char* guidePage, QSize pref
             connect(key, &QShortcut::activated, this, [this, page] { openGuide(page); });
         }
         if (preferred.isValid())
-            fitFirstSize(slot, preferred);
+            windows::setFirstSize(slot, preferred);
     }
     bringForward(slot);
     return slot;
@@ -219,7 +202,7 @@ PracticeWindow* Windows::openPractice()
             wirePractice(*practice);
             return practice;
         },
-        "home.html", kPracticeSize);
+        "home.html");
 }
 
 void Windows::wirePractice(PracticeWindow& practice)
@@ -320,8 +303,7 @@ GuideWindow* Windows::openGuide(const QString& page)
 LampDrillWindow* Windows::openDrill()
 {
     return open(
-        m_drill, [this] { return new LampDrillWindow(store(), makePlayer()); }, "lamp.html",
-        kDrillSize);
+        m_drill, [this] { return new LampDrillWindow(store(), makePlayer()); }, "lamp.html");
 }
 
 ProgressWindow* Windows::openProgress()
@@ -339,7 +321,7 @@ ProgressWindow* Windows::openProgress()
                 [this](const QList<deck::Card>& cards) { openPractice()->startSession(cards); });
             return window;
         },
-        "progress.html", kProgressSize);
+        "progress.html");
 }
 
 ExamWindow* Windows::openExam()
@@ -353,7 +335,7 @@ ExamWindow* Windows::openExam()
                     [this](quint32 seed) { openHoistDrill()->startExam(seed); });
             return exam;
         },
-        "progress.html", kExamSize);
+        "progress.html");
 }
 
 HoistsWindow* Windows::openHoists()

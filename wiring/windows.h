@@ -1,12 +1,12 @@
 #pragma once
-// The directory of windows: the only code that creates a window, brings it to the front and gives
-// it its first size. There is one window of each kind, made when it is first opened and brought
-// forward after that; every first size fits the available area of the screen. Which window opens
-// which is wired here too: the main window's picture buttons and context menu, the practice
-// home's feature buttons, the progress window's flags and "Practise these flags", the About
-// window's legal notice, and F1 in every new window. There is one store of progress for the whole
-// program (opened when first needed), and the Morse settings reach every window that sounds Morse.
-// Start-up makes one directory; tests make their own with a player that records.
+// The directory of windows: the only code that creates a window and brings it to the front. There
+// is one window of each kind, made when it is first opened and brought forward after that; every
+// first size follows one rule (app/windows.h) that cuts it to the available area of the screen.
+// Which window opens which is wired here too: the main window's picture buttons and context menu,
+// the practice home's feature buttons, the progress window's flags and "Practise these flags", the
+// About window's legal notice, and F1 in every new window. There is one store of progress for the
+// whole program (opened when first needed), and the Morse settings reach every window that sounds
+// Morse. Start-up makes one directory; tests make their own with a player that records.
 
 #include "codes/flagtable.h"
 
@@ -88,10 +88,6 @@ public:
     MMFlags* main() const;
     MorseSettingsDialog* settings() const;
 
-    /** Gives a new window its first size: `preferred`, cut down to the available area of the
-     *  screen it opens on (less room for the window frame), and no smaller than its layout needs
-     *  where the screen allows. */
-    static void fitFirstSize(QWidget* window, QSize preferred);
     /** Shows a window and brings it to the front of the window order with the focus. */
     static void bringForward(QWidget* window);
 
