@@ -112,6 +112,15 @@ function(pennolo_reuse_qt_pch)
             continue()
         endif()
         pennolo_target_qt_level(level ${target})
+        # A program's classes are in its own files, which include their moc output: its moc file
+        # is empty, and loading the precompiled headers would cost it more than a second. (Should
+        # it hold a class after all, it still compiles, only without them.)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(type STREQUAL "EXECUTABLE" AND automoc)
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
         if(level EQUAL 1)
             target_precompile_headers(${target} REUSE_FROM pennolo_pch_core)
         elseif(level EQUAL 2)
