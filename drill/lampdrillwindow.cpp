@@ -11,6 +11,7 @@
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"
 #include "progress/store.h"
+#include "study/examnumber.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -359,8 +360,7 @@ void LampDrillWindow::prepareExam(int wpm, std::optional<quint32> number, bool s
     m_applyingPreset = true;
     m_speed->setValue(std::clamp(wpm, drill::exam::kMinWpm, drill::exam::kMaxWpm));
     m_lightOnly->setChecked(!sound);
-    m_number->setText(number ? QString::number(std::min(*number, drill::exam::kMaxNumber))
-                             : QString());
+    m_number->setText(number ? study::ExamNumber(*number).text() : QString());
     m_applyingPreset = false;
     setStatus(tr("Press Enter to start the exam."));
     m_start->setFocus();
@@ -410,12 +410,8 @@ void LampDrillWindow::start()
         return;
     }
     ++m_run;
-    bool typed = false;
-    const uint number = m_number->text().toUInt(&typed);
-    const quint32 seed = m_seed ? *m_seed
-                         : typed && number <= drill::kMaxNumber
-                             ? quint32(number)
-                             : QRandomGenerator::global()->bounded(drill::kMaxNumber + 1);
+    const quint32 seed =
+        m_seed ? *m_seed : study::ExamNumber::typedOrDrawn(m_number->text()).value();
     m_seed.reset();
     m_session = std::make_unique<drill::Session>(options(), seed);
     const MorseSettings settings = MorseSettings::load();
@@ -462,12 +458,9 @@ void LampDrillWindow::stop()
 void LampDrillWindow::startExam()
 {
     ++m_run;
-    bool typed = false;
-    const uint typedNumber = m_number->text().toUInt(&typed);
-    const quint32 number = m_seed ? *m_seed % (drill::exam::kMaxNumber + 1)
-                           : typed && typedNumber <= drill::exam::kMaxNumber
-                               ? quint32(typedNumber)
-                               : QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
+    const quint32 number =
+        (m_seed ? study::ExamNumber(*m_seed) : study::ExamNumber::typedOrDrawn(m_number->text()))
+            .value();
     m_seed.reset();
     m_plan = drill::exam::plan(number);
     m_conditions = {};

@@ -2,6 +2,8 @@
 
 #include "pictures/flagart.h"
 #include "progress/store.h"
+#include "study/drillsource.h"
+#include "study/recorder.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -121,20 +123,21 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
 
 void HoistDrillWindow::startExam(quint32 seed)
 {
-    m_exam = hoistdrill::examPaper(seed);
-    m_examAt = 0;
-    m_examRight = 0;
+    m_exam = std::make_unique<study::Round>(
+        study::Mode::Exam, study::hoistExamTasks(study::ExamNumber(seed)),
+        study::Round::Options{m_clock(), 0, study::kPassPercent, {}});
     m_examMissed.clear();
     m_kinds->setEnabled(false);
-    ask(m_exam.constFirst());
+    next();
 }
 
 void HoistDrillWindow::finishExam()
 {
-    const int count = int(m_exam.size());
-    m_exam.clear();
+    const int count = m_exam->firstRound();
+    const int right = m_exam->rightCount();
+    m_exam.reset();
     m_kinds->setEnabled(true);
-    QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, m_examRight).arg(count);
+    QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, right).arg(count);
     if (!m_examMissed.isEmpty())
         text += QLatin1Char('\n') + m_examMissed.join(QLatin1Char('\n'));
     m_feedback->setText(text);
@@ -145,21 +148,25 @@ void HoistDrillWindow::finishExam()
 
 void HoistDrillWindow::next()
 {
-    if (!m_exam.isEmpty()) {
-        if (++m_examAt == m_exam.size()) {
-            finishExam();
-            return;
-        }
-        ask(m_exam.at(m_examAt));
+    if (m_exam && m_exam->finished()) {
+        finishExam();
         return;
     }
-    const auto choice = Choice(m_kinds->currentData().toInt());
+    if (!m_exam) {
+        // A question left unanswered (the kind changed, an exam came between) is passed over.
+        m_drill.skip();
+        const auto choice = Choice(m_kinds->currentData().toInt());
+        const hoistdrill::Kind kind =
+            choice == Choice::Make ? hoistdrill::Kind::Make
+            : choice == Choice::Read
+                ? hoistdrill::Kind::Read
+                : (m_turn++ % 2 == 0 ? hoistdrill::Kind::Make : hoistdrill::Kind::Read);
+        m_drill.append(study::hoistTask(hoistdrill::generate(m_random, kind)));
+    }
+    const study::Task& task = *(m_exam ? *m_exam : m_drill).current();
     const hoistdrill::Kind kind =
-        choice == Choice::Make ? hoistdrill::Kind::Make
-        : choice == Choice::Read
-            ? hoistdrill::Kind::Read
-            : (m_turn++ % 2 == 0 ? hoistdrill::Kind::Make : hoistdrill::Kind::Read);
-    ask(hoistdrill::generate(m_random, kind));
+        task.kind == study::Kind::MakeHoist ? hoistdrill::Kind::Make : hoistdrill::Kind::Read;
+    ask({kind, hoistdrill::Source::Number, task.item, hoists::make(task.item)});
 }
 
 void HoistDrillWindow::ask(const hoistdrill::Question& question)
@@ -195,11 +202,19 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
     m_answer->setFocus();
     m_feedback->clear();
     m_go->setText(tr("&Check"));
-    if (m_exam.isEmpty())
-        m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
+    m_askedAt = m_clock();
+    if (!m_exam)
+        showScore();
     else
-        m_score->setText(
-            tr("Exam \"Substitutes\": question %1 of %2.").arg(m_examAt + 1).arg(m_exam.size()));
+        m_score->setText(tr("Exam \"Substitutes\": question %1 of %2.")
+                             .arg(m_exam->number())
+                             .arg(m_exam->firstRound()));
+}
+
+void HoistDrillWindow::showScore()
+{
+    const int asked = int(m_drill.answers().size());
+    m_score->setText(tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked));
 }
 
 void HoistDrillWindow::submit()
@@ -212,37 +227,32 @@ void HoistDrillWindow::submit()
     if (answer.isEmpty())
         return;
     m_answered = true;
-    const bool right = hoistdrill::isRight(m_question, answer);
     const bool make = m_question.kind == hoistdrill::Kind::Make;
-    const bool exam = !m_exam.isEmpty();
-
-    const hoistdrill::Rules rules = hoistdrill::rulesOf(m_question.hoist);
-    progress::HoistAnswer kept;
-    kept.answeredAt = m_clock();
-    kept.kind = make ? QStringLiteral("make") : QStringLiteral("read");
-    kept.group = m_question.group;
-    kept.answer = answer;
-    kept.correct = right;
-    kept.firstSubstitute = rules.firstSubstitute;
-    kept.secondSubstitute = rules.secondSubstitute;
-    kept.thirdSubstitute = rules.thirdSubstitute;
-    kept.decimalPoint = rules.decimalPoint;
-    kept.exam = exam ? QString::fromLatin1(hoistdrill::kExamName) : QString();
-    m_store.recordHoistAnswer(kept);
+    const bool exam = m_exam != nullptr;
+    study::Recorder recorder(m_store,
+                             exam ? QString::fromLatin1(hoistdrill::kExamName) : QString());
+    const qint64 now = m_clock();
+    const study::Answer* given =
+        recorder.answer(exam ? *m_exam : m_drill, answer, now - m_askedAt, now);
+    const bool right = given && given->mark.right;
+    // An answer that could not be kept says so at once, in the drill and in the exam.
+    const QString lost =
+        given && !given->saved
+            ? tr("\u26a0 This answer could not be saved. %1").arg(recorder.problem())
+            : QString();
     if (exam) {
         // Nothing is told until the end: the next question comes at once.
-        m_examRight += right ? 1 : 0;
         if (!right)
             m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
                                         .arg(m_question.group, m_question.hoist.keys(), answer)
                                   : tr("\u2717 %1 reads %2; you gave %3.")
                                         .arg(m_question.hoist.keys(), m_question.group,
                                              answer.toUpper()));
+        if (!lost.isEmpty() && !m_examMissed.contains(lost))
+            m_examMissed << lost;
         next();
         return;
     }
-    ++m_asked;
-    m_right += right ? 1 : 0;
 
     QString text;
     if (right) {
@@ -261,8 +271,10 @@ void HoistDrillWindow::submit()
     for (const hoists::Step& step : m_question.hoist.steps)
         if (hoists::substituteNumber(step.flag) != 0)
             text += QLatin1Char('\n') + hoists::substituteLabel(step);
+    if (!lost.isEmpty())
+        text += QLatin1Char('\n') + lost;
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);
     m_go->setText(tr("&Next"));
-    m_score->setText(tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked));
+    showScore();
 }

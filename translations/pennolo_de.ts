@@ -781,6 +781,10 @@
         <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
         <translation>✗ Nicht ganz: Sie lasen %1, und das Flaggensignal bedeutet %2.</translation>
     </message>
+    <message>
+        <source>⚠ This answer could not be saved. %1</source>
+        <translation>⚠ Diese Antwort konnte nicht gespeichert werden. %1</translation>
+    </message>
 </context>
 <context>
     <name>HoistsWindow</name>

@@ -781,6 +781,10 @@
         <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
         <translation>✗ No del todo: usted leyó %1, y el izado indica %2.</translation>
     </message>
+    <message>
+        <source>⚠ This answer could not be saved. %1</source>
+        <translation>⚠ Esta respuesta no se ha podido guardar. %1</translation>
+    </message>
 </context>
 <context>
     <name>HoistsWindow</name>

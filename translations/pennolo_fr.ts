@@ -781,6 +781,10 @@
         <source>✗ Not quite: you read %1, and the hoist reads %2.</source>
         <translation>✗ Pas tout à fait&#xa0;: vous avez lu %1, et le groupe signale %2.</translation>
     </message>
+    <message>
+        <source>⚠ This answer could not be saved. %1</source>
+        <translation>⚠ Cette réponse n&apos;a pas pu être enregistrée. %1</translation>
+    </message>
 </context>
 <context>
     <name>HoistsWindow</name>

@@ -18,6 +18,7 @@
 #include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
+#include "study/cardsource.h"
 #include "twoflag/ics2.h"
 
 #include <QAction>
@@ -198,7 +199,9 @@ void Windows::openProgress()
         connect(m_progress, &ProgressWindow::practiseRequested, this,
                 [this](const QList<deck::Card>& cards) {
                     openPractice();
-                    m_practice->startSession(cards);
+                    // Only what the chosen courses teach, however the flags were mixed up.
+                    m_practice->startSession(
+                        study::withinCourses(cards, PracticeSettings::load().chosen()));
                 });
     }
     present(m_progress);
