@@ -46,22 +46,29 @@ bool fillProgressFile(const QString& path, qint64 now, int reviews)
             query.addBindValue(now - kDay);
             ok = ok && query.exec();
         }
-        query.prepare("INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, "
-                      "elapsed_ms, exam, prev_state, prev_learning_steps, prev_due, "
-                      "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
-                      "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, 2, 0, 0, 10, 5, 1, 0, 0)");
+        query.prepare("INSERT INTO attempts(kind, item, direction, expected, card_id, "
+                      "answered_at, rating, correct, given, elapsed_ms, source, mode, "
+                      "prev_state, prev_learning_steps, prev_due, prev_stability, "
+                      "prev_difficulty, prev_reps, prev_lapses, prev_last_review) "
+                      "VALUES('choose', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 2, 0, 0, 10, 5, 1, 0, "
+                      "0)");
         for (int i = 0; i < reviews && ok; ++i) {
             const int card = int(random.bounded(int(cards.size())));
             const bool right = random.bounded(100) < 80;
             const QString answer =
                 right ? cards[std::size_t(card)].first : items[random.bounded(int(items.size()))];
+            query.addBindValue(cards[std::size_t(card)].first);
+            query.addBindValue(cards[std::size_t(card)].second);
+            query.addBindValue(cards[std::size_t(card)].first);
             query.addBindValue(card + 1);
             query.addBindValue(now - 365 * kDay + qint64(i) * (365 * kDay / reviews));
             query.addBindValue(right ? 3 : 1);
             query.addBindValue(right ? 1 : 0);
             query.addBindValue(answer);
             query.addBindValue(500 + int(random.bounded(4000)));
-            query.addBindValue(i % 1000 >= 980 ? QVariant(QStringLiteral("Letters")) : QVariant());
+            const bool exam = i % 1000 >= 980;
+            query.addBindValue(exam ? QVariant(QStringLiteral("Letters")) : QVariant());
+            query.addBindValue(exam ? QStringLiteral("exam") : QStringLiteral("practice"));
             ok = query.exec();
         }
         ok = ok && query.exec("COMMIT");

@@ -3,9 +3,11 @@
 // from a seedable generator), the learner's answers scored as they come, and the result the
 // progress store keeps. The drill window runs one; the tests run them directly.
 
-#include "drill/scoring.h"
 #include "morse/timeline.h"
 #include "progress/records.h"
+#include "study/examnumber.h"
+#include "study/lampgroups.h"
+#include "study/scoring.h"
 
 #include <QList>
 #include <QRandomGenerator>
@@ -15,14 +17,11 @@ struct MorseSettings;
 
 namespace drill {
 
-enum class Characters { Letters, Numerals, Both };
-
-inline constexpr int kGroupLength = 3;
 inline constexpr int kDefaultGroups = 10;
 inline constexpr int kMaxGroups = 100;
 inline constexpr int kExamWpm = 4;
-/** A drill's number, the seed of its groups, is one a learner can read and type. */
-inline constexpr quint32 kMaxNumber = 999'999;
+/** A drill's number, the seed of its groups, is an exam number. */
+inline constexpr quint32 kMaxNumber = study::ExamNumber::kMax;
 
 struct Options
 {
@@ -38,12 +37,6 @@ Options examPreset();
 /** Practice: the speed of the Morse settings, light and sound, letters. */
 Options practicePreset(const MorseSettings& settings);
 
-/** The characters a drill of `characters` draws from, in order. */
-QString alphabet(Characters characters);
-/** The word the progress store keeps for `characters`: "letters", "numerals" or "both". */
-QString storedWord(Characters characters);
-/** A random group of `length` characters of `characters`. */
-QString randomGroup(Characters characters, QRandomGenerator& random, int length = kGroupLength);
 /** The Morse patterns of the characters of `group` ("0" dah, "1" dit), one a character. */
 morse::Word patterns(const QString& group);
 

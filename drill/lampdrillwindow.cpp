@@ -11,6 +11,7 @@
 #include "morse/morsetiming.h"
 #include "morse/waveplayer.h"
 #include "progress/store.h"
+#include "study/examnumber.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -82,7 +83,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
 
     m_next.setSingleShot(true);
     connect(&m_next, &QTimer::timeout, this, &LampDrillWindow::sendCurrent);
-    m_drawn = QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
+    m_drawn = study::ExamNumber::draw().value();
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildOptions(), 0, Qt::AlignTop);
@@ -374,11 +375,10 @@ void LampDrillWindow::showExamControls()
 
 quint32 LampDrillWindow::nextExamNumber() const
 {
-    bool typed = false;
-    const uint number = m_number->text().toUInt(&typed);
     if (m_seed)
-        return *m_seed % (drill::exam::kMaxNumber + 1);
-    return typed && number <= drill::exam::kMaxNumber ? quint32(number) : m_drawn;
+        return study::ExamNumber(*m_seed).value();
+    const std::optional<study::ExamNumber> typed = study::ExamNumber::parse(m_number->text());
+    return typed ? typed->value() : m_drawn;
 }
 
 qint64 LampDrillWindow::examLengthMs() const
@@ -410,8 +410,7 @@ void LampDrillWindow::prepareExam(int wpm, std::optional<quint32> number, bool s
     m_applyingPreset = true;
     m_speed->setValue(std::clamp(wpm, drill::exam::kMinWpm, drill::exam::kMaxWpm));
     m_lightOnly->setChecked(!sound);
-    m_number->setText(number ? QString::number(std::min(*number, drill::exam::kMaxNumber))
-                             : QString());
+    m_number->setText(number ? study::ExamNumber(*number).text() : QString());
     m_applyingPreset = false;
     setStatus(tr("Press Enter to start the exam."));
     m_start->setFocus();
@@ -466,12 +465,8 @@ void LampDrillWindow::start()
         return;
     }
     ++m_run;
-    bool typed = false;
-    const uint number = m_number->text().toUInt(&typed);
-    const quint32 seed = m_seed ? *m_seed
-                         : typed && number <= drill::kMaxNumber
-                             ? quint32(number)
-                             : QRandomGenerator::global()->bounded(drill::kMaxNumber + 1);
+    const quint32 seed =
+        m_seed ? *m_seed : study::ExamNumber::typedOrDrawn(m_number->text()).value();
     m_seed.reset();
     m_session = std::make_unique<drill::Session>(options(), seed);
     const MorseSettings settings = MorseSettings::load();
@@ -517,7 +512,7 @@ void LampDrillWindow::startExam()
     ++m_run;
     const quint32 number = nextExamNumber();
     if (!m_seed && number == m_drawn) // the next exam drawn is a new one
-        m_drawn = QRandomGenerator::global()->bounded(drill::exam::kMaxNumber + 1);
+        m_drawn = study::ExamNumber::draw().value();
     m_seed.reset();
     m_plan = drill::exam::plan(number);
     m_conditions = {};

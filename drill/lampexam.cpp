@@ -123,7 +123,7 @@ QList<morse::Word> Plan::sentPatterns() const
 Plan plan(quint32 number)
 {
     Plan p;
-    p.number = std::min(number, kMaxNumber);
+    p.number = study::ExamNumber(number).value();
     QRandomGenerator random(p.number);
     p.identity = randomGroup(Characters::Letters, random, kIdentityLength);
     for (int i = 0; i < kGroups; ++i)

@@ -7,9 +7,9 @@
 // read right scores one point (aligned as the drill aligns them), a meaning two; 28 points pass.
 
 #include "drill/drillsession.h"
-#include "drill/scoring.h"
 #include "morse/timeline.h"
 #include "progress/records.h"
+#include "study/scoring.h"
 
 #include <QList>
 #include <QString>

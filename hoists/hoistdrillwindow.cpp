@@ -2,6 +2,8 @@
 
 #include "pictures/flagart.h"
 #include "progress/store.h"
+#include "study/drillsource.h"
+#include "study/recorder.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -116,28 +118,29 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
 
 void HoistDrillWindow::startExam(quint32 seed)
 {
-    m_exam = hoistdrill::examPaper(seed);
-    m_examAt = 0;
-    m_examRight = 0;
-    m_examUnsaved = 0;
+    m_exam = std::make_unique<study::Round>(
+        study::Mode::Exam, study::hoistExamTasks(study::ExamNumber(seed)),
+        study::Round::Options{m_clock(), 0, study::kPassPercent, {}});
     m_examMissed.clear();
     m_kinds->setEnabled(false);
-    ask(m_exam.constFirst());
+    next();
 }
 
 void HoistDrillWindow::finishExam()
 {
-    const int count = int(m_exam.size());
-    m_exam.clear();
+    const int count = m_exam->firstRound();
+    const int right = m_exam->rightCount();
+    const int unsaved = m_exam->unsavedCount();
+    m_exam.reset();
     m_kinds->setEnabled(true);
-    QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, m_examRight).arg(count);
+    QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, right).arg(count);
     if (!m_examMissed.isEmpty())
         text += QLatin1Char('\n') + m_examMissed.join(QLatin1Char('\n'));
-    if (m_examUnsaved > 0)
+    if (unsaved > 0)
         text += QLatin1Char('\n') +
-                (m_examUnsaved == 1 ? tr("\u26a0 One answer of this exam could not be saved. %1")
-                                    : tr("\u26a0 %n answers of this exam could not be saved. %1",
-                                         nullptr, m_examUnsaved))
+                (unsaved == 1 ? tr("\u26a0 One answer of this exam could not be saved. %1")
+                              : tr("\u26a0 %n answers of this exam could not be saved. %1",
+                                   nullptr, unsaved))
                     .arg(m_store.problem());
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);
@@ -147,21 +150,25 @@ void HoistDrillWindow::finishExam()
 
 void HoistDrillWindow::next()
 {
-    if (!m_exam.isEmpty()) {
-        if (++m_examAt == m_exam.size()) {
-            finishExam();
-            return;
-        }
-        ask(m_exam.at(m_examAt));
+    if (m_exam && m_exam->finished()) {
+        finishExam();
         return;
     }
-    const auto choice = Choice(m_kinds->currentData().toInt());
+    if (!m_exam) {
+        // A question left unanswered (the kind changed, an exam came between) is passed over.
+        m_drill.skip();
+        const auto choice = Choice(m_kinds->currentData().toInt());
+        const hoistdrill::Kind kind =
+            choice == Choice::Make ? hoistdrill::Kind::Make
+            : choice == Choice::Read
+                ? hoistdrill::Kind::Read
+                : (m_turn++ % 2 == 0 ? hoistdrill::Kind::Make : hoistdrill::Kind::Read);
+        m_drill.append(study::hoistTask(hoistdrill::generate(m_random, kind)));
+    }
+    const study::Task& task = *(m_exam ? *m_exam : m_drill).current();
     const hoistdrill::Kind kind =
-        choice == Choice::Make ? hoistdrill::Kind::Make
-        : choice == Choice::Read
-            ? hoistdrill::Kind::Read
-            : (m_turn++ % 2 == 0 ? hoistdrill::Kind::Make : hoistdrill::Kind::Read);
-    ask(hoistdrill::generate(m_random, kind));
+        task.kind == study::Kind::MakeHoist ? hoistdrill::Kind::Make : hoistdrill::Kind::Read;
+    ask({kind, hoistdrill::Source::Number, task.item, hoists::make(task.item)});
 }
 
 void HoistDrillWindow::ask(const hoistdrill::Question& question)
@@ -197,20 +204,19 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
     m_answer->setFocus();
     m_feedback->clear();
     m_go->setText(tr("&Check"));
-    showScore();
+    m_askedAt = m_clock();
+    if (!m_exam)
+        showScore();
+    else
+        m_score->setText(tr("Exam \"Substitutes\": question %1 of %2.")
+                             .arg(m_exam->number())
+                             .arg(m_exam->firstRound()));
 }
 
 void HoistDrillWindow::showScore()
 {
-    if (!m_exam.isEmpty()) {
-        m_score->setText(
-            tr("Exam \"Substitutes\": question %1 of %2.").arg(m_examAt + 1).arg(m_exam.size()));
-        return;
-    }
-    QString text = tr("%n right of %1 answered.", nullptr, m_right).arg(m_asked);
-    if (m_unsaved > 0)
-        text += QLatin1Char(' ') + tr("%n of them could not be saved.", nullptr, m_unsaved);
-    m_score->setText(text);
+    const int asked = int(m_drill.answers().size());
+    m_score->setText(tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked));
 }
 
 void HoistDrillWindow::submit()
@@ -223,39 +229,24 @@ void HoistDrillWindow::submit()
     if (answer.isEmpty())
         return;
     m_answered = true;
-    const bool right = hoistdrill::isRight(m_question, answer);
     const bool make = m_question.kind == hoistdrill::Kind::Make;
-    const bool exam = !m_exam.isEmpty();
-
-    const hoistdrill::Rules rules = hoistdrill::rulesOf(m_question.hoist);
-    progress::HoistAnswer kept;
-    kept.answeredAt = m_clock();
-    kept.kind = make ? QStringLiteral("make") : QStringLiteral("read");
-    kept.group = m_question.group;
-    kept.answer = answer;
-    kept.correct = right;
-    kept.firstSubstitute = rules.firstSubstitute;
-    kept.secondSubstitute = rules.secondSubstitute;
-    kept.thirdSubstitute = rules.thirdSubstitute;
-    kept.decimalPoint = rules.decimalPoint;
-    kept.exam = exam ? QString::fromLatin1(hoistdrill::kExamName) : QString();
-    const bool saved = m_store.recordHoistAnswer(kept) >= 0;
-    if (exam) {
-        // Nothing is told until the end: the next question comes at once.
-        m_examRight += right ? 1 : 0;
-        m_examUnsaved += saved ? 0 : 1;
+    const int asked = int(m_drill.answers().size());
+    const int unsaved = m_drill.unsavedCount();
+    QString text = tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked);
+    if (unsaved > 0)
+        text += QLatin1Char(' ') + tr("%n of them could not be saved.", nullptr, unsaved);
+    m_score->setText(text);
         if (!right)
             m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
                                         .arg(m_question.group, m_question.hoist.keys(), answer)
                                   : tr("\u2717 %1 reads %2; you gave %3.")
                                         .arg(m_question.hoist.keys(), m_question.group,
                                              answer.toUpper()));
+        if (!lost.isEmpty() && !m_examMissed.contains(lost))
+            m_examMissed << lost;
         next();
         return;
     }
-    ++m_asked;
-    m_right += right ? 1 : 0;
-    m_unsaved += saved ? 0 : 1;
 
     QString text;
     if (right) {
@@ -277,10 +268,8 @@ void HoistDrillWindow::submit()
     for (const hoists::Step& step : m_question.hoist.steps)
         if (hoists::substituteNumber(step.flag) != 0)
             text += QLatin1Char('\n') + hoists::substituteLabel(step);
-    // The learner hears at once that this answer is lost, not at the next session.
-    if (!saved)
-        text += QLatin1Char('\n') +
-                tr("\u26a0 This answer could not be saved. %1").arg(m_store.problem());
+    if (!lost.isEmpty())
+        text += QLatin1Char('\n') + lost;
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);
     m_go->setText(tr("&Next"));

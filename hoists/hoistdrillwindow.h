@@ -4,12 +4,14 @@
 // new; each answer is kept in the progress store. Opened by the wiring from the Hoists window
 // and the main window's menu; works by keys alone (type, Enter to check, Enter for the next).
 
-#include "hoistdrill/hoistquestions.h"
+#include "study/hoistquestions.h"
+#include "study/round.h"
 
 #include <QRandomGenerator>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -33,7 +35,7 @@ public:
     /** Starts the exam set "Substitutes" from `seed`: ten questions, nothing told until the
      *  end, then the score and the questions missed. */
     void startExam(quint32 seed);
-    bool inExam() const { return !m_exam.isEmpty(); }
+    bool inExam() const { return m_exam != nullptr; }
 
     /** The question asked now. */
     const hoistdrill::Question& question() const { return m_question; }
@@ -50,15 +52,11 @@ private:
     std::function<qint64()> m_clock;
     hoistdrill::Question m_question;
     bool m_answered = false;
-    int m_asked = 0;
-    int m_right = 0;
-    int m_unsaved = 0; // answers of the drill that the store could not keep
+    qint64 m_askedAt = 0;
     int m_turn = 0;
-    QList<hoistdrill::Question> m_exam; // the exam's questions, empty outside an exam
-    int m_examAt = 0;                   // the exam question asked now
-    QStringList m_examMissed;           // lines for the questions missed
-    int m_examRight = 0;
-    int m_examUnsaved = 0;
+    study::Round m_drill{study::Mode::Drill, {}}; // grows by a question at a time
+    std::unique_ptr<study::Round> m_exam;         // while an exam is sat
+    QStringList m_examMissed;                     // lines for the questions missed
 
     QComboBox* m_kinds = nullptr;
     QLabel* m_title = nullptr;

@@ -146,11 +146,6 @@ const courses::CourseRow* courseFromExamName(const QString& name)
     return name.startsWith(kCoursePrefix) ? courses::find(name.mid(kCoursePrefix.size())) : nullptr;
 }
 
-quint32 randomSeed()
-{
-    return QRandomGenerator::global()->bounded(kMaxSeed + 1);
-}
-
 QList<quiz::Question> paper(const QList<deck::Card>& cards, quint32 seed)
 {
     QRandomGenerator random(seed);

@@ -53,11 +53,6 @@ const courses::CourseRow* courseFromExamName(const QString& name);
 /** The time limits offered, in minutes; 0 is none. */
 inline constexpr auto kLimitsMinutes = std::to_array<int>({0, 5, 10, 20});
 
-/** Seeds are numbers a learner can read and type: 0 to kMaxSeed. */
-inline constexpr quint32 kMaxSeed = 999'999;
-/** A fresh random seed. */
-quint32 randomSeed();
-
 /** The questions on `cards` from `seed`: their order and choices depend on nothing else. */
 QList<quiz::Question> paper(const QList<deck::Card>& cards, quint32 seed);
 

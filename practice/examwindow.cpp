@@ -3,7 +3,6 @@
 #include "app/answerkeys.h"
 #include "app/windows.h"
 #include "codes/morsetext.h"
-#include "hoistdrill/hoistquestions.h"
 #include "learning/passmark.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
@@ -12,6 +11,9 @@
 #include "practice/flagpicture.h"
 #include "practice/questionview.h"
 #include "progress/store.h"
+#include "study/examnumber.h"
+#include "study/hoistquestions.h"
+#include "study/rules.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,7 +131,7 @@ QWidget* ExamWindow::buildSetupPage()
     m_seed->setObjectName(QStringLiteral("seed"));
     m_seed->setAccessibleName(tr("Exam number"));
     m_seed->setPlaceholderText(tr("a new one"));
-    m_seed->setValidator(new QIntValidator(0, int(exam::kMaxSeed), m_seed));
+    m_seed->setValidator(new QIntValidator(0, int(study::ExamNumber::kMax), m_seed));
     form->addRow(tr("E&xam number:"), m_seed);
     auto* seedHint = new QLabel(
         tr("Leave it empty for a new exam, or type one from an earlier result to sit the same "
@@ -346,16 +348,12 @@ void ExamWindow::showSetChosen()
 void ExamWindow::startFromSetup()
 {
     const QString name = m_set->currentData().toString();
-    bool typed = false;
-    const uint seed = m_seed->text().toUInt(&typed);
+    const quint32 seed = study::ExamNumber::typedOrDrawn(m_seed->text()).value();
     if (name == kSubstitutesSet) {
-        emit substitutesRequested(typed && seed <= exam::kMaxSeed ? quint32(seed)
-                                                                  : exam::randomSeed());
+        emit substitutesRequested(seed);
         return;
     }
-    const int minutes = m_limit->currentData().toInt();
-    start(name, cardsNamed(name),
-          typed && seed <= exam::kMaxSeed ? quint32(seed) : exam::randomSeed(), minutes);
+    start(name, cardsNamed(name), seed, m_limit->currentData().toInt());
 }
 
 QList<deck::Card> ExamWindow::cardsNamed(const QString& name)
@@ -449,9 +447,8 @@ void ExamWindow::answer(int choice)
         return;
     }
     const progress::AnswerResult stored =
-        m_store.answer(card.item.id, deck::directionWord(card.direction),
-                       right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
-                       t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
+        m_store.answer(card.item.id, deck::directionWord(card.direction), study::rating(right),
+                       right, given.id, t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
     if (!stored.saved) {
         // Said at once, on the page the learner is looking at, and again with the result.
         ++m_unsaved;
@@ -581,7 +578,7 @@ void ExamWindow::retakeMissed()
     if (!m_exam || !m_exam->finished())
         return;
     const QList<deck::Card> missed = m_exam->missedCards();
-    start(exam::setName(exam::Set::Missed), missed, exam::randomSeed(), m_minutes);
+    start(exam::setName(exam::Set::Missed), missed, study::ExamNumber::draw().value(), m_minutes);
 }
 
 void ExamWindow::playMorse(const QString& pattern)

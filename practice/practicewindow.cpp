@@ -14,6 +14,8 @@
 #include "practice/questionview.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
+#include "study/cardsource.h"
+#include "study/rules.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -218,10 +220,9 @@ void PracticeWindow::refreshStartPage()
     m_home->refresh();
     // Start is on only when the function that plans a session finds cards to ask.
     const qint64 t = now();
-    m_home->setPracticeEnabled(
-        !session::available(knownCards(), t, newCardsLeft(t),
-                            courses::cards(PracticeSettings::load().chosen()))
-             .cards.isEmpty());
+    m_home->setPracticeEnabled(!study::available(study::known(m_store), t, newCardsLeft(t),
+                                                 courses::cards(PracticeSettings::load().chosen()))
+                                    .cards.isEmpty());
     scheduleHomeRefresh(t);
 }
 
@@ -243,23 +244,7 @@ bool PracticeWindow::learnt(const deck::Card& card) const
 {
     const std::optional<progress::CardRow> row =
         m_store.card(card.item.id, deck::directionWord(card.direction));
-    return row &&
-           (row->card.state == fsrs::State::Review || row->card.state == fsrs::State::Relearning);
-}
-
-QList<session::Known> PracticeWindow::knownCards() const
-{
-    QList<session::Known> known;
-    for (const progress::CardRow& row : m_store.cards()) {
-        const std::optional<deck::Item> item = deck::item(row.item);
-        const std::optional<deck::Direction> direction = deck::directionFromWord(row.direction);
-        // A card the deck does not ask (a file written by hand or by another program) is left
-        // out rather than asked wrongly.
-        if (!item || !direction || !deck::applies(*item, *direction))
-            continue;
-        known.append({{*item, *direction}, row.card.state == fsrs::State::New, row.card.due});
-    }
-    return known;
+    return row && study::learnt(row->card.state);
 }
 
 int PracticeWindow::newCardsLeft(qint64 t) const
@@ -271,8 +256,8 @@ void PracticeWindow::startSession()
 {
     const qint64 t = now();
     const PracticeSettings settings = PracticeSettings::load();
-    startSession(session::plan(knownCards(), t, settings.questions, newCardsLeft(t),
-                               courses::cards(settings.chosen()))
+    startSession(study::plan(study::known(m_store), t, settings.questions, newCardsLeft(t),
+                             courses::cards(settings.chosen()))
                      .cards);
 }
 
@@ -425,9 +410,8 @@ void PracticeWindow::answer(const deck::Item& given)
     const deck::Card card = m_question->card;
     // Stored, and committed, before the learner sees the outcome.
     const progress::AnswerResult stored =
-        m_store.answer(card.item.id, deck::directionWord(card.direction),
-                       right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given.id,
-                       m_shown.elapsed(), now());
+        m_store.answer(card.item.id, deck::directionWord(card.direction), study::rating(right),
+                       right, given.id, m_shown.elapsed(), now());
     m_session->answer(right, quiz::answerText(card.direction, given), stored.reviewId);
     m_asked.append(*m_question);
     showFeedback(given);

@@ -91,7 +91,6 @@ private:
     void quietMorse();
     qint64 now() const;
     bool learnt(const deck::Card& card) const;
-    QList<session::Known> knownCards() const;
     int newCardsLeft(qint64 t) const;
 
     progress::Store& m_store;

@@ -1,60 +1,8 @@
 #include "practice/session.h"
 
-#include <QSet>
-
 #include <algorithm>
-#include <limits>
 
 namespace session {
-
-namespace {
-
-QString keyOf(const deck::Card& card)
-{
-    return card.item.id + QLatin1Char('|') + deck::directionWord(card.direction);
-}
-
-} // namespace
-
-Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft,
-          const QList<deck::Card>& pool)
-{
-    Plan result;
-    QSet<QString> inPool;
-    for (const deck::Card& card : pool)
-        inPool.insert(keyOf(card));
-    QSet<QString> started;
-    QList<Known> due;
-    for (const Known& k : known) {
-        if (k.isNew)
-            continue;
-        started.insert(keyOf(k.card));
-        if (k.due <= now && inPool.contains(keyOf(k.card)))
-            due.append(k);
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Known& a, const Known& b) { return a.due < b.due; });
-    for (const Known& k : due) {
-        if (result.cards.size() >= limit)
-            break;
-        result.cards.append(k.card);
-        ++result.due;
-    }
-    for (const deck::Card& card : pool) {
-        if (result.cards.size() >= limit || result.fresh >= newLeft)
-            break;
-        if (started.contains(keyOf(card)))
-            continue;
-        result.cards.append(card);
-        ++result.fresh;
-    }
-    return result;
-}
-
-Plan available(const QList<Known>& known, qint64 now, int newLeft, const QList<deck::Card>& pool)
-{
-    return plan(known, now, std::numeric_limits<int>::max(), newLeft, pool);
-}
 
 Session::Session(QList<deck::Card> cards) : m_queue(std::move(cards)), m_firstRound(m_queue.size())
 {

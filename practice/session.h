@@ -1,8 +1,6 @@
 #pragma once
-// A practice session, fixed when it starts: the cards of the chosen courses that are due, most
-// overdue first, then new cards in teaching order up to what is left of the day's allowance, at
-// most `limit` in all. A card answered wrong comes back once at the end. The session can take back
-// its last answer.
+// A practice session on cards fixed when it starts (study/cardsource.h plans them). A card
+// answered wrong comes back once at the end. The session can take back its last answer.
 
 #include "codes/deck.h"
 
@@ -11,29 +9,6 @@
 #include <optional>
 
 namespace session {
-
-/** What the store knows of a card that has been answered before. */
-struct Known
-{
-    deck::Card card;
-    bool isNew = true; // never answered, or every answer taken back
-    qint64 due = 0;    // UTC ms
-};
-
-struct Plan
-{
-    QList<deck::Card> cards;
-    int due = 0;   // how many of them were due
-    int fresh = 0; // how many are new
-};
-
-/** The cards of a session started at `now`, taken from `pool` (in teaching order): the chosen
- *  courses' cards, or every card. */
-Plan plan(const QList<Known>& known, qint64 now, int limit, int newLeft,
-          const QList<deck::Card>& pool = deck::cardsInTeachingOrder());
-/** Every card a session started at `now` could ask, however many: the plan without a limit. */
-Plan available(const QList<Known>& known, qint64 now, int newLeft,
-               const QList<deck::Card>& pool = deck::cardsInTeachingOrder());
 
 /** The questions of a running session, in order, and the answers given so far. */
 class Session

@@ -1,4 +1,5 @@
 #include "program/commandline.h"
+#include "study/examnumber.h"
 
 #include "codes/hoistrules.h"
 #include "codes/quoting.h"
@@ -263,12 +264,13 @@ Options parse(const QStringList& arguments)
         options.lampWpm = *wpm;
     }
     if (parser.isSet(lampSeed)) {
-        const std::optional<int> seed = number(lampSeed, 0, int(drill::exam::kMaxNumber));
+        const std::optional<study::ExamNumber> seed =
+            study::ExamNumber::parse(parser.value(lampSeed));
         if (!seed)
             return fail(QCoreApplication::translate(
                             "commandline", "--seed takes an exam number from 0 to 999999, not '%1'")
                             .arg(quoting::readable(parser.value(lampSeed))));
-        options.lampSeed = *seed;
+        options.lampSeed = seed->value();
     }
     options.lampSound = parser.isSet(lampSound);
     if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)

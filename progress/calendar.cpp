@@ -4,6 +4,15 @@
 
 namespace progress::calendar {
 
+qint64 startOfDay(qint64 nowMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(nowMs)
+        .toLocalTime()
+        .date()
+        .startOfDay()
+        .toMSecsSinceEpoch();
+}
+
 qint64 endOfTomorrow(qint64 nowMs)
 {
     const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs).toLocalTime().date();

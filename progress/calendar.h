@@ -7,6 +7,8 @@
 
 namespace progress::calendar {
 
+/** The first millisecond of nowMs's day, local time, as UTC ms. */
+qint64 startOfDay(qint64 nowMs);
 /** The last millisecond of tomorrow, local time, as UTC ms; tomorrow is the day after nowMs's. */
 qint64 endOfTomorrow(qint64 nowMs);
 

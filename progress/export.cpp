@@ -1,4 +1,5 @@
-// The store's export of the learner's data as two CSV files.
+// The store's export of the learner's data as CSV files: the cards, the card answers, every
+// answer of any kind, and the signal-lamp drills.
 
 #include "progress/csv.h"
 #include "progress/schema.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <array>
@@ -23,9 +25,10 @@ namespace progress {
 
 namespace {
 
-// The two files an export writes, in the order they are written.
-const QString kCardsFile = QStringLiteral("cards.csv");
-const QString kReviewsFile = QStringLiteral("reviews.csv");
+// The files an export writes, in the order they are written, each from the table of its name.
+const auto kParts =
+    std::to_array<QLatin1StringView>({QLatin1StringView("cards"), QLatin1StringView("reviews"),
+                                      QLatin1StringView("attempts"), QLatin1StringView("drills")});
 
 QString cannotWrite(const QString& path, const QString& why)
 {
@@ -61,7 +64,7 @@ bool writeQuery(QSqlQuery& query, QFile& file, const QString& path, QString* err
     return true;
 }
 
-// Writes the cards and the reviews of `db` into `dir`, replacing both earlier files or neither.
+// Writes the tables of `db` into `dir`, replacing every earlier file or none.
 bool exportDatabase(const QSqlDatabase& db, const QString& dir, QString& message)
 {
     if (!QDir().mkpath(dir)) {
@@ -77,10 +80,10 @@ bool exportDatabase(const QSqlDatabase& db, const QString& dir, QString& message
         QString path;
         std::unique_ptr<QTemporaryFile> file;
     };
-    std::array<Part, 2> parts = {
-        Part{QStringLiteral("cards"), folder.filePath(kCardsFile), {}},
-        Part{QStringLiteral("reviews"), folder.filePath(kReviewsFile), {}}};
-    // One read transaction, so that both files show the same moment.
+    std::array<Part, kParts.size()> parts;
+    for (std::size_t i = 0; i < kParts.size(); ++i)
+        parts[i] = Part{kParts[i], folder.filePath(kParts[i] + QStringLiteral(".csv")), {}};
+    // One read transaction, so that every file shows the same moment.
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN"))) {
         message = query.lastError().text();
@@ -108,7 +111,7 @@ bool exportDatabase(const QSqlDatabase& db, const QString& dir, QString& message
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        // The table's name is one of the two above, never the user's.
+        // The table's name is one of those above, never the user's.
         if (!sql::run(rows, QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(part.table))) {
             message = rows.lastError().text();
             ok = false;
@@ -163,11 +166,43 @@ QString whyNotExported(QSqlDatabase& db, const QString& file)
     return {};
 }
 
+// Exports a file of an older layout as if it had been brought up to date, leaving it as it is:
+// a copy is brought up to date and exported.
+bool exportUpdatedCopy(QSqlDatabase& db, const QString& dir, QString& message)
+{
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("progress.sqlite"));
+    QSqlQuery vacuum(db);
+    if (!scratch.isValid() || !sql::run(vacuum, QStringLiteral("VACUUM INTO ?"), {copy})) {
+        message = vacuum.lastError().text();
+        return false;
+    }
+    vacuum.finish();
+    const QString connection = db.connectionName() + QStringLiteral("-copy");
+    bool ok = false;
+    {
+        QSqlDatabase updated = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        updated.setDatabaseName(copy);
+        const schema::Result migrated =
+            updated.open() ? schema::migrate(updated) : schema::Result{};
+        if (migrated.outcome == schema::Outcome::Ready)
+            ok = exportDatabase(updated, dir, message);
+        else
+            message = migrated.error.text();
+        updated.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 } // namespace
 
 QStringList Store::exportFiles()
 {
-    return {kCardsFile, kReviewsFile};
+    QStringList files;
+    for (QLatin1StringView part : kParts)
+        files << part + QStringLiteral(".csv");
+    return files;
 }
 
 bool Store::exportCsv(const QString& dir, QString* error)
@@ -201,8 +236,12 @@ bool Store::exportFile(const QString& path, const QString& dir, QString* error)
         if (!db.open())
             message = tr("%1 cannot be read (%2); nothing was exported.")
                           .arg(file, db.lastError().text());
-        else if (message = whyNotExported(db, file); message.isEmpty())
-            ok = exportDatabase(db, dir, message);
+        else if (message = whyNotExported(db, file); message.isEmpty()) {
+            if (schema::version(db) == schema::kVersion)
+                ok = exportDatabase(db, dir, message);
+            else
+                ok = exportUpdatedCopy(db, dir, message);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -22,6 +22,27 @@ struct CardRow
     fsrs::Card card;
 };
 
+/** One answer to anything asked, as the store keeps it: a card (which the store then
+ *  reschedules), a group read from the lamp, a hoist made or read. */
+struct Attempt
+{
+    qint64 id = -1;
+    QString kind;        // what was asked: "choose", "type-key", "read-lamp", "make-hoist", ...
+    QString mode;        // "practice", "exam" or "drill"
+    QString source;      // the exam's or drill's name; empty for practice
+    qint64 sitting = -1; // when the exam's sitting began, UTC ms; -1 outside exams
+    QString item;        // the deck item asked, or the group
+    QString direction;   // the card's direction; empty when no card was asked
+    QString given;       // the item given or the text typed
+    QString expected;    // the right answer
+    bool correct = false;
+    fsrs::Rating rating = fsrs::Rating::Again; // for a card: how it is rescheduled
+    qint64 elapsedMs = 0;
+    qint64 answeredAt = 0;
+    int needs = 0; // for a hoist: the rules its question needed, one bit each
+    bool isCard() const { return !direction.isEmpty(); }
+};
+
 /** What became of one answer. */
 struct AnswerResult
 {

@@ -105,6 +105,72 @@ constexpr auto kVersion6 = std::to_array<std::string_view>({
     "ALTER TABLE drills ADD COLUMN letter_spacing_wpm INTEGER NOT NULL DEFAULT 0",
 });
 
+// Version 7: one record of every answer, whatever was asked: a card, a group read from the lamp,
+// a hoist made or read. A card's answer keeps the card's schedule before it, so that taking it
+// back restores the card exactly; a hoist's answer keeps the rules its question needed (bit 0
+// to 3: the first, second and third substitute, the decimal point). The answers kept before
+// move over with their ids; the old tables stay readable under their names as views. Drills
+// kept as totals per drill stay as they are.
+constexpr auto kVersion7 = std::to_array<std::string_view>({
+    "CREATE TABLE attempts("
+    " id INTEGER PRIMARY KEY,"
+    " kind TEXT NOT NULL,"
+    " mode TEXT NOT NULL,"
+    " source TEXT,"
+    " sitting INTEGER,"
+    " item TEXT NOT NULL,"
+    " direction TEXT,"
+    " card_id INTEGER REFERENCES cards(id),"
+    " given TEXT,"
+    " expected TEXT,"
+    " correct INTEGER NOT NULL,"
+    " rating INTEGER,"
+    " elapsed_ms INTEGER,"
+    " answered_at INTEGER NOT NULL,"
+    " undone INTEGER NOT NULL DEFAULT 0,"
+    " needs INTEGER NOT NULL DEFAULT 0,"
+    " prev_state INTEGER,"
+    " prev_learning_steps INTEGER,"
+    " prev_due INTEGER,"
+    " prev_stability REAL,"
+    " prev_difficulty REAL,"
+    " prev_reps INTEGER,"
+    " prev_lapses INTEGER,"
+    " prev_last_review INTEGER)",
+    "INSERT INTO attempts(id, kind, mode, source, sitting, item, direction, card_id, given,"
+    " expected, correct, rating, elapsed_ms, answered_at, undone, prev_state,"
+    " prev_learning_steps, prev_due, prev_stability, prev_difficulty, prev_reps, prev_lapses,"
+    " prev_last_review)"
+    " SELECT r.id, 'choose', CASE WHEN r.exam IS NULL THEN 'practice' ELSE 'exam' END, r.exam,"
+    " r.exam_sitting, coalesce(c.item, ''), c.direction, r.card_id, r.answer, c.item, r.correct,"
+    " r.rating, r.elapsed_ms, r.reviewed_at, r.undone, r.prev_state, r.prev_learning_steps,"
+    " r.prev_due, r.prev_stability, r.prev_difficulty, r.prev_reps, r.prev_lapses,"
+    " r.prev_last_review FROM reviews r LEFT JOIN cards c ON c.id = r.card_id ORDER BY r.id",
+    "INSERT INTO attempts(kind, mode, source, item, given, expected, correct, answered_at, needs)"
+    " SELECT CASE kind WHEN 'make' THEN 'make-hoist' ELSE 'read-hoist' END,"
+    " CASE WHEN exam IS NULL THEN 'drill' ELSE 'exam' END, exam, hoist_group, answer,"
+    " hoist_group, correct, answered_at, first_substitute | (second_substitute << 1) |"
+    " (third_substitute << 2) | (decimal_point << 3) FROM hoist_answers ORDER BY id",
+    "DROP TABLE reviews",
+    "DROP TABLE hoist_answers",
+    "CREATE INDEX attempts_by_card ON attempts(card_id, undone, correct)",
+    "CREATE INDEX attempts_by_time ON attempts(answered_at)",
+    "CREATE INDEX attempts_wrong ON attempts(card_id, given) WHERE correct = 0 AND undone = 0",
+    "CREATE INDEX attempts_by_kind ON attempts(kind, answered_at)",
+    "CREATE VIEW reviews AS SELECT id, card_id, answered_at AS reviewed_at, rating, correct,"
+    " given AS answer, elapsed_ms, undone, prev_state, prev_learning_steps, prev_due,"
+    " prev_stability, prev_difficulty, prev_reps, prev_lapses, prev_last_review,"
+    " CASE WHEN mode = 'exam' THEN source END AS exam,"
+    " CASE WHEN mode = 'exam' THEN sitting END AS exam_sitting"
+    " FROM attempts WHERE card_id IS NOT NULL",
+    "CREATE VIEW hoist_answers AS SELECT id, answered_at,"
+    " CASE kind WHEN 'make-hoist' THEN 'make' ELSE 'read' END AS kind, item AS hoist_group,"
+    " given AS answer, correct, needs & 1 AS first_substitute,"
+    " (needs >> 1) & 1 AS second_substitute, (needs >> 2) & 1 AS third_substitute,"
+    " (needs >> 3) & 1 AS decimal_point, CASE WHEN mode = 'exam' THEN source END AS exam"
+    " FROM attempts WHERE kind IN ('make-hoist', 'read-hoist')",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -118,6 +184,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {4, kVersion4},
     {5, kVersion5},
     {6, kVersion6},
+    {7, kVersion7},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -140,11 +207,21 @@ constexpr auto kDrillColumns = std::to_array<std::string_view>(
 constexpr auto kHoistAnswerColumns = std::to_array<std::string_view>(
     {"id", "answered_at", "kind", "hoist_group", "answer", "correct", "first_substitute",
      "second_substitute", "third_substitute", "decimal_point", "exam"});
+constexpr auto kAttemptColumns =
+    std::to_array<std::string_view>({"id",         "kind",           "mode",
+                                     "source",     "sitting",        "item",
+                                     "direction",  "card_id",        "given",
+                                     "expected",   "correct",        "rating",
+                                     "elapsed_ms", "answered_at",    "undone",
+                                     "needs",      "prev_state",     "prev_learning_steps",
+                                     "prev_due",   "prev_stability", "prev_difficulty",
+                                     "prev_reps",  "prev_lapses",    "prev_last_review"});
 constexpr auto kTables = std::to_array<TableColumns>({
     {"cards", kCardColumns},
     {"reviews", kReviewColumns},
     {"drills", kDrillColumns},
     {"hoist_answers", kHoistAnswerColumns},
+    {"attempts", kAttemptColumns},
 });
 
 // The tables and columns that came after the first version, with the version that added them
@@ -167,6 +244,7 @@ constexpr auto kAdded = std::to_array<Added>({
     {"drills", "hand_sent", 6},
     {"drills", "across_water", 6},
     {"drills", "letter_spacing_wpm", 6},
+    {"attempts", "", 7},
 });
 
 // The version that added `column` of `table` (or the table itself, for an empty column).

@@ -253,22 +253,19 @@ qint64 Store::recordHoistAnswer(const HoistAnswer& answer)
     if ((answer.kind != QLatin1String("make") && answer.kind != QLatin1String("read")) ||
         answer.group.isEmpty())
         return -1;
-    QSqlQuery query(database());
-    if (!sql::run(
-            query,
-            QStringLiteral("INSERT INTO hoist_answers(answered_at, kind, hoist_group, answer, "
-                           "correct, first_substitute, second_substitute, "
-                           "third_substitute, decimal_point, exam) "
-                           "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {answer.answeredAt, answer.kind, answer.group, answer.answer, answer.correct ? 1 : 0,
-             answer.firstSubstitute ? 1 : 0, answer.secondSubstitute ? 1 : 0,
-             answer.thirdSubstitute ? 1 : 0, answer.decimalPoint ? 1 : 0,
-             answer.exam.isEmpty() ? QVariant() : QVariant(answer.exam)})) {
-        noteError(query.lastError());
-        return -1;
-    }
-    noteSaved();
-    return query.lastInsertId().toLongLong();
+    Attempt attempt;
+    attempt.kind = answer.kind + QStringLiteral("-hoist");
+    attempt.mode = answer.exam.isEmpty() ? QStringLiteral("drill") : QStringLiteral("exam");
+    attempt.source = answer.exam;
+    attempt.item = answer.group;
+    attempt.given = answer.answer;
+    attempt.expected = answer.group;
+    attempt.correct = answer.correct;
+    attempt.answeredAt = answer.answeredAt;
+    attempt.needs = (answer.firstSubstitute ? 1 : 0) | (answer.secondSubstitute ? 2 : 0) |
+                    (answer.thirdSubstitute ? 4 : 0) | (answer.decimalPoint ? 8 : 0);
+    const AnswerResult result = record(attempt);
+    return result.saved ? result.reviewId : -1;
 }
 
 QList<HoistAnswer> Store::lastHoistAnswers(int n)

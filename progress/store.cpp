@@ -541,21 +541,38 @@ AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::
                            bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
                            const QString& exam, qint64 examSitting)
 {
-    if (!deck::item(item) || !deck::directionFromWord(direction) || int(rating) < 1 ||
-        int(rating) > 4)
+    Attempt attempt;
+    attempt.kind = QStringLiteral("choose");
+    attempt.mode = exam.isEmpty() ? QStringLiteral("practice") : QStringLiteral("exam");
+    attempt.source = exam;
+    attempt.sitting = exam.isEmpty() ? -1 : examSitting;
+    attempt.item = item;
+    attempt.direction = direction;
+    attempt.given = given;
+    attempt.expected = item;
+    attempt.correct = correct;
+    attempt.rating = rating;
+    attempt.elapsedMs = elapsedMs;
+    attempt.answeredAt = nowMs;
+    return record(attempt);
+}
+
+AnswerResult Store::record(const Attempt& attempt)
+{
+    if (attempt.kind.isEmpty() || attempt.mode.isEmpty() || attempt.item.isEmpty())
         return {};
-    AnswerResult result =
-        answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam, examSitting);
+    if (attempt.isCard() &&
+        (!deck::item(attempt.item) || !deck::directionFromWord(attempt.direction) ||
+         int(attempt.rating) < 1 || int(attempt.rating) > 4))
+        return {};
+    AnswerResult result = recordOnce(attempt);
     // A damaged file is replaced by a new one: keep the answer there.
     if (!result.saved && settleBrokenFile())
-        result = answerOnce(item, direction, rating, correct, given, elapsedMs, nowMs, exam,
-                            examSitting);
+        result = recordOnce(attempt);
     return result;
 }
 
-AnswerResult Store::answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
-                               bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                               const QString& exam, qint64 examSitting)
+AnswerResult Store::recordOnce(const Attempt& attempt)
 {
     AnswerResult result;
     QSqlError error;
@@ -567,79 +584,44 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
             return noteError(transaction.error()), result;
 
         QSqlQuery query(db);
-        std::optional<CardRow> row;
-        if (!sql::run(query,
-                      QStringLiteral("SELECT %1 FROM cards WHERE item = ? AND direction = ?")
-                          .arg(QLatin1String(sql::kCardColumns)),
-                      {item, direction}))
-            return noteError(query.lastError()), result;
-        if (query.next())
-            row = sql::readCard(query);
-        query.finish();
-
-        result.before = row ? row->card : fsrs::newCard(nowMs);
-        // A clock set back (or another computer's) must not lose the answer: the card is
-        // scheduled as if answered at its last review.
-        const qint64 scheduledAt = std::max<qint64>(nowMs, result.before.lastReview);
-        try {
-            result.after = m_scheduler.review(result.before, rating, scheduledAt);
-        } catch (const std::exception&) {
-            // A schedule the scheduler refuses (a stability or difficulty out of its range,
-            // written by another tool) could never be saved, and its card would come first in
-            // every session: the card starts afresh, its answers kept.
-            if (!row)
+        QVariant cardId;
+        QVariantList previous(8);
+        if (attempt.isCard()) {
+            const std::optional<qint64> id = rescheduleCard(query, attempt, result, damagedCard);
+            if (!id)
                 return result;
-            result.before = fsrs::newCard(nowMs);
-            try {
-                result.after = m_scheduler.review(result.before, rating, nowMs);
-            } catch (const std::exception&) {
-                return result;
-            }
-            damagedCard = true;
+            cardId = *id;
+            const fsrs::Card& b = result.before;
+            previous = {int(b.state),  b.learningSteps,
+                        qint64(b.due), b.stability,
+                        b.difficulty,  b.reps,
+                        b.lapses,      orNull(b.lastReview, b.lastReview < 0)};
         }
-        const fsrs::Card& a = result.after;
-        const QVariantList schedule = {
-            int(a.state), a.learningSteps, qint64(a.due), a.stability,
-            a.difficulty, a.reps,          a.lapses,      orNull(a.lastReview, a.lastReview < 0)};
-        qint64 cardId = 0;
-        if (row) {
-            cardId = row->id;
-            if (!sql::run(query,
-                          QStringLiteral("UPDATE cards SET state = ?, learning_steps = ?, due = ?, "
-                                         "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
-                                         "last_review = ? WHERE id = ?"),
-                          schedule + QVariantList{cardId}))
-                return noteError(query.lastError()), result;
-        } else {
-            if (!sql::run(query,
-                          QStringLiteral("INSERT INTO cards(item, direction, state, "
-                                         "learning_steps, due, stability, difficulty, reps, "
-                                         "lapses, last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                         "?)"),
-                          QVariantList{item, direction} + schedule))
-                return noteError(query.lastError()), result;
-            cardId = query.lastInsertId().toLongLong();
-        }
-        const fsrs::Card& b = result.before;
-        if (!sql::run(query,
-                      QStringLiteral(
-                          "INSERT INTO reviews(card_id, reviewed_at, rating, correct, answer, "
-                          "elapsed_ms, exam, exam_sitting, prev_state, prev_learning_steps, "
-                          "prev_due, prev_stability, prev_difficulty, prev_reps, prev_lapses, "
-                          "prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                          "?)"),
-                      {cardId, nowMs, int(rating), correct ? 1 : 0, given, elapsedMs,
-                       exam.isEmpty() ? sql::null() : QVariant(exam),
-                       orNull(examSitting, exam.isEmpty() || examSitting < 0), int(b.state),
-                       b.learningSteps, qint64(b.due), b.stability, b.difficulty, b.reps, b.lapses,
-                       orNull(b.lastReview, b.lastReview < 0)}))
+        const bool exam = attempt.mode == QLatin1String("exam");
+        if (!sql::run(
+                query,
+                QStringLiteral(
+                    "INSERT INTO attempts(kind, mode, source, sitting, item, direction, "
+                    "card_id, given, expected, correct, rating, elapsed_ms, answered_at, "
+                    "needs, prev_state, prev_learning_steps, prev_due, prev_stability, "
+                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review) "
+                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?)"),
+                QVariantList{attempt.kind, attempt.mode,
+                             attempt.source.isEmpty() ? sql::null() : QVariant(attempt.source),
+                             orNull(attempt.sitting, !exam || attempt.sitting < 0), attempt.item,
+                             attempt.isCard() ? QVariant(attempt.direction) : sql::null(), cardId,
+                             attempt.given, attempt.expected, attempt.correct ? 1 : 0,
+                             attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),
+                             attempt.elapsedMs, attempt.answeredAt, attempt.needs} +
+                    previous))
             return noteError(query.lastError()), result;
-        const qint64 reviewId = query.lastInsertId().toLongLong();
+        const qint64 attemptId = query.lastInsertId().toLongLong();
         query.finish();
         if (!transaction.commit())
             error = transaction.error();
         else
-            result.reviewId = reviewId;
+            result.reviewId = attemptId;
     }
     if (error.isValid()) {
         noteError(error);
@@ -648,14 +630,71 @@ AnswerResult Store::answerOnce(const QString& item, const QString& direction, fs
     result.saved = true;
     noteSaved();
     // Said once for each card.
-    const QString key = item + QLatin1Char('/') + direction;
+    const QString key = attempt.item + QLatin1Char('/') + attempt.direction;
     if (damagedCard && !m_damagedCards.contains(key)) {
         m_damagedCards.insert(key);
         setProblem(tr("The schedule kept for %1 (%2) was damaged; that card starts afresh, and "
                       "its earlier answers are kept.")
-                       .arg(deck::name(*deck::item(item)), direction));
+                       .arg(deck::name(*deck::item(attempt.item)), attempt.direction));
     }
     return result;
+}
+
+std::optional<qint64> Store::rescheduleCard(QSqlQuery& query, const Attempt& attempt,
+                                            AnswerResult& result, bool& damagedCard)
+{
+    const qint64 nowMs = attempt.answeredAt;
+    std::optional<CardRow> row;
+    if (!sql::run(query,
+                  QStringLiteral("SELECT %1 FROM cards WHERE item = ? AND direction = ?")
+                      .arg(QLatin1String(sql::kCardColumns)),
+                  {attempt.item, attempt.direction}))
+        return noteError(query.lastError()), std::nullopt;
+    if (query.next())
+        row = sql::readCard(query);
+    query.finish();
+
+    result.before = row ? row->card : fsrs::newCard(nowMs);
+    // A clock set back (or another computer's) must not lose the answer: the card is
+    // scheduled as if answered at its last review.
+    const qint64 scheduledAt = std::max<qint64>(nowMs, result.before.lastReview);
+    try {
+        result.after = m_scheduler.review(result.before, attempt.rating, scheduledAt);
+    } catch (const std::exception&) {
+        // A schedule the scheduler refuses (a stability or difficulty out of its range,
+        // written by another tool) could never be saved, and its card would come first in
+        // every session: the card starts afresh, its answers kept.
+        if (!row)
+            return std::nullopt;
+        result.before = fsrs::newCard(nowMs);
+        try {
+            result.after = m_scheduler.review(result.before, attempt.rating, nowMs);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        damagedCard = true;
+    }
+    const fsrs::Card& a = result.after;
+    const QVariantList schedule = {
+        int(a.state), a.learningSteps, qint64(a.due), a.stability,
+        a.difficulty, a.reps,          a.lapses,      orNull(a.lastReview, a.lastReview < 0)};
+    if (row) {
+        if (!sql::run(query,
+                      QStringLiteral("UPDATE cards SET state = ?, learning_steps = ?, due = ?, "
+                                     "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
+                                     "last_review = ? WHERE id = ?"),
+                      schedule + QVariantList{row->id}))
+            return noteError(query.lastError()), std::nullopt;
+        return row->id;
+    }
+    if (!sql::run(query,
+                  QStringLiteral("INSERT INTO cards(item, direction, state, "
+                                 "learning_steps, due, stability, difficulty, reps, "
+                                 "lapses, last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?)"),
+                  QVariantList{attempt.item, attempt.direction} + schedule))
+        return noteError(query.lastError()), std::nullopt;
+    return query.lastInsertId().toLongLong();
 }
 
 bool Store::undo(qint64 reviewId)
@@ -670,7 +709,8 @@ bool Store::undo(qint64 reviewId)
         if (!sql::run(query,
                       QStringLiteral("SELECT card_id, prev_state, prev_learning_steps, prev_due, "
                                      "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
-                                     "prev_last_review FROM reviews WHERE id = ? AND undone = 0"),
+                                     "prev_last_review FROM attempts WHERE id = ? AND undone = 0 "
+                                     "AND card_id IS NOT NULL"),
                       {reviewId}))
             return noteError(query.lastError());
         if (!query.next())
@@ -681,7 +721,7 @@ bool Store::undo(qint64 reviewId)
             previous << query.value(i);
         query.finish();
         if (!sql::run(query,
-                      QStringLiteral("SELECT 1 FROM reviews WHERE card_id = ? AND id > ? AND "
+                      QStringLiteral("SELECT 1 FROM attempts WHERE card_id = ? AND id > ? AND "
                                      "undone = 0 LIMIT 1"),
                       {cardId, reviewId}))
             return noteError(query.lastError());
@@ -693,7 +733,7 @@ bool Store::undo(qint64 reviewId)
                                      "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
                                      "last_review = ? WHERE id = ?"),
                       previous + QVariantList{cardId}) ||
-            !sql::run(query, QStringLiteral("UPDATE reviews SET undone = 1 WHERE id = ?"),
+            !sql::run(query, QStringLiteral("UPDATE attempts SET undone = 1 WHERE id = ?"),
                       {reviewId}))
             return noteError(query.lastError());
         if (!transaction.commit())

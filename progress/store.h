@@ -20,6 +20,7 @@
 #include <thread>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 namespace progress {
 
@@ -41,8 +42,12 @@ public:
     /** What went wrong with the file, for the window to show; empty when nothing did. */
     QString problem() const { return m_problem; }
 
-    /** Keeps one answer and reschedules its card; `given` is the item given or the text typed,
-     *  `exam` the exam's name (empty for practice) and `examSitting` when its sitting began. */
+    /** Keeps one answer of any kind in one transaction; a card's answer reschedules its card.
+     *  Nothing is kept, and the card keeps its schedule, when it fails. */
+    AnswerResult record(const Attempt& attempt);
+    /** Keeps one answer chosen for a card and reschedules its card; `given` is the item given or
+     * the text typed, `exam` the exam's name (empty for practice) and `examSitting` when its
+     * sitting began. */
     AnswerResult answer(const QString& item, const QString& direction, fsrs::Rating rating,
                         bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
                         const QString& exam = {}, qint64 examSitting = -1);
@@ -85,8 +90,6 @@ public:
     /** The last `n` drills, newest first. */
     QList<Drill> lastDrills(int n);
 
-    /** Writes cards.csv and reviews.csv into `dir`, replacing both or neither; false with a
-     *  message on failure. */
     /** Keeps an answer of a hoist drill; its id, or -1 when it was refused or not kept. */
     qint64 recordHoistAnswer(const HoistAnswer& answer);
     /** The last `n` hoist answers, newest first. */
@@ -94,7 +97,8 @@ public:
     /** Per rule of the substitutes and the decimal point: answers that needed it, and right. */
     QList<RuleScore> hoistRuleScores();
 
-    /** Writes cards.csv and reviews.csv into `dir`; false with a message on failure. */
+    /** Writes every kind of record into `dir` (the files of exportFiles()), replacing all
+     *  earlier files or none; false with a message on failure. */
     bool exportCsv(const QString& dir, QString* error);
     /** The names of the files exportCsv() writes. */
     static QStringList exportFiles();
@@ -137,9 +141,9 @@ private:
     bool settleBrokenFile();
     void replaceBrokenFile(const QString& detail);
     void setProblem(const QString& problem);
-    AnswerResult answerOnce(const QString& item, const QString& direction, fsrs::Rating rating,
-                            bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                            const QString& exam, qint64 examSitting);
+    AnswerResult recordOnce(const Attempt& attempt);
+    std::optional<qint64> rescheduleCard(QSqlQuery& query, const Attempt& attempt,
+                                         AnswerResult& result, bool& damagedCard);
     QSqlDatabase database();
     bool fileReplaced() const;
 

@@ -21,6 +21,7 @@
 #include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
+#include "study/cardsource.h"
 #include "twoflag/ics2.h"
 
 #include <QAction>
@@ -318,7 +319,11 @@ ProgressWindow* Windows::openProgress()
                     [this](FlagIndex flag) { showFlag(flag); });
             connect(
                 window, &ProgressWindow::practiseRequested, this,
-                [this](const QList<deck::Card>& cards) { openPractice()->startSession(cards); });
+                [this](const QList<deck::Card>& cards) {
+                    // Only what the chosen courses teach, however the flags were mixed up.
+                    openPractice()->startSession(
+                        study::withinCourses(cards, PracticeSettings::load().chosen()));
+                });
             return window;
         },
         "progress.html");

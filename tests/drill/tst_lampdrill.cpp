@@ -3,9 +3,9 @@
 // and a drill's result kept by the progress store and read back.
 
 #include "drill/drillsession.h"
-#include "drill/scoring.h"
 #include "morse/morsesettings.h"
 #include "progress/store.h"
+#include "study/scoring.h"
 
 #include <QSet>
 #include <QTemporaryDir>

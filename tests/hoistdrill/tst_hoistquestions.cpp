@@ -2,7 +2,7 @@
 // groups shows up, about a third need a substitute and some two, and answers are marked by what
 // they read rather than by their letters.
 
-#include "hoistdrill/hoistquestions.h"
+#include "study/hoistquestions.h"
 
 #include <QMap>
 #include <QRandomGenerator>

@@ -524,7 +524,7 @@ void TestExam::unsavedAnswersAreSaidAtOnce()
     QVERIFY(note && !note->isVisible());
     answerRight(true);
     // Another program's trigger refuses every answer, as a full disk or an I/O error would.
-    progressRows(path, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON reviews BEGIN "
+    progressRows(path, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempts BEGIN "
                                       "SELECT RAISE(ABORT, 'disk I/O error'); END"));
     answerRight(true);
     answerRight(false);

@@ -521,7 +521,7 @@ void TestPracticeWindow::failedSaveIsShown()
 {
     window()->startSession();
     // Another program's trigger refuses every answer, as a full disk or an I/O error would.
-    runSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON reviews BEGIN "
+    runSql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempts BEGIN "
                           "SELECT RAISE(ABORT, 'disk I/O error'); END"));
     QTest::keyClicks(window(), choiceKey(true));
     auto* problem = window()->findChild<QLabel*>(QStringLiteral("saveProblem"));

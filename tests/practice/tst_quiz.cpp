@@ -28,7 +28,6 @@ private slots:
     void typedOnlyOnceLearnt();
     void patternDistance_data();
     void patternDistance();
-    void planTakesDueThenNew();
     void missedComeBackOnce();
 };
 
@@ -249,31 +248,6 @@ void TestQuiz::patternDistance()
     QFETCH(int, distance);
     QCOMPARE(quiz::patternDistance(a, b), distance);
     QCOMPARE(quiz::patternDistance(b, a), distance);
-}
-
-void TestQuiz::planTakesDueThenNew()
-{
-    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
-    const qint64 now = 1'000'000'000'000;
-    // Three cards started: two due (the older first), one not yet.
-    QList<session::Known> known{
-        {order[5], false, now - 1000},
-        {order[6], false, now - 500'000},
-        {order[7], false, now + 60'000},
-    };
-    session::Plan p = session::plan(known, now, 20, 3);
-    QCOMPARE(p.due, 2);
-    QCOMPARE(p.fresh, 3);
-    QCOMPARE(p.cards.mid(0, 2), (QList<deck::Card>{order[6], order[5]}));
-    // New cards in teaching order, skipping the ones started.
-    QCOMPARE(p.cards.mid(2), (QList<deck::Card>{order[0], order[1], order[2]}));
-    // The question limit holds, due cards first.
-    p = session::plan(known, now, 1, 10);
-    QCOMPARE(p.cards, QList<deck::Card>{order[6]});
-    // A card whose only answer was taken back is new again.
-    known[1].isNew = true;
-    p = session::plan(known, now, 3, 10);
-    QCOMPARE(p.cards, (QList<deck::Card>{order[5], order[0], order[1]}));
 }
 
 void TestQuiz::missedComeBackOnce()

@@ -25,6 +25,9 @@ head -n1 "$work/out/reviews.csv" | grep -q $'^id,card_id,.*\r$' || fail "reviews
 grep -q "cannot be made" "$work/err" || fail "message for /proc: $(cat "$work/err")"
 
 [ "$(grep -c $'\r$' "$work/out/reviews.csv")" = 4 ] || fail "three answers in reviews.csv"
+# Every kind of answer, and the drills, beside them.
+[ "$(grep -c $'\r$' "$work/out/attempts.csv")" = 4 ] || fail "three answers in attempts.csv"
+head -n1 "$work/out/drills.csv" | grep -q $'^id,taken_at,.*\r$' || fail "drills.csv header"
 
 sqlite3 "$progress" "PRAGMA user_version = 99" || fail "sqlite3"
 cp "$progress" "$work/newer"

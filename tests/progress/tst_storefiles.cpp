@@ -2,6 +2,7 @@
 // right outcome and message, a bad file is moved aside (never deleted), a newer one is left as
 // it is; and files of older versions are brought up to date with their data.
 
+#include "progress/schema.h"
 #include "progress/store.h"
 
 #include <QCryptographicHash>
@@ -166,7 +167,21 @@ const QStringList kVersion5 = {
     " second_substitute INTEGER NOT NULL, third_substitute INTEGER NOT NULL,"
     " decimal_point INTEGER NOT NULL, exam TEXT)",
     "CREATE INDEX hoist_answers_by_time ON hoist_answers(answered_at)",
+    "INSERT INTO hoist_answers VALUES(1, 1772413200000, 'read', 'L2330', 'l2330', 1, 0, 1, 0, 0, "
+    "'Substitutes')",
     "PRAGMA user_version = 5",
+};
+// Version 6 kept the flashing-light exam with the drills, and how the lamp sent.
+const QStringList kVersion6 = {
+    "ALTER TABLE drills ADD COLUMN exam_number INTEGER",
+    "ALTER TABLE drills ADD COLUMN plain_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN code_points INTEGER",
+    "ALTER TABLE drills ADD COLUMN hand_sent INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN across_water INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE drills ADD COLUMN letter_spacing_wpm INTEGER NOT NULL DEFAULT 0",
+    "INSERT INTO drills VALUES(2, 1772409000000, 4, 'both', 39, 30, 'QZ', 1, 4711, 22, 8, 1, 0, "
+    "0)",
+    "PRAGMA user_version = 6",
 };
 
 } // namespace
@@ -292,8 +307,8 @@ private slots:
         const QString path = dir.filePath("progress.sqlite");
         writeProgress(path, 20);
         QVERIFY(execAll(path, {"PRAGMA writable_schema = ON",
-                               "UPDATE sqlite_schema SET sql = 'CREATE INDEX reviews_by_time ON "
-                               "reviews(elapsed_ms)' WHERE name = 'reviews_by_time'"}));
+                               "UPDATE sqlite_schema SET sql = 'CREATE INDEX attempts_by_time ON "
+                               "attempts(elapsed_ms)' WHERE name = 'attempts_by_time'"}));
         QCOMPARE(scalar(path, "PRAGMA quick_check").toString(), "ok");
         const QByteArray before = contents(path);
 
@@ -369,9 +384,13 @@ private slots:
             QVERIFY2(error.contains(path), qPrintable(error));
             QVERIFY(!QFileInfo::exists(out + "/cards.csv"));
         } else {
-            QFile file(out + "/reviews.csv");
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll().count("\r\n"), 1 + reviews);
+            // Card answers as before, and every answer as an attempt, whatever the version.
+            for (const char* name : {"/reviews.csv", "/attempts.csv"}) {
+                QFile file(out + name);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll().count("\r\n"), 1 + reviews);
+            }
+            QVERIFY(QFileInfo::exists(out + "/drills.csv"));
         }
         // The file is exactly as it was, and nothing was made or moved beside it.
         QCOMPARE(contents(path), before);
@@ -387,6 +406,7 @@ private slots:
         QTest::newRow("version 3") << 3;
         QTest::newRow("version 4") << 4;
         QTest::newRow("version 5") << 5;
+        QTest::newRow("version 6") << 6;
     }
 
     void olderVersionsAreBroughtUpToDate()
@@ -394,7 +414,8 @@ private slots:
         QFETCH(int, version);
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        const QList<QStringList> steps = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
+        const QList<QStringList> steps = {kVersion1, kVersion2, kVersion3,
+                                          kVersion4, kVersion5, kVersion6};
         QStringList statements;
         for (int v = 1; v <= version; ++v)
             statements += steps.at(v - 1);
@@ -411,13 +432,19 @@ private slots:
             QCOMPARE(store.cardStats().first().reviews, 1);
             QCOMPARE(store.lastExam().has_value(), version >= 2);
             const QList<Drill> drills = store.lastDrills(5);
-            QCOMPARE(drills.size(), version >= 3 ? 1 : 0);
+            QCOMPARE(drills.size(), version >= 6 ? 2 : version >= 3 ? 1 : 0);
             if (version >= 3) {
                 // A drill kept before exams is a drill of groups, sent the standard way.
-                QVERIFY(!drills[0].isExam());
-                QCOMPARE(drills[0].right, 27);
-                QVERIFY(!drills[0].handSent && !drills[0].acrossWater);
-                QCOMPARE(drills[0].letterSpacingWpm, 0);
+                QVERIFY(!drills.first().isExam());
+                QCOMPARE(drills.first().right, 27);
+                QVERIFY(!drills.first().handSent && !drills.first().acrossWater);
+                QCOMPARE(drills.first().letterSpacingWpm, 0);
+            }
+            if (version >= 6) {
+                // Lamp exams stay totals per exam.
+                QCOMPARE(drills.last().examNumber, 4711);
+                QCOMPARE(drills.last().codePoints, 8);
+                QVERIFY(drills.last().handSent);
             }
             // The answer kept from the old file can still be taken back.
             QVERIFY(store.undo(1));
@@ -438,15 +465,36 @@ private slots:
             QVERIFY(
                 store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
-            // The hoist drills' table is there and empty.
-            QVERIFY(store.lastHoistAnswers(5).isEmpty());
+            // The hoist answers kept before are there, as they were.
+            const QList<HoistAnswer> hoisted = store.lastHoistAnswers(5);
+            QCOMPARE(hoisted.size(), version >= 5 ? 1 : 0);
+            if (version >= 5) {
+                QCOMPARE(hoisted[0].group, "L2330");
+                QCOMPARE(hoisted[0].kind, "read");
+                QVERIFY(hoisted[0].correct && hoisted[0].secondSubstitute);
+                QVERIFY(!hoisted[0].firstSubstitute && !hoisted[0].thirdSubstitute);
+                QVERIFY(!hoisted[0].decimalPoint);
+                QCOMPARE(hoisted[0].exam, "Substitutes");
+            }
             QVERIFY(store.recordHoistAnswer(
                         {-1, kNow, "make", "VV", "v,", true, true, false, false, false, {}}) > 0);
-            QCOMPARE(store.lastHoistAnswers(5).size(), 1);
+            QCOMPARE(store.lastHoistAnswers(5).size(), version >= 5 ? 2 : 1);
         }
-        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), 6);
+        QCOMPARE(scalar(path, "PRAGMA user_version").toInt(), schema::kVersion);
         QCOMPARE(scalar(path, "SELECT count(*) FROM reviews").toInt(), 3);
         QCOMPARE(scalar(path, "SELECT answer FROM reviews WHERE id = 2").toString(), "flag:r");
+        // Every answer is one attempt record, the card answers under their old ids.
+        QCOMPARE(
+            scalar(path, "SELECT group_concat(kind || '/' || mode || '/' || coalesce(source, "
+                         "'-') || '/' || expected, ' ') FROM (SELECT * FROM attempts "
+                         "ORDER BY id)")
+                .toString(),
+            QStringList({version >= 2 ? "choose/exam/Letters/flag:k" : "choose/practice/-/flag:k",
+                         "choose/practice/-/flag:k",
+                         version >= 5 ? "read-hoist/exam/Substitutes/L2330" : "",
+                         "choose/exam/Flags/flag:k", "make-hoist/drill/-/VV"})
+                .join(' ')
+                .replace("  ", " "));
         QVERIFY(movedAside(path).isEmpty());
     }
 

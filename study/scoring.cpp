@@ -1,4 +1,4 @@
-#include "drill/scoring.h"
+#include "study/scoring.h"
 
 #include <QMap>
 

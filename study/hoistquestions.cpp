@@ -1,4 +1,4 @@
-#include "hoistdrill/hoistquestions.h"
+#include "study/hoistquestions.h"
 
 #include "codes/signals.h"
 

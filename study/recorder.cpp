@@ -1,0 +1,54 @@
+#include "study/recorder.h"
+
+#include "progress/store.h"
+
+namespace study {
+
+Recorder::Recorder(progress::Store& store, QString source)
+    : m_store(store), m_source(std::move(source))
+{
+}
+
+const Answer* Recorder::answer(Round& round, const QString& given, qint64 elapsedMs, qint64 nowMs)
+{
+    const Task* task = round.current();
+    if (!task)
+        return nullptr;
+    return record(round, mark(*task, given, elapsedMs), nowMs);
+}
+
+const Answer* Recorder::record(Round& round, const Mark& mark, qint64 nowMs)
+{
+    const Task* task = round.current();
+    if (!task || (round.mode() == Mode::Exam && round.timeUp(nowMs)))
+        return nullptr;
+    progress::Attempt attempt;
+    attempt.kind = kindWord(task->kind);
+    attempt.mode = modeWord(round.mode());
+    attempt.source = m_source;
+    attempt.sitting = round.mode() == Mode::Exam ? round.startedAt() : -1;
+    attempt.item = task->item;
+    attempt.direction = task->direction;
+    attempt.given = mark.given;
+    attempt.expected = mark.expected;
+    attempt.correct = mark.right;
+    attempt.rating = round.ratingFor(mark.right);
+    attempt.elapsedMs = mark.elapsedMs;
+    attempt.answeredAt = nowMs;
+    attempt.needs = task->needs;
+    const progress::AnswerResult stored = m_store.record(attempt);
+    m_problem = stored.saved ? QString() : m_store.problem();
+    return round.answer(mark, stored.reviewId, stored.saved, nowMs);
+}
+
+bool Recorder::undo(Round& round)
+{
+    if (!round.canUndo())
+        return false;
+    const Answer& last = round.answers().last();
+    if (last.attemptId >= 0 && !m_store.undo(last.attemptId))
+        return false;
+    return round.undo().has_value();
+}
+
+} // namespace study

@@ -1,0 +1,22 @@
+#include "study/rules.h"
+
+namespace study {
+
+bool learnt(fsrs::State state)
+{
+    return state == fsrs::State::Review || state == fsrs::State::Relearning;
+}
+
+fsrs::Rating rating(bool right, bool answerSeen)
+{
+    if (!right)
+        return fsrs::Rating::Again;
+    return answerSeen ? fsrs::Rating::Hard : fsrs::Rating::Good;
+}
+
+int passMark(int count, int percent)
+{
+    return (count * percent + 99) / 100;
+}
+
+} // namespace study
