@@ -461,24 +461,29 @@ void MorseEngine::advancePriority()
     }
     const morse::Segment s = e.timeline[at];
     const quint64 id = e.id;
+    MorseSounder* voice = e.voice;
     m_priorityDue = e.startedAt + e.ends[at];
+    // The window hears of each step and may stop the presentation meanwhile: nothing of the
+    // entry is used after a call out unless it is still there.
+    const auto still = [this, id] { return m_priority && m_priority->id == id; };
     m_inStep = true;
     if (s.lit) {
         const morse::Mark before = at > 0 ? e.timeline[at - 1].mark : morse::Mark::WordGap;
+        const bool last = e.timeline.value(at + 1).mark != morse::Mark::ElementGap;
         if (at == 0 || before != morse::Mark::ElementGap) {
             ++e.pattern;
-            e.voice->clearText();
-            tellWord(e, e.wordOf.value(e.pattern, e.word));
+            voice->clearText();
+            if (still())
+                tellWord(*m_priority, m_priority->wordOf.value(m_priority->pattern, e.word));
         }
-        const bool last = e.timeline.value(at + 1).mark != morse::Mark::ElementGap;
-        e.voice->startElement(s.mark == morse::Mark::Dah, last, false, s.durationMs);
+        if (still())
+            voice->startElement(s.mark == morse::Mark::Dah, last, false, s.durationMs);
     } else {
-        e.voice->setLamp(false);
+        voice->setLamp(false);
     }
     m_inStep = false;
-    if (!m_priority || m_priority->id != id)
-        return;
-    arm();
+    if (still())
+        arm();
 }
 
 void MorseEngine::finishPriority(bool tell)

@@ -2,13 +2,13 @@
 // character), groups drawn only from the chosen characters, the characters most often missed,
 // and a drill's result kept by the progress store and read back.
 
+#include "../support/tempstore.h"
 #include "drill/drillsession.h"
 #include "morse/morsesettings.h"
 #include "progress/store.h"
 #include "study/scoring.h"
 
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 using drill::Characters;
@@ -163,8 +163,8 @@ void TestLampDrill::resultKeptAndReadBack()
     QVERIFY(session.finished());
     QVERIFY(session.current().isEmpty());
 
-    QTemporaryDir dir;
-    progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
+    TempStore files;
+    progress::Store& store = files.store;
     QVERIFY(store.saving());
     const qint64 at = 1'780'000'000'000;
     QVERIFY(store.recordDrill(session.result(at)) >= 0);

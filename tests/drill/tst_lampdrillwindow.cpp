@@ -6,6 +6,7 @@
 
 #include "../support/layoutfit.h"
 #include "../support/recordingplayer.h"
+#include "../support/tempstore.h"
 #include "codes/deck.h"
 #include "drill/drillsession.h"
 #include "drill/lampdrillwindow.h"
@@ -20,7 +21,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -53,8 +53,8 @@ private:
         return m_window->findChild<T*>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<TempStore> m_files;
+    progress::Store* m_store = nullptr;
     RecordingPlayer* m_player = nullptr;
     QPointer<LampDrillWindow> m_window;
 };
@@ -69,8 +69,8 @@ void TestLampDrillWindow::initTestCase()
 
 void TestLampDrillWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<progress::Store>(m_dir->filePath(QStringLiteral("progress.sqlite")));
+    m_files = std::make_unique<TempStore>();
+    m_store = &m_files->store;
     QVERIFY(m_store->saving());
     auto player = std::make_unique<RecordingPlayer>();
     m_player = player.get();
@@ -87,8 +87,8 @@ void TestLampDrillWindow::cleanup()
         m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_window);
-    m_store.reset();
-    m_dir.reset();
+    m_store = nullptr;
+    m_files.reset();
 }
 
 void TestLampDrillWindow::key(int key, Qt::KeyboardModifiers modifiers)

@@ -4,6 +4,7 @@
 // across the water stays plain to see at twice the pixel density on a dark desktop.
 
 #include "../support/recordingplayer.h"
+#include "../support/tempstore.h"
 #include "../support/virtualtime.h"
 #include "app/signallamp.h"
 #include "drill/examsheet.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -41,8 +41,8 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<progress::Store>(m_dir->filePath("progress.sqlite"));
+        m_files = std::make_unique<TempStore>();
+        m_store = &m_files->store;
         QVERIFY(m_store->saving());
         auto player = std::make_unique<RecordingPlayer>();
         m_player = player.get();
@@ -58,8 +58,8 @@ private slots:
             m_window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_window);
-        m_store.reset();
-        m_dir.reset();
+        m_store = nullptr;
+        m_files.reset();
     }
 
     void wholeExamByKeys_data()
@@ -294,8 +294,8 @@ private:
     }
     template <class T> T* child(const QString& name) { return m_window->findChild<T*>(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<TempStore> m_files;
+    progress::Store* m_store = nullptr;
     RecordingPlayer* m_player = nullptr;
     VirtualTimer* m_clock = nullptr;
     QPointer<LampDrillWindow> m_window;
