@@ -598,6 +598,14 @@ private slots:
             QVERIFY(other.saving());
             if (reset) {
                 QVERIFY(other.resetProgress());
+                // The file kept holds the answer on its own, while the first program still has
+                // the old file open with its answer in the log beside it.
+                const QStringList kept = QFileInfo(m_path).dir().entryList(
+                    {"progress.sqlite.reset-*"}, QDir::Files, QDir::Name);
+                QVERIFY(!kept.isEmpty());
+                const QString alone = m_dir.filePath(QStringLiteral("kept-alone.sqlite"));
+                QVERIFY(QFile::copy(QFileInfo(m_path).dir().filePath(kept.first()), alone));
+                QCOMPARE(rowCount(alone, "reviews"), 1);
             } else {
                 QVERIFY(QFile::rename(m_path, m_path + ".corrupt-test"));
                 for (const char* companion : {"-wal", "-shm"})
@@ -617,13 +625,6 @@ private slots:
             {reset ? "progress.sqlite.reset-*" : "progress.sqlite.corrupt-*"}, QDir::Files);
         QVERIFY(!aside.isEmpty());
         QCOMPARE(rowCount(QFileInfo(m_path).dir().filePath(aside.first()), "reviews"), 1);
-        if (reset) {
-            // The file a reset keeps holds the answer on its own, though the first program held
-            // the old file open and its answer was still in the log beside it.
-            const QString alone = m_dir.filePath(QStringLiteral("kept-alone.sqlite"));
-            QVERIFY(QFile::copy(QFileInfo(m_path).dir().filePath(aside.first()), alone));
-            QCOMPARE(rowCount(alone, "reviews"), 1);
-        }
     }
 
     void exportReplacesBothOrNeither_data()
