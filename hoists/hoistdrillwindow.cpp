@@ -216,7 +216,11 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
 void HoistDrillWindow::showScore()
 {
     const int asked = int(m_drill.answers().size());
-    m_score->setText(tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked));
+    const int unsaved = m_drill.unsavedCount();
+    QString text = tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked);
+    if (unsaved > 0)
+        text += QLatin1Char(' ') + tr("%n of them could not be saved.", nullptr, unsaved);
+    m_score->setText(text);
 }
 
 void HoistDrillWindow::submit()
@@ -230,12 +234,20 @@ void HoistDrillWindow::submit()
         return;
     m_answered = true;
     const bool make = m_question.kind == hoistdrill::Kind::Make;
-    const int asked = int(m_drill.answers().size());
-    const int unsaved = m_drill.unsavedCount();
-    QString text = tr("%n right of %1 answered.", nullptr, m_drill.rightCount()).arg(asked);
-    if (unsaved > 0)
-        text += QLatin1Char(' ') + tr("%n of them could not be saved.", nullptr, unsaved);
-    m_score->setText(text);
+    const bool exam = m_exam != nullptr;
+    study::Recorder recorder(m_store,
+                             exam ? QString::fromLatin1(hoistdrill::kExamName) : QString());
+    const qint64 now = m_clock();
+    const study::Answer* given =
+        recorder.answer(exam ? *m_exam : m_drill, answer, now - m_askedAt, now);
+    const bool right = given && given->mark.right;
+    // An answer that could not be kept says so at once, in the drill and in the exam.
+    const QString lost =
+        given && !given->saved
+            ? tr("\u26a0 This answer could not be saved. %1").arg(recorder.problem())
+            : QString();
+    if (exam) {
+        // Nothing is told until the end: the next question comes at once.
         if (!right)
             m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
                                         .arg(m_question.group, m_question.hoist.keys(), answer)
