@@ -110,9 +110,9 @@ void TestMnemonics::noClashInAWindow()
         windows.openPractice();
         windows.openPreferences();
         windows.openHoists();
-        windows.openHoistDrill();
+        QWidget* hoistDrill = windows.openHoistDrill();
         windows.showMain();
-        QList<QWidget*> shown{windows.practice(), windows.hoists(), windows.hoistDrill()};
+        QList<QWidget*> shown{windows.practice(), windows.hoists(), hoistDrill};
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<PreferencesDialog*>(widget))
                 shown << widget;
