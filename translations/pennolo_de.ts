@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>C&amp;haracters:</source>
-        <translation>Zeic&amp;hen:</translation>
+        <translation>Zei&amp;chen:</translation>
     </message>
     <message>
         <source>Light &amp;only, no sound</source>
@@ -1496,7 +1496,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Buchstaben&amp;abstand:</translation>
+        <translation>Buchstabenabsta&amp;nd:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>&amp;Play again</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>Wieder&amp;holen</translation>
     </message>
     <message>
         <source>Play the Morse again</source>

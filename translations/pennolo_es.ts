@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>&amp;Identity (after DE):</source>
-        <translation>&amp;Identidad (tras DE):</translation>
+        <translation>Ide&amp;ntidad (tras DE):</translation>
     </message>
     <message>
         <source>Group %1</source>
@@ -1476,7 +1476,7 @@
     </message>
     <message>
         <source>Across the &amp;water (a far, faint lamp)</source>
-        <translation>Sobre el a&amp;gua (una lámpara lejana y débil)</translation>
+        <translation>&amp;Sobre el agua (una lámpara lejana y débil)</translation>
     </message>
     <message>
         <source>Across the water, a far and faint lamp</source>
@@ -1496,7 +1496,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Espa&amp;ciado de las letras:</translation>
+        <translation>Espac&amp;iado de las letras:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -2358,7 +2358,7 @@
     </message>
     <message>
         <source>&amp;Answers per day</source>
-        <translation>&amp;Respuestas por día</translation>
+        <translation>Respuestas por &amp;día</translation>
     </message>
     <message>
         <source>&amp;Mixed up</source>

@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>C&amp;haracters:</source>
-        <translation>C&amp;aractères&#xa0;:</translation>
+        <translation>Ca&amp;ractères&#xa0;:</translation>
     </message>
     <message>
         <source>Light &amp;only, no sound</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message>
         <source>This d&amp;rill:</source>
-        <translation>Cet e&amp;xercice&#xa0;:</translation>
+        <translation>Cet exerc&amp;ice&#xa0;:</translation>
     </message>
     <message>
         <source>#</source>
@@ -1496,7 +1496,7 @@
     </message>
     <message>
         <source>Letter sp&amp;acing:</source>
-        <translation>Espa&amp;cement des lettres&#xa0;:</translation>
+        <translation>Espacement des lettre&amp;s&#xa0;:</translation>
     </message>
     <message>
         <source>Exam number</source>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <source>Hoi&amp;sts…</source>
-        <translation>Gr&amp;oupes de pavillons…</translation>
+        <translation>Groupes de pa&amp;villons…</translation>
     </message>
     <message>
         <source>Hoist &amp;drill…</source>
@@ -2358,7 +2358,7 @@
     </message>
     <message>
         <source>&amp;Answers per day</source>
-        <translation>&amp;Réponses par jour</translation>
+        <translation>Ré&amp;ponses par jour</translation>
     </message>
     <message>
         <source>&amp;Mixed up</source>

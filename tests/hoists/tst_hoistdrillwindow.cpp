@@ -39,7 +39,7 @@ private:
     void refuseAnswers(bool refuse)
     {
         progressRows(m_store->path(),
-                     refuse ? QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON hoist_answers "
+                     refuse ? QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempts "
                                              "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
                             : QStringLiteral("DROP TRIGGER refuse"));
     }

@@ -762,7 +762,7 @@ private slots:
         // Every table of the schema, whatever it is named, holds a row before the reset (a table
         // added to the schema needs a record above) and none after it.
         const QStringList tables = tableNames(m_path);
-        QVERIFY(tables.contains("cards") && tables.contains("reviews"));
+        QVERIFY(tables.contains("cards") && tables.contains("attempts"));
         for (const QString& table : tables)
             QVERIFY2(rowCount(m_path, table) > 0, qPrintable(table));
 

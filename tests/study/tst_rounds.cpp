@@ -178,15 +178,16 @@ private slots:
                     ++undone;
                     continue;
                 }
-                const Task* task = round.current();
-                QVERIFY(task);
-                items << task->item;
+                QVERIFY(round.current());
+                // A copy: answering may grow the round's list of tasks and move its elements.
+                const Task task = *round.current();
+                items << task.item;
                 const Answer* answer =
-                    recorder.answer(round, answerTo(*task, step == "R"), 900, t += 1000);
+                    recorder.answer(round, answerTo(task, step == "R"), 900, t += 1000);
                 QVERIFY(answer);
                 QCOMPARE(answer->mark.right, step == "R");
                 QVERIFY(answer->saved);
-                QCOMPARE(answer->mark.expected, task->item);
+                QCOMPARE(answer->mark.expected, task.item);
             }
             QVERIFY2(round.finished(), qPrintable(QString::number(round.count())));
             QVERIFY(!round.canUndo() || mode == Mode::Practice);
