@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFlagHeight = 40; // a flag's height at the hoist, pennants' too
+constexpr int kFlagHeight = 40;    // a flag's height at the hoist, pennants' too
 constexpr qreal kGroupScale = 2.5; // the group asked, to the window's font
 
 enum class Choice { Both, Make, Read };
@@ -139,8 +139,8 @@ void HoistDrillWindow::finishExam()
     if (unsaved > 0)
         text += QLatin1Char('\n') +
                 (unsaved == 1 ? tr("\u26a0 One answer of this exam could not be saved. %1")
-                              : tr("\u26a0 %n answers of this exam could not be saved. %1",
-                                   nullptr, unsaved))
+                              : tr("\u26a0 %n answers of this exam could not be saved. %1", nullptr,
+                                   unsaved))
                     .arg(m_store.problem());
     m_feedback->setText(text);
     m_feedback->setAccessibleDescription(text);

@@ -481,8 +481,8 @@ bool Store::noteError(const QSqlError& error)
     if (!m_saving || !error.isValid())
         return false;
     if (!sql::isCorruption(error)) {
-        m_saveProblem = unsavedMessage(m_path, error,
-                                       sql::foundNoRoom(QSqlDatabase::database(m_connection, false)));
+        m_saveProblem = unsavedMessage(
+            m_path, error, sql::foundNoRoom(QSqlDatabase::database(m_connection, false)));
         setProblem(m_saveProblem);
         return false;
     }

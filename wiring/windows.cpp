@@ -317,13 +317,12 @@ ProgressWindow* Windows::openProgress()
             auto* window = new ProgressWindow(store());
             connect(window, &ProgressWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
-            connect(
-                window, &ProgressWindow::practiseRequested, this,
-                [this](const QList<deck::Card>& cards) {
-                    // Only what the chosen courses teach, however the flags were mixed up.
-                    openPractice()->startSession(
-                        study::withinCourses(cards, PracticeSettings::load().chosen()));
-                });
+            connect(window, &ProgressWindow::practiseRequested, this,
+                    [this](const QList<deck::Card>& cards) {
+                        // Only what the chosen courses teach, however the flags were mixed up.
+                        openPractice()->startSession(
+                            study::withinCourses(cards, PracticeSettings::load().chosen()));
+                    });
             return window;
         },
         "progress.html");
