@@ -235,7 +235,9 @@ private slots:
         timer.start();
         player.play(long2s);
         player.play(dataFile("Dit.wav"));
-        QVERIFY2(timer.elapsed() < 50, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        // Queuing returns at once: a play that waited for the stalled server would take the two
+        // seconds of the long sound at least, well past this generous bound on a busy machine.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
         QTest::qSleep(3500); // the player's thread gives up on the stalled server meanwhile
         ::kill(pid, SIGCONT);
 
