@@ -84,8 +84,7 @@ shoot "$exam" exam-question
 key 1
 key Escape
 shoot root exam-confirm
-key Return # "Go on" is the default
-key alt+f
+key alt+e # "End the exam"; "Go on" is the default
 shoot "$exam" exam-result
 key Escape
 
