@@ -14,9 +14,4 @@ fsrs::Rating rating(bool right, bool answerSeen)
     return answerSeen ? fsrs::Rating::Hard : fsrs::Rating::Good;
 }
 
-int passMark(int count, int percent)
-{
-    return (count * percent + 99) / 100;
-}
-
 } // namespace study

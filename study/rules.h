@@ -2,6 +2,7 @@
 // The few rules of study that every round shares: when a card counts as learnt, how an answer
 // reschedules its card, and the pass mark of an exam.
 
+#include "learning/passmark.h"
 #include "scheduler/fsrs.h"
 
 namespace study {
@@ -14,9 +15,12 @@ bool learnt(fsrs::State state);
 fsrs::Rating rating(bool right, bool answerSeen = false);
 
 /** A card exam passes at this share of its questions unless its course says otherwise. */
-inline constexpr int kPassPercent = 70;
+inline constexpr int kPassPercent = passmark::kPercent;
 
-/** The questions of `count` needed to pass at `percent`, rounded up. */
-int passMark(int count, int percent = kPassPercent);
+/** The questions of `count` needed to pass at `percent`, rounded up (passmark::rightNeeded). */
+inline int passMark(int count, int percent = kPassPercent)
+{
+    return passmark::rightNeeded(count, percent);
+}
 
 } // namespace study
