@@ -21,6 +21,18 @@
 # belongs in an anonymous namespace, as the files do today. Headers among the sources are
 # compiled once, in the folder's program.
 
+# With PENNOLO_TEST_CLASSES off (a tree that only checks the built program as a learner runs it,
+# while another tree runs the classes) the classes are not built and their tests say so: they are
+# listed as disabled. A test that runs a class its own way names it with pennolo_class_tests().
+
+# pennolo_class_tests(TEST...): tests that run a test class, disabled where classes are not built;
+# called in the folder that adds them.
+function(pennolo_class_tests)
+    if(NOT PENNOLO_TEST_CLASSES)
+        set_tests_properties(${ARGN} PROPERTIES DISABLED TRUE)
+    endif()
+endfunction()
+
 # pennolo_test_program(NAME SOURCE... LINK LIBRARY...): the class without a test, for tests that
 # run it their own way (see pennolo_test_path).
 function(pennolo_test_program name)
@@ -37,10 +49,23 @@ function(pennolo_test_program name)
     list(FILTER headers EXCLUDE REGEX "\\.(cpp|cc|cxx)$")
     add_library(${name} OBJECT ${sources})
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
-    # The test file includes its own moc output, which leaves the target's moc file empty: loading
-    # the precompiled Qt headers would cost that file more than a second and bring it nothing.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    if(NOT PENNOLO_TEST_CLASSES)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    # Each file that holds a class includes its own moc output, made by moc straight from the file:
+    # the target needs none of the automatic moc's scanning, nor its moc file to compile.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(base ${source} NAME_WE)
+        file(STRINGS ${path} includes_moc REGEX "#include \"${base}\\.moc\"")
+        if(includes_moc)
+            qt_generate_moc(${path} ${moc_dir}/${base}.moc TARGET ${name})
+            target_sources(${name} PRIVATE ${moc_dir}/${base}.moc)
+        endif()
+    endforeach()
+    target_include_directories(${name} PRIVATE ${moc_dir})
     target_link_libraries(${name} PUBLIC ${arg_LINK} Qt6::Test)
     # <QTest> and <QtTest> come through tests/support/testmain, which renames the class's main.
     target_include_directories(${name} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/testmain)
@@ -49,7 +74,11 @@ function(pennolo_test_program name)
     set(main_source ${CMAKE_CURRENT_BINARY_DIR}/${program}_main.cpp)
     if(NOT TARGET ${program})
         qt_add_executable(${program} ${main_source})
-        set_target_properties(${program} PROPERTIES UNITY_BUILD OFF)
+        # The generated main and the folder's headers hold no class for moc.
+        set_target_properties(${program} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF)
+        if(NOT PENNOLO_TEST_CLASSES)
+            set_target_properties(${program} PROPERTIES EXCLUDE_FROM_ALL ON)
+        endif()
         set_source_files_properties(${main_source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         # Test programs read the program's data files from their own directory.
         add_dependencies(${program} pennolo_data)
@@ -134,4 +163,5 @@ function(pennolo_test name)
     pennolo_test_path(command ${name})
     add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    pennolo_class_tests(${name})
 endfunction()

@@ -305,8 +305,10 @@ void TestMorseSounder::twoAskedInOnePause()
     RecordingPlayer player(now);
     MorseSounder a(player), b(player), c(player);
     QStringList finished;
-    for (auto [sounder, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}})
-        connect(sounder, &MorseSounder::finished, this, [&, name] { finished << name; });
+    for (auto [sounder, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}}) {
+        const QString word = name;
+        connect(sounder, &MorseSounder::finished, this, [&, word] { finished << word; });
+    }
     player.during = [&](int n) {
         if (n == 0) {
             b.DoMorse("1");
