@@ -92,8 +92,8 @@ void TestFigures::init()
         // An exam of cards: H taken for K, C right.
         inExam(cardAnswer("choose", "flag:h", "name", "flag:k", kCardSitting), "flags",
                kCardSitting),
-        inExam(cardAnswer("type-key", "flag:c", "name", "flag:c", kCardSitting + kMinute),
-               "flags", kCardSitting),
+        inExam(cardAnswer("type-key", "flag:c", "name", "flag:c", kCardSitting + kMinute), "flags",
+               kCardSitting),
         // Then the hoist exam, a hoist drill and a group from the lamp.
         inExam(otherAnswer("make-hoist", "exam", "VV", "v,", true, kHoistSitting), "substitutes",
                kHoistSitting),
@@ -106,7 +106,8 @@ void TestFigures::init()
         QVERIFY2(store().record(a).saved, qPrintable(a.kind + a.item));
     // An answer taken back counts nowhere.
     const qint64 taken =
-        store().record(cardAnswer("choose", "flag:x", "picture", "flag:d", kDayOf + 40 * kMinute))
+        store()
+            .record(cardAnswer("choose", "flag:x", "picture", "flag:d", kDayOf + 40 * kMinute))
             .reviewId;
     QVERIFY(store().undo(taken));
     QCOMPARE(store().card(QStringLiteral("flag:m"), QStringLiteral("name"))->card.state,
