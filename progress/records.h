@@ -73,10 +73,12 @@ struct DayCount
     int right = 0;
 };
 
-/** Answers in one direction over a span of days. */
+/** Answers over a span of days: to the cards of one direction (whatever the task that asked
+ *  them), or to the tasks of one kind that ask no card (hoists, lamp groups). */
 struct DirectionScore
 {
-    QString direction;
+    QString direction; // empty for answers that asked no card
+    QString kind;      // the kind of task of those; empty for a card's
     int reviews = 0;
     int right = 0;
 };

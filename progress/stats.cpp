@@ -33,10 +33,10 @@ QList<CardStats> Store::cardStats()
     if (!sql::run(query,
                   QStringLiteral(
                       "SELECT c.item, c.direction, c.state, c.due, c.last_review, "
-                      "count(r.id), coalesce(sum(r.correct), 0), (SELECT l.correct FROM reviews l "
-                      "WHERE l.card_id = c.id AND l.undone = 0 ORDER BY l.id DESC "
+                      "count(a.id), coalesce(sum(a.correct), 0), (SELECT l.correct FROM attempts "
+                      "l WHERE l.card_id = c.id AND l.undone = 0 ORDER BY l.id DESC "
                       "LIMIT 1) FROM cards c LEFT JOIN "
-                      "reviews r ON r.card_id = c.id AND r.undone = 0 GROUP BY c.id "
+                      "attempts a ON a.card_id = c.id AND a.undone = 0 GROUP BY c.id "
                       "ORDER BY c.item, c.direction"))) {
         noteError(query.lastError());
         return list;
@@ -69,8 +69,8 @@ QList<DayCount> Store::reviewsPerDay(qint64 nowMs, int days)
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!sql::run(query,
-                  QStringLiteral("SELECT reviewed_at, correct FROM reviews WHERE reviewed_at >= "
-                                 "? AND reviewed_at < ? AND undone = 0"),
+                  QStringLiteral("SELECT answered_at, correct FROM attempts WHERE answered_at "
+                                 ">= ? AND answered_at < ? AND undone = 0"),
                   {starts.front(), starts.back()})) {
         noteError(query.lastError());
         return list;
@@ -92,18 +92,21 @@ QList<DirectionScore> Store::rightByDirection(qint64 nowMs, int days)
         return list;
     const std::vector<qint64> starts = dayStarts(nowMs, days);
     QSqlQuery query(database());
-    if (!sql::run(query,
-                  QStringLiteral("SELECT c.direction, count(*), sum(r.correct) FROM reviews r "
-                                 "JOIN cards c ON c.id = r.card_id WHERE r.reviewed_at >= ? AND "
-                                 "r.reviewed_at < ? AND r.undone = 0 GROUP BY c.direction ORDER "
-                                 "BY c.direction"),
-                  {starts.front(), starts.back()})) {
+    // A card's answers count for its direction, whatever the task that asked it; every other
+    // answer for its kind of task.
+    if (!sql::run(
+            query,
+            QStringLiteral("SELECT CASE WHEN card_id IS NULL THEN '' ELSE coalesce(direction, '') "
+                           "END AS d, CASE WHEN card_id IS NULL THEN kind ELSE '' END AS k, "
+                           "count(*), sum(correct) FROM attempts WHERE answered_at >= ? AND "
+                           "answered_at < ? AND undone = 0 GROUP BY d, k ORDER BY d = '', d, k"),
+            {starts.front(), starts.back()})) {
         noteError(query.lastError());
         return list;
     }
     while (query.next())
-        list << DirectionScore{query.value(0).toString(), query.value(1).toInt(),
-                               query.value(2).toInt()};
+        list << DirectionScore{query.value(0).toString(), query.value(1).toString(),
+                               query.value(2).toInt(), query.value(3).toInt()};
     return list;
 }
 
@@ -113,11 +116,11 @@ QList<Confusion> Store::confusions(int top)
     QSqlQuery query(database());
     // Only a wrong answer can name another item: the index of wrong answers holds all it reads.
     if (!sql::run(query,
-                  QStringLiteral("SELECT c.item, r.answer, count(*) AS n FROM reviews r JOIN "
-                                 "cards c ON c.id = r.card_id WHERE r.correct = 0 AND r.undone = "
-                                 "0 AND r.answer <> c.item AND (r.answer GLOB 'flag:?' OR "
-                                 "r.answer GLOB 'signal:*') GROUP BY c.item, r.answer ORDER BY "
-                                 "n DESC, c.item, r.answer LIMIT ?"),
+                  QStringLiteral("SELECT c.item, a.given, count(*) AS n FROM attempts a JOIN "
+                                 "cards c ON c.id = a.card_id WHERE a.correct = 0 AND a.undone = "
+                                 "0 AND a.given <> c.item AND (a.given GLOB 'flag:?' OR "
+                                 "a.given GLOB 'signal:*') GROUP BY c.item, a.given ORDER BY "
+                                 "n DESC, c.item, a.given LIMIT ?"),
                   {top})) {
         noteError(query.lastError());
         return list;
@@ -130,9 +133,12 @@ QList<Confusion> Store::confusions(int top)
 
 std::optional<ExamSummary> Store::lastExam()
 {
+    // The last exam that asked cards, whatever the task that asked each: the exam of questions
+    // that "Missed last time" can ask again.
     QSqlQuery query(database());
-    if (!sql::run(query, QStringLiteral("SELECT id, exam, exam_sitting FROM reviews WHERE exam IS "
-                                        "NOT NULL AND undone = 0 ORDER BY id DESC LIMIT 1"))) {
+    if (!sql::run(query, QStringLiteral("SELECT id, source, sitting FROM attempts WHERE mode = "
+                                        "'exam' AND card_id IS NOT NULL AND undone = 0 ORDER BY "
+                                        "id DESC LIMIT 1"))) {
         noteError(query.lastError());
         return std::nullopt;
     }
@@ -146,26 +152,26 @@ std::optional<ExamSummary> Store::lastExam()
     if (!sitting.isNull()) {
         // The sitting of the last answer: all its answers, and no other sitting's.
         ok = sql::run(query,
-                      QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, "
-                                     "r.answer FROM reviews r JOIN cards c ON c.id = r.card_id "
-                                     "WHERE r.exam = ? AND r.exam_sitting = ? AND r.undone = 0 "
-                                     "ORDER BY r.id"),
+                      QStringLiteral("SELECT answered_at, correct, item, direction, given FROM "
+                                     "attempts WHERE mode = 'exam' AND source = ? AND sitting = ? "
+                                     "AND card_id IS NOT NULL AND undone = 0 ORDER BY id"),
                       {summary.exam, sitting});
     } else {
         // Answers kept before sittings were noted: the run of answers under the exam's name
         // that ends with its last answer.
         if (!sql::run(query,
-                      QStringLiteral("SELECT id FROM reviews WHERE id < ? AND (exam IS NULL OR "
-                                     "exam <> ?) ORDER BY id DESC LIMIT 1"),
+                      QStringLiteral("SELECT id FROM attempts WHERE id < ? AND card_id IS NOT "
+                                     "NULL AND (mode <> 'exam' OR source IS NULL OR source <> ?) "
+                                     "ORDER BY id DESC LIMIT 1"),
                       {lastId, summary.exam})) {
             noteError(query.lastError());
             return std::nullopt;
         }
         const qint64 firstAfter = query.next() ? query.value(0).toLongLong() : 0;
         ok = sql::run(query,
-                      QStringLiteral("SELECT r.reviewed_at, r.correct, c.item, c.direction, "
-                                     "r.answer FROM reviews r JOIN cards c ON c.id = r.card_id "
-                                     "WHERE r.id > ? AND r.id <= ? AND r.undone = 0 ORDER BY r.id"),
+                      QStringLiteral("SELECT answered_at, correct, item, direction, given FROM "
+                                     "attempts WHERE id > ? AND id <= ? AND card_id IS NOT NULL "
+                                     "AND undone = 0 ORDER BY id"),
                       {firstAfter, lastId});
     }
     if (!ok) {

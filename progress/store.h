@@ -75,14 +75,15 @@ public:
 
     /** Each card's answers, right answers, last answer and due time. */
     QList<CardStats> cardStats();
-    /** Answers per local calendar day over the `days` days up to the day of nowMs, oldest
-     *  first, days without answers included. */
+    /** Answers of every kind per local calendar day over the `days` days up to the day of
+     *  nowMs, oldest first, days without answers included. */
     QList<DayCount> reviewsPerDay(qint64 nowMs, int days = 30);
-    /** Answers and right answers per direction over the `days` days up to the day of nowMs. */
+    /** Answers and right answers over the `days` days up to the day of nowMs: per direction for
+     *  the cards, then per kind for the tasks that ask no card. */
     QList<DirectionScore> rightByDirection(qint64 nowMs, int days = 30);
     /** The items most often given for another item, most first. */
     QList<Confusion> confusions(int top = 10);
-    /** The most recent exam and its wrong answers. */
+    /** The most recent exam that asked cards, and its wrong answers. */
     std::optional<ExamSummary> lastExam();
 
     /** Keeps a signal-lamp drill; its id, or -1 when it was refused or not kept. */

@@ -4,6 +4,7 @@
 #include "progress/calendar.h"
 #include "progress/store.h"
 #include "scheduler/fsrs.h"
+#include "study/rules.h"
 
 #include <QHash>
 #include <QSet>
@@ -85,7 +86,7 @@ Overview read(progress::Store& store, qint64 nowMs, const std::optional<Practice
         const auto found = cards.constFind(key(card.item.id, deck::directionWord(card.direction)));
         if (found == cards.cend() || found->state == fsrs::State::New)
             continue;
-        overview.counts.learnt += found->state == fsrs::State::Review;
+        overview.counts.learnt += study::learnt(found->state);
         overview.counts.dueNow += found->due <= nowMs;
         overview.counts.dueTomorrow += found->due <= std::max(endOfTomorrow, nowMs);
         overview.counts.dueWeek += found->due <= nowMs + kWeekMs;

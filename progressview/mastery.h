@@ -46,7 +46,8 @@ struct ItemMastery
     QList<DirectionFigures> directions; // every direction that applies to the item, in order
 };
 
-/** The chosen courses' cards due by three moments, and those learnt (in review) out of all. */
+/** The chosen courses' cards due by three moments, and those learnt (study::learnt) out of
+ *  all. */
 struct Counts
 {
     int dueNow = 0;

@@ -52,9 +52,11 @@ namespace {
 constexpr QSize kFlagCell(52, 40);
 constexpr int kSignalCellWidth = 40;
 constexpr int kSignalFlagHeight = 19;
-constexpr qreal kLeastShare = 0.75;
-// The least signal cell: its hoist still seen at 800x600; its code shows once there is room.
-constexpr QSize kLeastSignalCell(24, 36);
+// The least cells let the window open whole on a screen 640 pixels wide (1280 at a scale factor
+// of 2), the flags still seen in them.
+constexpr qreal kLeastShare = 0.6;
+// The least signal cell: its hoist still seen; its code shows once there is room.
+constexpr QSize kLeastSignalCell(21, 36);
 constexpr int kLeastCodedFlagHeight = 10;
 constexpr qreal kInset = 5;  // tint visible around the flags
 constexpr qreal kRadius = 4; // corners of the tint

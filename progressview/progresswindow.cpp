@@ -6,6 +6,7 @@
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
+#include "study/task.h"
 
 #include <QDateTime>
 
@@ -288,18 +289,28 @@ void ProgressWindow::refresh()
                          .arg(qRound(100 * m_overview.readiness))
                          .arg(language::date(QDateTime::fromMSecsSinceEpoch(m_overview.horizon))));
 
+    // The cards' answers by direction, then those that asked no card (hoists and lamp
+    // groups) by the kind of task.
+    static const std::array<std::pair<study::Kind, const char*>, 4> kKindTitles = {{
+        {study::Kind::MakeHoist, QT_TR_NOOP("Hoists made")},
+        {study::Kind::ReadHoist, QT_TR_NOOP("Hoists read")},
+        {study::Kind::ReadLamp, QT_TR_NOOP("Groups read from the lamp")},
+        {study::Kind::TypeGroup, QT_TR_NOOP("Groups typed")},
+    }};
     QStringList lines;
-    for (deck::Direction direction : deck::kDirections) {
-        for (const progress::DirectionScore& s : m_overview.byDirection) {
-            if (s.direction != deck::directionWord(direction) || s.reviews == 0)
-                continue;
-            lines << tr("%1: %2 of %3 right (%4%)")
-                         .arg(deck::directionTitle(direction))
-                         .arg(s.right)
-                         .arg(s.reviews)
-                         .arg(qRound(100.0 * s.right / s.reviews));
-        }
-    }
+    const auto addLine = [&](const QString& title, const QString& direction, const QString& kind) {
+        for (const progress::DirectionScore& s : m_overview.byDirection)
+            if (s.direction == direction && s.kind == kind && s.reviews > 0)
+                lines << tr("%1: %2 of %3 right (%4%)")
+                             .arg(title)
+                             .arg(s.right)
+                             .arg(s.reviews)
+                             .arg(qRound(100.0 * s.right / s.reviews));
+    };
+    for (deck::Direction direction : deck::kDirections)
+        addLine(deck::directionTitle(direction), deck::directionWord(direction), {});
+    for (const auto& [kind, title] : kKindTitles)
+        addLine(tr(title), {}, study::kindWord(kind));
     if (lines.isEmpty())
         lines << tr("No answers yet.");
     m_byDirection->setText(lines.join(QLatin1Char('\n')));

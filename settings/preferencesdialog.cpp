@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -34,6 +35,36 @@ template <class W> W* named(W* widget, const char* objectName, const QString& ac
     return widget;
 }
 
+// A course's title beside its box, which a click on it toggles as a click on the box does: on
+// one line where the dialog has room, wrapped where it has not (a narrow screen, a long title).
+class CourseTitle : public QLabel
+{
+public:
+    CourseTitle(QCheckBox* box, QWidget* parent) : QLabel(box->accessibleName(), parent), m_box(box)
+    {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int line = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right();
+        return {line, heightForWidth(line)};
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_box->click();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    QCheckBox* m_box;
+};
+
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
@@ -42,16 +73,22 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Preferences"));
     setAccessibleName(tr("Preferences"));
 
-    // The courses in two columns, read row by row, so that the dialog fits a small screen.
+    // The courses in two columns, read row by row, their titles wrapped where the screen is
+    // narrow, so that the dialog fits a small screen.
     auto* coursesBox = new QGroupBox(tr("Courses"), this);
     auto* coursesLayout = new QGridLayout(coursesBox);
     for (const courses::CourseRow& course : courses::kCourses) {
-        auto* box = named(new QCheckBox(courses::title(course), coursesBox),
+        auto* box = named(new QCheckBox(coursesBox),
                           qPrintable(QStringLiteral("course-") + courses::id(course)),
                           courses::title(course));
         connect(box, &QCheckBox::toggled, this, &PreferencesDialog::apply);
         const int i = int(m_courses.size());
-        coursesLayout->addWidget(box, i / kCourseColumns, i % kCourseColumns);
+        const int column = 2 * (i % kCourseColumns);
+        coursesLayout->addWidget(box, i / kCourseColumns, column, Qt::AlignTop);
+        auto* title = new CourseTitle(box, coursesBox);
+        title->setObjectName(QStringLiteral("title-") + courses::id(course));
+        coursesLayout->addWidget(title, i / kCourseColumns, column + 1);
+        coursesLayout->setColumnStretch(column + 1, 1);
         m_courses.append(box);
     }
 

@@ -2460,6 +2460,22 @@
         <source>Car&amp;ds</source>
         <translation>&amp;Karten</translation>
     </message>
+    <message>
+        <source>Hoists made</source>
+        <translation>Flaggensignale gesetzt</translation>
+    </message>
+    <message>
+        <source>Hoists read</source>
+        <translation>Flaggensignale gelesen</translation>
+    </message>
+    <message>
+        <source>Groups read from the lamp</source>
+        <translation>Gruppen von der Signallampe gelesen</translation>
+    </message>
+    <message>
+        <source>Groups typed</source>
+        <translation>Gruppen eingetippt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

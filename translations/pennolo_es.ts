@@ -2460,6 +2460,22 @@
         <source>Car&amp;ds</source>
         <translation>&amp;Tarjetas</translation>
     </message>
+    <message>
+        <source>Hoists made</source>
+        <translation>Izados compuestos</translation>
+    </message>
+    <message>
+        <source>Hoists read</source>
+        <translation>Izados leídos</translation>
+    </message>
+    <message>
+        <source>Groups read from the lamp</source>
+        <translation>Grupos leídos en la lámpara</translation>
+    </message>
+    <message>
+        <source>Groups typed</source>
+        <translation>Grupos tecleados</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2460,6 +2460,22 @@
         <source>Car&amp;ds</source>
         <translation>&amp;Cartes</translation>
     </message>
+    <message>
+        <source>Hoists made</source>
+        <translation>Groupes composés</translation>
+    </message>
+    <message>
+        <source>Hoists read</source>
+        <translation>Groupes lus</translation>
+    </message>
+    <message>
+        <source>Groups read from the lamp</source>
+        <translation>Groupes lus au projecteur</translation>
+    </message>
+    <message>
+        <source>Groups typed</source>
+        <translation>Groupes tapés</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

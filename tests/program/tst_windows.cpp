@@ -225,9 +225,6 @@ void TestWindows::firstSizeFitsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect available = window->screen()->availableGeometry();
     const QSize frame = window->frameGeometry().size();
-    // Two windows whose layouts need more room than this screen has, whatever their first size.
-    QEXPECT_FAIL("preferences", "its two columns of courses need more width than 640 px", Continue);
-    QEXPECT_FAIL("progress", "its layout needs more width than 640 px", Continue);
     QVERIFY2(frame.width() <= available.width() && frame.height() <= available.height(),
              qPrintable(QStringLiteral("%1x%2 on %3x%4")
                             .arg(frame.width())

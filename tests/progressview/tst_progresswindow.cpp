@@ -494,6 +494,10 @@ void TestProgressWindow::hoistDrills()
              qPrintable(list->item(0)->text()));
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("\u2717")));
     QVERIFY(list->item(3)->text().startsWith(QStringLiteral("\u2713")));
+    // The right answers of the last days name the hoists beside the cards.
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("rightByDirection"))->text(),
+             QStringLiteral("Flag to name: 2 of 4 right (50%)\nName to flag: 0 of 2 right (0%)\n"
+                            "Hoists made: 2 of 3 right (67%)\nHoists read: 0 of 1 right (0%)"));
 }
 
 void TestProgressWindow::layoutHolds_data()

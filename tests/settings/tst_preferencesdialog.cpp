@@ -82,6 +82,11 @@ void TestPreferencesDialog::changesSavedAtOnce()
     child<QCheckBox>(dialog, "course-signals")->click();
     QCOMPARE(PracticeSettings::load().courses,
              (QStringList{QStringLiteral("all"), QStringLiteral("signals")}));
+    // A click on a course's title toggles its box.
+    QTest::mouseClick(child<QLabel>(dialog, "title-signals"), Qt::LeftButton);
+    QCOMPARE(PracticeSettings::load().courses, QStringList{QStringLiteral("all")});
+    QTest::mouseClick(child<QLabel>(dialog, "title-signals"), Qt::LeftButton);
+    QVERIFY(child<QCheckBox>(dialog, "course-signals")->isChecked());
     child<QCheckBox>(dialog, "course-all")->click();
     QCOMPARE(PracticeSettings::load().courses, QStringList{QStringLiteral("signals")});
 
