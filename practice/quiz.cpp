@@ -152,6 +152,27 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
     return question;
 }
 
+study::Task task(const Question& question)
+{
+    QStringList ids;
+    for (const Item& item : question.choices)
+        ids.append(item.id);
+    return study::cardTask(question.card, ids);
+}
+
+std::optional<Question> question(const study::Task& task)
+{
+    const std::optional<deck::Card> card = task.card();
+    if (!card)
+        return std::nullopt;
+    Question asked{*card, task.choices.isEmpty() ? AnswerMode::Typed : AnswerMode::Choices, {}, -1};
+    for (const QString& id : task.choices)
+        if (const std::optional<Item> item = deck::item(id))
+            asked.choices.append(*item);
+    asked.correctIndex = int(asked.choices.indexOf(card->item));
+    return asked;
+}
+
 bool isRight(const Question& question, const Item& given)
 {
     return given == question.card.item;

@@ -1,9 +1,10 @@
 // The practice window driven by keys over a real progress file: the right ratings for right and
 // wrong answers, new items introduced before they are asked, feedback setting the answer given
-// beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
-// missed ones coming back, a summary in each question's terms, Enter and Escape, a window whose
-// size and texts hold through a session while the progress map's measure follows it, answers that
-// could not be saved said as such, and a home that follows the answers and the clock.
+// beside the right one, typed answers once a card is learnt, Ctrl+Z sending a card to the
+// end where it counts at most Hard, the missed ones coming back, a summary in each question's
+// terms, Enter and Escape, a window whose size and texts hold through a session while the progress
+// map's measure follows it, answers that could not be saved said as such, and a home that follows
+// the answers and the clock.
 
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
@@ -256,25 +257,40 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
 
 void TestPracticeWindow::undoTakesBack()
 {
-    window()->startSession();
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    window()->startSession({order[0], order[1]});
     toQuestion();
     const quiz::Question q = *window()->question();
     const QString word = deck::directionWord(q.card.direction);
     QTest::keyClicks(window(), choiceKey(false));
     QCOMPARE(m_store->card(q.card.item.id, word)->card.state, fsrs::State::Learning);
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
-    // The review is marked undone, never deleted; the card is new again and asked again.
-    const QList<Review> stored = reviews();
+    // The review is marked undone, never deleted; the card is new again.
+    QList<Review> stored = reviews();
     QCOMPARE(stored.size(), 1);
     QVERIFY(stored[0].undone);
     const std::optional<progress::CardRow> card = m_store->card(q.card.item.id, word);
     QVERIFY(!card || card->card.state == fsrs::State::New);
-    // Asked again at once, not introduced again, with its choices where they were.
+    // Its answer has been seen: the next card is asked first, and the one taken back comes at
+    // the end, not introduced again, where a right answer counts as Hard.
+    toQuestion();
+    QCOMPARE(window()->question()->card, order[1]);
+    QCOMPARE(window()->currentSession()->number(), 1);
+    QCOMPARE(window()->currentSession()->count(), 2);
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(window()->question());
     QCOMPARE(window()->question()->card, q.card);
-    QCOMPARE(window()->question()->choices, q.choices);
-    QCOMPARE(window()->currentSession()->number(), 1);
-    QCOMPARE(window()->currentSession()->count(), 10);
+    QVERIFY(window()->currentSession()->isRepeat());
+    QTest::keyClicks(window(), choiceKey(true));
+    stored = reviews();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.last().item, q.card.item.id);
+    QVERIFY(stored.last().correct);
+    QCOMPARE(stored.last().rating, int(fsrs::Rating::Hard));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("score"))->text(),
+             QStringLiteral("2 of 2 right"));
 }
 
 void TestPracticeWindow::missedComeBackAtTheEnd()
@@ -356,10 +372,11 @@ void TestPracticeWindow::shortSession_data()
                                              << "Question 2 of 3 \u00b7 1 to repeat";
     QTest::newRow("the miss comes back") << "wrr"
                                          << "Question 4 \u00b7 1 to repeat";
-    QTest::newRow("a miss taken back") << "wur"
-                                       << "Question 2 of 3";
-    QTest::newRow("a right answer taken back") << "rurw"
-                                               << "Question 3 of 3 \u00b7 1 to repeat";
+    QTest::newRow("a miss taken back waits at the end") << "wur"
+                                                        << "Question 2 of 3 \u00b7 1 to repeat";
+    QTest::newRow("a right answer taken back comes after the rest")
+        << "rurw"
+        << "Question 3 \u00b7 2 to repeat";
 }
 
 void TestPracticeWindow::shortSession()
@@ -373,8 +390,9 @@ void TestPracticeWindow::shortSession()
     for (QChar step : steps) {
         if (step == QLatin1Char('u')) {
             QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            toQuestion();
             QVERIFY(window()->question());
-            QCOMPARE(window()->question()->choices, last->choices);
+            QVERIFY(!(window()->question()->card == last->card));
             // Taken back: the card counts as never answered.
             QCOMPARE(readinessOf(last->card), 0.0);
             continue;
@@ -531,7 +549,7 @@ void TestPracticeWindow::failedSaveIsShown()
     QVERIFY2(problem->text().contains(QStringLiteral("disk I/O error")),
              qPrintable(problem->text()));
     QVERIFY(reviews().isEmpty());
-    QCOMPARE(window()->currentSession()->answers().last().reviewId, -1);
+    QCOMPARE(window()->currentSession()->answers().last().attemptId, -1);
 
     // Once the file takes answers again, the feedback says nothing of saving.
     QTest::keyClick(window(), Qt::Key_Return);
