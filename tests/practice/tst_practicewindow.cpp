@@ -6,6 +6,7 @@
 // map's measure follows it, answers that could not be saved said as such, and a home that follows
 // the answers and the clock.
 
+#include "../support/cardanswers.h"
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
@@ -236,8 +237,8 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
     // Bravo's Morse, answered right on several days, reaches the review state.
     const QString item = QStringLiteral("flag:b");
     for (int day = 0; day < 4; ++day)
-        m_store->answer(item, QStringLiteral("morse"), fsrs::Rating::Good, true, item, 900,
-                        kStart - (4 - day) * kDay);
+        answerCard(*m_store, item, QStringLiteral("morse"), fsrs::Rating::Good, true, item, 900,
+                   kStart - (4 - day) * kDay);
     QCOMPARE(m_store->card(item, QStringLiteral("morse"))->card.state, fsrs::State::Review);
     const int before = int(reviews().size());
 
@@ -336,8 +337,8 @@ void TestPracticeWindow::introducesNewItemsOnce()
 {
     const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
     const deck::Item charlie = *deck::item(QStringLiteral("flag:c"));
-    m_store->answer(charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id, 900,
-                    kStart - kDay);
+    answerCard(*m_store, charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id,
+               900, kStart - kDay);
     window()->startSession({{bravo, deck::Direction::Name},
                             {bravo, deck::Direction::Morse},
                             {charlie, deck::Direction::Picture}});
@@ -697,8 +698,8 @@ void TestPracticeWindow::homeFollowsCourses()
     QCOMPARE(QSettings().value(QStringLiteral("practice/courses")).toStringList(),
              QStringList{QStringLiteral("emergency")});
     for (const deck::Card& card : courses::cards(*courses::find(QStringLiteral("emergency"))))
-        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
-                        card.item.id, 1000, m_now);
+        answerCard(*m_store, card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good,
+                   true, card.item.id, 1000, m_now);
     m_now += 60 * 1000;
     window()->home()->refresh();
     QVERIFY(summary->isVisible());
@@ -740,8 +741,8 @@ void TestPracticeWindow::homeFollowsAnswersAndTheClock()
     // Every card answered elsewhere (an exam, another window): the home follows without being
     // shown again, and Practice is off until the first card falls due.
     for (const deck::Card& card : cards)
-        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
-                        card.item.id, 1000, m_now);
+        answerCard(*m_store, card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good,
+                   true, card.item.id, 1000, m_now);
     const qint64 firstDue = *m_store->nextDue(m_now);
     m_now = firstDue - 300;
     QTRY_VERIFY(!start->isEnabled());
