@@ -60,6 +60,7 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     m_pages = new QStackedWidget(this);
     m_home = new HomePage(m_store, [this] { return now(); });
     connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
+    connect(m_home, &HomePage::practiseAheadRequested, this, &PracticeWindow::startAhead);
     connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
     // The home follows every answer kept, here or in another window, and turns Practice on when
     // the next card falls due.
@@ -258,6 +259,15 @@ void PracticeWindow::startSession()
     const PracticeSettings settings = PracticeSettings::load();
     startSession(study::plan(study::known(m_store), t, settings.questions, newCardsLeft(t),
                              courses::cards(settings.chosen()))
+                     .cards);
+}
+
+void PracticeWindow::startAhead()
+{
+    // Answers given early are scheduled as any early review.
+    const PracticeSettings settings = PracticeSettings::load();
+    startSession(study::ahead(study::known(m_store), now(), settings.questions,
+                              courses::cards(settings.chosen()))
                      .cards);
 }
 

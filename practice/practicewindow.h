@@ -49,6 +49,9 @@ public:
 
     /** Starts a session of the cards due and new ones, as "Start" does. */
     void startSession();
+    /** Starts a session ahead of time, as "Practise more" does: the cards that fall due
+     *  soonest, then new cards past the day's allowance. */
+    void startAhead();
     /** Starts a session of exactly these cards. */
     void startSession(const QList<deck::Card>& cards);
     /** Seeds the choice of wrong answers and their places (tests). */

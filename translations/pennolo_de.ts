@@ -1159,6 +1159,25 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Kreuzen Sie einen weiteren Kurs an, um mehr zu trainieren: %1.</translation>
     </message>
+    <message>
+        <source>Practise m&amp;ore</source>
+        <translation>Im &amp;Voraus trainieren</translation>
+    </message>
+    <message>
+        <source>Practise ahead of time</source>
+        <translation>Vor der Fälligkeit trainieren</translation>
+    </message>
+    <message>
+        <source>Practise more: one card ahead of time.</source>
+        <translation>Mehr trainieren: eine Karte, bevor sie fällig ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise more: %n cards ahead of time.</source>
+        <translation>
+            <numerusform>Mehr trainieren: %n Karte, bevor sie fällig ist.</numerusform>
+            <numerusform>Mehr trainieren: %n Karten, bevor sie fällig sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>

@@ -1159,6 +1159,25 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Marque otro curso para practicar más: %1.</translation>
     </message>
+    <message>
+        <source>Practise m&amp;ore</source>
+        <translation>Practicar por &amp;adelantado</translation>
+    </message>
+    <message>
+        <source>Practise ahead of time</source>
+        <translation>Practicar antes de tiempo</translation>
+    </message>
+    <message>
+        <source>Practise more: one card ahead of time.</source>
+        <translation>Practicar más: una tarjeta antes de que toque repasarla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise more: %n cards ahead of time.</source>
+        <translation>
+            <numerusform>Practicar más: %n tarjeta antes de que toque repasarla.</numerusform>
+            <numerusform>Practicar más: %n tarjetas antes de que toque repasarlas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>

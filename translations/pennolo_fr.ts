@@ -1159,6 +1159,25 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Cochez un autre cours pour vous entraîner davantage&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Practise m&amp;ore</source>
+        <translation>S&apos;entraîner d&apos;&amp;avance</translation>
+    </message>
+    <message>
+        <source>Practise ahead of time</source>
+        <translation>S&apos;entraîner avant l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Practise more: one card ahead of time.</source>
+        <translation>S&apos;entraîner davantage&#xa0;: une carte avant qu&apos;elle soit à revoir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practise more: %n cards ahead of time.</source>
+        <translation>
+            <numerusform>S&apos;entraîner davantage&#xa0;: %n carte avant qu&apos;elle soit à revoir.</numerusform>
+            <numerusform>S&apos;entraîner davantage&#xa0;: %n cartes avant qu&apos;elles soient à revoir.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>

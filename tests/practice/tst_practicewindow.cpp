@@ -530,7 +530,8 @@ void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
         QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()),
                  qPrintable(row[i + 1]->objectName()));
         QWidget* next = row[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
+        // Tab passes over what is hidden ("Practise more" while something is due).
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisible())
             next = next->nextInFocusChain();
         QCOMPARE(next, row[i + 1]);
     }
@@ -576,7 +577,7 @@ void TestPracticeWindow::failedSaveIsShown()
 void TestPracticeWindow::startAlwaysHasCards_data()
 {
     QTest::addColumn<QString>("extra"); // rows added to a file where every card was started
-    QTest::addColumn<int>("questions"); // 0: Start is off
+    QTest::addColumn<int>("questions"); // 0: Start is off, and "Practise more" on
     QTest::newRow("every card started, none due") << QString() << 0;
     QTest::newRow("only rows the deck does not ask are due")
         << "('flag:a', 'sideways', 2, 0, 0, 1.0, 5.0, 1, 0, NULL), "
@@ -610,9 +611,36 @@ void TestPracticeWindow::startAlwaysHasCards()
     auto* due = window()->findChild<QLabel*>(QStringLiteral("due"));
     QVERIFY(start && summary && due);
     QCOMPARE(start->isEnabled(), questions > 0);
+    QCOMPARE(visibleChild("practiseMore") != nullptr, questions == 0);
     if (questions == 0) {
         QVERIFY2(summary->text().startsWith(QStringLiteral("Nothing is due in your courses")),
                  qPrintable(summary->text()));
+        // The learner may go on ahead of time: Enter starts a round of as many cards as a
+        // session asks, which are rescheduled as any early review.
+        QVERIFY2(summary->text().endsWith(QStringLiteral("Practise more: 20 cards ahead of time.")),
+                 qPrintable(summary->text()));
+        QCOMPARE(window()->focusWidget(), visibleChild("practiseMore"));
+        // Enter wherever the focus is on the home, a course's box here.
+        QTest::keyClick(window()->home()->findChild<QCheckBox*>(), Qt::Key_Return);
+        QVERIFY(window()->currentSession());
+        QCOMPARE(window()->currentSession()->count(), 20);
+        toQuestion();
+        const deck::Card card = window()->question()->card;
+        const QString word = deck::directionWord(card.direction);
+        const fsrs::Card before = m_store->card(card.item.id, word)->card;
+        if (window()->question()->mode == quiz::AnswerMode::Typed) {
+            for (char c = ' '; c < 127; ++c)
+                if (deck::flagForTypedKey(QString(QLatin1Char(c))) == card.item.flag) {
+                    QTest::keyClicks(window(), QString(QLatin1Char(c)));
+                    break;
+                }
+        } else {
+            QTest::keyClicks(window(), choiceKey(true));
+        }
+        const fsrs::Card after = m_store->card(card.item.id, word)->card;
+        QCOMPARE(reviews().last().rating, int(fsrs::Rating::Good));
+        QCOMPARE(after.reps, before.reps + 1);
+        QVERIFY(after.due > m_now && after.due != before.due);
         return;
     }
     QCOMPARE(due->text(), QStringLiteral("Cards due now: 1"));
