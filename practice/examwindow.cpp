@@ -425,7 +425,7 @@ void ExamWindow::showQuestion()
     m_view->showQuestion(*question);
     setFocus();
     m_shownAt = now();
-    if (card.direction == deck::Direction::Morse) {
+    if (quiz::sendsMorse(card.direction)) {
         // Played once the page is on screen; an answer given meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
         const int number = m_exam->number();
@@ -563,6 +563,8 @@ void ExamWindow::showResult()
             question->setText(deck::meaning(item));
             break;
         case deck::Direction::Morse:
+        case deck::Direction::LampLetter:
+        case deck::Direction::LampMeaning:
             question->setText(morsetext::symbols(deck::morsePattern(item)));
             break;
         }

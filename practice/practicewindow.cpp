@@ -355,7 +355,7 @@ void PracticeWindow::askQuestion()
     m_feedback->hide();
     setFocus();
     m_shown.start();
-    if (card.direction == deck::Direction::Morse) {
+    if (quiz::sendsMorse(card.direction)) {
         // Played once the page is on screen; the engine never waits, so an answer typed
         // meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);

@@ -48,6 +48,9 @@ QString promptText(deck::Direction direction, const deck::Item& item);
  *  hoist picked. */
 QString answerText(deck::Direction direction, const deck::Item& item);
 
+/** Whether the question sends the item's Morse by the lamp (and sound) as it is asked. */
+bool sendsMorse(deck::Direction direction);
+
 /** Whether the question asks for a picture (a flag or hoist) rather than a text. */
 bool answerIsPicture(deck::Direction direction);
 

@@ -2557,6 +2557,14 @@
         <source>Your answer, %1</source>
         <translation>Ihre Antwort, %1</translation>
     </message>
+    <message>
+        <source>Which letter or digit does the lamp send?</source>
+        <translation>Welchen Buchstaben oder welche Ziffer sendet die Lampe?</translation>
+    </message>
+    <message>
+        <source>What does the letter the lamp sends mean as a single-letter signal?</source>
+        <translation>Was bedeutet der Buchstabe, den die Lampe sendet, als Einbuchstabensignal?</translation>
+    </message>
 </context>
 <context>
     <name>TarnwickLegals</name>
@@ -2813,6 +2821,14 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Signal to hoist</source>
         <translation>Bedeutung zum Flaggensignal</translation>
+    </message>
+    <message>
+        <source>Lamp to letter</source>
+        <translation>Lampe zum Buchstaben</translation>
+    </message>
+    <message>
+        <source>Lamp to meaning</source>
+        <translation>Lampe zur Bedeutung</translation>
     </message>
 </context>
 <context>

@@ -2557,6 +2557,14 @@
         <source>Your answer, %1</source>
         <translation>Su respuesta, %1</translation>
     </message>
+    <message>
+        <source>Which letter or digit does the lamp send?</source>
+        <translation>¿Qué letra o cifra envía la lámpara?</translation>
+    </message>
+    <message>
+        <source>What does the letter the lamp sends mean as a single-letter signal?</source>
+        <translation>¿Qué significa, como señal de una letra, la letra que envía la lámpara?</translation>
+    </message>
 </context>
 <context>
     <name>TarnwickLegals</name>
@@ -2813,6 +2821,14 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Signal to hoist</source>
         <translation>De la señal al izado</translation>
+    </message>
+    <message>
+        <source>Lamp to letter</source>
+        <translation>De la lámpara a la letra</translation>
+    </message>
+    <message>
+        <source>Lamp to meaning</source>
+        <translation>De la lámpara al significado</translation>
     </message>
 </context>
 <context>

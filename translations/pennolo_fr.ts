@@ -2557,6 +2557,14 @@
         <source>Your answer, %1</source>
         <translation>Votre réponse, %1</translation>
     </message>
+    <message>
+        <source>Which letter or digit does the lamp send?</source>
+        <translation>Quelle lettre ou quel chiffre le projecteur émet-il&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What does the letter the lamp sends mean as a single-letter signal?</source>
+        <translation>Que signifie, en signal à une lettre, la lettre que le projecteur émet&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>TarnwickLegals</name>
@@ -2813,6 +2821,14 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Signal to hoist</source>
         <translation>Du signal au groupe</translation>
+    </message>
+    <message>
+        <source>Lamp to letter</source>
+        <translation>Du projecteur à la lettre</translation>
+    </message>
+    <message>
+        <source>Lamp to meaning</source>
+        <translation>Du projecteur à la signification</translation>
     </message>
 </context>
 <context>

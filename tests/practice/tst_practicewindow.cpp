@@ -789,6 +789,9 @@ void TestPracticeWindow::pictureChoicesTakeTheRoom_data()
     QTest::newRow("name to flag") << "picture" << true;
     QTest::newRow("meaning to flag") << "from-meaning" << true;
     QTest::newRow("flag to name") << "name" << false;
+    // The lamp flashes the letter, which is read as words.
+    QTest::newRow("lamp to letter") << "lamp-letter" << false;
+    QTest::newRow("lamp to meaning") << "lamp-meaning" << false;
 }
 
 void TestPracticeWindow::pictureChoicesTakeTheRoom()
@@ -818,6 +821,20 @@ void TestPracticeWindow::pictureChoicesTakeTheRoom()
         QVERIFY(choice->iconSize().height() < choice->height());
     } else {
         QVERIFY2(rows < under / 2, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(under)));
+    }
+    // A lamp question shows the lamp and no flag, and offers the letter or meaning in words.
+    const deck::Direction asked = *deck::directionFromWord(direction);
+    const bool lamp = asked == deck::Direction::LampLetter || asked == deck::Direction::LampMeaning;
+    QCOMPARE(visibleChild("lamp") != nullptr, lamp);
+    if (lamp) {
+        QVERIFY(!visibleChild("promptPicture"));
+        const QString right =
+            asked == deck::Direction::LampLetter ? deck::name(hotel) : deck::meaning(hotel);
+        QStringList offered;
+        for (int i = 1; i <= quiz::kChoiceCount; ++i)
+            offered
+                << visibleChild(qPrintable(QStringLiteral("choice%1").arg(i)))->accessibleName();
+        QVERIFY2(offered.filter(right).size() == 1, qPrintable(offered.join('\n')));
     }
 }
 

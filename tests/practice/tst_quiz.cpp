@@ -43,6 +43,9 @@ void TestQuiz::cardsPerDirection_data()
     QTest::newRow("morse") << int(Direction::Morse) << 36;
     QTest::newRow("signal") << int(Direction::Signal) << 64;
     QTest::newRow("hoist") << int(Direction::Hoist) << 64;
+    // The lamp sends what has Morse; a meaning is asked of what has one.
+    QTest::newRow("lamp-letter") << int(Direction::LampLetter) << 36;
+    QTest::newRow("lamp-meaning") << int(Direction::LampMeaning) << 25;
 }
 
 void TestQuiz::cardsPerDirection()
@@ -211,7 +214,9 @@ void TestQuiz::typedOnlyOnceLearnt()
     QRandomGenerator random(1);
     for (Direction d : deck::kDirections) {
         QCOMPARE(quiz::typedAnswer(d, false), false);
-        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning);
+        // A flag recalled from its Morse or its meaning, or the letter the lamp sends.
+        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning ||
+                                                 d == Direction::LampLetter);
     }
     const quiz::Question q =
         quiz::makeQuestion({deck::flagItem(11), Direction::Morse}, true, random);
