@@ -3,7 +3,6 @@
 #include "app/answerkeys.h"
 #include "app/windows.h"
 #include "codes/morsetext.h"
-#include "learning/passmark.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
@@ -13,7 +12,6 @@
 #include "progress/store.h"
 #include "study/examnumber.h"
 #include "study/hoistquestions.h"
-#include "study/rules.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
