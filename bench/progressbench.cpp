@@ -63,10 +63,18 @@ int main(int argc, char* argv[])
         std::vector<double> costs;
         for (int i = 0; i < kAnswers; ++i) {
             const QString& item = items[i % items.size()];
-            costs.push_back(millis([&] {
-                store.answer(item, QStringLiteral("name"), fsrs::Rating::Good, true, item, 900,
-                             now + i);
-            }));
+            progress::Attempt attempt;
+            attempt.kind = QStringLiteral("choose");
+            attempt.mode = QStringLiteral("practice");
+            attempt.item = item;
+            attempt.direction = QStringLiteral("name");
+            attempt.given = item;
+            attempt.expected = item;
+            attempt.correct = true;
+            attempt.rating = fsrs::Rating::Good;
+            attempt.elapsedMs = 900;
+            attempt.answeredAt = now + i;
+            costs.push_back(millis([&] { store.record(attempt); }));
         }
         std::printf("store one answer (%d answers, synchronous=FULL): median %.2f ms, p99 %.2f "
                     "ms\n",

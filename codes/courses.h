@@ -41,17 +41,17 @@ struct CourseRow
 
 // clang-format off
 // Legend: id, title, items taken, items listed, directions asked in deck::kDirections order
-// (name, picture, meaning, from-meaning, morse, signal, hoist).
+// (name, picture, meaning, from-meaning, morse, signal, hoist, lamp-letter, lamp-meaning).
 inline constexpr auto kCourses = std::to_array<CourseRow>({
-    {"all",        QT_TRANSLATE_NOOP("courses", "Every flag and signal"),                              Items::Everything,         "", {1, 1, 1, 1, 1, 1, 1}},
-    {"letters",    QT_TRANSLATE_NOOP("courses", "The alphabet flags"),                                 Items::LetterFlags,        "", {1, 1, 0, 0, 0, 0, 0}},
-    {"numerals",   QT_TRANSLATE_NOOP("courses", "Numeral pennants, substitutes and the code pennant"), Items::OtherFlags,         "", {1, 1, 0, 0, 0, 0, 0}},
-    {"meanings",   QT_TRANSLATE_NOOP("courses", "Single-letter meanings"),                             Items::LettersAndCodeFlag, "", {0, 0, 1, 1, 0, 0, 0}},
+    {"all",        QT_TRANSLATE_NOOP("courses", "Every flag and signal"),                              Items::Everything,         "", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {"letters",    QT_TRANSLATE_NOOP("courses", "The alphabet flags"),                                 Items::LetterFlags,        "", {1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"numerals",   QT_TRANSLATE_NOOP("courses", "Numeral pennants, substitutes and the code pennant"), Items::OtherFlags,         "", {1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"meanings",   QT_TRANSLATE_NOOP("courses", "Single-letter meanings"),                             Items::LettersAndCodeFlag, "", {0, 0, 1, 1, 0, 0, 0, 0, 0}},
     {"small-boat", QT_TRANSLATE_NOOP("courses", "Small-boat licence"),                                 Items::Listed,
-     "flag:a flag:b flag:c flag:d flag:h flag:n signal:NC signal:RY",                                   {1, 1, 1, 1, 0, 1, 1}},
-    {"light",      QT_TRANSLATE_NOOP("courses", "Single-letter signals by flashing light"),            Items::LetterFlags,        "", {0, 0, 1, 0, 1, 0, 0}},
-    {"signals",    QT_TRANSLATE_NOOP("courses", "Two-flag signals"),                                   Items::Signals,            "", {0, 0, 0, 0, 0, 1, 1}},
-    {"emergency",  QT_TRANSLATE_NOOP("courses", "Emergency signals"),                                  Items::EmergencySignals,   "", {0, 0, 0, 0, 0, 1, 1}},
+     "flag:a flag:b flag:c flag:d flag:h flag:n signal:NC signal:RY",                                   {1, 1, 1, 1, 0, 1, 1, 0, 0}},
+    {"light",      QT_TRANSLATE_NOOP("courses", "Single-letter signals by flashing light"),            Items::LetterFlags,        "", {0, 0, 0, 0, 0, 0, 0, 1, 1}},
+    {"signals",    QT_TRANSLATE_NOOP("courses", "Two-flag signals"),                                   Items::Signals,            "", {0, 0, 0, 0, 0, 1, 1, 0, 0}},
+    {"emergency",  QT_TRANSLATE_NOOP("courses", "Emergency signals"),                                  Items::EmergencySignals,   "", {0, 0, 0, 0, 0, 1, 1, 0, 0}},
 });
 // clang-format on
 static_assert(kCourses.size() == 8);

@@ -12,8 +12,9 @@ namespace deck {
 
 namespace {
 
-constexpr auto kDirectionWords = std::to_array<std::string_view>(
-    {"name", "picture", "meaning", "from-meaning", "morse", "signal", "hoist"});
+constexpr auto kDirectionWords =
+    std::to_array<std::string_view>({"name", "picture", "meaning", "from-meaning", "morse",
+                                     "signal", "hoist", "lamp-letter", "lamp-meaning"});
 static_assert(kDirectionWords.size() == kDirections.size());
 
 // Meanings that say there is none; a flag with one of these is not asked for its meaning.
@@ -132,6 +133,10 @@ QString directionTitle(Direction direction)
         return QCoreApplication::translate("deck", "Hoist to signal");
     case Direction::Hoist:
         return QCoreApplication::translate("deck", "Signal to hoist");
+    case Direction::LampLetter:
+        return QCoreApplication::translate("deck", "Lamp to letter");
+    case Direction::LampMeaning:
+        return QCoreApplication::translate("deck", "Lamp to meaning");
     }
     return {};
 }
@@ -222,7 +227,10 @@ bool applies(const Item& item, Direction direction)
     case Direction::FromMeaning:
         return item.isFlag() && !meaning(item).isEmpty();
     case Direction::Morse:
+    case Direction::LampLetter:
         return item.isFlag() && !morsePattern(item).isEmpty();
+    case Direction::LampMeaning:
+        return item.isFlag() && !morsePattern(item).isEmpty() && !meaning(item).isEmpty();
     case Direction::Signal:
     case Direction::Hoist:
         return !item.isFlag();

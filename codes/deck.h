@@ -28,11 +28,14 @@ enum class Direction {
     Morse,       // Morse heard -> the flag
     Signal,      // two-flag hoist -> the signal's text
     Hoist,       // the signal's text -> its hoist
+    LampLetter,  // a flag's Morse flashed by the signal lamp -> its letter or digit
+    LampMeaning, // a letter flashed by the signal lamp -> its special meaning
 };
 
-inline constexpr auto kDirections = std::to_array<Direction>(
-    {Direction::Name, Direction::Picture, Direction::Meaning, Direction::FromMeaning,
-     Direction::Morse, Direction::Signal, Direction::Hoist});
+inline constexpr auto kDirections =
+    std::to_array<Direction>({Direction::Name, Direction::Picture, Direction::Meaning,
+                              Direction::FromMeaning, Direction::Morse, Direction::Signal,
+                              Direction::Hoist, Direction::LampLetter, Direction::LampMeaning});
 
 /** The word stored for a direction ("from-meaning"). */
 QString directionWord(Direction direction);

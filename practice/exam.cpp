@@ -1,5 +1,8 @@
 #include "practice/exam.h"
 
+#include "practice/quiz.h"
+#include "study/exampaper.h"
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSet>
@@ -146,89 +149,11 @@ const courses::CourseRow* courseFromExamName(const QString& name)
     return name.startsWith(kCoursePrefix) ? courses::find(name.mid(kCoursePrefix.size())) : nullptr;
 }
 
-QList<quiz::Question> paper(const QList<deck::Card>& cards, quint32 seed)
+QList<study::Task> paper(const QList<deck::Card>& cards, study::ExamNumber number)
 {
-    QRandomGenerator random(seed);
-    // Fisher-Yates by the generator's own numbers, so that the order does not depend on the
-    // standard library.
-    QList<deck::Card> order = cards;
-    for (qsizetype i = order.size() - 1; i > 0; --i)
-        order.swapItemsAt(i, random.bounded(int(i) + 1));
-    QList<quiz::Question> questions;
-    for (const deck::Card& card : order)
-        questions.append(quiz::makeQuestion(card, /*learnt=*/false, random));
-    return questions;
-}
-
-Exam::Exam(QString name, const QList<deck::Card>& cards, quint32 seed, qint64 startMs,
-           qint64 limitMs)
-    : m_name(std::move(name)), m_seed(seed), m_startMs(startMs),
-      m_limitMs(std::max<qint64>(0, limitMs))
-{
-    for (const quiz::Question& q : paper(cards, seed))
-        m_answers.append(Answer{q, std::nullopt, false});
-    if (m_answers.isEmpty())
-        m_endMs = startMs;
-}
-
-const quiz::Question* Exam::current() const
-{
-    if (finished() || m_position >= m_answers.size())
-        return nullptr;
-    return &m_answers[m_position].question;
-}
-
-bool Exam::timeUp(qint64 nowMs) const
-{
-    return m_limitMs > 0 && nowMs - m_startMs >= m_limitMs;
-}
-
-std::optional<qint64> Exam::remaining(qint64 nowMs) const
-{
-    if (m_limitMs <= 0)
-        return std::nullopt;
-    return std::max<qint64>(0, m_startMs + m_limitMs - nowMs);
-}
-
-bool Exam::answer(const deck::Item& given, qint64 nowMs)
-{
-    if (!current() || timeUp(nowMs))
-        return false;
-    Answer& a = m_answers[m_position];
-    a.given = given;
-    a.right = quiz::isRight(a.question, given);
-    ++m_position;
-    if (m_position >= m_answers.size())
-        finish(nowMs);
-    return true;
-}
-
-void Exam::finish(qint64 nowMs)
-{
-    if (finished())
-        return;
-    m_endMs = m_limitMs > 0 ? std::min(nowMs, m_startMs + m_limitMs) : nowMs;
-    m_endMs = std::max(m_endMs, m_startMs);
-}
-
-int Exam::rightCount() const
-{
-    return int(std::count_if(m_answers.cbegin(), m_answers.cend(),
-                             [](const Answer& a) { return a.right; }));
-}
-
-qint64 Exam::takenMs(qint64 nowMs) const
-{
-    return (finished() ? m_endMs : nowMs) - m_startMs;
-}
-
-QList<deck::Card> Exam::missedCards() const
-{
-    QList<deck::Card> cards;
-    for (const Answer& a : m_answers)
-        if (!a.right)
-            cards.append(a.question.card);
-    return cards;
+    return study::cardPaper(cards, number, [](const deck::Card& card, QRandomGenerator& random) {
+        return quiz::task(quiz::makeQuestion(card, /*learnt=*/false, random)).choices;
+    });
 }
 
 } // namespace exam

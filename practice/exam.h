@@ -1,14 +1,15 @@
 #pragma once
-// Exams: fixed sets of questions, each set in one direction, asked in a random order drawn from
-// a seed, so that the same seed sits the same exam again (same order, same choices). Answers
-// are choices, whether the card is learnt or not; nothing is told until the end; an optional
-// time limit ends the exam, and questions left unanswered then count as missed. Widget-free;
-// the exam window and its tests use it.
+// Card exams: fixed sets of questions, each set in one direction, and the paper of an exam, its
+// questions in an order drawn from its number, so that the same number sits the same exam again
+// (same order, same choices). Answers are choices, whether the card is learnt or not. The exam
+// window runs a paper as a study round in exam mode. Widget-free; the exam window and its tests
+// use it.
 
 #include "codes/courses.h"
 #include "codes/deck.h"
-#include "practice/quiz.h"
 #include "progress/records.h"
+#include "study/examnumber.h"
+#include "study/task.h"
 
 #include <QList>
 #include <QString>
@@ -53,67 +54,8 @@ const courses::CourseRow* courseFromExamName(const QString& name);
 /** The time limits offered, in minutes; 0 is none. */
 inline constexpr auto kLimitsMinutes = std::to_array<int>({0, 5, 10, 20});
 
-/** The questions on `cards` from `seed`: their order and choices depend on nothing else. */
-QList<quiz::Question> paper(const QList<deck::Card>& cards, quint32 seed);
-
-/** One exam being sat, and its result once it is over. */
-class Exam
-{
-public:
-    /** What became of one question. */
-    struct Answer
-    {
-        quiz::Question question;
-        std::optional<deck::Item> given; // none when it was not answered
-        bool right = false;
-    };
-
-    /** An exam named `name` (the set's name) on `cards` from `seed`, started at `startMs`, with
-     *  a limit of `limitMs` (0 for none). */
-    Exam(QString name, const QList<deck::Card>& cards, quint32 seed, qint64 startMs,
-         qint64 limitMs = 0);
-
-    const QString& name() const { return m_name; }
-    quint32 seed() const { return m_seed; }
-    qint64 limitMs() const { return m_limitMs; }
-    /** When the sitting began, UTC ms. */
-    qint64 startedAt() const { return m_startMs; }
-
-    /** The question asked now, or null once the exam is over. */
-    const quiz::Question* current() const;
-    /** 1-based number of the current question, and how many there are. */
-    int number() const { return m_position + 1; }
-    int count() const { return int(m_answers.size()); }
-    bool finished() const { return m_endMs >= 0; }
-
-    /** Whether the time limit has passed at nowMs. */
-    bool timeUp(qint64 nowMs) const;
-    /** Time left at nowMs (never below 0), or none without a limit. */
-    std::optional<qint64> remaining(qint64 nowMs) const;
-
-    /** Answers the current question at nowMs; false, with nothing recorded, when the exam is
-     *  over or its time is up. */
-    bool answer(const deck::Item& given, qint64 nowMs);
-    /** Ends the exam at nowMs (the last question answered, the time up, or the learner stops);
-     *  with a limit, it never ends later than the limit. */
-    void finish(qint64 nowMs);
-
-    /** Every question in the order asked, answered or not. */
-    const QList<Answer>& answers() const { return m_answers; }
-    int rightCount() const;
-    /** How long the exam took; up to now while it runs. */
-    qint64 takenMs(qint64 nowMs) const;
-    /** The cards answered wrongly or not at all, in the order asked. */
-    QList<deck::Card> missedCards() const;
-
-private:
-    QString m_name;
-    quint32 m_seed = 0;
-    qint64 m_startMs = 0;
-    qint64 m_limitMs = 0;
-    qint64 m_endMs = -1;
-    int m_position = 0;
-    QList<Answer> m_answers;
-};
+/** The paper of an exam on `cards` numbered `number`: its order and choices depend on nothing
+ *  else. Every card is asked by choosing, whether it is learnt or not. */
+QList<study::Task> paper(const QList<deck::Card>& cards, study::ExamNumber number);
 
 } // namespace exam

@@ -3,7 +3,6 @@
 #include "app/answerkeys.h"
 #include "app/windows.h"
 #include "codes/morsetext.h"
-#include "learning/passmark.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
@@ -13,7 +12,6 @@
 #include "progress/store.h"
 #include "study/examnumber.h"
 #include "study/hoistquestions.h"
-#include "study/rules.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -195,8 +193,9 @@ QWidget* ExamWindow::buildQuestionPage()
     m_view = new QuestionView(page);
     connect(m_view, &QuestionView::choiceClicked, this, [this](int i) { answer(i); });
     connect(m_view, &QuestionView::replayRequested, this, [this] {
-        if (const quiz::Question* q = m_exam ? m_exam->current() : nullptr)
-            playMorse(deck::morsePattern(q->card.item));
+        if (const study::Task* task = m_exam ? m_exam->current() : nullptr)
+            if (const std::optional<deck::Card> card = task->card())
+                playMorse(deck::morsePattern(card->item));
     });
     layout->addWidget(m_view, 1);
 
@@ -381,9 +380,15 @@ bool ExamWindow::start(const QString& name, const QList<deck::Card>& cards, quin
     // Whatever the last exam still sounds ends now; this one's questions sound as asked.
     m_sounder->stop();
     m_minutes = std::max(0, minutes);
-    m_unsaved = 0;
     m_unsavedNote->hide();
-    m_exam = std::make_unique<exam::Exam>(name, cards, seed, now(), m_minutes * kMinuteMs);
+    m_examName = name;
+    m_number = study::ExamNumber(seed);
+    study::Round::Options options;
+    options.startMs = now();
+    options.limitMs = m_minutes * kMinuteMs;
+    m_exam =
+        std::make_unique<study::Round>(study::Mode::Exam, exam::paper(cards, m_number), options);
+    m_recorder = std::make_unique<study::Recorder>(m_store, name);
     m_pages->setCurrentIndex(QuestionPage);
     if (m_minutes > 0)
         m_tick->start();
@@ -403,7 +408,8 @@ void ExamWindow::showTimeLeft()
 
 void ExamWindow::showQuestion()
 {
-    const quiz::Question* question = m_exam ? m_exam->current() : nullptr;
+    const std::optional<quiz::Question> question =
+        m_exam && m_exam->current() ? quiz::question(*m_exam->current()) : std::nullopt;
     if (!question) {
         showResult();
         return;
@@ -411,13 +417,13 @@ void ExamWindow::showQuestion()
     const deck::Card& card = question->card;
     m_header->setText(tr("Question %1 of %2 · %3")
                           .arg(m_exam->number())
-                          .arg(m_exam->count())
+                          .arg(m_exam->firstRound())
                           .arg(deck::directionTitle(card.direction)));
     showTimeLeft();
     m_view->showQuestion(*question);
     setFocus();
     m_shownAt = now();
-    if (card.direction == deck::Direction::Morse) {
+    if (quiz::sendsMorse(card.direction)) {
         // Played once the page is on screen; an answer given meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
         const int number = m_exam->number();
@@ -434,27 +440,26 @@ void ExamWindow::answer(int choice)
 {
     if (!m_exam || m_pages->currentIndex() != QuestionPage)
         return;
-    const quiz::Question* question = m_exam->current();
+    const std::optional<quiz::Question> question =
+        m_exam->current() ? quiz::question(*m_exam->current()) : std::nullopt;
     if (!question || choice < 0 || choice >= question->choices.size())
         return;
     const qint64 t = now();
-    const deck::Card card = question->card;
-    const deck::Item given = question->choices[choice];
-    const bool right = quiz::isRight(*question, given);
-    if (!m_exam->answer(given, t)) {
+    const study::Answer* kept =
+        m_recorder->answer(*m_exam, question->choices[choice].id, t - m_shownAt, t);
+    if (!kept) {
         // The time ran out before this answer: it is not kept.
         finish();
         return;
     }
-    const progress::AnswerResult stored =
-        m_store.answer(card.item.id, deck::directionWord(card.direction), study::rating(right),
-                       right, given.id, t - m_shownAt, t, m_exam->name(), m_exam->startedAt());
-    if (!stored.saved) {
+    if (m_exam->finished())
+        m_exam->finish(t);
+    if (!kept->saved) {
         // Said at once, on the page the learner is looking at, and again with the result.
-        ++m_unsaved;
+        const int unsaved = m_exam->unsavedCount();
         m_unsavedNote->setText(
-            tr("⚠ %n answer(s) of this exam could not be saved so far. %1", nullptr, m_unsaved)
-                .arg(m_store.problem()));
+            tr("⚠ %n answer(s) of this exam could not be saved so far. %1", nullptr, unsaved)
+                .arg(m_recorder->problem()));
         m_unsavedNote->setAccessibleName(m_unsavedNote->text());
         m_unsavedNote->show();
     }
@@ -486,33 +491,36 @@ void ExamWindow::showResult()
     m_tick->stop();
     m_sounder->cutShort();
     m_pages->setCurrentIndex(ResultPage);
-    const exam::Exam& e = *m_exam;
-    m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(e.count()));
+    const study::Round& e = *m_exam;
+    const int count = e.firstRound();
+    m_score->setText(tr("%1 of %2 right").arg(e.rightCount()).arg(count));
     m_score->setAccessibleName(m_score->text());
-    const bool passed = passmark::passed(e.rightCount(), e.count());
+    const bool passed = e.passed();
     m_passMark->setText((passed ? tr("\u2713 Passed: the pass mark is %1 of %2 right (%3 %).")
                                 : tr("\u2717 Not passed: the pass mark is %1 of %2 right (%3 %)."))
-                            .arg(passmark::rightNeeded(e.count()))
-                            .arg(e.count())
-                            .arg(passmark::kPercent));
+                            .arg(e.passMark())
+                            .arg(count)
+                            .arg(e.passPercent()));
     QPalette passPalette = m_passMark->palette();
     passPalette.setColor(QPalette::WindowText, FeedbackView::markColour(palette(), passed));
     m_passMark->setPalette(passPalette);
-    const bool ranOut = e.limitMs() > 0 && e.takenMs(now()) >= e.limitMs();
+    const qint64 limitMs = m_minutes * kMinuteMs;
+    const bool ranOut = limitMs > 0 && e.takenMs(now()) >= limitMs;
     m_taken->setText((ranOut ? tr("Time taken: %1 (the time ran out)") : tr("Time taken: %1"))
                          .arg(minutesAndSeconds(e.takenMs(now()))));
-    const std::optional<exam::Set> set = exam::setFromName(e.name());
-    const courses::CourseRow* course = exam::courseFromExamName(e.name());
+    const std::optional<exam::Set> set = exam::setFromName(m_examName);
+    const courses::CourseRow* course = exam::courseFromExamName(m_examName);
     m_seedShown->setText(tr("%1 · exam number %2: type it in to sit the same exam again.")
                              .arg(set      ? exam::setTitle(*set)
                                   : course ? courses::title(*course)
-                                           : e.name())
-                             .arg(e.seed()));
-    m_saveProblem->setVisible(m_unsaved > 0);
-    m_saveProblem->setText((m_unsaved == 1
+                                           : m_examName)
+                             .arg(m_number.text()));
+    const int unsaved = e.unsavedCount();
+    m_saveProblem->setVisible(unsaved > 0);
+    m_saveProblem->setText((unsaved == 1
                                 ? tr("One answer could not be saved. %1")
-                                : tr("%n answers could not be saved. %1", nullptr, m_unsaved))
-                               .arg(m_store.problem()));
+                                : tr("%n answers could not be saved. %1", nullptr, unsaved))
+                               .arg(m_recorder->problem()));
 
     const qreal ratio = devicePixelRatioF();
     auto icon = [ratio](const deck::Item& item) {
@@ -520,11 +528,23 @@ void ExamWindow::showResult()
         return QIcon(FlagPicture::pixmap(
             flags, QSize(kTableIcon.width(), int(kTableIcon.height() * flags.size())), ratio));
     };
-    m_table->setRowCount(int(e.answers().size()));
-    for (int row = 0; row < e.answers().size(); ++row) {
-        const exam::Exam::Answer& a = e.answers()[row];
-        const deck::Direction d = a.question.card.direction;
-        const deck::Item& item = a.question.card.item;
+    // Every question in the order asked: those answered, then those left when the exam ended.
+    struct Row
+    {
+        deck::Card card;
+        std::optional<deck::Item> given;
+        bool right = false;
+    };
+    QList<Row> rows;
+    for (const study::Answer& a : e.answers())
+        rows.append({*a.task.card(), deck::item(a.mark.given), a.mark.right});
+    for (const study::Task& task : e.unanswered())
+        rows.append({*task.card(), std::nullopt, false});
+    m_table->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const Row& a = rows[row];
+        const deck::Direction d = a.card.direction;
+        const deck::Item& item = a.card.item;
         auto* question = new QTableWidgetItem;
         switch (d) {
         case deck::Direction::Name:
@@ -541,6 +561,8 @@ void ExamWindow::showResult()
             question->setText(deck::meaning(item));
             break;
         case deck::Direction::Morse:
+        case deck::Direction::LampLetter:
+        case deck::Direction::LampMeaning:
             question->setText(morsetext::symbols(deck::morsePattern(item)));
             break;
         }
@@ -566,7 +588,7 @@ void ExamWindow::showResult()
         m_table->setItem(row, RightColumn, right);
         m_table->setItem(row, OutcomeColumn, outcome);
     }
-    m_retake->setEnabled(!e.missedCards().isEmpty());
+    m_retake->setEnabled(e.rightCount() < count);
     (m_retake->isEnabled()
          ? m_retake
          : m_pages->widget(ResultPage)->findChild<QPushButton*>(QStringLiteral("newExam")))
@@ -577,8 +599,23 @@ void ExamWindow::retakeMissed()
 {
     if (!m_exam || !m_exam->finished())
         return;
-    const QList<deck::Card> missed = m_exam->missedCards();
+    // The questions answered wrongly or not at all, in the order asked.
+    QList<deck::Card> missed;
+    for (const study::Task& task : examPaper())
+        if (std::none_of(m_exam->answers().begin(), m_exam->answers().end(),
+                         [&](const study::Answer& a) { return a.mark.right && a.task == task; }))
+            missed.append(*task.card());
     start(exam::setName(exam::Set::Missed), missed, study::ExamNumber::draw().value(), m_minutes);
+}
+
+QList<study::Task> ExamWindow::examPaper() const
+{
+    QList<study::Task> tasks;
+    if (!m_exam)
+        return tasks;
+    for (const study::Answer& a : m_exam->answers())
+        tasks.append(a.task);
+    return tasks + m_exam->unanswered();
 }
 
 void ExamWindow::playMorse(const QString& pattern)
@@ -632,9 +669,7 @@ void ExamWindow::askToStop()
 {
     if (!m_exam || m_exam->finished())
         return;
-    const bool answered = std::any_of(m_exam->answers().begin(), m_exam->answers().end(),
-                                      [](const exam::Exam::Answer& a) { return a.given; });
-    if (!answered && m_exam->limitMs() == 0) {
+    if (m_exam->answers().isEmpty() && m_minutes == 0) {
         // Nothing to lose: back to the setup page rather than an empty result.
         m_tick->stop();
         m_sounder->stop();

@@ -1,14 +1,17 @@
 #pragma once
-// The exam window: a page to choose the set, the seed and the time limit; the questions, answered
-// by click or the keys 1 to 4 with nothing told until the end; and the result, with the score
-// against the pass mark, the time taken, the seed and a table of every question beside its right
-// answer, the wrong ones marked. Every answer is
-// stored in the progress store under the set's name as it is given, and moves the card's
-// schedule as any answer does; questions left when the time runs out are not stored. The
+// The exam window: a page to choose the set, the exam number and the time limit; the questions,
+// run as a study round in exam mode and answered by click or the keys 1 to 4 with nothing told
+// until the end; and the result, with the score against the pass mark, the time taken, the exam
+// number and a table of every question beside its right answer, the wrong ones marked. Every
+// answer is kept through the study recorder under the set's name as it is given, and moves the
+// card's schedule as any answer does; questions left when the time runs out are not stored. The
 // launcher opens it from the practice window's start page.
 
 #include "codes/deck.h"
 #include "practice/exam.h"
+#include "study/examnumber.h"
+#include "study/recorder.h"
+#include "study/round.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,7 +59,9 @@ public:
     void retakeMissed();
 
     /** The exam on screen or just ended, if any. */
-    const exam::Exam* currentExam() const { return m_exam.get(); }
+    const study::Round* currentExam() const { return m_exam.get(); }
+    /** Its questions in the order they are asked, answered or not. */
+    QList<study::Task> examPaper() const;
     MorseSounder& sounder() { return *m_sounder; }
 
 signals:
@@ -89,10 +94,12 @@ private:
     Clock m_clock;
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
-    std::unique_ptr<exam::Exam> m_exam;
+    std::unique_ptr<study::Round> m_exam;
+    std::unique_ptr<study::Recorder> m_recorder;
+    QString m_examName;
+    study::ExamNumber m_number;
     int m_minutes = 0;
     qint64 m_shownAt = 0;
-    int m_unsaved = 0;
 
     QStackedWidget* m_pages = nullptr;
     QTimer* m_tick = nullptr;

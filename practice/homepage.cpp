@@ -7,6 +7,7 @@
 #include "learning/readiness.h"
 #include "practice/flagpicture.h"
 #include "progress/store.h"
+#include "study/cardsource.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -287,6 +288,15 @@ QLayout* HomePage::buildButtons()
     m_practice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     connect(m_practice, &QPushButton::clicked, this, &HomePage::practiseRequested);
     row->addWidget(m_practice, 1);
+    // Beside Practice, which then is off: the cards that fall due soonest, then new ones.
+    m_practiseMore = new QPushButton(tr("Practise m&ore"), this);
+    m_practiseMore->setObjectName(QStringLiteral("practiseMore"));
+    m_practiseMore->setAccessibleName(tr("Practise ahead of time"));
+    m_practiseMore->setAutoDefault(true);
+    m_practiseMore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_practiseMore->hide();
+    connect(m_practiseMore, &QPushButton::clicked, this, &HomePage::practiseAheadRequested);
+    row->addWidget(m_practiseMore);
 
     m_buttons = new QGridLayout;
     for (const FeatureRow& feature : kFeatures) {
@@ -325,7 +335,8 @@ int HomePage::buttonColumnsFor(int width) const
     const int spacing = m_buttons->horizontalSpacing();
     for (int columns = kButtonColumns; columns > 1; --columns) {
         int needed = margins.left() + margins.right() + m_practice->minimumSizeHint().width() +
-                     layout()->spacing() + (columns - 1) * spacing;
+                     m_practiseMore->minimumSizeHint().width() + 2 * layout()->spacing() +
+                     (columns - 1) * spacing;
         for (int column = 0; column < columns; ++column) {
             int widest = 0;
             for (qsizetype i = column; i < m_featureButtons.size(); i += columns)
@@ -364,6 +375,7 @@ void HomePage::orderFocus()
     for (const CourseRow& course : std::as_const(m_courses))
         order.append(course.box);
     order.append(m_practice);
+    order.append(m_practiseMore);
     for (QPushButton* button : std::as_const(m_featureButtons))
         order.append(button);
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
@@ -374,17 +386,26 @@ void HomePage::focusFirst()
 {
     if (m_practice->isEnabled())
         m_practice->setFocus();
+    else if (m_practiseMore->isVisible())
+        m_practiseMore->setFocus();
     else if (!m_courses.isEmpty())
         m_courses.front().box->setFocus();
 }
 
 void HomePage::keyPressEvent(QKeyEvent* event)
 {
-    // Enter starts practice wherever the focus is, unless a button took it for itself.
+    // Enter starts practice wherever the focus is, unless a button took it for itself; with
+    // nothing due, it practises ahead of time.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier && m_practice->isEnabled()) {
-        m_practice->click();
-        return;
+        event->modifiers() == Qt::NoModifier) {
+        if (m_practice->isEnabled()) {
+            m_practice->click();
+            return;
+        }
+        if (m_practiseMore->isVisibleTo(this)) {
+            m_practiseMore->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }
@@ -461,6 +482,20 @@ void HomePage::refresh()
             summary += QLatin1Char(' ') + tr("Tick another course to practise more: %1.")
                                               .arg(locale.createSeparatedList(others));
     }
+    // With nothing due, the cards that fall due soonest can be practised now.
+    const int ahead = nothing ? int(study::ahead(study::known(m_store), now, settings.questions,
+                                                 courses::cards(settings.chosen()))
+                                        .cards.size())
+                              : 0;
+    if (ahead > 0) {
+        const QString more = ahead == 1
+                                 ? tr("Practise more: one card ahead of time.")
+                                 : tr("Practise more: %n cards ahead of time.", nullptr, ahead);
+        summary += QLatin1Char(' ') + more;
+        m_practiseMore->setAccessibleDescription(more);
+    }
+    m_practiseMore->setVisible(ahead > 0);
+    m_practiseMore->setDefault(ahead > 0);
     m_summary->setText(summary);
     m_summary->setVisible(nothing);
     m_practice->setEnabled(!nothing);

@@ -2,7 +2,8 @@
 // The practice window's start page, the learner's home: the chosen courses with their readiness
 // (ticked here or in Preferences), what is due, the new cards left today, the next due time, the
 // days practised in a row, the next new items with their pictures, the answers of the last
-// fourteen days, and a button for every learning feature. The practice window owns it; the
+// fourteen days, a button to practise ahead of time when nothing is due, and a button for every
+// learning feature. The practice window owns it; the
 // wiring opens what its feature buttons ask for.
 
 #include <QWidget>
@@ -50,13 +51,16 @@ public:
     void refresh();
     /** Turns the Practice button on or off: on only when a session would have cards. */
     void setPracticeEnabled(bool enabled);
-    /** Puts the focus on Practice, or on the first course when there is nothing to practise. */
+    /** Puts the focus on Practice, on "Practise more" when nothing is due, or on the first course
+     *  when there is nothing to practise. */
     void focusFirst();
     /** Adds a feature button after the others, ahead of Close (windows that come later). */
     void addFeatureButton(QPushButton* button);
 
 signals:
     void practiseRequested();
+    /** Nothing is due and the learner asked for cards ahead of time. */
+    void practiseAheadRequested();
     void featureRequested(HomePage::Feature feature);
     void closeRequested();
 
@@ -97,6 +101,7 @@ private:
     QLabel* m_nothingNew = nullptr;
     DayChart* m_days = nullptr;
     QPushButton* m_practice = nullptr;
+    QPushButton* m_practiseMore = nullptr; // shown when nothing is due
     QGridLayout* m_buttons = nullptr;
     QList<QPushButton*> m_featureButtons; // in reading order, Close last
     int m_buttonColumns = 4;              // the feature buttons' columns, as the width holds

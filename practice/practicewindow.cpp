@@ -50,7 +50,7 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
                                Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock)),
       m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player)),
-      m_random(QRandomGenerator::global()->generate())
+      m_random(QRandomGenerator::global()->generate()), m_recorder(store)
 {
     setObjectName(QStringLiteral("practiceWindow"));
     setWindowTitle(tr("Pennolo practice"));
@@ -60,6 +60,7 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     m_pages = new QStackedWidget(this);
     m_home = new HomePage(m_store, [this] { return now(); });
     connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
+    connect(m_home, &HomePage::practiseAheadRequested, this, &PracticeWindow::startAhead);
     connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
     // The home follows every answer kept, here or in another window, and turns Practice on when
     // the next card falls due.
@@ -172,8 +173,8 @@ QWidget* PracticeWindow::buildSummaryPage()
     connect(m_again, &QPushButton::clicked, this, [this] {
         QList<deck::Card> cards;
         if (m_session)
-            for (const session::Session::Answer& a : m_session->missed())
-                cards.append(a.card);
+            for (const study::Answer& a : m_session->missed())
+                cards.append(*a.task.card());
         startSession(cards);
     });
     auto* progress = new QPushButton(tr("P&rogress…"), page);
@@ -261,6 +262,15 @@ void PracticeWindow::startSession()
                      .cards);
 }
 
+void PracticeWindow::startAhead()
+{
+    // Answers given early are scheduled as any early review.
+    const PracticeSettings settings = PracticeSettings::load();
+    startSession(study::ahead(study::known(m_store), now(), settings.questions,
+                              courses::cards(settings.chosen()))
+                     .cards);
+}
+
 void PracticeWindow::startSession(const QList<deck::Card>& cards)
 {
     if (cards.isEmpty()) {
@@ -268,9 +278,15 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
         refreshStartPage();
         return;
     }
-    m_session = std::make_unique<session::Session>(cards);
-    m_asked.clear();
-    m_takenBack.reset();
+    // Each card's question is drawn as the round starts: typed once the card is learnt, else
+    // four choices.
+    QList<study::Task> tasks;
+    for (const deck::Card& card : cards)
+        tasks.append(quiz::task(quiz::makeQuestion(card, learnt(card), m_random)));
+    study::Round::Options options;
+    options.startMs = now();
+    options.startedItems = study::startedItems(study::known(m_store));
+    m_session = std::make_unique<study::Round>(study::Mode::Practice, tasks, options);
     m_pages->setCurrentIndex(1);
     showQuestion();
 }
@@ -287,24 +303,19 @@ QString PracticeWindow::header() const
     return tr("Question %1 of %2").arg(number).arg(m_session->firstRound());
 }
 
-bool PracticeWindow::introduce(const deck::Card& card)
+bool PracticeWindow::introduce()
 {
-    // An item is introduced once, before the first question about it in any direction.
-    const QString id = card.item.id;
-    if (m_introduced.contains(id))
+    // An item never met is introduced once, before the first question about it in any
+    // direction.
+    if (!m_session->needsIntroduction())
         return false;
-    m_introduced.insert(id);
-    for (deck::Direction direction : deck::kDirections) {
-        const std::optional<progress::CardRow> row =
-            m_store.card(id, deck::directionWord(direction));
-        if (row && row->card.state != fsrs::State::New)
-            return false;
-    }
+    m_session->introduced();
+    const deck::Item item = m_session->current()->card()->item;
     m_view->hide();
-    m_feedback->showIntroduction(card.item);
+    m_feedback->showIntroduction(item);
     m_feedback->show();
     m_feedback->nextButton()->setFocus();
-    playMorse(deck::morsePattern(card.item));
+    playMorse(deck::morsePattern(item));
     return true;
 }
 
@@ -317,20 +328,26 @@ void PracticeWindow::showQuestion()
     }
     m_question.reset();
     m_header->setText(header());
-    if (!m_takenBack && introduce(*m_session->current()))
+    if (introduce())
         return;
     askQuestion();
 }
 
 void PracticeWindow::askQuestion()
 {
-    const deck::Card card = *m_session->current();
-    // A question taken back is asked again as it was, its choices in their places.
-    if (m_takenBack && m_takenBack->card == card)
-        m_question = *m_takenBack;
-    else
-        m_question = quiz::makeQuestion(card, learnt(card), m_random);
-    m_takenBack.reset();
+    m_question = quiz::question(*m_session->current());
+    if (!m_question) {
+        // Practice asks cards only; anything else is passed over.
+        m_session->skip();
+        showQuestion();
+        return;
+    }
+    // A question asked again, after a wrong answer or taken back, has its choices in new places.
+    if (m_session->isRepeat() && m_question->mode == quiz::AnswerMode::Choices) {
+        std::shuffle(m_question->choices.begin(), m_question->choices.end(), m_random);
+        m_question->correctIndex = int(m_question->choices.indexOf(m_question->card.item));
+    }
+    const deck::Card card = m_question->card;
     m_answered = false;
 
     m_view->showQuestion(*m_question);
@@ -338,7 +355,7 @@ void PracticeWindow::askQuestion()
     m_feedback->hide();
     setFocus();
     m_shown.start();
-    if (card.direction == deck::Direction::Morse) {
+    if (quiz::sendsMorse(card.direction)) {
         // Played once the page is on screen; the engine never waits, so an answer typed
         // meanwhile is taken at once.
         const QString pattern = deck::morsePattern(card.item);
@@ -405,21 +422,17 @@ void PracticeWindow::answer(const deck::Item& given)
 {
     if (!m_question || m_answered || !m_session)
         return;
-    m_answered = true;
-    const bool right = quiz::isRight(*m_question, given);
-    const deck::Card card = m_question->card;
     // Stored, and committed, before the learner sees the outcome.
-    const progress::AnswerResult stored =
-        m_store.answer(card.item.id, deck::directionWord(card.direction), study::rating(right),
-                       right, given.id, m_shown.elapsed(), now());
-    m_session->answer(right, quiz::answerText(card.direction, given), stored.reviewId);
-    m_asked.append(*m_question);
+    const study::Answer* kept = m_recorder.answer(*m_session, given.id, m_shown.elapsed(), now());
+    if (!kept)
+        return;
+    m_answered = true;
     showFeedback(given);
     // The learner hears at once that this answer is lost, not at the next session.
     m_feedback->setSaveProblem(
-        stored.saved ? QString()
-                     : tr("⚠ This answer could not be saved, and its card keeps its schedule. %1")
-                           .arg(m_store.problem()));
+        kept->saved ? QString()
+                    : tr("⚠ This answer could not be saved, and its card keeps its schedule. %1")
+                          .arg(m_recorder.problem()));
 }
 
 void PracticeWindow::showFeedback(const deck::Item& given)
@@ -452,13 +465,9 @@ void PracticeWindow::undo()
 {
     if (!m_session || m_pages->currentIndex() != 1)
         return;
-    const auto& answers = m_session->answers();
-    if (answers.isEmpty())
+    // The answer goes, in the store and in the round; its card is asked afresh at the end.
+    if (!m_recorder.undo(*m_session))
         return;
-    if (answers.last().reviewId >= 0 && !m_store.undo(answers.last().reviewId))
-        return;
-    m_session->undo();
-    m_takenBack = m_asked.takeLast();
     m_question.reset();
     showQuestion();
 }
@@ -467,17 +476,15 @@ void PracticeWindow::endSession()
 {
     quietMorse();
     m_question.reset();
+    if (m_session)
+        m_session->finish(now());
     m_pages->setCurrentIndex(2);
     const int answered = m_session ? int(m_session->answers().size()) : 0;
     const int right = m_session ? m_session->rightCount() : 0;
     m_score->setText(tr("%1 of %n right", nullptr, answered).arg(right));
     m_score->setAccessibleName(m_score->text());
     // Answers the store could not keep are counted above, and said apart.
-    const int unsaved =
-        m_session
-            ? int(std::count_if(m_session->answers().begin(), m_session->answers().end(),
-                                [](const session::Session::Answer& a) { return a.reviewId < 0; }))
-            : 0;
+    const int unsaved = m_session ? m_session->unsavedCount() : 0;
     m_unsaved->setText((unsaved == 1 ? tr("\u26a0 One of these answers could not be saved: its "
                                           "card keeps its schedule. %1")
                                      : tr("\u26a0 %n of these answers could not be saved: their "
@@ -486,14 +493,13 @@ void PracticeWindow::endSession()
                            .arg(m_store.problem()));
     m_unsaved->setVisible(unsaved > 0);
     m_missed->clear();
-    const QList<session::Session::Answer> missed =
-        m_session ? m_session->missed() : QList<session::Session::Answer>();
-    for (const session::Session::Answer& a : missed) {
+    const QList<study::Answer> missed = m_session ? m_session->missed() : QList<study::Answer>();
+    for (const study::Answer& a : missed) {
         // A question that showed a picture has it as the entry's icon.
+        const QList<FlagIndex> flags = deck::flags(a.task.card()->item);
         auto* entry = new QListWidgetItem(summaryEntry(a), m_missed);
-        entry->setIcon(FlagPicture::pixmap(deck::flags(a.card.item),
-                                           QSize(36, int(24 * deck::flags(a.card.item).size())),
-                                           devicePixelRatioF()));
+        entry->setIcon(
+            FlagPicture::pixmap(flags, QSize(36, int(24 * flags.size())), devicePixelRatioF()));
     }
     // Either the list of the missed ones or the word that there are none.
     m_missedTitle->setVisible(!missed.isEmpty());
@@ -506,19 +512,22 @@ void PracticeWindow::endSession()
     m_done->setFocus();
 }
 
-QString PracticeWindow::summaryEntry(const session::Session::Answer& answer) const
+QString PracticeWindow::summaryEntry(const study::Answer& answer) const
 {
     // Each in the terms its question used (a meaning question lists meanings), a line each, so
     // that a meaning keeps its own punctuation. A question that showed a picture names it.
-    const deck::Direction direction = answer.card.direction;
-    const deck::Item& item = answer.card.item;
+    const deck::Card card = *answer.task.card();
+    const deck::Direction direction = card.direction;
+    const deck::Item& item = card.item;
+    const std::optional<deck::Item> given = deck::item(answer.mark.given);
     QString asked = quiz::promptText(direction, item);
     if (asked.isEmpty())
         asked =
             item.isFlag() ? flagDescription(item.flag) : tr("The hoist %1").arg(deck::name(item));
-    return QStringList{tr("%1: %2").arg(deck::directionTitle(direction), asked),
-                       tr("You answered: %1").arg(answer.given),
-                       tr("The answer: %1").arg(quiz::answerText(direction, item))}
+    return QStringList{
+        tr("%1: %2").arg(deck::directionTitle(direction), asked),
+        tr("You answered: %1").arg(given ? quiz::answerText(direction, *given) : answer.mark.given),
+        tr("The answer: %1").arg(quiz::answerText(direction, item))}
         .join(QLatin1Char('\n'));
 }
 

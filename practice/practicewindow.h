@@ -1,12 +1,14 @@
 #pragma once
 // The practice window: the learner's home (HomePage) as its start page, a session of questions
-// chosen by the review scheduler from the chosen courses, feedback after each answer, and a summary
-// at the end. Every answer is stored through the progress store before its feedback shows. The
-// launcher creates it, from the main window's context menu or alone with --practice.
+// chosen by the review scheduler from the chosen courses, run as a study round in practice mode,
+// feedback after each answer, and a summary at the end. Every answer is kept through the study
+// recorder before its feedback shows. The launcher creates it, from the main window's context
+// menu or alone with --practice.
 
 #include "codes/deck.h"
 #include "practice/quiz.h"
-#include "practice/session.h"
+#include "study/recorder.h"
+#include "study/round.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -47,6 +49,9 @@ public:
 
     /** Starts a session of the cards due and new ones, as "Start" does. */
     void startSession();
+    /** Starts a session ahead of time, as "Practise more" does: the cards that fall due
+     *  soonest, then new cards past the day's allowance. */
+    void startAhead();
     /** Starts a session of exactly these cards. */
     void startSession(const QList<deck::Card>& cards);
     /** Seeds the choice of wrong answers and their places (tests). */
@@ -59,7 +64,7 @@ public:
 
     /** The question on screen, if any (tests and accessibility). */
     const std::optional<quiz::Question>& question() const { return m_question; }
-    const session::Session* currentSession() const { return m_session.get(); }
+    const study::Round* currentSession() const { return m_session.get(); }
     MorseSounder& sounder() { return *m_sounder; }
 
 signals:
@@ -76,11 +81,11 @@ private:
     QWidget* buildSummaryPage();
     void refreshStartPage();
     void scheduleHomeRefresh(qint64 t);
-    QString summaryEntry(const session::Session::Answer& answer) const;
+    QString summaryEntry(const study::Answer& answer) const;
     void showStartPage();
     void showQuestion();
     void askQuestion();
-    bool introduce(const deck::Card& card);
+    bool introduce();
     QString header() const;
     void answer(const deck::Item& given);
     void showFeedback(const deck::Item& given);
@@ -98,13 +103,9 @@ private:
     std::unique_ptr<WavePlayer> m_player;
     std::unique_ptr<MorseSounder> m_sounder;
     QRandomGenerator m_random;
-    std::unique_ptr<session::Session> m_session;
+    study::Recorder m_recorder;
+    std::unique_ptr<study::Round> m_session;
     std::optional<quiz::Question> m_question;
-    // The questions answered in this session, so that one taken back is asked with its choices
-    // where they were; and the items introduced, each once.
-    QList<quiz::Question> m_asked;
-    std::optional<quiz::Question> m_takenBack;
-    QSet<QString> m_introduced;
     bool m_answered = false;
     QElapsedTimer m_shown;
 

@@ -235,6 +235,10 @@ QString QuestionView::askText(deck::Direction direction)
         return tr("What does this hoist signal?");
     case deck::Direction::Hoist:
         return tr("Which hoist signals this?");
+    case deck::Direction::LampLetter:
+        return tr("Which letter or digit does the lamp send?");
+    case deck::Direction::LampMeaning:
+        return tr("What does the letter the lamp sends mean as a single-letter signal?");
     }
     return {};
 }
@@ -260,6 +264,8 @@ void QuestionView::showQuestion(const quiz::Question& question)
         m_prompt->setCurrentIndex(TextPrompt);
         break;
     case deck::Direction::Morse:
+    case deck::Direction::LampLetter:
+    case deck::Direction::LampMeaning:
         m_prompt->setCurrentIndex(LampPrompt);
         break;
     }

@@ -26,7 +26,9 @@ constexpr double kMargin = 0.15;
 double closeness(Direction direction, const Item& item, const Item& other)
 {
     switch (direction) {
-    case Direction::Morse: {
+    case Direction::Morse:
+    case Direction::LampLetter:
+    case Direction::LampMeaning: {
         // One element apart first, then two; alike-looking flags break ties.
         const int distance = patternDistance(deck::morsePattern(item), deck::morsePattern(other));
         return 10.0 - distance + flagart::likeness(item.flag, other.flag);
@@ -50,7 +52,8 @@ double closeness(Direction direction, const Item& item, const Item& other)
 
 bool typedAnswer(Direction direction, bool learnt)
 {
-    return learnt && (direction == Direction::Morse || direction == Direction::FromMeaning);
+    return learnt && (direction == Direction::Morse || direction == Direction::FromMeaning ||
+                      direction == Direction::LampLetter);
 }
 
 QString promptText(Direction direction, const Item& item)
@@ -60,6 +63,8 @@ QString promptText(Direction direction, const Item& item)
     case Direction::Hoist:
         return deck::meaning(item);
     case Direction::Morse:
+    case Direction::LampLetter:
+    case Direction::LampMeaning:
         return morsetext::symbols(deck::morsePattern(item));
     case Direction::Picture:
         return deck::name(item);
@@ -74,6 +79,12 @@ QString answerText(Direction direction, const Item& item)
     return text.isEmpty() ? deck::name(item) : text;
 }
 
+bool sendsMorse(Direction direction)
+{
+    return direction == Direction::Morse || direction == Direction::LampLetter ||
+           direction == Direction::LampMeaning;
+}
+
 bool answerIsPicture(Direction direction)
 {
     return direction == Direction::Picture || direction == Direction::FromMeaning ||
@@ -84,9 +95,11 @@ QString choiceText(Direction direction, const Item& item)
 {
     switch (direction) {
     case Direction::Name:
+    case Direction::LampLetter:
         return deck::name(item);
     case Direction::Meaning:
     case Direction::Signal:
+    case Direction::LampMeaning:
         return deck::meaning(item);
     default:
         return {};
@@ -150,6 +163,27 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
     choices.insert(question.correctIndex, card.item);
     question.choices = choices;
     return question;
+}
+
+study::Task task(const Question& question)
+{
+    QStringList ids;
+    for (const Item& item : question.choices)
+        ids.append(item.id);
+    return study::cardTask(question.card, ids);
+}
+
+std::optional<Question> question(const study::Task& task)
+{
+    const std::optional<deck::Card> card = task.card();
+    if (!card)
+        return std::nullopt;
+    Question asked{*card, task.choices.isEmpty() ? AnswerMode::Typed : AnswerMode::Choices, {}, -1};
+    for (const QString& id : task.choices)
+        if (const std::optional<Item> item = deck::item(id))
+            asked.choices.append(*item);
+    asked.correctIndex = int(asked.choices.indexOf(card->item));
+    return asked;
 }
 
 bool isRight(const Question& question, const Item& given)

@@ -5,8 +5,11 @@
 // thousands of questions.
 
 #include "codes/deck.h"
+#include "study/task.h"
 
 #include <QList>
+
+#include <optional>
 
 class QRandomGenerator;
 
@@ -45,8 +48,16 @@ QString promptText(deck::Direction direction, const deck::Item& item);
  *  hoist picked. */
 QString answerText(deck::Direction direction, const deck::Item& item);
 
+/** Whether the question sends the item's Morse by the lamp (and sound) as it is asked. */
+bool sendsMorse(deck::Direction direction);
+
 /** Whether the question asks for a picture (a flag or hoist) rather than a text. */
 bool answerIsPicture(deck::Direction direction);
+
+/** The task that asks the question in a study round: its choices as item ids, none when typed. */
+study::Task task(const Question& question);
+/** The question a card task asks, its choices in the task's order; none for other tasks. */
+std::optional<Question> question(const study::Task& task);
 
 /** Whether `given` is the right answer to the question. */
 bool isRight(const Question& question, const deck::Item& given);

@@ -537,26 +537,6 @@ void Store::setProblem(const QString& problem)
     emit problemChanged(m_problem);
 }
 
-AnswerResult Store::answer(const QString& item, const QString& direction, fsrs::Rating rating,
-                           bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                           const QString& exam, qint64 examSitting)
-{
-    Attempt attempt;
-    attempt.kind = QStringLiteral("choose");
-    attempt.mode = exam.isEmpty() ? QStringLiteral("practice") : QStringLiteral("exam");
-    attempt.source = exam;
-    attempt.sitting = exam.isEmpty() ? -1 : examSitting;
-    attempt.item = item;
-    attempt.direction = direction;
-    attempt.given = given;
-    attempt.expected = item;
-    attempt.correct = correct;
-    attempt.rating = rating;
-    attempt.elapsedMs = elapsedMs;
-    attempt.answeredAt = nowMs;
-    return record(attempt);
-}
-
 AnswerResult Store::record(const Attempt& attempt)
 {
     if (attempt.kind.isEmpty() || attempt.mode.isEmpty() || attempt.item.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 // The learner's progress in an SQLite file: one card per item and direction with its FSRS
 // schedule, every answer given, and the signal-lamp drills. Each answer is one transaction,
-// committed before answer() returns, so that two Pennolo programs at once and a program killed
+// committed before record() returns, so that two Pennolo programs at once and a program killed
 // mid-answer both keep every answer. A file that is broken or not Pennolo's is moved aside and
 // the store starts afresh; a folder that cannot be written leaves it working without saving.
 // The launcher makes one store for the program; the practice and progress windows and
@@ -45,12 +45,6 @@ public:
     /** Keeps one answer of any kind in one transaction; a card's answer reschedules its card.
      *  Nothing is kept, and the card keeps its schedule, when it fails. */
     AnswerResult record(const Attempt& attempt);
-    /** Keeps one answer chosen for a card and reschedules its card; `given` is the item given or
-     * the text typed, `exam` the exam's name (empty for practice) and `examSitting` when its
-     * sitting began. */
-    AnswerResult answer(const QString& item, const QString& direction, fsrs::Rating rating,
-                        bool correct, const QString& given, qint64 elapsedMs, qint64 nowMs,
-                        const QString& exam = {}, qint64 examSitting = -1);
     /** The retention the scheduler aims at from the next answer on; false, with nothing changed,
      *  outside (0, 1]. */
     bool setRetention(double retention);

@@ -68,8 +68,8 @@ void TestCourses::cardsOfEachCourse_data()
     QTest::newRow("small-boat") << "small-boat" << 8 << 28
                                 << QList<D>{D::Name,        D::Picture, D::Meaning,
                                             D::FromMeaning, D::Signal,  D::Hoist};
-    // Morse for all 26 letters, the meaning for the 25 that have one.
-    QTest::newRow("light") << "light" << 26 << 51 << QList<D>{D::Meaning, D::Morse};
+    // The lamp to the letter for all 26 letters, to the meaning for the 25 that have one.
+    QTest::newRow("light") << "light" << 26 << 51 << QList<D>{D::LampLetter, D::LampMeaning};
     QTest::newRow("signals") << "signals" << 64 << 128 << QList<D>{D::Signal, D::Hoist};
     QTest::newRow("emergency") << "emergency" << emergencySignalCount()
                                << 2 * emergencySignalCount() << QList<D>{D::Signal, D::Hoist};
@@ -126,11 +126,12 @@ void TestCourses::meaningsLeaveOutTheFlagWithout()
 
 void TestCourses::sharedCardsCountOnce()
 {
-    // "meanings" and "light" both ask the 25 letter meanings.
-    const QList<deck::Card> both =
-        courses::cards(courses::known({QStringLiteral("light"), QStringLiteral("meanings")}));
-    QCOMPARE(both.size(), 50 + 51 - 25);
-    QCOMPARE(QSet<QString>(itemIds(both)).size(), 26);
+    // "small-boat" asks the meanings of A, B, C, D, H and N both ways, as "meanings" does;
+    // "light" asks its letters by the lamp, which no other course does.
+    const QList<deck::Card> both = courses::cards(courses::known(
+        {QStringLiteral("light"), QStringLiteral("meanings"), QStringLiteral("small-boat")}));
+    QCOMPARE(both.size(), 51 + 50 + 28 - 12);
+    QCOMPARE(QSet<QString>(itemIds(both)).size(), 26 + 2);
     for (qsizetype i = 0; i < both.size(); ++i)
         QCOMPARE(both.indexOf(both[i]), i);
     // "all" holds every other course.

@@ -6,6 +6,7 @@
 //
 //   progress_fixture PATH
 
+#include "../support/cardanswers.h"
 #include "codes/deck.h"
 #include "practice/quiz.h"
 #include "progress/store.h"
@@ -55,9 +56,8 @@ int main(int argc, char* argv[])
             const quiz::Question q = quiz::makeQuestion(card, false, random);
             given = q.choices[(q.correctIndex + 1 + int(random.bounded(3))) % q.choices.size()].id;
         }
-        store.answer(card.item.id, deck::directionWord(card.direction),
-                     right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given, 4000, at,
-                     exam);
+        answerCard(store, card.item.id, deck::directionWord(card.direction),
+                   right ? fsrs::Rating::Good : fsrs::Rating::Again, right, given, 4000, at, exam);
         ++answers;
     };
 

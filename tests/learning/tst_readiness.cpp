@@ -131,17 +131,19 @@ void TestReadiness::itemMasteryOverChosenCourses()
         {{readiness::Snapshot::key(id, QStringLiteral("name")), reviewCard(50, kNow - kDay, true)},
          {readiness::Snapshot::key(id, QStringLiteral("picture")),
           reviewCard(50, kNow - kDay, false)},
-         {readiness::Snapshot::key(id, QStringLiteral("morse")), reviewCard(10, kNow, true)}},
+         {readiness::Snapshot::key(id, QStringLiteral("lamp-letter")), reviewCard(10, kNow, true)}},
         kNow + kDay);
 
-    // The light course asks morse and meaning: the meaning never answered is the weakest.
+    // The light course asks the lamp to the letter and to the meaning: the meaning never
+    // answered is the weakest.
     const readiness::ItemMastery light =
         snapshot.item(alpha, courses::known({QStringLiteral("light")}));
     QCOMPARE(light.weakest, std::optional(0.0));
-    QCOMPARE(light.directions.size(), 5); // name, picture, meaning, from-meaning, morse
+    // Name, picture, meaning, from-meaning, Morse, and the lamp to the letter and the meaning.
+    QCOMPARE(light.directions.size(), 7);
     for (const readiness::DirectionMastery& d : light.directions) {
-        const bool asked =
-            d.direction == deck::Direction::Meaning || d.direction == deck::Direction::Morse;
+        const bool asked = d.direction == deck::Direction::LampLetter ||
+                           d.direction == deck::Direction::LampMeaning;
         QCOMPARE(d.value.has_value(), asked);
     }
     // The letters course asks name and picture: the failed picture card makes it 0, and the

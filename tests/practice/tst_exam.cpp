@@ -11,6 +11,7 @@
 #include "learning/practicesettings.h"
 #include "practice/exam.h"
 #include "practice/examwindow.h"
+#include "practice/quiz.h"
 #include "progress/store.h"
 
 #include <QComboBox>
@@ -39,22 +40,13 @@ struct Stored
     bool correct = false;
 };
 
-// What a question looks like, for comparing two exams.
-QString describe(const quiz::Question& q)
-{
-    QStringList choices;
-    for (const deck::Item& item : q.choices)
-        choices << item.id;
-    return QStringLiteral("%1/%2:%3@%4")
-        .arg(q.card.item.id, deck::directionWord(q.card.direction), choices.join(QLatin1Char(',')))
-        .arg(q.correctIndex);
-}
-
-QStringList describe(const QList<quiz::Question>& questions)
+// What the questions of an exam look like, for comparing two exams.
+QStringList describe(const QList<study::Task>& paper)
 {
     QStringList list;
-    for (const quiz::Question& q : questions)
-        list << describe(q);
+    for (const study::Task& t : paper)
+        list << QStringLiteral("%1/%2:%3")
+                    .arg(t.item, t.direction, t.choices.join(QLatin1Char(',')));
     return list;
 }
 
@@ -135,7 +127,8 @@ QList<Stored> TestExam::stored()
 
 void TestExam::answerRight(bool right)
 {
-    const quiz::Question* q = m_window->currentExam()->current();
+    QVERIFY(m_window->currentExam()->current());
+    const std::optional<quiz::Question> q = quiz::question(*m_window->currentExam()->current());
     QVERIFY(q);
     const int index = right ? q->correctIndex : (q->correctIndex + 1) % int(q->choices.size());
     m_now += 3 * kSecond;
@@ -206,22 +199,19 @@ void TestExam::sameSeedSameExam()
 {
     QFETCH(int, set);
     const QList<deck::Card> cards = exam::setCards(exam::Set(set));
-    const QList<quiz::Question> first = exam::paper(cards, 4242);
-    QCOMPARE(describe(exam::paper(cards, 4242)), describe(first));
-    QVERIFY(describe(exam::paper(cards, 4243)) != describe(first));
+    const QList<study::Task> first = exam::paper(cards, study::ExamNumber(4242));
+    QCOMPARE(describe(exam::paper(cards, study::ExamNumber(4242))), describe(first));
+    QVERIFY(describe(exam::paper(cards, study::ExamNumber(4243))) != describe(first));
 
-    // Every card once; always four different choices with the right one where it says, even in
+    // Every card once; always four different choices with the right one among them, even in
     // the directions that practice asks by typing once a card is learnt.
     QSet<QString> asked;
-    for (const quiz::Question& q : first) {
-        asked << q.card.item.id;
-        QCOMPARE(q.mode, quiz::AnswerMode::Choices);
-        QCOMPARE(q.choices.size(), quiz::kChoiceCount);
-        QSet<QString> ids;
-        for (const deck::Item& item : q.choices)
-            ids << item.id;
-        QCOMPARE(ids.size(), quiz::kChoiceCount);
-        QCOMPARE(q.choices[q.correctIndex], q.card.item);
+    for (const study::Task& t : first) {
+        asked << t.item;
+        QCOMPARE(t.kind, study::Kind::Choose);
+        QCOMPARE(t.choices.size(), quiz::kChoiceCount);
+        QCOMPARE(QSet<QString>(t.choices.begin(), t.choices.end()).size(), quiz::kChoiceCount);
+        QVERIFY(t.choices.contains(t.item));
     }
     QCOMPARE(asked.size(), cards.size());
 }
@@ -241,11 +231,8 @@ void TestExam::typedSeedSitsTheSameExam()
                               Qt::LeftButton);
         else
             QTest::keyClick(seed, Qt::Key_Return);
-        const exam::Exam* e = m_window->currentExam();
-        QVERIFY(e);
-        QCOMPARE(e->seed(), 31337u);
-        for (const exam::Exam::Answer& a : e->answers())
-            sitting << describe(a.question);
+        QVERIFY(m_window->currentExam());
+        sitting = describe(m_window->examPaper());
         m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click(); // the result
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("examSeed"))
                     ->text()
@@ -273,15 +260,15 @@ void TestExam::chosenCourseExamComesFirst()
     QCOMPARE(set->itemData(2).toString(), exam::setName(exam::kSets.front()));
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("startExam")),
                       Qt::LeftButton);
-    const exam::Exam* e = m_window->currentExam();
-    QVERIFY(e);
-    QCOMPARE(e->count(), 28);
+    QVERIFY(m_window->currentExam());
+    const QList<study::Task> paper = m_window->examPaper();
+    QCOMPARE(paper.size(), 28);
     QSet<QString> cards;
     QSet<deck::Direction> directions;
-    for (const exam::Exam::Answer& a : e->answers()) {
-        QVERIFY(courses::asks(*courses::find(QStringLiteral("small-boat")), a.question.card));
-        cards << a.question.card.item.id + deck::directionWord(a.question.card.direction);
-        directions << a.question.card.direction;
+    for (const study::Task& task : paper) {
+        QVERIFY(courses::asks(*courses::find(QStringLiteral("small-boat")), *task.card()));
+        cards << task.item + task.direction;
+        directions << task.card()->direction;
     }
     QCOMPARE(cards.size(), 28);
     QCOMPARE(directions.size(), 6);
@@ -290,10 +277,10 @@ void TestExam::chosenCourseExamComesFirst()
 void TestExam::resultTableAndRetake()
 {
     QVERIFY(m_window->start(exam::Set::Numerals, 7));
-    const QList<exam::Exam::Answer> questions = m_window->currentExam()->answers();
+    const QList<study::Task> questions = m_window->examPaper();
     for (bool right : {true, true, true, false})
         answerRight(right);
-    const deck::Item wrong = *m_window->currentExam()->answers()[3].given;
+    const deck::Item wrong = *deck::item(m_window->currentExam()->answers()[3].mark.given);
     // Finish now: nine left unanswered.
     m_window->findChild<QPushButton*>(QStringLiteral("finishExam"))->click();
 
@@ -302,7 +289,7 @@ void TestExam::resultTableAndRetake()
     QCOMPARE(kept.size(), 4);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(kept[i].exam, QStringLiteral("numerals"));
-        QCOMPARE(kept[i].item, questions[i].question.card.item.id);
+        QCOMPARE(kept[i].item, questions[i].item);
         QCOMPARE(kept[i].direction, QStringLiteral("name"));
         QCOMPARE(kept[i].correct, i < 3);
         QCOMPARE(kept[i].rating, i < 3 ? int(fsrs::Rating::Good) : int(fsrs::Rating::Again));
@@ -316,7 +303,7 @@ void TestExam::resultTableAndRetake()
     QCOMPARE(t->rowCount(), 13);
     for (int row = 0; row < 13; ++row) {
         const QString right = t->item(row, 2)->text();
-        QCOMPARE(right, deck::name(questions[row].question.card.item));
+        QCOMPARE(right, deck::name(questions[row].card()->item));
         const QString outcome = t->item(row, 3)->text();
         if (row < 3) {
             QCOMPARE(outcome, QStringLiteral("\u2713 Right"));
@@ -337,21 +324,17 @@ void TestExam::resultTableAndRetake()
 
     // "Missed last time" holds the one wrong answer: unanswered questions were never stored.
     const QList<deck::Card> missedLastTime = exam::setCards(exam::Set::Missed, m_store->lastExam());
-    QCOMPARE(missedLastTime, QList<deck::Card>{questions[3].question.card});
+    QCOMPARE(missedLastTime, QList<deck::Card>{*questions[3].card()});
 
     // The retake asks the wrong and the unanswered ones, and nothing else.
-    const QList<deck::Card> missed = m_window->currentExam()->missedCards();
-    QCOMPARE(missed.size(), 10);
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed")),
                       Qt::LeftButton);
-    const exam::Exam* retake = m_window->currentExam();
-    QCOMPARE(retake->name(), QStringLiteral("missed"));
     QSet<QString> retaken;
-    for (const exam::Exam::Answer& a : retake->answers())
-        retaken << a.question.card.item.id;
+    for (const study::Task& task : m_window->examPaper())
+        retaken << task.item;
     QSet<QString> expected;
-    for (const deck::Card& card : missed)
-        expected << card.item.id;
+    for (const study::Task& task : questions.mid(3))
+        expected << task.item;
     QCOMPARE(retaken, expected);
     while (m_window->currentExam()->current())
         answerRight(true);
@@ -361,6 +344,7 @@ void TestExam::resultTableAndRetake()
              QStringLiteral("\u2713 Passed: the pass mark is 7 of 10 right (70 %)."));
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("retakeMissed"))->isEnabled());
     QCOMPARE(stored().size(), 14);
+    QCOMPARE(stored().last().exam, QStringLiteral("missed"));
     QVERIFY(exam::setCards(exam::Set::Missed, m_store->lastExam()).isEmpty());
 }
 

@@ -1,10 +1,12 @@
 // The practice window driven by keys over a real progress file: the right ratings for right and
 // wrong answers, new items introduced before they are asked, feedback setting the answer given
-// beside the right one, typed answers once a card is learnt, Ctrl+Z keeping the choices, the
-// missed ones coming back, a summary in each question's terms, Enter and Escape, a window whose
-// size and texts hold through a session while the progress map's measure follows it, answers that
-// could not be saved said as such, and a home that follows the answers and the clock.
+// beside the right one, typed answers once a card is learnt, Ctrl+Z sending a card to the
+// end where it counts at most Hard, the missed ones coming back, a summary in each question's
+// terms, Enter and Escape, a window whose size and texts hold through a session while the progress
+// map's measure follows it, answers that could not be saved said as such, and a home that follows
+// the answers and the clock.
 
+#include "../support/cardanswers.h"
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
@@ -235,8 +237,8 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
     // Bravo's Morse, answered right on several days, reaches the review state.
     const QString item = QStringLiteral("flag:b");
     for (int day = 0; day < 4; ++day)
-        m_store->answer(item, QStringLiteral("morse"), fsrs::Rating::Good, true, item, 900,
-                        kStart - (4 - day) * kDay);
+        answerCard(*m_store, item, QStringLiteral("morse"), fsrs::Rating::Good, true, item, 900,
+                   kStart - (4 - day) * kDay);
     QCOMPARE(m_store->card(item, QStringLiteral("morse"))->card.state, fsrs::State::Review);
     const int before = int(reviews().size());
 
@@ -256,25 +258,40 @@ void TestPracticeWindow::typedAnswerOnceLearnt()
 
 void TestPracticeWindow::undoTakesBack()
 {
-    window()->startSession();
+    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
+    window()->startSession({order[0], order[1]});
     toQuestion();
     const quiz::Question q = *window()->question();
     const QString word = deck::directionWord(q.card.direction);
     QTest::keyClicks(window(), choiceKey(false));
     QCOMPARE(m_store->card(q.card.item.id, word)->card.state, fsrs::State::Learning);
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
-    // The review is marked undone, never deleted; the card is new again and asked again.
-    const QList<Review> stored = reviews();
+    // The review is marked undone, never deleted; the card is new again.
+    QList<Review> stored = reviews();
     QCOMPARE(stored.size(), 1);
     QVERIFY(stored[0].undone);
     const std::optional<progress::CardRow> card = m_store->card(q.card.item.id, word);
     QVERIFY(!card || card->card.state == fsrs::State::New);
-    // Asked again at once, not introduced again, with its choices where they were.
+    // Its answer has been seen: the next card is asked first, and the one taken back comes at
+    // the end, not introduced again, where a right answer counts as Hard.
+    toQuestion();
+    QCOMPARE(window()->question()->card, order[1]);
+    QCOMPARE(window()->currentSession()->number(), 1);
+    QCOMPARE(window()->currentSession()->count(), 2);
+    QTest::keyClicks(window(), choiceKey(true));
+    QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(window()->question());
     QCOMPARE(window()->question()->card, q.card);
-    QCOMPARE(window()->question()->choices, q.choices);
-    QCOMPARE(window()->currentSession()->number(), 1);
-    QCOMPARE(window()->currentSession()->count(), 10);
+    QVERIFY(window()->currentSession()->isRepeat());
+    QTest::keyClicks(window(), choiceKey(true));
+    stored = reviews();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.last().item, q.card.item.id);
+    QVERIFY(stored.last().correct);
+    QCOMPARE(stored.last().rating, int(fsrs::Rating::Hard));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCOMPARE(window()->findChild<QLabel*>(QStringLiteral("score"))->text(),
+             QStringLiteral("2 of 2 right"));
 }
 
 void TestPracticeWindow::missedComeBackAtTheEnd()
@@ -320,8 +337,8 @@ void TestPracticeWindow::introducesNewItemsOnce()
 {
     const deck::Item bravo = *deck::item(QStringLiteral("flag:b"));
     const deck::Item charlie = *deck::item(QStringLiteral("flag:c"));
-    m_store->answer(charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id, 900,
-                    kStart - kDay);
+    answerCard(*m_store, charlie.id, QStringLiteral("name"), fsrs::Rating::Good, true, charlie.id,
+               900, kStart - kDay);
     window()->startSession({{bravo, deck::Direction::Name},
                             {bravo, deck::Direction::Morse},
                             {charlie, deck::Direction::Picture}});
@@ -356,10 +373,11 @@ void TestPracticeWindow::shortSession_data()
                                              << "Question 2 of 3 \u00b7 1 to repeat";
     QTest::newRow("the miss comes back") << "wrr"
                                          << "Question 4 \u00b7 1 to repeat";
-    QTest::newRow("a miss taken back") << "wur"
-                                       << "Question 2 of 3";
-    QTest::newRow("a right answer taken back") << "rurw"
-                                               << "Question 3 of 3 \u00b7 1 to repeat";
+    QTest::newRow("a miss taken back waits at the end") << "wur"
+                                                        << "Question 2 of 3 \u00b7 1 to repeat";
+    QTest::newRow("a right answer taken back comes after the rest")
+        << "rurw"
+        << "Question 3 \u00b7 2 to repeat";
 }
 
 void TestPracticeWindow::shortSession()
@@ -373,8 +391,9 @@ void TestPracticeWindow::shortSession()
     for (QChar step : steps) {
         if (step == QLatin1Char('u')) {
             QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            toQuestion();
             QVERIFY(window()->question());
-            QCOMPARE(window()->question()->choices, last->choices);
+            QVERIFY(!(window()->question()->card == last->card));
             // Taken back: the card counts as never answered.
             QCOMPARE(readinessOf(last->card), 0.0);
             continue;
@@ -511,7 +530,8 @@ void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
         QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()),
                  qPrintable(row[i + 1]->objectName()));
         QWidget* next = row[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
+        // Tab passes over what is hidden ("Practise more" while something is due).
+        while (next->focusPolicy() == Qt::NoFocus || !next->isVisible())
             next = next->nextInFocusChain();
         QCOMPARE(next, row[i + 1]);
     }
@@ -531,7 +551,7 @@ void TestPracticeWindow::failedSaveIsShown()
     QVERIFY2(problem->text().contains(QStringLiteral("disk I/O error")),
              qPrintable(problem->text()));
     QVERIFY(reviews().isEmpty());
-    QCOMPARE(window()->currentSession()->answers().last().reviewId, -1);
+    QCOMPARE(window()->currentSession()->answers().last().attemptId, -1);
 
     // Once the file takes answers again, the feedback says nothing of saving.
     QTest::keyClick(window(), Qt::Key_Return);
@@ -557,7 +577,7 @@ void TestPracticeWindow::failedSaveIsShown()
 void TestPracticeWindow::startAlwaysHasCards_data()
 {
     QTest::addColumn<QString>("extra"); // rows added to a file where every card was started
-    QTest::addColumn<int>("questions"); // 0: Start is off
+    QTest::addColumn<int>("questions"); // 0: Start is off, and "Practise more" on
     QTest::newRow("every card started, none due") << QString() << 0;
     QTest::newRow("only rows the deck does not ask are due")
         << "('flag:a', 'sideways', 2, 0, 0, 1.0, 5.0, 1, 0, NULL), "
@@ -591,9 +611,36 @@ void TestPracticeWindow::startAlwaysHasCards()
     auto* due = window()->findChild<QLabel*>(QStringLiteral("due"));
     QVERIFY(start && summary && due);
     QCOMPARE(start->isEnabled(), questions > 0);
+    QCOMPARE(visibleChild("practiseMore") != nullptr, questions == 0);
     if (questions == 0) {
         QVERIFY2(summary->text().startsWith(QStringLiteral("Nothing is due in your courses")),
                  qPrintable(summary->text()));
+        // The learner may go on ahead of time: Enter starts a round of as many cards as a
+        // session asks, which are rescheduled as any early review.
+        QVERIFY2(summary->text().endsWith(QStringLiteral("Practise more: 20 cards ahead of time.")),
+                 qPrintable(summary->text()));
+        QCOMPARE(window()->focusWidget(), visibleChild("practiseMore"));
+        // Enter wherever the focus is on the home, a course's box here.
+        QTest::keyClick(window()->home()->findChild<QCheckBox*>(), Qt::Key_Return);
+        QVERIFY(window()->currentSession());
+        QCOMPARE(window()->currentSession()->count(), 20);
+        toQuestion();
+        const deck::Card card = window()->question()->card;
+        const QString word = deck::directionWord(card.direction);
+        const fsrs::Card before = m_store->card(card.item.id, word)->card;
+        if (window()->question()->mode == quiz::AnswerMode::Typed) {
+            for (char c = ' '; c < 127; ++c)
+                if (deck::flagForTypedKey(QString(QLatin1Char(c))) == card.item.flag) {
+                    QTest::keyClicks(window(), QString(QLatin1Char(c)));
+                    break;
+                }
+        } else {
+            QTest::keyClicks(window(), choiceKey(true));
+        }
+        const fsrs::Card after = m_store->card(card.item.id, word)->card;
+        QCOMPARE(reviews().last().rating, int(fsrs::Rating::Good));
+        QCOMPARE(after.reps, before.reps + 1);
+        QVERIFY(after.due > m_now && after.due != before.due);
         return;
     }
     QCOMPARE(due->text(), QStringLiteral("Cards due now: 1"));
@@ -679,8 +726,8 @@ void TestPracticeWindow::homeFollowsCourses()
     QCOMPARE(QSettings().value(QStringLiteral("practice/courses")).toStringList(),
              QStringList{QStringLiteral("emergency")});
     for (const deck::Card& card : courses::cards(*courses::find(QStringLiteral("emergency"))))
-        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
-                        card.item.id, 1000, m_now);
+        answerCard(*m_store, card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good,
+                   true, card.item.id, 1000, m_now);
     m_now += 60 * 1000;
     window()->home()->refresh();
     QVERIFY(summary->isVisible());
@@ -722,8 +769,8 @@ void TestPracticeWindow::homeFollowsAnswersAndTheClock()
     // Every card answered elsewhere (an exam, another window): the home follows without being
     // shown again, and Practice is off until the first card falls due.
     for (const deck::Card& card : cards)
-        m_store->answer(card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good, true,
-                        card.item.id, 1000, m_now);
+        answerCard(*m_store, card.item.id, deck::directionWord(card.direction), fsrs::Rating::Good,
+                   true, card.item.id, 1000, m_now);
     const qint64 firstDue = *m_store->nextDue(m_now);
     m_now = firstDue - 300;
     QTRY_VERIFY(!start->isEnabled());
@@ -742,6 +789,9 @@ void TestPracticeWindow::pictureChoicesTakeTheRoom_data()
     QTest::newRow("name to flag") << "picture" << true;
     QTest::newRow("meaning to flag") << "from-meaning" << true;
     QTest::newRow("flag to name") << "name" << false;
+    // The lamp flashes the letter, which is read as words.
+    QTest::newRow("lamp to letter") << "lamp-letter" << false;
+    QTest::newRow("lamp to meaning") << "lamp-meaning" << false;
 }
 
 void TestPracticeWindow::pictureChoicesTakeTheRoom()
@@ -771,6 +821,20 @@ void TestPracticeWindow::pictureChoicesTakeTheRoom()
         QVERIFY(choice->iconSize().height() < choice->height());
     } else {
         QVERIFY2(rows < under / 2, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(under)));
+    }
+    // A lamp question shows the lamp and no flag, and offers the letter or meaning in words.
+    const deck::Direction asked = *deck::directionFromWord(direction);
+    const bool lamp = asked == deck::Direction::LampLetter || asked == deck::Direction::LampMeaning;
+    QCOMPARE(visibleChild("lamp") != nullptr, lamp);
+    if (lamp) {
+        QVERIFY(!visibleChild("promptPicture"));
+        const QString right =
+            asked == deck::Direction::LampLetter ? deck::name(hotel) : deck::meaning(hotel);
+        QStringList offered;
+        for (int i = 1; i <= quiz::kChoiceCount; ++i)
+            offered
+                << visibleChild(qPrintable(QStringLiteral("choice%1").arg(i)))->accessibleName();
+        QVERIFY2(offered.filter(right).size() == 1, qPrintable(offered.join('\n')));
     }
 }
 

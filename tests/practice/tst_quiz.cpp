@@ -1,10 +1,9 @@
-// The deck, the questions and the session plan: widget-free, checked against what a learner of
-// the code knows independently of our tables (which flags have Morse, what Morse is) and against
-// the rules a question must keep (four different choices, the right one among them).
+// The deck, the questions and the study tasks that ask them: widget-free, checked against what a
+// learner of the code knows independently of our tables (which flags have Morse, what Morse is)
+// and against the rules a question must keep (four different choices, the right one among them).
 
 #include "codes/deck.h"
 #include "practice/quiz.h"
-#include "practice/session.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -28,7 +27,7 @@ private slots:
     void typedOnlyOnceLearnt();
     void patternDistance_data();
     void patternDistance();
-    void missedComeBackOnce();
+    void questionsAsStudyTasks();
 };
 
 void TestQuiz::cardsPerDirection_data()
@@ -44,6 +43,9 @@ void TestQuiz::cardsPerDirection_data()
     QTest::newRow("morse") << int(Direction::Morse) << 36;
     QTest::newRow("signal") << int(Direction::Signal) << 64;
     QTest::newRow("hoist") << int(Direction::Hoist) << 64;
+    // The lamp sends what has Morse; a meaning is asked of what has one.
+    QTest::newRow("lamp-letter") << int(Direction::LampLetter) << 36;
+    QTest::newRow("lamp-meaning") << int(Direction::LampMeaning) << 25;
 }
 
 void TestQuiz::cardsPerDirection()
@@ -212,7 +214,9 @@ void TestQuiz::typedOnlyOnceLearnt()
     QRandomGenerator random(1);
     for (Direction d : deck::kDirections) {
         QCOMPARE(quiz::typedAnswer(d, false), false);
-        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning);
+        // A flag recalled from its Morse or its meaning, or the letter the lamp sends.
+        QCOMPARE(quiz::typedAnswer(d, true), d == Direction::Morse || d == Direction::FromMeaning ||
+                                                 d == Direction::LampLetter);
     }
     const quiz::Question q =
         quiz::makeQuestion({deck::flagItem(11), Direction::Morse}, true, random);
@@ -250,28 +254,29 @@ void TestQuiz::patternDistance()
     QCOMPARE(quiz::patternDistance(b, a), distance);
 }
 
-void TestQuiz::missedComeBackOnce()
+void TestQuiz::questionsAsStudyTasks()
 {
-    const QList<deck::Card>& order = deck::cardsInTeachingOrder();
-    session::Session s({order[0], order[1], order[2]});
-    s.answer(true, {}, 1);
-    s.answer(false, QStringLiteral("H Hotel"), 2);
-    QCOMPARE(s.count(), 4);
-    s.answer(false, {}, 3);
-    QCOMPARE(s.count(), 5);
-    // Ctrl+Z takes back the last answer and its repeat.
-    QCOMPARE(s.undo()->reviewId, 3);
-    QCOMPARE(s.count(), 4);
-    QCOMPARE(*s.current(), order[2]);
-    s.answer(true, {}, 4);
-    QCOMPARE(*s.current(), order[1]);
-    QVERIFY(s.isRepeat());
-    s.answer(false, {}, 5); // wrong again: not asked a third time
-    QVERIFY(s.finished());
-    QCOMPARE(s.count(), 4);
-    QCOMPARE(s.rightCount(), 2);
-    QCOMPARE(s.missed().size(), 1);
-    QCOMPARE(s.missed().first().given, QStringLiteral("H Hotel"));
+    // A question asked in a study round comes back from its task as it was drawn, and the
+    // round's marking agrees with the question's own on every choice.
+    QRandomGenerator random(11);
+    for (const deck::Card& card : deck::cardsInTeachingOrder()) {
+        for (bool learnt : {false, true}) {
+            const quiz::Question q = quiz::makeQuestion(card, learnt, random);
+            const study::Task task = quiz::task(q);
+            QCOMPARE(task.kind, q.mode == quiz::AnswerMode::Typed ? study::Kind::TypeKey
+                                                                  : study::Kind::Choose);
+            const std::optional<quiz::Question> back = quiz::question(task);
+            QVERIFY(back);
+            QCOMPARE(back->card, q.card);
+            QCOMPARE(back->mode, q.mode);
+            QCOMPARE(back->choices, q.choices);
+            QCOMPARE(back->correctIndex, q.correctIndex);
+            for (const deck::Item& choice : q.choices)
+                QCOMPARE(study::mark(task, choice.id, 0).right, quiz::isRight(q, choice));
+        }
+    }
+    // A task that asks no card is no question.
+    QVERIFY(!quiz::question(study::groupTask(study::Kind::ReadLamp, QStringLiteral("ABC"))));
 }
 
 QTEST_GUILESS_MAIN(TestQuiz)

@@ -2,6 +2,7 @@
 // of each answer as soon as it is committed.
 //   progress_answerer FILE COUNT SEED    (COUNT -1: until killed)
 
+#include "../support/cardanswers.h"
 #include "progress/store.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,8 @@ int main(int argc, char* argv[])
         const QString item = items[random.bounded(int(items.size()))];
         const auto rating = fsrs::Rating(1 + random.bounded(4));
         const progress::AnswerResult result =
-            store.answer(item, "name", rating, rating != fsrs::Rating::Again, item, 500,
-                         QDateTime::currentMSecsSinceEpoch());
+            answerCard(store, item, "name", rating, rating != fsrs::Rating::Again, item, 500,
+                       QDateTime::currentMSecsSinceEpoch());
         if (!result.saved) {
             std::fprintf(stderr, "not saved: %s\n", qPrintable(store.problem()));
             return 1;

@@ -1,6 +1,7 @@
 // The progress store in use: answers and taking them back, the day's new cards, due cards, the
 // progress window's figures, drills, the CSV export and starting afresh.
 
+#include "../support/cardanswers.h"
 #include "codes/deck.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
@@ -185,10 +186,10 @@ private slots:
             const QList<CardStats> stats = m_store->cardStats();
             return stats.size() == 1 && stats.front().lastRight;
         };
-        m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1000, kMonday);
+        answerCard(*m_store, "flag:b", "name", Rating::Good, true, "flag:b", 1000, kMonday);
         QVERIFY(lastRight());
-        const AnswerResult wrong = m_store->answer("flag:b", "name", Rating::Again, false, "flag:d",
-                                                   1000, kMonday + kMinute);
+        const AnswerResult wrong = answerCard(*m_store, "flag:b", "name", Rating::Again, false,
+                                              "flag:d", 1000, kMonday + kMinute);
         QVERIFY(!lastRight());
         // A wrong answer taken back leaves the right one before it as the last.
         QVERIFY(m_store->undo(wrong.reviewId));
@@ -205,13 +206,14 @@ private slots:
         // retention is lowered: the same memory, a longer wait.
         for (const QString& item : {QStringLiteral("flag:a"), QStringLiteral("flag:b")})
             for (qint64 t : {kMonday, kMonday + 10 * kMinute})
-                QVERIFY(m_store->answer(item, "name", Rating::Good, true, item, 1000, t).saved);
+                QVERIFY(
+                    answerCard(*m_store, item, "name", Rating::Good, true, item, 1000, t).saved);
         const qint64 last = kMonday + 3 * kDay;
         const AnswerResult at90 =
-            m_store->answer("flag:a", "name", Rating::Good, true, "flag:a", 1000, last);
+            answerCard(*m_store, "flag:a", "name", Rating::Good, true, "flag:a", 1000, last);
         QVERIFY(m_store->setRetention(0.7));
         const AnswerResult at70 =
-            m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1000, last);
+            answerCard(*m_store, "flag:b", "name", Rating::Good, true, "flag:b", 1000, last);
         QCOMPARE(at90.before.state, fsrs::State::Review);
         QCOMPARE(at70.before, at90.before);
         QCOMPARE(at70.after.stability, at90.after.stability);
@@ -221,12 +223,12 @@ private slots:
     void answerIsKeptAndUndoRestoresTheCard()
     {
         const AnswerResult first =
-            m_store->answer("flag:b", "name", Rating::Good, true, "flag:b", 1200, kMonday);
+            answerCard(*m_store, "flag:b", "name", Rating::Good, true, "flag:b", 1200, kMonday);
         QVERIFY(first.saved);
         QCOMPARE(first.before, fsrs::newCard(kMonday));
         QCOMPARE(first.after.reps, 1);
-        const AnswerResult second = m_store->answer("flag:b", "name", Rating::Again, false,
-                                                    "flag:d", 900, kMonday + 10 * kMinute);
+        const AnswerResult second = answerCard(*m_store, "flag:b", "name", Rating::Again, false,
+                                               "flag:d", 900, kMonday + 10 * kMinute);
         QVERIFY(second.saved);
         QCOMPARE(second.before, first.after);
         QVERIFY(second.reviewId > first.reviewId);
@@ -241,8 +243,8 @@ private slots:
         QVERIFY(!m_store->undo(123456));
 
         // Answering again goes on from the restored card, and all of it reaches the file.
-        const AnswerResult third =
-            m_store->answer("flag:b", "name", Rating::Easy, true, "flag:b", 800, kMonday + kHour);
+        const AnswerResult third = answerCard(*m_store, "flag:b", "name", Rating::Easy, true,
+                                              "flag:b", 800, kMonday + kHour);
         QCOMPARE(third.before, fsrs::newCard(kMonday));
         m_store.reset();
         Store reopened(m_path);
@@ -254,10 +256,10 @@ private slots:
 
     void clockSetBackKeepsTheAnswer()
     {
-        const AnswerResult first =
-            m_store->answer("flag:7", "morse", Rating::Good, true, "flag:7", 500, kMonday + kDay);
+        const AnswerResult first = answerCard(*m_store, "flag:7", "morse", Rating::Good, true,
+                                              "flag:7", 500, kMonday + kDay);
         const AnswerResult second =
-            m_store->answer("flag:7", "morse", Rating::Good, true, "flag:7", 500, kMonday);
+            answerCard(*m_store, "flag:7", "morse", Rating::Good, true, "flag:7", 500, kMonday);
         QVERIFY(second.saved);
         QCOMPARE(second.before, first.after);
         QCOMPARE(second.after.reps, 2);
@@ -291,15 +293,16 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, direction);
         QFETCH(int, rating);
-        QVERIFY(!m_store->answer(item, direction, Rating(rating), true, {}, 0, kMonday).saved);
+        QVERIFY(!answerCard(*m_store, item, direction, Rating(rating), true, {}, 0, kMonday).saved);
         QVERIFY(m_store->cards().isEmpty());
     }
 
     void everyItemIsTaken()
     {
         for (const deck::Item& good : deck::items())
-            QVERIFY2(m_store->answer(good.id, "hoist", Rating::Good, true, {}, 0, kMonday).saved,
-                     qPrintable(good.id));
+            QVERIFY2(
+                answerCard(*m_store, good.id, "hoist", Rating::Good, true, {}, 0, kMonday).saved,
+                qPrintable(good.id));
         QVERIFY(m_store->card("signal:FA", "hoist"));
         QVERIFY(m_store->card("flag:,", "hoist"));
     }
@@ -310,12 +313,13 @@ private slots:
         // UTC day.
         const qint64 mondayLate = kMonday + 13 * kHour + 30 * kMinute;
         const qint64 tuesdayEarly = mondayLate + kHour;
-        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, mondayLate);
-        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, mondayLate + kMinute);
-        m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, tuesdayEarly);
-        m_store->answer("flag:e", "name", Rating::Good, true, {}, 0, tuesdayEarly, "Letters");
+        answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, mondayLate);
+        answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, mondayLate + kMinute);
+        answerCard(*m_store, "flag:c", "name", Rating::Good, true, {}, 0, tuesdayEarly);
+        answerCard(*m_store, "flag:e", "name", Rating::Good, true, {}, 0, tuesdayEarly, "Letters");
         const qint64 undone =
-            m_store->answer("flag:f", "name", Rating::Good, true, {}, 0, tuesdayEarly).reviewId;
+            answerCard(*m_store, "flag:f", "name", Rating::Good, true, {}, 0, tuesdayEarly)
+                .reviewId;
         QVERIFY(m_store->undo(undone));
         QCOMPARE(m_store->newCardsToday(mondayLate + 20 * kMinute), 1);
         QCOMPARE(m_store->newCardsToday(tuesdayEarly + 5 * kHour), 1);
@@ -327,11 +331,11 @@ private slots:
         QCOMPARE(m_store->dueCount(kMonday), 0);
         QVERIFY(!m_store->nextDue(kMonday));
         const fsrs::Card soon =
-            m_store->answer("flag:a", "name", Rating::Again, false, {}, 0, kMonday).after;
+            answerCard(*m_store, "flag:a", "name", Rating::Again, false, {}, 0, kMonday).after;
         const fsrs::Card later =
-            m_store->answer("flag:b", "name", Rating::Easy, true, {}, 0, kMonday).after;
+            answerCard(*m_store, "flag:b", "name", Rating::Easy, true, {}, 0, kMonday).after;
         const fsrs::Card middle =
-            m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, kMonday).after;
+            answerCard(*m_store, "flag:c", "name", Rating::Good, true, {}, 0, kMonday).after;
         QVERIFY(soon.due < middle.due && middle.due < later.due);
         QCOMPARE(m_store->nextDue(kMonday), soon.due);
         QCOMPARE(m_store->dueCount(soon.due), 1);
@@ -346,7 +350,7 @@ private slots:
 
         // A card whose only answer was taken back is new again, not due.
         const qint64 id =
-            m_store->answer("flag:d", "name", Rating::Again, false, {}, 0, kMonday).reviewId;
+            answerCard(*m_store, "flag:d", "name", Rating::Again, false, {}, 0, kMonday).reviewId;
         QVERIFY(m_store->undo(id));
         QCOMPARE(m_store->dueCount(later.due + kDay), 3);
     }
@@ -354,16 +358,18 @@ private slots:
     void progressFigures()
     {
         const qint64 mondayNoon = kMonday + 2 * kHour; // 12:00 local
-        m_store->answer("flag:b", "picture", Rating::Again, false, "flag:d", 0,
-                        mondayNoon - 3 * kDay);
-        m_store->answer("flag:b", "picture", Rating::Again, false, "flag:d", 0, mondayNoon - kDay);
-        m_store->answer("flag:b", "picture", Rating::Good, true, "flag:b", 0, mondayNoon);
-        m_store->answer("flag:m", "name", Rating::Again, false, "Mike", 0, mondayNoon);
-        m_store->answer("signal:NC", "hoist", Rating::Again, false, "signal:CB", 0, mondayNoon);
-        m_store->answer("flag:w", "picture", Rating::Again, false, "flag:d", 0,
-                        mondayNoon - 40 * kDay);
+        answerCard(*m_store, "flag:b", "picture", Rating::Again, false, "flag:d", 0,
+                   mondayNoon - 3 * kDay);
+        answerCard(*m_store, "flag:b", "picture", Rating::Again, false, "flag:d", 0,
+                   mondayNoon - kDay);
+        answerCard(*m_store, "flag:b", "picture", Rating::Good, true, "flag:b", 0, mondayNoon);
+        answerCard(*m_store, "flag:m", "name", Rating::Again, false, "Mike", 0, mondayNoon);
+        answerCard(*m_store, "signal:NC", "hoist", Rating::Again, false, "signal:CB", 0,
+                   mondayNoon);
+        answerCard(*m_store, "flag:w", "picture", Rating::Again, false, "flag:d", 0,
+                   mondayNoon - 40 * kDay);
         const qint64 taken =
-            m_store->answer("flag:x", "picture", Rating::Again, false, "flag:d", 0, mondayNoon)
+            answerCard(*m_store, "flag:x", "picture", Rating::Again, false, "flag:d", 0, mondayNoon)
                 .reviewId;
         QVERIFY(m_store->undo(taken));
 
@@ -410,15 +416,16 @@ private slots:
     void lastExam()
     {
         QVERIFY(!m_store->lastExam());
-        m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday, "Letters");
-        m_store->answer("flag:b", "name", Rating::Again, false, "flag:a", 0, kMonday, "Letters");
-        m_store->answer("flag:c", "name", Rating::Good, true, {}, 0, kMonday + kHour);
-        m_store->answer("flag:1", "picture", Rating::Again, false, "flag:2", 0, kMonday + 2 * kHour,
-                        "Numerals");
-        m_store->answer("flag:2", "picture", Rating::Good, true, {}, 0, kMonday + 3 * kHour,
-                        "Numerals");
-        m_store->answer("flag:3", "picture", Rating::Again, false, "x", 0, kMonday + 4 * kHour,
-                        "Numerals");
+        answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, kMonday, "Letters");
+        answerCard(*m_store, "flag:b", "name", Rating::Again, false, "flag:a", 0, kMonday,
+                   "Letters");
+        answerCard(*m_store, "flag:c", "name", Rating::Good, true, {}, 0, kMonday + kHour);
+        answerCard(*m_store, "flag:1", "picture", Rating::Again, false, "flag:2", 0,
+                   kMonday + 2 * kHour, "Numerals");
+        answerCard(*m_store, "flag:2", "picture", Rating::Good, true, {}, 0, kMonday + 3 * kHour,
+                   "Numerals");
+        answerCard(*m_store, "flag:3", "picture", Rating::Again, false, "x", 0, kMonday + 4 * kHour,
+                   "Numerals");
         std::optional<ExamSummary> exam = m_store->lastExam();
         QVERIFY(exam);
         QCOMPARE(exam->exam, "Numerals");
@@ -432,20 +439,21 @@ private slots:
         QCOMPARE(exam->missed[1].answer, "x");
 
         // The same exam taken again later is a sitting of its own.
-        m_store->answer("flag:d", "name", Rating::Good, true, {}, 0, kMonday + 5 * kHour);
-        m_store->answer("flag:4", "picture", Rating::Good, true, {}, 0, kMonday + 6 * kHour,
-                        "Numerals");
+        answerCard(*m_store, "flag:d", "name", Rating::Good, true, {}, 0, kMonday + 5 * kHour);
+        answerCard(*m_store, "flag:4", "picture", Rating::Good, true, {}, 0, kMonday + 6 * kHour,
+                   "Numerals");
         exam = m_store->lastExam();
         QCOMPARE(exam->questions, 1);
         QVERIFY(exam->missed.isEmpty());
 
         // Sat twice in a row, one set is two sittings: the first one's misses are not the last.
         const qint64 first = kMonday + 7 * kHour, second = kMonday + 8 * kHour;
-        m_store->answer("flag:5", "picture", Rating::Again, false, "flag:6", 0, first, "Numerals",
-                        first);
-        m_store->answer("flag:6", "picture", Rating::Good, true, {}, 0, first + 1, "Numerals",
-                        first);
-        m_store->answer("flag:5", "picture", Rating::Good, true, {}, 0, second, "Numerals", second);
+        answerCard(*m_store, "flag:5", "picture", Rating::Again, false, "flag:6", 0, first,
+                   "Numerals", first);
+        answerCard(*m_store, "flag:6", "picture", Rating::Good, true, {}, 0, first + 1, "Numerals",
+                   first);
+        answerCard(*m_store, "flag:5", "picture", Rating::Good, true, {}, 0, second, "Numerals",
+                   second);
         exam = m_store->lastExam();
         QCOMPARE(exam->questions, 1);
         QCOMPARE(exam->startedAt, second);
@@ -508,11 +516,10 @@ private slots:
     {
         const QStringList typed = {"Mike, I think", "say \"yes\"", "two\r\nlines", "Ærø ✓", ""};
         for (int i = 0; i < typed.size(); ++i)
-            QVERIFY(m_store
-                        ->answer("signal:CB", "signal", Rating::Again, false, typed[i], 100 + i,
-                                 kMonday + i * kMinute)
+            QVERIFY(answerCard(*m_store, "signal:CB", "signal", Rating::Again, false, typed[i],
+                               100 + i, kMonday + i * kMinute)
                         .saved);
-        m_store->answer("flag:,", "name", Rating::Good, true, "flag:,", 0, kMonday);
+        answerCard(*m_store, "flag:,", "name", Rating::Good, true, "flag:,", 0, kMonday);
         const QString out = m_dir.filePath("export/here");
         QString error;
         QVERIFY2(m_store->exportCsv(out, &error), qPrintable(error));
@@ -554,15 +561,15 @@ private slots:
 
     void refusedScheduleStartsAfresh()
     {
-        QVERIFY(m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
-        QVERIFY(m_store->answer("flag:b", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(answerCard(*m_store, "flag:b", "name", Rating::Good, true, {}, 0, kMonday).saved);
         // Another tool wrote schedules that the scheduler refuses.
         QVERIFY(runSql(m_path, "UPDATE cards SET stability = -3 WHERE item = 'flag:a'"));
         QVERIFY(runSql(m_path, "UPDATE cards SET difficulty = 0 WHERE item = 'flag:b'"));
         QSignalSpy problems(m_store.get(), &Store::problemChanged);
 
         const AnswerResult first =
-            m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday + kDay);
+            answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, kMonday + kDay);
         QVERIFY(first.saved);
         QCOMPARE(first.before, fsrs::newCard(kMonday + kDay));
         QVERIFY(first.after.stability > 0);
@@ -570,14 +577,15 @@ private slots:
         QVERIFY2(m_store->problem().contains("damaged"), qPrintable(m_store->problem()));
         // Said once: the card is sound again, and its history is kept.
         QVERIFY(
-            m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday + 2 * kDay).saved);
+            answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, kMonday + 2 * kDay)
+                .saved);
         QCOMPARE(problems.size(), 1);
         QCOMPARE(rowCount(m_path, "reviews",
                           "WHERE card_id = (SELECT id FROM cards WHERE item = 'flag:a')"),
                  3);
         // Another damaged card is said on its own.
-        QVERIFY(
-            m_store->answer("flag:b", "name", Rating::Again, false, {}, 0, kMonday + kDay).saved);
+        QVERIFY(answerCard(*m_store, "flag:b", "name", Rating::Again, false, {}, 0, kMonday + kDay)
+                    .saved);
         QCOMPARE(problems.size(), 2);
     }
 
@@ -592,7 +600,7 @@ private slots:
     {
         QFETCH(bool, reset);
         // Two programs on one file; the second does what a reset or a damaged file makes it do.
-        QVERIFY(m_store->answer("flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(answerCard(*m_store, "flag:a", "name", Rating::Good, true, {}, 0, kMonday).saved);
         {
             Store other(m_path);
             QVERIFY(other.saving());
@@ -616,8 +624,8 @@ private slots:
         }
         // Every later answer of the first program lands in the file now at the path.
         for (int i = 1; i <= 4; ++i)
-            QVERIFY(
-                m_store->answer("flag:b", "name", Rating::Good, true, {}, 0, kMonday + i).saved);
+            QVERIFY(answerCard(*m_store, "flag:b", "name", Rating::Good, true, {}, 0, kMonday + i)
+                        .saved);
         QCOMPARE(m_store->cards().size(), 1);
         m_store.reset();
         QCOMPARE(rowCount(m_path, "reviews"), 4);
@@ -641,9 +649,8 @@ private slots:
         // written whole and stops reviews.csv.
         const QString longAnswer(2000, QLatin1Char('x'));
         for (int i = 0; i < 20; ++i)
-            QVERIFY(m_store
-                        ->answer("flag:a", "name", Rating::Again, false, longAnswer, 0,
-                                 kMonday + i * kMinute)
+            QVERIFY(answerCard(*m_store, "flag:a", "name", Rating::Again, false, longAnswer, 0,
+                               kMonday + i * kMinute)
                         .saved);
         const QDir out(m_dir.filePath(QStringLiteral("both-or-neither-%1").arg(failure)));
         QVERIFY(out.mkpath("."));
@@ -724,11 +731,11 @@ private slots:
 
     void resetKeepsTheOldFile()
     {
-        m_store->answer("flag:q", "name", Rating::Good, true, {}, 0, kMonday);
+        answerCard(*m_store, "flag:q", "name", Rating::Good, true, {}, 0, kMonday);
         QVERIFY(m_store->resetProgress());
         QVERIFY(m_store->cards().isEmpty());
-        m_store->answer("flag:r", "name", Rating::Good, true, {}, 0, kMonday);
-        m_store->answer("flag:s", "name", Rating::Good, true, {}, 0, kMonday);
+        answerCard(*m_store, "flag:r", "name", Rating::Good, true, {}, 0, kMonday);
+        answerCard(*m_store, "flag:s", "name", Rating::Good, true, {}, 0, kMonday);
         QVERIFY(m_store->resetProgress());
         QVERIFY(m_store->saving());
         QCOMPARE(m_store->cards().size(), 0);
@@ -751,10 +758,9 @@ private slots:
     {
         // A record of every kind: a card and its answers, in practice and in an exam, a drill and
         // a hoist answer.
-        QVERIFY(m_store->answer("flag:q", "name", Rating::Good, true, {}, 0, kMonday).saved);
-        QVERIFY(m_store
-                    ->answer("signal:NC", "meaning", Rating::Again, false, "signal:AE", 0,
-                             kMonday + kMinute, "Emergency signals", kMonday)
+        QVERIFY(answerCard(*m_store, "flag:q", "name", Rating::Good, true, {}, 0, kMonday).saved);
+        QVERIFY(answerCard(*m_store, "signal:NC", "meaning", Rating::Again, false, "signal:AE", 0,
+                           kMonday + kMinute, "Emergency signals", kMonday)
                     .saved);
         QVERIFY(m_store->recordDrill({-1, kMonday, 8, "letters", 20, 18, "QZ", false}) > 0);
         QVERIFY(m_store->recordHoistAnswer(
@@ -789,7 +795,8 @@ private slots:
     {
         QFETCH(bool, answeredBefore);
         if (answeredBefore)
-            QVERIFY(m_store->answer("flag:e", "name", Rating::Good, true, {}, 0, kMonday).saved);
+            QVERIFY(
+                answerCard(*m_store, "flag:e", "name", Rating::Good, true, {}, 0, kMonday).saved);
         const std::optional<CardRow> before = m_store->card("flag:e", "name");
         const int reviews = rowCount(m_path, "reviews");
         // The background check reads the file; let it end before the disk fills.
@@ -801,8 +808,8 @@ private slots:
         {
             const FileSizeLimit full(0);
             QVERIFY(full.limited());
-            result = m_store->answer("flag:e", "name", Rating::Again, false, "flag:i", 0,
-                                     kMonday + kDay);
+            result = answerCard(*m_store, "flag:e", "name", Rating::Again, false, "flag:i", 0,
+                                kMonday + kDay);
         }
         QVERIFY(!result.saved);
         QCOMPARE(result.reviewId, qint64(-1));
@@ -823,7 +830,8 @@ private slots:
         QCOMPARE(rowCount(m_path, "cards"), answeredBefore ? 1 : 0);
 
         // With room again, the next answer is kept.
-        QVERIFY(m_store->answer("flag:e", "name", Rating::Again, false, "flag:i", 0, kMonday + kDay)
+        QVERIFY(answerCard(*m_store, "flag:e", "name", Rating::Again, false, "flag:i", 0,
+                           kMonday + kDay)
                     .saved);
         QCOMPARE(rowCount(m_path, "reviews"), reviews + 1);
     }

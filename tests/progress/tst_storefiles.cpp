@@ -2,6 +2,7 @@
 // right outcome and message, a bad file is moved aside (never deleted), a newer one is left as
 // it is; and files of older versions are brought up to date with their data.
 
+#include "../support/cardanswers.h"
 #include "progress/schema.h"
 #include "progress/store.h"
 
@@ -105,8 +106,8 @@ void writeProgress(const QString& path, int answers)
 {
     Store store(path);
     for (int i = 0; i < answers; ++i)
-        store.answer(i % 2 ? "flag:a" : "signal:NC", "name", Rating::Good, true,
-                     QString(200, QChar('x')), 0, kNow + i);
+        answerCard(store, i % 2 ? "flag:a" : "signal:NC", "name", Rating::Good, true,
+                   QString(200, QChar('x')), 0, kNow + i);
 }
 
 // Version 1 as it was first written, and the tables it had.
@@ -287,7 +288,7 @@ private slots:
                 QVERIFY(moved.isEmpty());
             }
             // Practice goes on either way, in the file or in memory.
-            QVERIFY(store.answer("flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
+            QVERIFY(answerCard(store, "flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
             QCOMPARE(store.cards().size(), 1);
         }
         if (expect == Expect::Untouched)
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(contents(moved.first()), before);
         QVERIFY(store.problem().contains(moved.first()));
         QVERIFY(store.cards().isEmpty());
-        QVERIFY(store.answer("flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
+        QVERIFY(answerCard(store, "flag:b", "name", Rating::Good, true, {}, 0, kNow).saved);
         QVERIFY(store.checkIntegrity());
     }
 
@@ -462,8 +463,8 @@ private slots:
             // Parts that do not add up to the points are refused.
             exam.codePoints = 6;
             QCOMPARE(store.recordDrill(exam), -1);
-            QVERIFY(
-                store.answer("flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags").saved);
+            QVERIFY(answerCard(store, "flag:k", "picture", Rating::Good, true, {}, 0, kNow, "Flags")
+                        .saved);
             QCOMPARE(store.lastExam()->exam, "Flags");
             // The hoist answers kept before are there, as they were.
             const QList<HoistAnswer> hoisted = store.lastHoistAnswers(5);
@@ -533,7 +534,7 @@ private slots:
             QVERIFY(!store->saving());
         } else if (trouble == "full") {
             store.emplace(path);
-            QVERIFY(store->answer("flag:a", "name", Rating::Good, true, {}, 0, kNow).saved);
+            QVERIFY(answerCard(*store, "flag:a", "name", Rating::Good, true, {}, 0, kNow).saved);
             QVERIFY(store->problem().isEmpty());
             // The log may grow a little, not by a whole page: the next answer finds no room.
             rlimit before = {};
@@ -543,7 +544,7 @@ private slots:
             limited.rlim_cur = rlim_t(QFileInfo(path + "-wal").size() + 100);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
             const bool saved =
-                store->answer("flag:b", "name", Rating::Good, true, {}, 0, kNow + 1).saved;
+                answerCard(*store, "flag:b", "name", Rating::Good, true, {}, 0, kNow + 1).saved;
             setrlimit(RLIMIT_FSIZE, &before);
             std::signal(SIGXFSZ, oldHandler);
             QVERIFY(!saved);

@@ -3,6 +3,7 @@
 // confusions with their pictures and the practice they lead to, the details of a cell, and the
 // keyboard. The expected figures are worked by hand from the scheduler's published formulas.
 
+#include "../support/cardanswers.h"
 #include "../support/layoutfit.h"
 #include "app/daychart.h"
 #include "codes/deck.h"
@@ -141,9 +142,8 @@ void TestProgressWindow::init()
                      [](const Given& a, const Given& b) { return a.at < b.at; });
     for (const Given& g : answers) {
         const bool right = QLatin1String(g.item) == QLatin1String(g.answer);
-        QVERIFY(m_store
-                    ->answer(QLatin1String(g.item), QLatin1String(g.direction), g.rating, right,
-                             QLatin1String(g.answer), 3000, g.at)
+        QVERIFY(answerCard(*m_store, QLatin1String(g.item), QLatin1String(g.direction), g.rating,
+                           right, QLatin1String(g.answer), 3000, g.at)
                     .saved);
     }
     m_window = std::make_unique<ProgressWindow>(*m_store, [] { return kNow; });
@@ -186,9 +186,8 @@ void TestProgressWindow::recallAndTint()
     QFETCH(QString, spoken);
     // Worked by hand from the forgetting curve: (1 + f t / S)^-0.1542 with t 3.0021 days is
     // 0.8809 at S 2.3065 (Good first) and 0.9543 at S 8.2956 (Easy first).
-    QVERIFY(m_store
-                ->answer(QStringLiteral("flag:c"), QStringLiteral("picture"), fsrs::Rating::Good,
-                         true, QStringLiteral("flag:c"), 3000, kT0 + 2 * kMinute)
+    QVERIFY(answerCard(*m_store, QStringLiteral("flag:c"), QStringLiteral("picture"),
+                       fsrs::Rating::Good, true, QStringLiteral("flag:c"), 3000, kT0 + 2 * kMinute)
                 .saved);
     m_window->refresh();
     MasteryCell* cell = m_window->flagMap()->cell(item);
@@ -436,7 +435,8 @@ void TestProgressWindow::exportAsksBeforeReplacing()
     QCOMPARE(first.count("\r\n"), 1 + int(std::size(kAnswers)));
 
     // An earlier export is kept unless the learner says to replace it.
-    QVERIFY(m_store->answer("flag:z", "name", fsrs::Rating::Good, true, "flag:z", 0, kNow).saved);
+    QVERIFY(
+        answerCard(*m_store, "flag:z", "name", fsrs::Rating::Good, true, "flag:z", 0, kNow).saved);
     chooseFolder();
     QVERIFY(shownBox(m_window.get(), QStringLiteral("replaceExport")));
     QCOMPARE(contents(out + QStringLiteral("/reviews.csv")), first);

@@ -7,6 +7,7 @@
 #include "progress/store.h"
 #include "study/drillsource.h"
 #include "study/examnumber.h"
+#include "study/exampaper.h"
 #include "study/recorder.h"
 #include "study/round.h"
 
@@ -52,6 +53,21 @@ QList<Task> fixture(const QString& name)
     }
     if (name == "hoist paper")
         return hoistExamTasks(ExamNumber(42));
+    if (name == "card paper") {
+        // Three choices drawn from the paper's generator beside the right one.
+        QList<deck::Card> cards;
+        for (const char* item : {"flag:a", "flag:b", "flag:c", "flag:d", "flag:e"})
+            cards.append(cardOf(item, deck::Direction::Picture));
+        return cardPaper(cards, ExamNumber(2024), [](const deck::Card& card, QRandomGenerator& r) {
+            QStringList choices{card.item.id};
+            while (choices.size() < 4) {
+                const QString other = deck::items()[r.bounded(int(deck::items().size()))].id;
+                if (!choices.contains(other))
+                    choices.insert(r.bounded(int(choices.size()) + 1), other);
+            }
+            return choices;
+        });
+    }
     return {};
 }
 
@@ -134,6 +150,10 @@ private slots:
             << "choose/1 choose/3 choose/3 choose/1 choose/3 choose/3 choose/3 choose/1 "
                "choose/3 choose/1"
             << 6 << 10 << 0;
+        QTest::newRow("exam: a card paper drawn from its number")
+            << Mode::Exam << "card paper"
+            << "R W R R R" << QString() << "choose/3 choose/1 choose/3 choose/3 choose/3" << 4 << 5
+            << 1;
         QTest::newRow("drill: lamp groups, one slip costs one character")
             << Mode::Drill << "lamp"
             << "R W"
@@ -296,6 +316,25 @@ private slots:
         // An answer not kept cannot be taken back from the store, only from the round.
         QVERIFY(recorder.undo(round));
         QCOMPARE(round.current()->item, "flag:c");
+    }
+
+    void cardPapers()
+    {
+        // The same number sits the same paper, order and choices alike; every card once.
+        const QList<Task> paper = fixture("card paper");
+        QCOMPARE(fixture("card paper"), paper);
+        QCOMPARE(paper.size(), 5);
+        QSet<QString> items;
+        for (const Task& task : paper) {
+            items.insert(task.item);
+            QVERIFY(task.choices.contains(task.item));
+        }
+        QCOMPARE(items.size(), 5);
+        const auto none = [](const deck::Card&, QRandomGenerator&) { return QStringList(); };
+        const QList<deck::Card> cards = deck::cardsInTeachingOrder().mid(0, 12);
+        QVERIFY(cardPaper(cards, ExamNumber(1), none) != cardPaper(cards, ExamNumber(2), none));
+        // No choices drawn: the key is typed.
+        QCOMPARE(cardPaper(cards, ExamNumber(1), none).front().kind, Kind::TypeKey);
     }
 
     void examNumbers_data()
