@@ -4,14 +4,14 @@
 // against the pass mark, the time taken, the seed and a table of every question beside its right
 // answer, the wrong ones marked. Every answer is
 // stored in the progress store under the set's name as it is given, and moves the card's
-// schedule as any answer does; questions left when the time runs out are not stored. The
-// launcher opens it from the practice window's start page.
+// schedule as any answer does; questions left when the time runs out are not stored. A page of
+// the study window, reached from the home.
 
+#include "app/studypage.h"
 #include "codes/deck.h"
 #include "practice/exam.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,7 @@ namespace progress {
 class Store;
 }
 
-class ExamWindow : public QWidget
+class ExamWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -59,13 +59,16 @@ public:
     const exam::Exam* currentExam() const { return m_exam.get(); }
     MorseSounder& sounder() { return *m_sounder; }
 
+    QString leavingLoses() const override;
+    /** Stops the clock and the Morse, and drops an exam under way. */
+    void leave() override;
+
 signals:
     /** The set "Substitutes" was chosen: its hoists are asked by the hoist drill's window. */
     void substitutesRequested(quint32 seed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -75,6 +78,8 @@ private:
     void refreshSetup();
     void showSetChosen();
     void askToStop();
+    /** Whether an exam under way has something to lose: an answer given, or a time limit. */
+    bool examAtStake() const;
     void showSetup();
     QList<deck::Card> cardsNamed(const QString& name);
     void startFromSetup();

@@ -2,8 +2,8 @@
 // The practice window's start page, the learner's home: the chosen courses with their readiness
 // (ticked here or in Preferences), what is due, the new cards left today, the next due time, the
 // days practised in a row, the next new items with their pictures, the answers of the last
-// fourteen days, and a button for every learning feature. The practice window owns it; the
-// wiring opens what its feature buttons ask for.
+// fourteen days, and a button for every learning feature. The practice page owns it; the wiring
+// opens what its feature buttons ask for (the study window's other pages among them).
 
 #include <QWidget>
 
@@ -31,6 +31,7 @@ public:
     enum class Feature {
         Exam,
         SignalLamp,
+        HoistDrill,
         Progress,
         PrintCards,
         FlagBoard,

@@ -1,9 +1,10 @@
 #pragma once
 // The practice window: the learner's home (HomePage) as its start page, a session of questions
 // chosen by the review scheduler from the chosen courses, feedback after each answer, and a summary
-// at the end. Every answer is stored through the progress store before its feedback shows. The
-// launcher creates it, from the main window's context menu or alone with --practice.
+// at the end. Every answer is stored through the progress store before its feedback shows. It is
+// the study window's first page.
 
+#include "app/studypage.h"
 #include "codes/deck.h"
 #include "practice/quiz.h"
 #include "practice/session.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -34,7 +34,7 @@ namespace progress {
 class Store;
 }
 
-class PracticeWindow : public QWidget
+class PracticeWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -62,13 +62,15 @@ public:
     const session::Session* currentSession() const { return m_session.get(); }
     MorseSounder& sounder() { return *m_sounder; }
 
+    /** Quiets the Morse; the session's answers are kept as they are given. */
+    void leave() override;
+
 signals:
     /** The learner asked to see their progress. */
     void progressRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

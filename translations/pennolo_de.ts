@@ -211,14 +211,6 @@
         <translation>Die Prüfung beginnen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>&amp;Finish now</source>
         <translation>Jetzt &amp;beenden</translation>
     </message>
@@ -405,6 +397,14 @@
     <message>
         <source>✗ Not answered</source>
         <translation>✗ Nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>Die laufende Prüfung endet hier ohne Ergebnis; die bisher gegebenen Antworten bleiben gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
     </message>
 </context>
 <context>
@@ -769,10 +769,6 @@
         <source>Check the answer, or go on</source>
         <translation>Die Antwort prüfen oder weitermachen</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
     <message numerus="yes">
         <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
         <translation>
@@ -852,6 +848,30 @@
     <message>
         <source>⚠ This answer could not be saved. %1</source>
         <translation>⚠ Diese Antwort konnte nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The exam &quot;Substitutes&quot; under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>Die laufende Prüfung „Hilfsstander“ endet hier ohne Ergebnis; die bisher gegebenen Antworten bleiben gespeichert.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>Prüfung beenden?</translation>
+    </message>
+    <message>
+        <source>End the exam &quot;Substitutes&quot; now? The questions not yet answered count as missed.</source>
+        <translation>Die Prüfung „Hilfsstander“ jetzt beenden? Noch nicht beantwortete Fragen zählen als verfehlt.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>Prüfung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1179,14 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Kreuzen Sie einen weiteren Kurs an, um mehr zu trainieren: %1.</translation>
     </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>Ü&amp;bung mit Flaggensignalen…</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Übung mit Flaggensignalen</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1226,14 +1254,6 @@
     <message>
         <source>Flashes the groups in Morse code</source>
         <translation>Blinkt die Gruppen im Morsecode</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Choose the drill and press Start.</source>
@@ -1628,6 +1648,30 @@
     <message>
         <source>&amp;Go on with the exam</source>
         <translation>Prüfung &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+        <translation>Die Übung abbrechen? Die Signallampe hört auf zu senden, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the drill</source>
+        <translation>Übung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with the drill</source>
+        <translation>Übung &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+        <translation>Die laufende Lichtsignalprüfung bricht ab, und Ihre Antworten werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops, and the groups read so far are not kept.</source>
+        <translation>Die laufende Übung bricht ab, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2581,28 @@
     <message>
         <source>Your answer, %1</source>
         <translation>Ihre Antwort, %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPage</name>
+    <message>
+        <source>Back to the home</source>
+        <translation>Zurück zur Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>StudyWindow</name>
+    <message>
+        <source>&amp;Leave it</source>
+        <translation>&amp;Verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>Fenster &amp;schließen</translation>
     </message>
 </context>
 <context>

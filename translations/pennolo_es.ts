@@ -211,14 +211,6 @@
         <translation>Empezar el examen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>&amp;Finish now</source>
         <translation>&amp;Terminar ahora</translation>
     </message>
@@ -405,6 +397,14 @@
     <message>
         <source>✗ Not answered</source>
         <translation>✗ Sin responder</translation>
+    </message>
+    <message>
+        <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>El examen en curso termina aquí, sin su resultado; las respuestas dadas hasta ahora se guardan.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
     </message>
 </context>
 <context>
@@ -769,10 +769,6 @@
         <source>Check the answer, or go on</source>
         <translation>Comprobar la respuesta, o seguir</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
     <message numerus="yes">
         <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
         <translation>
@@ -852,6 +848,30 @@
     <message>
         <source>⚠ This answer could not be saved. %1</source>
         <translation>⚠ No se ha podido guardar esta respuesta. %1</translation>
+    </message>
+    <message>
+        <source>The exam &quot;Substitutes&quot; under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>El examen «Repetidores» en curso termina aquí, sin su resultado; las respuestas dadas hasta ahora se guardan.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>¿Terminar el examen?</translation>
+    </message>
+    <message>
+        <source>End the exam &quot;Substitutes&quot; now? The questions not yet answered count as missed.</source>
+        <translation>¿Terminar ahora el examen «Repetidores»? Las preguntas aún sin responder cuentan como falladas.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>&amp;Terminar el examen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1179,14 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Marque otro curso para practicar más: %1.</translation>
     </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>Ejercicio de i&amp;zados…</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Ejercicio de izados</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1226,14 +1254,6 @@
     <message>
         <source>Flashes the groups in Morse code</source>
         <translation>Destella los grupos en código Morse</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Choose the drill and press Start.</source>
@@ -1628,6 +1648,30 @@
     <message>
         <source>&amp;Go on with the exam</source>
         <translation>&amp;Continuar el examen</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+        <translation>¿Detener el ejercicio? La lámpara deja de emitir y los grupos leídos hasta ahora no se guardan.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the drill</source>
+        <translation>&amp;Detener el ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with the drill</source>
+        <translation>&amp;Continuar el ejercicio</translation>
+    </message>
+    <message>
+        <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+        <translation>El examen con lámpara en curso se detiene y sus respuestas no se guardan.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops, and the groups read so far are not kept.</source>
+        <translation>El ejercicio en curso se detiene y los grupos leídos hasta ahora no se guardan.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>V&amp;uelta al inicio</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2581,28 @@
     <message>
         <source>Your answer, %1</source>
         <translation>Su respuesta, %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPage</name>
+    <message>
+        <source>Back to the home</source>
+        <translation>Volver al inicio</translation>
+    </message>
+</context>
+<context>
+    <name>StudyWindow</name>
+    <message>
+        <source>&amp;Leave it</source>
+        <translation>&amp;Abandonar</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>&amp;Cerrar la ventana</translation>
     </message>
 </context>
 <context>

@@ -211,14 +211,6 @@
         <translation>Commencer l&apos;examen</translation>
     </message>
     <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>&amp;Finish now</source>
         <translation>&amp;Terminer maintenant</translation>
     </message>
@@ -405,6 +397,14 @@
     <message>
         <source>✗ Not answered</source>
         <translation>✗ Sans réponse</translation>
+    </message>
+    <message>
+        <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>L&apos;examen en cours s&apos;arrête ici, sans son résultat ; les réponses déjà données sont conservées.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
     </message>
 </context>
 <context>
@@ -769,10 +769,6 @@
         <source>Check the answer, or go on</source>
         <translation>Vérifier la réponse, ou continuer</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
     <message numerus="yes">
         <source>Exam &quot;Substitutes&quot;: %n right of %1.</source>
         <translation>
@@ -852,6 +848,30 @@
     <message>
         <source>⚠ This answer could not be saved. %1</source>
         <translation>⚠ Cette réponse n&apos;a pas pu être enregistrée. %1</translation>
+    </message>
+    <message>
+        <source>The exam &quot;Substitutes&quot; under way ends here, without its result; the answers given so far are kept.</source>
+        <translation>L&apos;examen « Substituts » en cours s&apos;arrête ici, sans son résultat ; les réponses déjà données sont conservées.</translation>
+    </message>
+    <message>
+        <source>End the exam?</source>
+        <translation>Terminer l&apos;examen ?</translation>
+    </message>
+    <message>
+        <source>End the exam &quot;Substitutes&quot; now? The questions not yet answered count as missed.</source>
+        <translation>Terminer maintenant l&apos;examen « Substituts » ? Les questions sans réponse comptent comme manquées.</translation>
+    </message>
+    <message>
+        <source>&amp;End the exam</source>
+        <translation>&amp;Terminer l&apos;examen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1179,14 @@
         <source>Tick another course to practise more: %1.</source>
         <translation>Cochez un autre cours pour vous entraîner davantage&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Hoist &amp;drill…</source>
+        <translation>E&amp;xercice de groupes…</translation>
+    </message>
+    <message>
+        <source>Hoist drill</source>
+        <translation>Exercice de groupes</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1226,14 +1254,6 @@
     <message>
         <source>Flashes the groups in Morse code</source>
         <translation>Émet les groupes en code Morse par éclats</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Choose the drill and press Start.</source>
@@ -1628,6 +1648,30 @@
     <message>
         <source>&amp;Go on with the exam</source>
         <translation>&amp;Poursuivre l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+        <translation>Arrêter l&apos;exercice ? Le projecteur cesse d&apos;émettre et les groupes déjà lus ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the drill</source>
+        <translation>&amp;Arrêter l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Go on with the drill</source>
+        <translation>&amp;Poursuivre l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+        <translation>L&apos;examen au projecteur en cours s&apos;arrête et vos réponses ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops, and the groups read so far are not kept.</source>
+        <translation>L&apos;exercice en cours s&apos;arrête et les groupes déjà lus ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>Ret&amp;our à l&apos;accueil</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2581,28 @@
     <message>
         <source>Your answer, %1</source>
         <translation>Votre réponse, %1</translation>
+    </message>
+</context>
+<context>
+    <name>StudyPage</name>
+    <message>
+        <source>Back to the home</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+</context>
+<context>
+    <name>StudyWindow</name>
+    <message>
+        <source>&amp;Leave it</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Close the window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
