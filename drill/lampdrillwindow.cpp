@@ -110,6 +110,16 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(m_drillPage);
     m_pages->addWidget(m_sheet);
+    // The page scrolls for the room its shown part needs, not the other's: a hidden part asks
+    // for none.
+    const auto roomForShown = [this] {
+        for (QWidget* page : {m_drillPage, static_cast<QWidget*>(m_sheet)})
+            page->setSizePolicy(page == m_pages->currentWidget()
+                                    ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                    : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    };
+    connect(m_pages, &QStackedWidget::currentChanged, this, roomForShown);
+    roomForShown();
     // On a small screen the page scrolls, and Tab brings each field into view.
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -122,6 +132,7 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addWidget(scroll, 2);
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_stop);
     bottom->addStretch();
     QPushButton* home = homeButton(this, tr("Ho&me"));
     home->setObjectName(QStringLiteral("home"));
@@ -232,13 +243,14 @@ QWidget* LampDrillWindow::buildOptions()
     m_start->setAccessibleName(tr("Start the drill"));
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &LampDrillWindow::start);
-    m_stop = new QPushButton(tr("S&top"), box);
+    // Stop stands below the drill, which has the page to itself while it runs.
+    m_stop = new QPushButton(tr("S&top"), this);
     m_stop->setObjectName(QStringLiteral("stop"));
     m_stop->setAccessibleName(tr("Stop the drill"));
     m_stop->setAutoDefault(true);
     connect(m_stop, &QPushButton::clicked, this, &LampDrillWindow::stop);
     buttons->addWidget(m_start);
-    buttons->addWidget(m_stop);
+    buttons->addStretch();
     form->addRow(buttons);
     return box;
 }
@@ -358,7 +370,6 @@ void LampDrillWindow::showExamControls()
     m_form->setRowVisible(m_examLength, exam);
     m_optionsBox->setTitle(exam ? tr("Flashing-light exam") : tr("Drill"));
     if (!running()) {
-        m_reading->setVisible(!exam);
         m_pages->setCurrentWidget(exam && m_sheet->hasResult() ? static_cast<QWidget*>(m_sheet)
                                                                : m_drillPage);
     }
@@ -429,8 +440,12 @@ void LampDrillWindow::setState(State state)
         option->setEnabled(!running);
     m_stop->setEnabled(running);
     m_answer->setEnabled(state == State::GroupSending || state == State::GroupAwaiting);
-    // While the exam runs its page shows the exam alone.
-    m_optionsBox->setVisible(!exam);
+    // While a drill or the exam runs its page shows it alone: the lamp, the reading or the
+    // exam's sheet, and Stop for a drill (the exam has its own Finish; Esc asks before either
+    // throws answers away).
+    m_optionsBox->setVisible(!running);
+    m_stop->setVisible(running && !exam);
+    m_reading->setVisible(running && !exam);
     if (exam)
         m_pages->setCurrentWidget(m_sheet);
     if (!running)

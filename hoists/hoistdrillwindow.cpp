@@ -149,6 +149,7 @@ void HoistDrillWindow::finishExam()
     m_feedback->setAccessibleDescription(text);
     m_answered = true; // Enter goes on with the drill
     m_go->setText(tr("&Next"));
+    showScore(); // the drill's own, in place of the exam's question count
 }
 
 void HoistDrillWindow::next()
@@ -303,6 +304,13 @@ void HoistDrillWindow::leave()
 {
     if (m_exam)
         finishExam();
+}
+
+void HoistDrillWindow::showEvent(QShowEvent* event)
+{
+    StudyPage::showEvent(event);
+    // Shown again in the study window: the answer takes the keys.
+    m_answer->setFocus();
 }
 
 void HoistDrillWindow::keyPressEvent(QKeyEvent* event)

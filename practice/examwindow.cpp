@@ -83,6 +83,11 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
+    // A result left for the home is done with: the page comes back at the choice of exams.
+    connect(this, &StudyPage::homeRequested, this, [this] {
+        if (m_pages->currentIndex() == ResultPage)
+            showSetup();
+    });
     setMinimumSize(kLeastSize);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Windows that delete themselves on close are closed while the main window's Morse plays: the
-# practice window in the middle of its feedback's Morse, with a flag clicked in the main window,
-# and the lamp drill in the middle of a group. The program goes on playing, ends cleanly when
+# The study window, which deletes itself on close, is closed while the main window's Morse
+# plays: at the practice feedback's Morse, with a flag clicked in the main window, and with the
+# lamp drill stopped in the middle of a group. The program goes on playing, ends cleanly when
 # asked, and (in the sanitized build) reports no invalid memory access.
 #
 #   headless.sh close_while_sounding.sh PROGRAM ONSETS WORKDIR
@@ -53,7 +53,9 @@ sleep 1.5
 click_thumbnail 16
 sleep 0.1
 xdotool windowfocus --sync "$drill"
-xdotool key --clearmodifiers alt+c
+# Escape stops the drill (no group read yet), Escape goes back to the home, and its Close
+# button closes the study window.
+xdotool key --clearmodifiers Escape Escape alt+c
 sleep 1.5
 alive "after the drill closed in the middle of a group"
 

@@ -474,9 +474,7 @@ void TestExam::escapeAsksFirst()
     QSignalSpy home(m_window.get(), &StudyPage::homeRequested);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QCOMPARE(home.count(), 1);
-    QVERIFY(score->isVisible());
-    m_window->findChild<QPushButton*>(QStringLiteral("newExam"))->click();
-    QVERIFY(setupPage->isVisible());
+    QVERIFY(setupPage->isVisible()); // where the page stands when it is shown again
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QCOMPARE(home.count(), 2);
 }
