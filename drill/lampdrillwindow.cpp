@@ -2,7 +2,6 @@
 
 #include "app/accessibility.h"
 #include "app/signallamp.h"
-#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "drill/examsheet.h"
 #include "drill/lampsender.h"
@@ -14,7 +13,6 @@
 #include "study/examnumber.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -41,8 +39,6 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
-// The window opens at this size where the screen has room, else as large as the screen allows.
-constexpr QSize kPreferredSize(760, 780);
 constexpr int kMaxTyped = 4 * drill::kGroupLength;
 constexpr int kRetryMs = 100; // a group waiting for the lamp to come free
 constexpr QChar kRightMark = QChar(0x2713);
@@ -73,12 +69,11 @@ QTreeWidget* makeTable(const QStringList& headers, QWidget* parent)
 
 LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_player(std::move(player)),
+    : StudyPage(parent), m_store(store), m_player(std::move(player)),
       m_sender(std::make_unique<LampSender>(*m_player))
 {
     setObjectName(QStringLiteral("lampDrillWindow"));
     setWindowTitle(tr("Pennolo signal-lamp drill"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
     m_next.setSingleShot(true);
@@ -115,6 +110,16 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(m_drillPage);
     m_pages->addWidget(m_sheet);
+    // The page scrolls for the room its shown part needs, not the other's: a hidden part asks
+    // for none.
+    const auto roomForShown = [this] {
+        for (QWidget* page : {m_drillPage, static_cast<QWidget*>(m_sheet)})
+            page->setSizePolicy(page == m_pages->currentWidget()
+                                    ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                    : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    };
+    connect(m_pages, &QStackedWidget::currentChanged, this, roomForShown);
+    roomForShown();
     // On a small screen the page scrolls, and Tab brings each field into view.
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -127,12 +132,11 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     layout->addWidget(scroll, 2);
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_stop);
     bottom->addStretch();
-    auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    bottom->addWidget(close);
+    QPushButton* home = homeButton(this, tr("Ho&me"));
+    home->setObjectName(QStringLiteral("home"));
+    bottom->addWidget(home);
     layout->addLayout(bottom);
 
     connect(m_sender.get(), &LampSender::lampChanged, m_lamp, &SignalLamp::setLit);
@@ -143,7 +147,6 @@ LampDrillWindow::LampDrillWindow(progress::Store& store, std::unique_ptr<WavePla
     setState(State::Setup);
     setStatus(tr("Choose the drill and press Start."));
     refreshHistory();
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 LampDrillWindow::~LampDrillWindow()
@@ -240,13 +243,14 @@ QWidget* LampDrillWindow::buildOptions()
     m_start->setAccessibleName(tr("Start the drill"));
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &LampDrillWindow::start);
-    m_stop = new QPushButton(tr("S&top"), box);
+    // Stop stands below the drill, which has the page to itself while it runs.
+    m_stop = new QPushButton(tr("S&top"), this);
     m_stop->setObjectName(QStringLiteral("stop"));
     m_stop->setAccessibleName(tr("Stop the drill"));
     m_stop->setAutoDefault(true);
     connect(m_stop, &QPushButton::clicked, this, &LampDrillWindow::stop);
     buttons->addWidget(m_start);
-    buttons->addWidget(m_stop);
+    buttons->addStretch();
     form->addRow(buttons);
     return box;
 }
@@ -366,7 +370,6 @@ void LampDrillWindow::showExamControls()
     m_form->setRowVisible(m_examLength, exam);
     m_optionsBox->setTitle(exam ? tr("Flashing-light exam") : tr("Drill"));
     if (!running()) {
-        m_reading->setVisible(!exam);
         m_pages->setCurrentWidget(exam && m_sheet->hasResult() ? static_cast<QWidget*>(m_sheet)
                                                                : m_drillPage);
     }
@@ -437,8 +440,12 @@ void LampDrillWindow::setState(State state)
         option->setEnabled(!running);
     m_stop->setEnabled(running);
     m_answer->setEnabled(state == State::GroupSending || state == State::GroupAwaiting);
-    // While the exam runs its page shows the exam alone.
-    m_optionsBox->setVisible(!exam);
+    // While a drill or the exam runs its page shows it alone: the lamp, the reading or the
+    // exam's sheet, and Stop for a drill (the exam has its own Finish; Esc asks before either
+    // throws answers away).
+    m_optionsBox->setVisible(!running);
+    m_stop->setVisible(running && !exam);
+    m_reading->setVisible(running && !exam);
     if (exam)
         m_pages->setCurrentWidget(m_sheet);
     if (!running)
@@ -571,23 +578,20 @@ void LampDrillWindow::wordStarted(int word)
     setStatus(text);
 }
 
-void LampDrillWindow::askToStopExam()
+void LampDrillWindow::askToStop()
 {
-    auto* box = new QMessageBox(QMessageBox::Question, tr("Stop the exam"),
-                                tr("Stop the exam? The lamp stops, and your answers are not kept."),
-                                QMessageBox::NoButton, this);
-    box->setObjectName(QStringLiteral("confirmStop"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* stopButton = box->addButton(tr("&Stop the exam"), QMessageBox::AcceptRole);
-    QPushButton* goOn = box->addButton(tr("&Go on with the exam"), QMessageBox::RejectRole);
-    box->setDefaultButton(goOn); // Enter never throws the exam away
-    box->setEscapeButton(goOn);
+    const bool exam = m_state == State::ExamSending || m_state == State::ExamChoosing;
     const int run = m_run;
-    connect(box, &QMessageBox::buttonClicked, this, [this, stopButton, run](QAbstractButton* b) {
-        if (b == stopButton && run == m_run)
-            stop();
-    });
-    box->open();
+    QMessageBox* box = askBeforeLeaving(
+        this, exam ? tr("Stop the exam") : tr("Stop the drill"),
+        exam ? tr("Stop the exam? The lamp stops, and your answers are not kept.")
+             : tr("Stop the drill? The lamp stops, and the groups read so far are not kept."),
+        exam ? tr("&Stop the exam") : tr("&Stop the drill"),
+        exam ? tr("&Go on with the exam") : tr("&Go on with the drill"), [this, run] {
+            if (run == m_run)
+                stop();
+        });
+    box->setObjectName(QStringLiteral("confirmStop"));
 }
 
 void LampDrillWindow::sendingEnded()
@@ -794,12 +798,14 @@ void LampDrillWindow::setStatus(const QString& text)
 void LampDrillWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (m_state == State::ExamSending || m_state == State::ExamChoosing)
-            askToStopExam();
+        // A drill or exam whose answers would be lost asks first, one with none stops, and the
+        // setup (or a result) goes back to the home.
+        if (!leavingLoses().isEmpty())
+            askToStop();
         else if (running())
             stop();
         else
-            close();
+            emit homeRequested();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -812,11 +818,17 @@ void LampDrillWindow::showEvent(QShowEvent* event)
         m_start->setFocus();
 }
 
-void LampDrillWindow::closeEvent(QCloseEvent* event)
+QString LampDrillWindow::leavingLoses() const
 {
-    ++m_run;
-    m_next.stop();
-    m_state = State::Setup;
+    if (m_state == State::ExamSending || m_state == State::ExamChoosing)
+        return tr("The flashing-light exam under way stops, and your answers are not kept.");
+    if (running() && m_session && !m_session->scores().isEmpty())
+        return tr("The drill under way stops, and the groups read so far are not kept.");
+    return {};
+}
+
+void LampDrillWindow::leave()
+{
+    stop();
     m_sender->stop();
-    event->accept();
 }

@@ -5,14 +5,14 @@
 // full, then typed and entered; the next follows a word gap later. Its "Flashing-light exam"
 // preset sits the exam instead: its setup keeps the exam's own options and says how long the
 // exam takes; while it runs the page shows the exam alone, sent whole with priority over every
-// other window's Morse and typed on the exam's answer sheet. The launcher opens it from the
-// practice window's start page and for --lamp-exam.
+// other window's Morse and typed on the exam's answer sheet. A page of the study window, reached
+// from the home and for --lamp-exam.
 
+#include "app/studypage.h"
 #include "drill/drillsession.h"
 #include "drill/lampexam.h"
 
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -36,7 +36,7 @@ namespace progress {
 class Store;
 }
 
-class LampDrillWindow : public QWidget
+class LampDrillWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -79,9 +79,12 @@ public:
     qint64 examLengthMs() const;
     LampSender& sender() { return *m_sender; }
 
+    QString leavingLoses() const override;
+    /** Stops the lamp and whatever drill or exam runs, keeping nothing of it. */
+    void leave() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -94,7 +97,8 @@ private:
     void startExam();
     void sendingEnded();
     void finishExam();
-    void askToStopExam();
+    /** Asks before stopping a drill or an exam whose answers would be lost. */
+    void askToStop();
     void wordStarted(int word);
     void updateExamLength();
     quint32 nextExamNumber() const;

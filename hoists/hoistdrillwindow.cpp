@@ -10,8 +10,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -28,7 +30,7 @@ enum class Choice { Both, Make, Read };
 
 HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
                                    std::function<qint64()> clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_random(seed), m_clock(std::move(clock))
+    : StudyPage(parent), m_store(store), m_random(seed), m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -89,13 +91,14 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
     m_score->setObjectName(QStringLiteral("score"));
     m_score->setAccessibleName(tr("Score"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
     m_go = buttons->addButton(tr("&Check"), QDialogButtonBox::AcceptRole);
     m_go->setObjectName(QStringLiteral("go"));
     m_go->setAccessibleName(tr("Check the answer, or go on"));
     m_go->setDefault(true);
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    QPushButton* home = homeButton(this, tr("Ho&me"));
+    home->setObjectName(QStringLiteral("home"));
+    buttons->addButton(home, QDialogButtonBox::RejectRole);
     connect(m_go, &QPushButton::clicked, this, &HoistDrillWindow::submit);
     connect(m_answer, &QLineEdit::returnPressed, this, &HoistDrillWindow::submit);
     connect(m_kinds, &QComboBox::activated, this, [this] {
@@ -146,6 +149,7 @@ void HoistDrillWindow::finishExam()
     m_feedback->setAccessibleDescription(text);
     m_answered = true; // Enter goes on with the drill
     m_go->setText(tr("&Next"));
+    showScore(); // the drill's own, in place of the exam's question count
 }
 
 void HoistDrillWindow::next()
@@ -286,4 +290,50 @@ void HoistDrillWindow::submit()
     m_feedback->setAccessibleDescription(text);
     m_go->setText(tr("&Next"));
     showScore();
+}
+
+QString HoistDrillWindow::leavingLoses() const
+{
+    if (!m_exam || m_exam->answers().isEmpty())
+        return {};
+    return tr("The exam \"Substitutes\" under way ends here, without its result; the answers "
+              "given so far are kept.");
+}
+
+void HoistDrillWindow::leave()
+{
+    if (m_exam)
+        finishExam();
+}
+
+void HoistDrillWindow::showEvent(QShowEvent* event)
+{
+    StudyPage::showEvent(event);
+    // Shown again in the study window: the answer takes the keys.
+    m_answer->setFocus();
+}
+
+void HoistDrillWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        StudyPage::keyPressEvent(event);
+        return;
+    }
+    // Back: an exam under way ends with its score (its answers are kept as they are given, the
+    // questions left count as missed), asking first once it has answers; the drill goes back to
+    // the home.
+    if (!m_exam) {
+        emit homeRequested();
+    } else if (m_exam->answers().isEmpty()) {
+        finishExam();
+    } else if (!m_confirm || !m_confirm->isVisible()) {
+        m_confirm = askBeforeLeaving(
+            this, tr("End the exam?"),
+            tr("End the exam \"Substitutes\" now? The questions not yet answered count as "
+               "missed."),
+            tr("&End the exam"), tr("&Go on"), [this] {
+                if (m_exam)
+                    finishExam();
+            });
+    }
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The hoist drill: "Make the hoist" shows a group and takes its hoist typed with the main
 // window's keys; "Read the hoist" draws a hoist and takes the group it reads. Each question is
-// new; each answer is kept in the progress store. Opened by the wiring from the Hoists window
-// and the main window's menu; works by keys alone (type, Enter to check, Enter for the next).
+// new; each answer is kept in the progress store. A page of the study window, reached from the
+// home, the Hoists window and the main window's menu; works by keys alone (type, Enter to check,
+// Enter for the next, Esc back to the home).
 
+#include "app/studypage.h"
 #include "study/hoistquestions.h"
 #include "study/round.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
 
@@ -23,7 +26,7 @@ namespace progress {
 class Store;
 }
 
-class HoistDrillWindow : public QWidget
+class HoistDrillWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -39,6 +42,14 @@ public:
 
     /** The question asked now. */
     const hoistdrill::Question& question() const { return m_question; }
+
+    QString leavingLoses() const override;
+    /** Ends an exam under way with its score so far. */
+    void leave() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void next();
@@ -67,4 +78,5 @@ private:
     QLabel* m_feedback = nullptr;
     QLabel* m_score = nullptr;
     QPushButton* m_go = nullptr;
+    QPointer<QWidget> m_confirm; // the question before ending an exam, while it is open
 };

@@ -1,7 +1,6 @@
 #include "practice/examwindow.h"
 
 #include "app/answerkeys.h"
-#include "app/windows.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
@@ -13,7 +12,6 @@
 #include "study/examnumber.h"
 #include "study/hoistquestions.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -43,9 +41,7 @@ constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
 
-// The window opens at this size where the screen has room; its least size keeps a question and
-// its choices whole, so the window never grows to fit one.
-constexpr QSize kPreferredSize(640, 660);
+// The least size keeps a question and its choices whole, so the window never grows to fit one.
 constexpr QSize kLeastSize(520, 460);
 enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
@@ -66,12 +62,11 @@ QString answerText(deck::Direction direction, const deck::Item& item)
 
 ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> player, Clock clock,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock)),
-      m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player))
+    : StudyPage(parent), m_store(store), m_clock(std::move(clock)), m_player(std::move(player)),
+      m_sounder(std::make_unique<MorseSounder>(*m_player))
 {
     setObjectName(QStringLiteral("examWindow"));
     setWindowTitle(tr("Pennolo exam"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
     m_pages = new QStackedWidget(this);
@@ -86,8 +81,12 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
+    // A result left for the home is done with: the page comes back at the choice of exams.
+    connect(this, &StudyPage::homeRequested, this, [this] {
+        if (m_pages->currentIndex() == ResultPage)
+            showSetup();
+    });
     setMinimumSize(kLeastSize);
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 ExamWindow::~ExamWindow()
@@ -161,10 +160,8 @@ QWidget* ExamWindow::buildSetupPage()
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, &ExamWindow::startFromSetup);
     connect(m_set, &QComboBox::currentIndexChanged, this, &ExamWindow::showSetChosen);
-    auto* close = new QPushButton(tr("&Close"), page);
+    auto* close = homeButton(page, tr("Ho&me"));
     close->setObjectName(QStringLiteral("closeExam"));
-    close->setAccessibleName(tr("Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(m_start);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -271,10 +268,8 @@ QWidget* ExamWindow::buildResultPage()
     again->setObjectName(QStringLiteral("newExam"));
     again->setAccessibleName(tr("Choose a new exam"));
     connect(again, &QPushButton::clicked, this, &ExamWindow::showSetup);
-    auto* close = new QPushButton(tr("&Close"), page);
+    auto* close = homeButton(page, tr("Ho&me"));
     close->setObjectName(QStringLiteral("closeResult"));
-    close->setAccessibleName(tr("Close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Enter presses the button that has the focus, which is drawn as the default.
     for (QPushButton* button : {m_retake, again, close})
         button->setAutoDefault(true);
@@ -629,14 +624,12 @@ void ExamWindow::playMorse(const QString& pattern)
 void ExamWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        // Back a page: a running exam asks first, a result goes back to the choice of exams, and
-        // that page closes the window.
+        // Back a page: a running exam asks first; the choice of exams and the result go back to
+        // the home.
         if (m_pages->currentIndex() == QuestionPage)
             askToStop();
-        else if (m_pages->currentIndex() == ResultPage)
-            showSetup();
         else
-            close();
+            emit homeRequested();
         return;
     }
     // Enter starts the exam from any field of the setup page (a plain window has no default
@@ -669,7 +662,7 @@ void ExamWindow::askToStop()
 {
     if (!m_exam || m_exam->finished())
         return;
-    if (m_exam->answers().isEmpty() && m_minutes == 0) {
+    if (!examAtStake()) {
         // Nothing to lose: back to the setup page rather than an empty result.
         m_tick->stop();
         m_sounder->stop();
@@ -700,9 +693,27 @@ void ExamWindow::askToStop()
     box->open();
 }
 
-void ExamWindow::closeEvent(QCloseEvent* event)
+bool ExamWindow::examAtStake() const
+{
+    if (!m_exam || m_exam->finished())
+        return false;
+    return !m_exam->answers().isEmpty() || m_minutes > 0;
+}
+
+QString ExamWindow::leavingLoses() const
+{
+    if (!examAtStake())
+        return {};
+    return tr("The exam under way ends here, without its result; the answers given so far are "
+              "kept.");
+}
+
+void ExamWindow::leave()
 {
     m_tick->stop();
     m_sounder->stop();
-    event->accept();
+    if (m_exam && !m_exam->finished()) {
+        m_exam.reset();
+        showSetup();
+    }
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The exam window: a page to choose the set, the exam number and the time limit; the questions,
-// run as a study round in exam mode and answered by click or the keys 1 to 4 with nothing told
-// until the end; and the result, with the score against the pass mark, the time taken, the exam
-// number and a table of every question beside its right answer, the wrong ones marked. Every
-// answer is kept through the study recorder under the set's name as it is given, and moves the
-// card's schedule as any answer does; questions left when the time runs out are not stored. The
-// launcher opens it from the practice window's start page.
+// The exam page: a page to choose the set, the exam number and the time limit; the questions, run
+// as a study round in exam mode and answered by click or the keys 1 to 4 with nothing told until
+// the end; and the result, with the score against the pass mark, the time taken, the exam number
+// and a table of every question beside its right answer, the wrong ones marked. Every answer is
+// kept through the study recorder under the set's name as it is given, and moves the card's
+// schedule as any answer does; questions left when the time runs out are not stored. A page of
+// the study window, reached from the home.
 
+#include "app/studypage.h"
 #include "codes/deck.h"
 #include "practice/exam.h"
 #include "study/examnumber.h"
@@ -14,7 +15,6 @@
 #include "study/round.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -35,7 +35,7 @@ namespace progress {
 class Store;
 }
 
-class ExamWindow : public QWidget
+class ExamWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -64,13 +64,16 @@ public:
     QList<study::Task> examPaper() const;
     MorseSounder& sounder() { return *m_sounder; }
 
+    QString leavingLoses() const override;
+    /** Stops the clock and the Morse, and drops an exam under way. */
+    void leave() override;
+
 signals:
     /** The set "Substitutes" was chosen: its hoists are asked by the hoist drill's window. */
     void substitutesRequested(quint32 seed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -80,6 +83,8 @@ private:
     void refreshSetup();
     void showSetChosen();
     void askToStop();
+    /** Whether an exam under way has something to lose: an answer given, or a time limit. */
+    bool examAtStake() const;
     void showSetup();
     QList<deck::Card> cardsNamed(const QString& name);
     void startFromSetup();

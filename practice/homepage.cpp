@@ -36,12 +36,13 @@ struct FeatureRow
     const char* accessibleName;
 };
 
-// The feature buttons in reading order, after Practice. Windows that come later (the hoist
-// drill) add theirs with addFeatureButton(), after these and ahead of Close.
+// The feature buttons in reading order, after Practice. Windows that come later (the hoists)
+// add theirs with addFeatureButton(), after these and ahead of Close.
 // clang-format off
 constexpr auto kFeatures = std::to_array<FeatureRow>({
     {HomePage::Feature::Exam,          "exam",          QT_TRANSLATE_NOOP("HomePage", "&Exam…"),             QT_TRANSLATE_NOOP("HomePage", "Sit an exam")},
     {HomePage::Feature::SignalLamp,    "signalLamp",    QT_TRANSLATE_NOOP("HomePage", "Signal &lamp…"),      QT_TRANSLATE_NOOP("HomePage", "Signal-lamp drill")},
+    {HomePage::Feature::HoistDrill,    "hoistDrill",    QT_TRANSLATE_NOOP("HomePage", "Hoist &drill…"),      QT_TRANSLATE_NOOP("HomePage", "Hoist drill")},
     {HomePage::Feature::Progress,      "openProgress",  QT_TRANSLATE_NOOP("HomePage", "P&rogress…"),         QT_TRANSLATE_NOOP("HomePage", "Show progress")},
     {HomePage::Feature::PrintCards,    "printCards",    QT_TRANSLATE_NOOP("HomePage", "Print &flashcards…"), QT_TRANSLATE_NOOP("HomePage", "Print flashcards")},
     {HomePage::Feature::FlagBoard,     "flagBoard",     QT_TRANSLATE_NOOP("HomePage", "Flag &board"),        QT_TRANSLATE_NOOP("HomePage", "Open the flag board")},
@@ -51,7 +52,7 @@ constexpr auto kFeatures = std::to_array<FeatureRow>({
     {HomePage::Feature::Guide,         "guide",         QT_TRANSLATE_NOOP("HomePage", "&Guide"),             QT_TRANSLATE_NOOP("HomePage", "Guide")},
 });
 // clang-format on
-static_assert(kFeatures.size() == 9);
+static_assert(kFeatures.size() == 10);
 
 constexpr int kButtonColumns = 4;
 constexpr int kPercent = 100;

@@ -3,8 +3,8 @@
 // (ticked here or in Preferences), what is due, the new cards left today, the next due time, the
 // days practised in a row, the next new items with their pictures, the answers of the last
 // fourteen days, a button to practise ahead of time when nothing is due, and a button for every
-// learning feature. The practice window owns it; the
-// wiring opens what its feature buttons ask for.
+// learning feature. The practice page owns it; the wiring opens what its feature buttons ask for
+// (the study window's other pages among them).
 
 #include <QWidget>
 
@@ -32,6 +32,7 @@ public:
     enum class Feature {
         Exam,
         SignalLamp,
+        HoistDrill,
         Progress,
         PrintCards,
         FlagBoard,

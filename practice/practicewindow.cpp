@@ -2,7 +2,6 @@
 
 #include "app/accessibility.h"
 #include "app/answerkeys.h"
-#include "app/windows.h"
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
@@ -17,7 +16,6 @@
 #include "study/cardsource.h"
 #include "study/rules.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -35,10 +33,8 @@
 
 namespace {
 
-// The window opens at this size where the screen has room (the home's courses, figures and
-// buttons), and never gets smaller than the least size at which a question, its feedback and the
+// The page never gets smaller than the least size at which a question, its feedback and the
 // buttons still fit.
-constexpr QSize kPreferredSize(1000, 720);
 constexpr QSize kLeastSize(520, 480);
 // The home reads its figures again at least this often while it shows (a clock set forward, a
 // computer woken from sleep).
@@ -48,20 +44,19 @@ constexpr qint64 kLongestHomeWait = 60LL * 60 * 1000;
 
 PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlayer> player,
                                Clock clock, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store), m_clock(std::move(clock)),
-      m_player(std::move(player)), m_sounder(std::make_unique<MorseSounder>(*m_player)),
+    : StudyPage(parent), m_store(store), m_clock(std::move(clock)), m_player(std::move(player)),
+      m_sounder(std::make_unique<MorseSounder>(*m_player)),
       m_random(QRandomGenerator::global()->generate()), m_recorder(store)
 {
     setObjectName(QStringLiteral("practiceWindow"));
     setWindowTitle(tr("Pennolo practice"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/boat.svg")));
 
     m_pages = new QStackedWidget(this);
     m_home = new HomePage(m_store, [this] { return now(); });
     connect(m_home, &HomePage::practiseRequested, this, [this] { startSession(); });
     connect(m_home, &HomePage::practiseAheadRequested, this, &PracticeWindow::startAhead);
-    connect(m_home, &HomePage::closeRequested, this, &QWidget::close);
+    connect(m_home, &HomePage::closeRequested, this, [this] { window()->close(); });
     // The home follows every answer kept, here or in another window, and turns Practice on when
     // the next card falls due.
     m_homeRefresh = new QTimer(this);
@@ -87,7 +82,6 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
-    windows::setFirstSize(this, kPreferredSize);
 }
 
 PracticeWindow::~PracticeWindow()
@@ -545,8 +539,7 @@ void PracticeWindow::quietMorse()
     m_sounder->cutShort();
 }
 
-void PracticeWindow::closeEvent(QCloseEvent* event)
+void PracticeWindow::leave()
 {
     m_sounder->stop();
-    event->accept();
 }

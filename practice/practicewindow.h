@@ -2,9 +2,9 @@
 // The practice window: the learner's home (HomePage) as its start page, a session of questions
 // chosen by the review scheduler from the chosen courses, run as a study round in practice mode,
 // feedback after each answer, and a summary at the end. Every answer is kept through the study
-// recorder before its feedback shows. The launcher creates it, from the main window's context
-// menu or alone with --practice.
+// recorder before its feedback shows. It is the study window's first page.
 
+#include "app/studypage.h"
 #include "codes/deck.h"
 #include "practice/quiz.h"
 #include "study/recorder.h"
@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -36,7 +35,7 @@ namespace progress {
 class Store;
 }
 
-class PracticeWindow : public QWidget
+class PracticeWindow : public StudyPage
 {
     Q_OBJECT
 public:
@@ -67,13 +66,15 @@ public:
     const study::Round* currentSession() const { return m_session.get(); }
     MorseSounder& sounder() { return *m_sounder; }
 
+    /** Quiets the Morse; the session's answers are kept as they are given. */
+    void leave() override;
+
 signals:
     /** The learner asked to see their progress. */
     void progressRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

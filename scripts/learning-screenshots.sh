@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Takes every learning window (practice: start page, a new flag's introduction, a question, the
-# feedback after an answer, the summary; exam: setup, question, the question before ending it,
-# result; the signal-lamp drill; progress) on screens of 800x600 and 1600x1000 in a light and a
-# dark palette, and at a scale factor of 2 on a 1600x1200 screen, into docs/screens/, named
-# WINDOW-WIDTHxHEIGHT-PALETTE-xSCALE.png. The dark palette is the "darker" colour scheme of qt6ct,
-# as a desktop without its own theme would set it.
+# Takes every page of each kind of round in the study window (practice: the home, a new flag's
+# introduction, a question, the feedback after an answer, the summary; the card exam: setup,
+# question, the question before ending it, result; the hoist drill: a hoist to make, its
+# feedback, a hoist to read; the exam "Substitutes": a question, its result; the lamp drill: its
+# setup, a group being read, the question before leaving it; the flashing-light exam: sending,
+# the question before stopping it) and the progress window, on screens of 800x600 and 1600x1000
+# in a light and a dark palette, and at a scale factor of 2 on a 1600x1200 screen, into
+# docs/screens/, named PAGE-WIDTHxHEIGHT-PALETTE-xSCALE.png. The dark palette is the "darker"
+# colour scheme of qt6ct, as a desktop without its own theme would set it.
 # Usage: scripts/learning-screenshots.sh   (builds nothing: build the program first)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -44,8 +47,9 @@ fi
 
 shoot() { import -window "$1" "$out/$2-$tag.png" && echo "docs/screens/$2-$tag.png"; }
 key() { xdotool key --clearmodifiers "$@"; sleep "${PAUSE:-0.6}"; }
-# Opens a window from the practice start page by its button's mnemonic; where two buttons share
-# the mnemonic, the key only moves the focus to one, and Space presses it.
+# Shows a page of the study window from the home by its button's mnemonic, and waits for the
+# window's title to name it; where two buttons share the mnemonic, the key only moves the focus
+# to one, and Space presses it.
 open_by_key() {
     local mnemonic=$1 title=$2 id
     key "$mnemonic"
@@ -55,7 +59,6 @@ open_by_key() {
     } || return 1
     echo "$id"
 }
-
 start_pennolo "$program" "$work/practice.log" "Pennolo practice" --practice
 practice=$WID
 xdotool windowfocus --sync "$practice"
@@ -76,7 +79,6 @@ shoot "$practice" practice-summary
 key Return
 
 exam=$(open_by_key alt+e "Pennolo exam") || exit 1
-xdotool windowfocus --sync "$exam"
 sleep 0.5
 shoot "$exam" exam-setup
 key Return
@@ -85,14 +87,47 @@ key 1
 key Escape
 shoot root exam-confirm
 key alt+e # "End the exam"; "Go on" is the default
+# Without a window manager the focus does not come back from a closed message box by itself.
+xdotool windowfocus --sync "$exam"
 shoot "$exam" exam-result
+key Escape # back to the home
+
+hoists=$(open_by_key alt+d "Pennolo hoist drill") || exit 1
+shoot "$hoists" hoist-make
+xdotool type 1
+key Return
+shoot "$hoists" hoist-feedback
+key Return
+shoot "$hoists" hoist-read
+key Escape # back to the home
+
+# The exam "Substitutes", chosen on the exam's setup, is asked on the hoist drill's page.
+open_by_key alt+e "Pennolo exam" >/dev/null || exit 1
+key End # the last set, "Substitutes", in the list that has the focus
+key Return
+wait_window "Pennolo hoist drill" 10 >/dev/null || exit 1
+shoot "$hoists" hoist-exam-question
+key Escape # nothing answered yet: the exam ends with its result
+shoot "$hoists" hoist-exam-result
 key Escape
 
-xdotool windowfocus --sync "$practice"
 drill=$(open_by_key alt+l "Pennolo signal-lamp drill") || exit 1
 sleep 0.5
-shoot "$drill" lamp-drill
+shoot "$drill" lamp-setup
+key alt+s # the flashing-light exam, the preset the page opens with
+sleep 3
+shoot "$drill" lamp-exam-sending
 key Escape
+shoot root lamp-exam-confirm
+key alt+s # "Stop the exam"; "Go on with the exam" is the default
+xdotool windowfocus --sync "$drill"
+key alt+p Down # the practice preset: groups at the Morse settings' speed
+key alt+s
+sleep 3
+shoot "$drill" lamp-drill-group
+key Escape # nothing read yet: the drill stops
+key Escape # back to the home
+shoot "$practice" home-again
 e2e_cleanup
 
 start_pennolo "$program" "$work/progress.log" "Pennolo progress" --progress

@@ -406,6 +406,14 @@
             <source>✗ Not answered</source>
             <translation>✗ Nicht beantwortet</translation>
         </message>
+        <message>
+            <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>Die laufende Prüfung endet hier ohne Ergebnis; die bisher gegebenen Antworten bleiben gespeichert.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Startseite</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -853,6 +861,30 @@
             <source>⚠ This answer could not be saved. %1</source>
             <translation>⚠ Diese Antwort konnte nicht gespeichert werden. %1</translation>
         </message>
+        <message>
+            <source>The exam "Substitutes" under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>Die laufende Prüfung „Hilfsstander“ endet hier ohne Ergebnis; die bisher gegebenen Antworten bleiben gespeichert.</translation>
+        </message>
+        <message>
+            <source>End the exam?</source>
+            <translation>Prüfung beenden?</translation>
+        </message>
+        <message>
+            <source>End the exam "Substitutes" now? The questions not yet answered count as missed.</source>
+            <translation>Die Prüfung „Hilfsstander“ jetzt beenden? Noch nicht beantwortete Fragen zählen als verfehlt.</translation>
+        </message>
+        <message>
+            <source>&amp;End the exam</source>
+            <translation>Prüfung &amp;beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Weiter</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Startseite</translation>
+        </message>
     </context>
     <context>
         <name>HoistsWindow</name>
@@ -1177,6 +1209,14 @@
                 <numerusform>Mehr trainieren: %n Karte, bevor sie fällig ist.</numerusform>
                 <numerusform>Mehr trainieren: %n Karten, bevor sie fällig sind.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Hoist &amp;drill…</source>
+            <translation>Ü&amp;bung mit Flaggensignalen…</translation>
+        </message>
+        <message>
+            <source>Hoist drill</source>
+            <translation>Übung mit Flaggensignalen</translation>
         </message>
     </context>
     <context>
@@ -1647,6 +1687,30 @@
         <message>
             <source>&amp;Go on with the exam</source>
             <translation>Prüfung &amp;fortsetzen</translation>
+        </message>
+        <message>
+            <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+            <translation>Die Übung abbrechen? Die Signallampe hört auf zu senden, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the drill</source>
+            <translation>Übung &amp;abbrechen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the drill</source>
+            <translation>Übung &amp;fortsetzen</translation>
+        </message>
+        <message>
+            <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+            <translation>Die laufende Lichtsignalprüfung bricht ab, und Ihre Antworten werden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>The drill under way stops, and the groups read so far are not kept.</source>
+            <translation>Die laufende Übung bricht ab, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Startseite</translation>
         </message>
     </context>
     <context>
@@ -3547,6 +3611,28 @@ Try 'pennolo --help' for more information.
         <message>
             <source>I'm in danger!</source>
             <translation>Ich bin in Gefahr!</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyPage</name>
+        <message>
+            <source>Back to the home</source>
+            <translation>Zurück zur Startseite</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyWindow</name>
+        <message>
+            <source>&amp;Leave it</source>
+            <translation>&amp;Verlassen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Weiter</translation>
+        </message>
+        <message>
+            <source>&amp;Close the window</source>
+            <translation>Fenster &amp;schließen</translation>
         </message>
     </context>
 </TS>

@@ -406,6 +406,14 @@
             <source>✗ Not answered</source>
             <translation>✗ Sin responder</translation>
         </message>
+        <message>
+            <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>El examen en curso termina aquí, sin su resultado; las respuestas dadas hasta ahora se guardan.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Inicio</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -853,6 +861,30 @@
             <source>⚠ This answer could not be saved. %1</source>
             <translation>⚠ No se ha podido guardar esta respuesta. %1</translation>
         </message>
+        <message>
+            <source>The exam "Substitutes" under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>El examen «Repetidores» en curso termina aquí, sin su resultado; las respuestas dadas hasta ahora se guardan.</translation>
+        </message>
+        <message>
+            <source>End the exam?</source>
+            <translation>¿Terminar el examen?</translation>
+        </message>
+        <message>
+            <source>End the exam "Substitutes" now? The questions not yet answered count as missed.</source>
+            <translation>¿Terminar ahora el examen «Repetidores»? Las preguntas aún sin responder cuentan como falladas.</translation>
+        </message>
+        <message>
+            <source>&amp;End the exam</source>
+            <translation>&amp;Terminar el examen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Continuar</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Inicio</translation>
+        </message>
     </context>
     <context>
         <name>HoistsWindow</name>
@@ -1177,6 +1209,14 @@
                 <numerusform>Practicar más: %n tarjeta antes de que toque repasarla.</numerusform>
                 <numerusform>Practicar más: %n tarjetas antes de que toque repasarlas.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Hoist &amp;drill…</source>
+            <translation>Ejercicio de i&amp;zados…</translation>
+        </message>
+        <message>
+            <source>Hoist drill</source>
+            <translation>Ejercicio de izados</translation>
         </message>
     </context>
     <context>
@@ -1647,6 +1687,30 @@
         <message>
             <source>&amp;Go on with the exam</source>
             <translation>&amp;Continuar el examen</translation>
+        </message>
+        <message>
+            <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+            <translation>¿Detener el ejercicio? La lámpara deja de emitir y los grupos leídos hasta ahora no se guardan.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the drill</source>
+            <translation>&amp;Detener el ejercicio</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the drill</source>
+            <translation>&amp;Continuar el ejercicio</translation>
+        </message>
+        <message>
+            <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+            <translation>El examen con lámpara en curso se detiene y sus respuestas no se guardan.</translation>
+        </message>
+        <message>
+            <source>The drill under way stops, and the groups read so far are not kept.</source>
+            <translation>El ejercicio en curso se detiene y los grupos leídos hasta ahora no se guardan.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>V&amp;uelta al inicio</translation>
         </message>
     </context>
     <context>
@@ -3547,6 +3611,28 @@ Pruebe «pennolo --help» para más información.
         <message>
             <source>I'm in danger!</source>
             <translation>¡Estoy en peligro!</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyPage</name>
+        <message>
+            <source>Back to the home</source>
+            <translation>Volver al inicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyWindow</name>
+        <message>
+            <source>&amp;Leave it</source>
+            <translation>&amp;Abandonar</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Continuar</translation>
+        </message>
+        <message>
+            <source>&amp;Close the window</source>
+            <translation>&amp;Cerrar la ventana</translation>
         </message>
     </context>
 </TS>

@@ -406,6 +406,14 @@
             <source>✗ Not answered</source>
             <translation>✗ Sans réponse</translation>
         </message>
+        <message>
+            <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>L'examen en cours s'arrête ici, sans son résultat ; les réponses déjà données sont conservées.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Accueil</translation>
+        </message>
     </context>
     <context>
         <name>FeedbackView</name>
@@ -853,6 +861,30 @@
             <source>⚠ This answer could not be saved. %1</source>
             <translation>⚠ Cette réponse n'a pas pu être enregistrée. %1</translation>
         </message>
+        <message>
+            <source>The exam "Substitutes" under way ends here, without its result; the answers given so far are kept.</source>
+            <translation>L'examen « Substituts » en cours s'arrête ici, sans son résultat ; les réponses déjà données sont conservées.</translation>
+        </message>
+        <message>
+            <source>End the exam?</source>
+            <translation>Terminer l'examen ?</translation>
+        </message>
+        <message>
+            <source>End the exam "Substitutes" now? The questions not yet answered count as missed.</source>
+            <translation>Terminer maintenant l'examen « Substituts » ? Les questions sans réponse comptent comme manquées.</translation>
+        </message>
+        <message>
+            <source>&amp;End the exam</source>
+            <translation>&amp;Terminer l'examen</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Continuer</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Accueil</translation>
+        </message>
     </context>
     <context>
         <name>HoistsWindow</name>
@@ -1177,6 +1209,14 @@
                 <numerusform>S'entraîner davantage : %n carte avant qu'elle soit à revoir.</numerusform>
                 <numerusform>S'entraîner davantage : %n cartes avant qu'elles soient à revoir.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Hoist &amp;drill…</source>
+            <translation>E&amp;xercice de groupes…</translation>
+        </message>
+        <message>
+            <source>Hoist drill</source>
+            <translation>Exercice de groupes</translation>
         </message>
     </context>
     <context>
@@ -1647,6 +1687,30 @@
         <message>
             <source>&amp;Go on with the exam</source>
             <translation>&amp;Poursuivre l'examen</translation>
+        </message>
+        <message>
+            <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
+            <translation>Arrêter l'exercice ? Le projecteur cesse d'émettre et les groupes déjà lus ne sont pas conservés.</translation>
+        </message>
+        <message>
+            <source>&amp;Stop the drill</source>
+            <translation>&amp;Arrêter l'exercice</translation>
+        </message>
+        <message>
+            <source>&amp;Go on with the drill</source>
+            <translation>&amp;Poursuivre l'exercice</translation>
+        </message>
+        <message>
+            <source>The flashing-light exam under way stops, and your answers are not kept.</source>
+            <translation>L'examen au projecteur en cours s'arrête et vos réponses ne sont pas conservées.</translation>
+        </message>
+        <message>
+            <source>The drill under way stops, and the groups read so far are not kept.</source>
+            <translation>L'exercice en cours s'arrête et les groupes déjà lus ne sont pas conservés.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>Ret&amp;our à l'accueil</translation>
         </message>
     </context>
     <context>
@@ -3547,6 +3611,28 @@ Essayez « pennolo --help » pour plus d'informations.
         <message>
             <source>I'm in danger!</source>
             <translation>Je suis en danger !</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyPage</name>
+        <message>
+            <source>Back to the home</source>
+            <translation>Retour à l'accueil</translation>
+        </message>
+    </context>
+    <context>
+        <name>StudyWindow</name>
+        <message>
+            <source>&amp;Leave it</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Go on</source>
+            <translation>&amp;Continuer</translation>
+        </message>
+        <message>
+            <source>&amp;Close the window</source>
+            <translation>&amp;Fermer la fenêtre</translation>
         </message>
     </context>
 </TS>

@@ -22,6 +22,7 @@
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "study/cardsource.h"
+#include "studyview/studywindow.h"
 #include "twoflag/ics2.h"
 
 #include <QAction>
@@ -42,11 +43,25 @@ QString text(const char* source)
 
 // The size each new window opens at where the screen has room for it. The classic windows
 // (the main window, the two-flag signals, help, About and the legal notice) size themselves
-// from their places in twips; the practice, exam, lamp drill and progress windows give
-// themselves their first size as they are made.
+// from their places in twips; the progress window gives itself its first size as it is made.
+// The study window's pages all fit its one size: the home's courses, figures and buttons, and
+// the lamp drill's options beside its lamp.
+constexpr QSize kStudySize(1000, 740);
 constexpr QSize kHoistsSize(520, 640);
-constexpr QSize kHoistDrillSize(480, 620);
 constexpr QSize kGuideSize(900, 680);
+
+// The guide's page for each page of the study window, the home's by default.
+QString guidePageOf(const StudyWindow& study)
+{
+    const QWidget* page = study.currentPage();
+    if (page && page == study.exam())
+        return QStringLiteral("progress.html");
+    if (page && page == study.lampDrill())
+        return QStringLiteral("lamp.html");
+    if (page && page == study.hoistDrill())
+        return QStringLiteral("hoists.html#drills");
+    return QStringLiteral("home.html");
+}
 
 // The settings dialogs are kept while the program runs: they hold no work, and the Morse
 // settings' sample may still be sounding when the dialog closes.
@@ -63,24 +78,28 @@ Windows::~Windows()
     // Windows still open when the program ends go before the store and the main window's player
     // that they use.
     // A window that goes with another (a dialog with its parent) drops out of the list.
-    const std::array<QPointer<QWidget>, 15> windows{
-        m_drill.data(),    m_practice.data(),   m_progress.data(),   m_exam.data(),
-        m_hoists.data(),   m_hoistDrill.data(), m_printCards.data(), m_preferences.data(),
-        m_settings.data(), m_guide.data(),      m_help.data(),       m_twoFlag.data(),
-        m_about.data(),    m_legals.data(),     m_main.data(),
+    const std::array<QPointer<QWidget>, 12> windows{
+        m_study.data(),       m_progress.data(), m_hoists.data(), m_printCards.data(),
+        m_preferences.data(), m_settings.data(), m_guide.data(),  m_help.data(),
+        m_twoFlag.data(),     m_about.data(),    m_legals.data(), m_main.data(),
     };
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
 }
 
+StudyWindow* Windows::study() const
+{
+    return m_study;
+}
+
 PracticeWindow* Windows::practice() const
 {
-    return m_practice;
+    return m_study ? m_study->practice() : nullptr;
 }
 
 LampDrillWindow* Windows::drill() const
 {
-    return m_drill;
+    return m_study ? m_study->lampDrill() : nullptr;
 }
 
 ProgressWindow* Windows::progressWindow() const
@@ -90,7 +109,7 @@ ProgressWindow* Windows::progressWindow() const
 
 ExamWindow* Windows::exam() const
 {
-    return m_exam;
+    return m_study ? m_study->exam() : nullptr;
 }
 
 HoistsWindow* Windows::hoists() const
@@ -194,21 +213,46 @@ void Windows::wireMain(MMFlags& main)
     add(QT_TRANSLATE_NOOP("Launcher", "G&uide"), "guideAction", [this] { openGuide(); });
 }
 
-PracticeWindow* Windows::openPractice()
+StudyWindow* Windows::openStudy()
 {
     return open(
-        m_practice,
+        m_study,
         [this] {
-            auto* practice = new PracticeWindow(store(), makePlayer());
-            wirePractice(*practice);
-            return practice;
+            auto* study = new StudyWindow(store(), [this] { return makePlayer(); });
+            // F1 opens the guide at the page that tells of the page on screen.
+            auto* key = new QShortcut(QKeySequence::HelpContents, study);
+            key->setContext(Qt::WindowShortcut);
+            connect(key, &QShortcut::activated, this,
+                    [this, study] { openGuide(guidePageOf(*study)); });
+            wireHome(*study);
+            return study;
         },
-        "home.html");
+        nullptr, kStudySize);
 }
 
-void Windows::wirePractice(PracticeWindow& practice)
+PracticeWindow* Windows::openPractice()
 {
-    practice.sounder().setSettings(MorseSettings::load());
+    return openStudy()->showPractice();
+}
+
+ExamWindow* Windows::openExam()
+{
+    return openStudy()->showExam();
+}
+
+LampDrillWindow* Windows::openDrill()
+{
+    return openStudy()->showLampDrill();
+}
+
+HoistDrillWindow* Windows::openHoistDrill()
+{
+    return openStudy()->showHoistDrill();
+}
+
+void Windows::wireHome(StudyWindow& study)
+{
+    PracticeWindow& practice = *study.practice();
     connect(&practice, &PracticeWindow::progressRequested, this, [this] { openProgress(); });
     connect(practice.home(), &HomePage::featureRequested, this, [this](HomePage::Feature feature) {
         switch (feature) {
@@ -217,6 +261,9 @@ void Windows::wirePractice(PracticeWindow& practice)
             return;
         case HomePage::Feature::SignalLamp:
             openDrill();
+            return;
+        case HomePage::Feature::HoistDrill:
+            openHoistDrill();
             return;
         case HomePage::Feature::Progress:
             openProgress();
@@ -231,7 +278,7 @@ void Windows::wirePractice(PracticeWindow& practice)
             openTwoFlag();
             return;
         case HomePage::Feature::MorseSettings:
-            openMorseSettings(m_practice);
+            openMorseSettings(m_study);
             return;
         case HomePage::Feature::Preferences:
             openPreferences();
@@ -259,13 +306,13 @@ PreferencesDialog* Windows::openPreferences()
     return open(
         m_preferences,
         [this] {
-            auto* dialog = new PreferencesDialog(m_practice);
+            auto* dialog = new PreferencesDialog(m_study);
             connect(dialog, &PreferencesDialog::settingsChanged, this,
                     [this](const PracticeSettings& settings) {
                         if (m_store)
                             m_store->setRetention(settings.retention);
-                        if (m_practice)
-                            m_practice->home()->refresh();
+                        if (m_study)
+                            m_study->practice()->home()->refresh();
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
@@ -301,12 +348,6 @@ GuideWindow* Windows::openGuide(const QString& page)
     return guide;
 }
 
-LampDrillWindow* Windows::openDrill()
-{
-    return open(
-        m_drill, [this] { return new LampDrillWindow(store(), makePlayer()); }, "lamp.html");
-}
-
 ProgressWindow* Windows::openProgress()
 {
     if (m_progress)
@@ -320,24 +361,11 @@ ProgressWindow* Windows::openProgress()
             connect(window, &ProgressWindow::practiseRequested, this,
                     [this](const QList<deck::Card>& cards) {
                         // Only what the chosen courses teach, however the flags were mixed up.
-                        openPractice()->startSession(
-                            study::withinCourses(cards, PracticeSettings::load().chosen()));
+                        if (PracticeWindow* practice = openPractice())
+                            practice->startSession(
+                                study::withinCourses(cards, PracticeSettings::load().chosen()));
                     });
             return window;
-        },
-        "progress.html");
-}
-
-ExamWindow* Windows::openExam()
-{
-    return open(
-        m_exam,
-        [this] {
-            auto* exam = new ExamWindow(store(), makePlayer());
-            exam->sounder().setSettings(MorseSettings::load());
-            connect(exam, &ExamWindow::substitutesRequested, this,
-                    [this](quint32 seed) { openHoistDrill()->startExam(seed); });
-            return exam;
         },
         "progress.html");
 }
@@ -354,13 +382,6 @@ HoistsWindow* Windows::openHoists()
             return hoists;
         },
         "hoists.html", kHoistsSize);
-}
-
-HoistDrillWindow* Windows::openHoistDrill()
-{
-    return open(
-        m_hoistDrill, [this] { return new HoistDrillWindow(store()); }, "hoists.html#drills",
-        kHoistDrillSize);
 }
 
 ICSHelp* Windows::openHelp()
@@ -400,14 +421,9 @@ void Windows::showFlag(FlagIndex flag)
 
 void Windows::applyMorseSettings(const MorseSettings& settings)
 {
-    // Every window that sounds Morse with the learner's settings; the lamp drill reads them
-    // as each drill starts.
-    const std::array<MorseSounder*, 3> sounders{
-        m_main ? &m_main->sounder() : nullptr,
-        m_practice ? &m_practice->sounder() : nullptr,
-        m_exam ? &m_exam->sounder() : nullptr,
-    };
-    for (MorseSounder* sounder : sounders)
-        if (sounder)
-            sounder->setSettings(settings);
+    // Every window that sounds Morse with the learner's settings.
+    if (m_main)
+        m_main->sounder().setSettings(settings);
+    if (m_study)
+        m_study->applyMorseSettings(settings);
 }

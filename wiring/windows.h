@@ -3,10 +3,12 @@
 // is one window of each kind, made when it is first opened and brought forward after that; every
 // first size follows one rule (app/windows.h) that cuts it to the available area of the screen.
 // Which window opens which is wired here too: the main window's picture buttons and context menu,
-// the practice home's feature buttons, the progress window's flags and "Practise these flags", the
-// About window's legal notice, and F1 in every new window. There is one store of progress for the
-// whole program (opened when first needed), and the Morse settings reach every window that sounds
-// Morse. Start-up makes one directory; tests make their own with a player that records.
+// the home's feature buttons, the progress window's flags and "Practise these flags", the About
+// window's legal notice, and F1 in every new window. Every round runs in the one study window:
+// the practice session, the card exam, the lamp drill and the hoist drill are its pages. There is
+// one store of progress for the whole program (opened when first needed), and the Morse settings
+// reach every window that sounds Morse. Start-up makes one directory; tests make their own with a
+// player that records.
 
 #include "codes/flagtable.h"
 
@@ -31,6 +33,7 @@ class PracticeWindow;
 class PreferencesDialog;
 class PrintCardsDialog;
 class ProgressWindow;
+class StudyWindow;
 class TarnwickLegals;
 class TarnwickSoft;
 class QWidget;
@@ -55,13 +58,18 @@ public:
     // brings it to the front.
     /** The main window, the flag board; flags chosen elsewhere are presented there. */
     MMFlags* showMain();
+    /** The study window, at the page it shows. */
+    StudyWindow* openStudy();
+    // Each opens the study window at a page and returns the page, or null when the round on
+    // screen would lose answers by leaving it (the learner is asked first).
+    /** The home, or the practice session under way. */
     PracticeWindow* openPractice();
     LampDrillWindow* openDrill();
     /** The progress window, its figures brought up to date when it was open already. */
     ProgressWindow* openProgress();
     ExamWindow* openExam();
-    HoistsWindow* openHoists();
     HoistDrillWindow* openHoistDrill();
+    HoistsWindow* openHoists();
     PrintCardsDialog* openPrintCards();
     /** The Preferences; what they change reaches the store and the home at once. */
     PreferencesDialog* openPreferences();
@@ -79,7 +87,8 @@ public:
     /** Gives `settings` to every open window that sounds Morse. */
     void applyMorseSettings(const MorseSettings& settings);
 
-    // The windows open now, or null.
+    // The windows and study pages open now, or null.
+    StudyWindow* study() const;
     PracticeWindow* practice() const;
     LampDrillWindow* drill() const;
     ProgressWindow* progressWindow() const;
@@ -100,17 +109,14 @@ private:
     W* open(QPointer<W>& slot, Make make, const char* guidePage, QSize preferred = {});
     /** Makes the main window's buttons and menu open the other windows. */
     void wireMain(MMFlags& main);
-    void wirePractice(PracticeWindow& practice);
+    void wireHome(StudyWindow& study);
 
     PlayerFactory m_makePlayer;
     std::unique_ptr<progress::Store> m_store;
     QPointer<MMFlags> m_main;
-    QPointer<PracticeWindow> m_practice;
-    QPointer<LampDrillWindow> m_drill;
+    QPointer<StudyWindow> m_study;
     QPointer<ProgressWindow> m_progress;
-    QPointer<ExamWindow> m_exam;
     QPointer<HoistsWindow> m_hoists;
-    QPointer<HoistDrillWindow> m_hoistDrill;
     QPointer<PrintCardsDialog> m_printCards;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<MorseSettingsDialog> m_settings;

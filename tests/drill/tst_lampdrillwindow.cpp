@@ -1,12 +1,13 @@
 // The drill window run by keyboard alone over a real progress file: options chosen with their
 // mnemonics, two groups read and typed (Enter before a group has gone is not taken), each
 // group's result at once, the drill kept and listed among the last drills with the Morse of
-// what was missed and a number that drills the same groups again; a stopped drill is not kept,
-// and every control has a name.
+// what was missed and a number that drills the same groups again; Escape asks before it drops
+// a drill with groups read, a stopped drill is not kept, and every control has a name.
 
 #include "../support/layoutfit.h"
 #include "../support/recordingplayer.h"
 #include "../support/tempstore.h"
+#include "app/studypage.h"
 #include "codes/deck.h"
 #include "drill/drillsession.h"
 #include "drill/lampdrillwindow.h"
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -83,8 +86,7 @@ void TestLampDrillWindow::init()
 
 void TestLampDrillWindow::cleanup()
 {
-    if (m_window)
-        m_window->close();
+    delete m_window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_window);
     m_store = nullptr;
@@ -188,9 +190,10 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     QCOMPARE(m_window->session()->groups(), groups);
     m_window->stop();
 
-    // Escape closes the window once no drill runs.
+    // Escape goes back to the home once no drill runs.
+    QSignalSpy home(m_window.data(), &StudyPage::homeRequested);
     key(Qt::Key_Escape);
-    QTRY_VERIFY(!m_window);
+    QCOMPARE(home.count(), 1);
 }
 
 void TestLampDrillWindow::stoppedDrillIsNotKept()
@@ -203,8 +206,26 @@ void TestLampDrillWindow::stoppedDrillIsNotKept()
     key(Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->awaitingAnswer(), kWaitMs);
     QVERIFY(!m_player->waves.empty()); // sound went with the light
+    // With a group read, Escape asks first; Enter there goes on with the drill.
+    type(m_window->session()->current());
+    key(Qt::Key_Return);
+    QVERIFY(m_window->leavingLoses().contains(QStringLiteral("not kept")));
     key(Qt::Key_Escape);
+    auto* ask = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop"));
+    QVERIFY(ask);
+    QTRY_VERIFY(ask->isVisible());
+    QTest::keyClick(ask, Qt::Key_Return);
+    QVERIFY(m_window->running());
+    QTRY_VERIFY(!ask->isVisible());
+    key(Qt::Key_Escape);
+    ask = nullptr;
+    for (QMessageBox* box : m_window->findChildren<QMessageBox*>(QStringLiteral("confirmStop")))
+        if (box->isVisible())
+            ask = box;
+    QVERIFY(ask);
+    ask->findChild<QAbstractButton*>(QStringLiteral("leave"))->click();
     QVERIFY(!m_window->running());
+    QVERIFY(m_window->leavingLoses().isEmpty());
     QVERIFY(m_window->isVisible());
     QVERIFY(m_store->lastDrills(5).isEmpty());
     QSettings().clear();
@@ -227,6 +248,9 @@ void TestLampDrillWindow::controlsHaveNames()
 
 void TestLampDrillWindow::textsFit()
 {
+    // At the size the study window gives its pages on an 800x600 screen.
+    m_window->resize(784, 552);
+    QCoreApplication::sendPostedEvents();
     m_window->layout()->activate();
     const QStringList clipped = clippedTexts(m_window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));

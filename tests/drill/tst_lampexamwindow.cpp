@@ -54,8 +54,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_window)
-            m_window->close();
+        delete m_window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m_window);
         m_store = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Windows that delete themselves on close are closed while the main window's Morse plays: the
-# practice window in the middle of its feedback's Morse, with a flag clicked in the main window,
-# and the lamp drill in the middle of a group. The program goes on playing, ends cleanly when
+# The study window, which deletes itself on close, is closed while the main window's Morse
+# plays: at the practice feedback's Morse, with a flag clicked in the main window, and with the
+# flashing-light exam stopped in the middle. The program goes on playing, ends cleanly when
 # asked, and (in the sanitized build) reports no invalid memory access.
 #
 #   headless.sh close_while_sounding.sh PROGRAM ONSETS WORKDIR
@@ -43,7 +43,7 @@ xdotool key --clearmodifiers Escape Escape alt+c
 sleep 1.5
 alive "after the practice window closed during the Morse"
 
-# The lamp drill closes in the middle of a group while the main window plays.
+# The study window closes in the middle of the flashing-light exam while the main window plays.
 open_practice
 xdotool key --clearmodifiers alt+l
 drill=$(wait_window "Pennolo signal-lamp drill" 20 "$log") || exit 1
@@ -53,9 +53,17 @@ sleep 1.5
 click_thumbnail 16
 sleep 0.1
 xdotool windowfocus --sync "$drill"
-xdotool key --clearmodifiers alt+c
+# The page opens at the flashing-light exam: Escape asks before it stops the exam, "Stop the
+# exam" stops it, Escape goes back to the home, and its Close button closes the study window.
+xdotool key --clearmodifiers Escape
+sleep 0.5
+xdotool key --clearmodifiers alt+s
+sleep 0.5
+# Without a window manager the focus does not come back from a closed message box by itself.
+xdotool windowfocus --sync "$drill"
+xdotool key --clearmodifiers Escape alt+c
 sleep 1.5
-alive "after the drill closed in the middle of a group"
+alive "after the study window closed in the middle of the exam"
 
 # The main window still presents and plays, and the program ends cleanly from its menu.
 WID=$MAIN

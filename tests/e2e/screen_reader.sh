@@ -68,9 +68,9 @@ e2e_cleanup
 PENNOLO_PID=$!
 readonly PRACTICE_TITLE="Pennolo practice"
 check controls "$PRACTICE_TITLE"
-check buttons "$PRACTICE_TITLE" "Start practice" "Sit an exam" "Signal-lamp drill" "Show progress" \
-    "Print flashcards" "Open the flag board" "Two-flag signals" "Morse settings" "Preferences" \
-    "Guide" "Close"
+check buttons "$PRACTICE_TITLE" "Start practice" "Sit an exam" "Signal-lamp drill" "Hoist drill" \
+    "Show progress" "Print flashcards" "Open the flag board" "Two-flag signals" "Morse settings" \
+    "Preferences" "Guide" "Close"
 check press "$PRACTICE_TITLE" "Start practice"
 check wait "$PRACTICE_TITLE" "Question 1 of"
 check controls "$PRACTICE_TITLE"

@@ -1,15 +1,20 @@
 // The hoist drill driven by keys alone: an answer typed and Enter marks it and keeps it in the
 // store with the rules its question needed, Enter again asks the next question, the two kinds
 // take turns, and a wrong hoist is explained. An answer the store cannot keep is said to be lost
-// and counted apart, in the drill and in the exam.
+// and counted apart, in the drill and in the exam. Escape ends an exam (asking first once it has
+// answers) and goes back to the home from the drill.
 
 #include "../support/progressrows.h"
+#include "app/studypage.h"
 #include "hoists/hoistdrillwindow.h"
 #include "progress/store.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +29,7 @@ private slots:
     void answersByKeys();
     void wrongHoistExplained();
     void examScoredAtTheEnd();
+    void escapeGoesBack();
     void failedSaveIsSaid_data();
     void failedSaveIsSaid();
 
@@ -164,6 +170,44 @@ void TestHoistDrillWindow::examScoredAtTheEnd()
     // Enter goes back to the drill.
     QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
     QVERIFY(feedback().isEmpty());
+}
+
+void TestHoistDrillWindow::escapeGoesBack()
+{
+    // An exam with nothing answered ends at once with its result; with an answer, Escape asks,
+    // "Go on" (Enter) keeps the exam and "End the exam" ends it with its score so far. Escape in
+    // the drill goes back to the home.
+    QSignalSpy home(m_window, &StudyPage::homeRequested);
+    m_window->startExam(12);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(!m_window->inExam());
+    QVERIFY2(feedback().startsWith(QStringLiteral("Exam \"Substitutes\": 0 right of 10.")),
+             qPrintable(feedback()));
+
+    m_window->startExam(12);
+    answerRight();
+    QVERIFY(!m_window->leavingLoses().isEmpty());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    auto* ask = m_window->findChild<QMessageBox*>(QStringLiteral("confirmLeave"));
+    QVERIFY(ask);
+    QTRY_VERIFY(ask->isVisible());
+    QTest::keyClick(ask, Qt::Key_Return);
+    QVERIFY(m_window->inExam());
+    QTRY_VERIFY(!ask->isVisible());
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    ask = nullptr;
+    for (auto* box : m_window->findChildren<QMessageBox*>(QStringLiteral("confirmLeave")))
+        if (box->isVisible())
+            ask = box;
+    QVERIFY(ask);
+    ask->findChild<QAbstractButton*>(QStringLiteral("leave"))->click();
+    QVERIFY(!m_window->inExam());
+    QVERIFY2(feedback().startsWith(QStringLiteral("Exam \"Substitutes\": 1 right of 10.")),
+             qPrintable(feedback()));
+    QCOMPARE(home.count(), 0);
+
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(home.count(), 1);
 }
 
 void TestHoistDrillWindow::failedSaveIsSaid_data()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -453,10 +454,13 @@ void TestExam::escapeAsksFirst()
     box->findChild<QPushButton*>(QStringLiteral("endExam"))->click();
     QVERIFY(score->isVisible());
     QCOMPARE(score->text(), QStringLiteral("%1 of 40 right").arg(answers));
-    // Escape on the result goes back to the choice of exams, with the window still open.
+    // Escape on the result asks for the home, and so does Escape on the choice of exams.
+    QSignalSpy home(m_window.get(), &StudyPage::homeRequested);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
-    QVERIFY(setupPage->isVisible());
-    QVERIFY(m_window->isVisible());
+    QCOMPARE(home.count(), 1);
+    QVERIFY(setupPage->isVisible()); // where the page stands when it is shown again
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QCOMPARE(home.count(), 2);
 }
 
 void TestExam::timeLimit_data()

@@ -519,8 +519,9 @@ void TestPracticeWindow::addedButtonsTakeTheFocusInReadingOrder()
     QTRY_VERIFY(first->isVisible() && second->isVisible());
     window()->home()->layout()->activate();
     QList<QWidget*> row;
-    for (const char* name : {"start", "exam", "signalLamp", "openProgress", "printCards",
-                             "flagBoard", "twoFlag", "morseSettings", "preferences", "guide"})
+    for (const char* name :
+         {"start", "exam", "signalLamp", "hoistDrill", "openProgress", "printCards", "flagBoard",
+          "twoFlag", "morseSettings", "preferences", "guide"})
         row.append(window()->findChild<QPushButton*>(QLatin1String(name)));
     row << first << second << window()->findChild<QPushButton*>(QStringLiteral("close"));
     for (qsizetype i = 0; i + 1 < row.size(); ++i) {

@@ -4,12 +4,10 @@
 
 #include "../support/recordingplayer.h"
 #include "app/imagecontrol.h"
-#include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "info/icshelp.h"
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
-#include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "progressview/progresswindow.h"
 #include "twoflag/ics2.h"
@@ -69,14 +67,12 @@ const std::map<QString, Kind>& kinds()
          {[](Windows& w) -> QWidget* { return w.openAbout(); }, QStringLiteral("Close")}},
         {QStringLiteral("legals"),
          {[](Windows& w) -> QWidget* { return w.openLegals(); }, QStringLiteral("Close")}},
-        {QStringLiteral("practice"),
-         {[](Windows& w) -> QWidget* { return w.openPractice(); }, QStringLiteral("Close")}},
+        // The study window, closed from its home.
+        {QStringLiteral("study"),
+         {[](Windows& w) -> QWidget* { return w.openPractice()->window(); },
+          QStringLiteral("Close")}},
         {QStringLiteral("progress"),
          {[](Windows& w) -> QWidget* { return w.openProgress(); }, QStringLiteral("Close")}},
-        {QStringLiteral("exam"),
-         {[](Windows& w) -> QWidget* { return w.openExam(); }, QStringLiteral("Close")}},
-        {QStringLiteral("lamp drill"),
-         {[](Windows& w) -> QWidget* { return w.openDrill(); }, QStringLiteral("Close")}},
     };
     return all;
 }

@@ -1,7 +1,8 @@
 // The directory of windows: every window it opens fits a small screen's available area (the
 // screen is set by the offscreen platform's configuration file, smaller than 1280x1024 at a scale
-// factor of 2), opening a window again brings the same one forward, and in every window, in
-// English and in each translation, no two controls that show together take the same Alt key.
+// factor of 2), opening a window again brings the same one forward, the study window keeps its
+// one size whichever page shows, every page whole within it, and in every window, in English and
+// in each translation, no two controls that show together take the same Alt key.
 
 #include "../support/recordingplayer.h"
 #include "drill/lampdrillwindow.h"
@@ -58,12 +59,13 @@ const std::vector<Kind>& kinds()
         {"help", [](Windows& w) -> QWidget* { return w.openHelp(); }, true},
         {"about", [](Windows& w) -> QWidget* { return w.openAbout(); }, true},
         {"legals", [](Windows& w) -> QWidget* { return w.openLegals(); }, true},
-        {"practice", [](Windows& w) -> QWidget* { return w.openPractice(); }, false},
-        {"exam", [](Windows& w) -> QWidget* { return w.openExam(); }, false},
-        {"lamp drill", [](Windows& w) -> QWidget* { return w.openDrill(); }, false},
+        // The study window at each of its pages.
+        {"home", [](Windows& w) -> QWidget* { return w.openPractice()->window(); }, false},
+        {"exam", [](Windows& w) -> QWidget* { return w.openExam()->window(); }, false},
+        {"lamp drill", [](Windows& w) -> QWidget* { return w.openDrill()->window(); }, false},
+        {"hoist drill", [](Windows& w) -> QWidget* { return w.openHoistDrill()->window(); }, false},
         {"progress", [](Windows& w) -> QWidget* { return w.openProgress(); }, false},
         {"hoists", [](Windows& w) -> QWidget* { return w.openHoists(); }, false},
-        {"hoist drill", [](Windows& w) -> QWidget* { return w.openHoistDrill(); }, false},
         {"guide", [](Windows& w) -> QWidget* { return w.openGuide(); }, false},
         {"preferences", [](Windows& w) -> QWidget* { return w.openPreferences(); }, false},
         {"Morse settings", [](Windows& w) -> QWidget* { return w.openMorseSettings(nullptr); },
@@ -171,6 +173,7 @@ private slots:
     void cleanup();
     void firstSizeFitsTheScreen_data();
     void firstSizeFitsTheScreen();
+    void studyPagesFitOneSize();
     void mnemonicsAreUnique_data();
     void mnemonicsAreUnique();
 
@@ -237,6 +240,37 @@ void TestWindows::firstSizeFitsTheScreen()
     const QSize size = window->size();
     QCOMPARE(open(*m_windows), window);
     QCOMPARE(window->size(), size);
+}
+
+void TestWindows::studyPagesFitOneSize()
+{
+    // Every page in turn, and the home again: the window keeps the size it opened at, and no
+    // page is squeezed below the least size its layout needs (which would cut its texts).
+    QWidget* window = m_windows->openPractice()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize size = window->size();
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> pages{
+        {"exam", [this]() -> QWidget* { return m_windows->openExam(); }},
+        {"lamp drill", [this]() -> QWidget* { return m_windows->openDrill(); }},
+        {"hoist drill", [this]() -> QWidget* { return m_windows->openHoistDrill(); }},
+        {"home", [this]() -> QWidget* { return m_windows->openPractice(); }},
+    };
+    for (const auto& [name, open] : pages) {
+        QWidget* page = open();
+        QVERIFY2(page && page->window() == window, name);
+        QCoreApplication::sendPostedEvents();
+        window->layout()->activate();
+        QVERIFY2(page->isVisible(), name);
+        QCOMPARE(window->size(), size);
+        const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+        QVERIFY2(least.width() <= page->width() && least.height() <= page->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 and has %4x%5")
+                                .arg(QLatin1String(name))
+                                .arg(least.width())
+                                .arg(least.height())
+                                .arg(page->width())
+                                .arg(page->height())));
+    }
 }
 
 void TestWindows::mnemonicsAreUnique_data()

@@ -13,9 +13,12 @@
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "settings/morsesettingsdialog.h"
+#include "studyview/studywindow.h"
 #include "wiring/windows.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,25 +46,23 @@ QWidget* soundMain(Windows& w)
 
 QWidget* soundPractice(Windows& w)
 {
-    w.openPractice();
-    w.practice()->startSession(morseCards());
-    return w.practice();
+    w.openPractice()->startSession(morseCards());
+    return w.study();
 }
 
 QWidget* soundExam(Windows& w)
 {
-    w.openExam();
-    w.exam()->start(QStringLiteral("Morse"), morseCards(), 7);
-    return w.exam();
+    w.openExam()->start(QStringLiteral("Morse"), morseCards(), 7);
+    return w.study();
 }
 
 QWidget* soundDrill(Windows& w)
 {
-    w.openDrill();
-    w.drill()->stop(); // a drill still waiting for its answer
-    w.drill()->applyPreset(LampDrillWindow::Preset::Practice); // light and sound
-    w.drill()->start();
-    return w.drill();
+    LampDrillWindow* drill = w.openDrill();
+    drill->stop();                                         // a drill still waiting for its answer
+    drill->applyPreset(LampDrillWindow::Preset::Practice); // light and sound
+    drill->start();
+    return w.study();
 }
 
 QWidget* soundSettings(Windows& w)
@@ -189,7 +190,7 @@ void TestWiring::closedWhileAnotherSounds_data()
     QTest::newRow("practice feedback") << Sound([](Windows& w) -> QWidget* {
         soundPractice(w);
         QTest::keyClick(w.practice(), Qt::Key_1); // an answer: its feedback plays the Morse
-        return w.practice();
+        return w.study();
     });
     QTest::newRow("lamp drill mid-group") << Sound(soundDrill);
 }
@@ -242,7 +243,14 @@ void TestWiring::examKeepsItsSound()
     startExam();
     if (reopened) {
         m_windows->showFlag(11);
-        m_windows->drill()->close();
+        // The study window asks before it drops the exam.
+        m_windows->study()->close();
+        QVERIFY(m_windows->drill()->running());
+        auto* ask = m_windows->study()->findChild<QMessageBox*>(QStringLiteral("confirmLeave"));
+        QVERIFY(ask);
+        ask->findChild<QAbstractButton*>(QStringLiteral("leave"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_windows->study());
         m_windows->main()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         runMorse();

@@ -107,20 +107,23 @@ void TestMnemonics::noClashInAWindow()
     QStringList found;
     {
         Windows windows([] { return std::make_unique<RecordingPlayer>(); });
-        windows.openPractice();
+        // The study window at its home, then at the hoist drill.
+        QWidget* study = windows.openPractice()->window();
         windows.openPreferences();
         windows.openHoists();
-        QWidget* hoistDrill = windows.openHoistDrill();
         windows.showMain();
-        QList<QWidget*> shown{windows.practice(), windows.hoists(), hoistDrill};
+        QList<QWidget*> shown{study, windows.hoists()};
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<PreferencesDialog*>(widget))
                 shown << widget;
-        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown.size(), 3);
+        shown << study; // once the home has been looked at, at the hoist drill
         for (QWidget* window : shown) {
             QVERIFY(window && window->isVisible());
             for (const QString& clash : clashes(window))
                 found << window->windowTitle() + QStringLiteral(": ") + clash;
+            if (window == study)
+                QVERIFY(windows.openHoistDrill());
         }
         QStringList entries;
         for (const QAction* action : windows.main()->contextMenu()->actions())

@@ -5,6 +5,7 @@
 
 #include "../support/recordingplayer.h"
 #include "app/labels.h"
+#include "app/studypage.h"
 #include "codes/flagtable.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
@@ -243,6 +244,9 @@ void TestPseudo::newWindows()
     QTemporaryDir dir;
     progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
     std::unique_ptr<QWidget> window(make(store));
+    // A page of the study window at the size that window opens at on a large screen.
+    if (qobject_cast<StudyPage*>(window.get()))
+        window->resize(1000, 740);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QStringList found = cutOff(window.get());
