@@ -1648,6 +1648,17 @@
             <source>&amp;Go on with the exam</source>
             <translation>Prüfung &amp;fortsetzen</translation>
         </message>
+        <message numerus="yes">
+            <source>%n of the answers could not be kept.</source>
+            <translation>
+                <numerusform>%n der Antworten konnte nicht gespeichert werden.</numerusform>
+                <numerusform>%n der Antworten konnten nicht gespeichert werden.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>This answer could not be kept. %1</source>
+            <translation>Diese Antwort konnte nicht gespeichert werden. %1</translation>
+        </message>
     </context>
     <context>
         <name>Launcher</name>

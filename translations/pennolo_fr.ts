@@ -1648,6 +1648,17 @@
             <source>&amp;Go on with the exam</source>
             <translation>&amp;Poursuivre l'examen</translation>
         </message>
+        <message numerus="yes">
+            <source>%n of the answers could not be kept.</source>
+            <translation>
+                <numerusform>%n réponse n'a pas pu être conservée.</numerusform>
+                <numerusform>%n réponses n'ont pas pu être conservées.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>This answer could not be kept. %1</source>
+            <translation>Cette réponse n'a pas pu être conservée. %1</translation>
+        </message>
     </context>
     <context>
         <name>Launcher</name>

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -166,6 +167,13 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     QCOMPARE(kept[0].wpm, 40.0);
     QCOMPARE(kept[0].characters, QStringLiteral("letters"));
     QVERIFY(kept[0].lightOnly);
+    // Each group's answer is kept as well, where progress sees it: two read, one right.
+    const QList<progress::DirectionScore> answers =
+        m_store->rightByDirection(QDateTime::currentMSecsSinceEpoch(), 1);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers[0].kind, QStringLiteral("read-lamp"));
+    QCOMPARE(answers[0].reviews, 2);
+    QCOMPARE(answers[0].right, 1);
     // The result shows each character missed with its Morse, and the number of the drill.
     const QString summary = child<QLabel>("summary")->text();
     QVERIFY2(summary.contains(QStringLiteral("5 of 6")), qPrintable(summary));
