@@ -2,6 +2,8 @@
 
 #include "codes/flagtable.h"
 #include "morse/morsesettings.h"
+#include "study/drillsource.h"
+#include "study/recorder.h"
 
 #include <algorithm>
 
@@ -32,25 +34,55 @@ morse::Word patterns(const QString& group)
     return list;
 }
 
-Session::Session(const Options& options, quint32 seed) : m_options(options), m_seed(seed)
+namespace {
+
+Options inRange(Options options)
 {
-    m_options.wpm = std::clamp(m_options.wpm, MorseSettings::kMinWpm, MorseSettings::kMaxWpm);
-    m_options.groups = std::clamp(m_options.groups, 1, kMaxGroups);
+    options.wpm = std::clamp(options.wpm, MorseSettings::kMinWpm, MorseSettings::kMaxWpm);
+    options.groups = std::clamp(options.groups, 1, kMaxGroups);
+    return options;
+}
+
+QList<study::Task> groupsOf(const Options& options, quint32 seed)
+{
     QRandomGenerator random(seed);
-    for (int i = 0; i < m_options.groups; ++i)
-        m_groups << randomGroup(m_options.characters, random);
+    return study::lampTasks(options.characters, random, options.groups);
+}
+
+} // namespace
+
+Session::Session(const Options& options, quint32 seed)
+    : m_options(inRange(options)), m_seed(seed),
+      m_round(study::Mode::Drill, groupsOf(m_options, seed))
+{
+    for (const study::Task& task : m_round.unanswered())
+        m_groups << task.item;
 }
 
 QString Session::current() const
 {
-    return finished() ? QString() : m_groups.at(m_scores.size());
+    const study::Task* task = m_round.current();
+    return task ? task->item : QString();
 }
 
 const GroupScore& Session::answer(const QString& typed)
 {
-    if (!finished())
-        m_scores << score(current(), typed);
+    if (const study::Task* task = m_round.current()) {
+        m_scores << score(task->item, typed);
+        m_round.answer(study::mark(*task, typed, 0), -1, false);
+    }
     return m_scores.constLast();
+}
+
+bool Session::answer(const QString& typed, study::Recorder& recorder, qint64 elapsedMs,
+                     qint64 nowMs)
+{
+    const study::Task* task = m_round.current();
+    if (!task)
+        return false;
+    m_scores << score(task->item, typed);
+    const study::Answer* kept = recorder.answer(m_round, typed, elapsedMs, nowMs);
+    return kept && kept->saved;
 }
 
 int Session::sentCharacters() const

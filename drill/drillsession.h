@@ -1,12 +1,14 @@
 #pragma once
 // One signal-lamp drill, without widgets: its options and presets, the groups it sends (drawn
-// from a seedable generator), the learner's answers scored as they come, and the result the
-// progress store keeps. The drill window runs one; the tests run them directly.
+// from a seedable generator) as a study round, the learner's answers scored as they come and
+// each kept as an attempt, and the drill's total that the progress store keeps beside them.
+// The drill window runs one; the tests run them directly.
 
 #include "morse/timeline.h"
 #include "progress/records.h"
 #include "study/examnumber.h"
 #include "study/lampgroups.h"
+#include "study/round.h"
 #include "study/scoring.h"
 
 #include <QList>
@@ -15,8 +17,14 @@
 
 struct MorseSettings;
 
+namespace study {
+class Recorder;
+}
+
 namespace drill {
 
+/** The name the drill's answers are kept under. */
+inline constexpr const char* kDrillName = "Signal-lamp drill";
 inline constexpr int kDefaultGroups = 10;
 inline constexpr int kMaxGroups = 100;
 inline constexpr int kExamWpm = 4;
@@ -52,13 +60,18 @@ public:
     /** The group being sent, or an empty string once every group is answered. */
     QString current() const;
     /** 1-based number of the current group. */
-    int number() const { return int(m_scores.size()) + 1; }
-    int count() const { return int(m_groups.size()); }
-    bool finished() const { return m_scores.size() >= m_groups.size(); }
+    int number() const { return m_round.number(); }
+    int count() const { return m_round.count(); }
+    bool finished() const { return m_round.finished(); }
 
     /** Scores `typed` for the current group and moves on; ignored once finished. */
     const GroupScore& answer(const QString& typed);
+    /** The same, keeping the answer through `recorder`, given `elapsedMs` after the group was
+     *  sent, at `nowMs`; whether it was kept. */
+    bool answer(const QString& typed, study::Recorder& recorder, qint64 elapsedMs, qint64 nowMs);
     const QList<GroupScore>& scores() const { return m_scores; }
+    /** The drill as a round of lamp groups, each answer marked. */
+    const study::Round& round() const { return m_round; }
 
     int sentCharacters() const;
     int rightCharacters() const;
@@ -69,6 +82,7 @@ private:
     Options m_options;
     quint32 m_seed = 0;
     QList<QString> m_groups;
+    study::Round m_round;
     QList<GroupScore> m_scores;
 };
 

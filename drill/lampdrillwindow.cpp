@@ -11,6 +11,7 @@
 #include "morse/waveplayer.h"
 #include "progress/store.h"
 #include "study/examnumber.h"
+#include "study/recorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -522,6 +523,9 @@ void LampDrillWindow::startExam()
         m_drawn = study::ExamNumber::draw().value();
     m_seed.reset();
     m_plan = drill::exam::plan(number);
+    study::Round::Options sitting;
+    sitting.startMs = QDateTime::currentMSecsSinceEpoch();
+    m_examRound.emplace(study::Mode::Exam, drill::exam::tasks(*m_plan), sitting);
     m_conditions = {};
     m_conditions.sending.wpm =
         std::clamp(m_speed->value(), drill::exam::kMinWpm, drill::exam::kMaxWpm);
@@ -607,12 +611,16 @@ void LampDrillWindow::sendingEnded()
 
 void LampDrillWindow::finishExam()
 {
-    if (m_state != State::ExamChoosing || !m_plan)
+    if (m_state != State::ExamChoosing || !m_plan || !m_examRound)
         return;
-    const drill::exam::Score score = drill::exam::score(*m_plan, m_sheet->answers());
-    const progress::Drill result =
-        drill::exam::result(*m_plan, score, m_conditions, QDateTime::currentMSecsSinceEpoch());
-    const qint64 id = m_store.recordDrill(result);
+    const drill::exam::Answers answers = m_sheet->answers();
+    const drill::exam::Score score = drill::exam::score(*m_plan, answers);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // Each answer is kept as the other rounds' answers are; the exam's total beside them.
+    study::Recorder recorder(m_store, QString::fromLatin1(drill::exam::kExamName));
+    const int lost = drill::exam::keep(*m_plan, answers, *m_examRound, recorder, now);
+    QString problem = lost > 0 ? m_store.problem() : QString();
+    const qint64 id = m_store.recordDrill(drill::exam::result(*m_plan, score, m_conditions, now));
     ++m_run;
     m_sheet->close();
     setState(State::Setup);
@@ -633,8 +641,14 @@ void LampDrillWindow::finishExam()
         text = text.arg(drill::exam::passMark());
     if (id < 0)
         text += QLatin1Char(' ') + tr("The result could not be kept.");
+    else if (lost > 0)
+        text += QLatin1Char(' ') + tr("%n of the answers could not be kept.", nullptr, lost);
     else if (!m_store.saving())
         text += QLatin1Char(' ') + tr("The result is kept only until Pennolo ends.");
+    if (id < 0)
+        problem = m_store.problem();
+    if (!problem.isEmpty())
+        text += QLatin1Char(' ') + problem;
     m_sheet->showResult(*m_plan, score, text);
     m_reading->hide();
     m_pages->setCurrentWidget(m_sheet);
@@ -677,6 +691,7 @@ void LampDrillWindow::groupSent(bool whole)
         m_next.start(wordGapMs());
         return;
     }
+    m_sentAt = QDateTime::currentMSecsSinceEpoch();
     setState(State::GroupAwaiting);
     setStatus(tr("Group %1 of %2: type what you read and press Enter.")
                   .arg(m_session->number())
@@ -694,9 +709,17 @@ void LampDrillWindow::submit()
         return;
     }
     setState(State::GroupSending);
-    const drill::GroupScore& score = m_session->answer(m_answer->text());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    study::Recorder recorder(m_store, QString::fromLatin1(drill::kDrillName));
+    const bool kept = m_session->answer(m_answer->text(), recorder, now - m_sentAt, now);
     m_answer->clear();
-    showGroupResult(score);
+    showGroupResult(m_session->scores().constLast());
+    if (!kept) {
+        // A lost answer says so at once, not only in the drill's summary.
+        m_feedback->setText(m_feedback->text() + QLatin1Char('\n') +
+                            tr("This answer could not be kept. %1").arg(recorder.problem()));
+        accessibility::announceTextChange(m_feedback);
+    }
     if (m_session->finished()) {
         finish();
         return;
@@ -748,8 +771,11 @@ void LampDrillWindow::finish()
     }
     text += QLatin1Char(' ') +
             tr("Exam number %1: type it in to drill the same groups again.").arg(m_session->seed());
+    const int lost = m_session->round().unsavedCount();
     if (id < 0)
         text += QLatin1Char(' ') + tr("The result could not be kept.");
+    else if (lost > 0)
+        text += QLatin1Char(' ') + tr("%n of the answers could not be kept.", nullptr, lost);
     else if (!m_store.saving())
         text += QLatin1Char(' ') + tr("The result is kept only until Pennolo ends.");
     if (!m_store.problem().isEmpty())

@@ -119,10 +119,12 @@ private:
     std::unique_ptr<LampSender> m_sender;
     std::unique_ptr<drill::Session> m_session;
     std::optional<drill::exam::Plan> m_plan;
+    std::optional<study::Round> m_examRound; // the exam's answers, kept when it is finished
     drill::exam::Conditions m_conditions;
     std::optional<quint32> m_seed;
     quint32 m_drawn = 0; // the exam number Start sends when none is typed
     QTimer m_next;       // the pause before the next group
+    qint64 m_sentAt = 0; // when the group awaiting its answer was sent in full, UTC ms
     State m_state = State::Setup;
     // Counts what was sent and stopped, so that a late end of a stopped sending is not mistaken.
     int m_run = 0;

@@ -3,6 +3,7 @@
 #include "codes/deck.h"
 #include "drill/drillsession.h"
 #include "morse/morsetiming.h"
+#include "study/recorder.h"
 
 #include <QRandomGenerator>
 
@@ -20,6 +21,7 @@ struct Signal
 {
     QString code;
     QString meaning;
+    QString item; // the deck item that stands for it
 };
 
 bool sendable(const QString& code)
@@ -43,7 +45,7 @@ const std::vector<Signal>& signalsToSend()
             if (item.isFlag() && !(code.size() == 1 && code.front().isLetter()))
                 continue;
             if (!meaning.isEmpty() && sendable(code))
-                out.push_back({code, meaning});
+                out.push_back({code, meaning, item.id});
         }
         return out;
     }();
@@ -80,17 +82,24 @@ CodeGroup codeGroup(const Signal& signal, QRandomGenerator& random)
         return a.score != b.score ? a.score > b.score : a.tie < b.tie;
     });
     QStringList pool;
+    QStringList poolItems;
     for (const Candidate& c : candidates) {
-        if (!pool.contains(c.signal->meaning))
+        if (!pool.contains(c.signal->meaning)) {
             pool << c.signal->meaning;
+            poolItems << c.signal->item;
+        }
         if (pool.size() == kPool)
             break;
     }
-    CodeGroup group{signal.code, signal.meaning, {}, -1};
-    while (group.choices.size() < kChoices - 1 && !pool.isEmpty())
-        group.choices << pool.takeAt(random.bounded(int(pool.size())));
+    CodeGroup group{signal.code, signal.meaning, {}, -1, signal.item, {}};
+    while (group.choices.size() < kChoices - 1 && !pool.isEmpty()) {
+        const int at = random.bounded(int(pool.size()));
+        group.choices << pool.takeAt(at);
+        group.choiceItems << poolItems.takeAt(at);
+    }
     group.rightChoice = random.bounded(int(group.choices.size()) + 1);
     group.choices.insert(group.rightChoice, signal.meaning);
+    group.choiceItems.insert(group.rightChoice, signal.item);
     return group;
 }
 
@@ -156,6 +165,44 @@ Score score(const Plan& plan, const Answers& answers)
             s.codePoints += kPointsPerMeaning;
     }
     return s;
+}
+
+QList<study::Task> tasks(const Plan& plan)
+{
+    QList<study::Task> list{study::groupTask(study::Kind::ReadLamp, plan.identity)};
+    for (const QString& group : plan.groups)
+        list << study::groupTask(study::Kind::ReadLamp, group);
+    for (const CodeGroup& code : plan.codes) {
+        study::Task task;
+        task.kind = study::Kind::Choose;
+        task.item = code.item;
+        task.choices = code.choiceItems;
+        list << task;
+    }
+    return list;
+}
+
+QStringList given(const Plan& plan, const Answers& answers)
+{
+    QStringList list{answers.identity};
+    for (qsizetype i = 0; i < plan.groups.size(); ++i)
+        list << answers.groups.value(i);
+    for (qsizetype i = 0; i < plan.codes.size(); ++i)
+        list << plan.codes[i].choiceItems.value(answers.choices.value(i, -1));
+    return list;
+}
+
+int keep(const Plan& plan, const Answers& answers, study::Round& round, study::Recorder& recorder,
+         qint64 nowMs)
+{
+    int lost = 0;
+    const qint64 elapsed = nowMs - round.startedAt();
+    for (const QString& answer : given(plan, answers)) {
+        const study::Answer* kept = recorder.answer(round, answer, elapsed, nowMs);
+        if (!kept || !kept->saved)
+            ++lost;
+    }
+    return lost;
 }
 
 progress::Drill result(const Plan& plan, const Score& score, const Conditions& conditions,

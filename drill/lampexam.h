@@ -9,13 +9,21 @@
 #include "drill/drillsession.h"
 #include "morse/timeline.h"
 #include "progress/records.h"
+#include "study/round.h"
 #include "study/scoring.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+namespace study {
+class Recorder;
+}
+
 namespace drill::exam {
+
+/** The name the exam's answers are kept under. */
+inline constexpr const char* kExamName = "Flashing-light exam";
 
 // An exam's number is read and typed as a drill's is.
 inline constexpr quint32 kMaxNumber = drill::kMaxNumber;
@@ -46,6 +54,8 @@ struct CodeGroup
     QString meaning;     // the right meaning
     QStringList choices; // kChoices meanings, the right one among them
     int rightChoice = -1;
+    QString item;            // the deck item of the signal sent
+    QStringList choiceItems; // the deck items of the meanings offered, in the same places
 };
 
 /** What one exam sends, all drawn from its number. */
@@ -86,6 +96,17 @@ struct Score
 
 /** Scores `answers` against `plan`. */
 Score score(const Plan& plan, const Answers& answers);
+
+/** The exam's questions in the order they are sent: the identity and each group read from the
+ *  lamp, then each code group's meaning chosen among the four offered. */
+QList<study::Task> tasks(const Plan& plan);
+/** What `answers` gives for each of tasks(plan): the characters typed, or the deck item whose
+ *  meaning was chosen (empty when none was). */
+QStringList given(const Plan& plan, const Answers& answers);
+/** Marks `answers` as the answers to the exam's round (of tasks(plan)) and keeps each through
+ *  `recorder` at `nowMs`; returns how many could not be kept. */
+int keep(const Plan& plan, const Answers& answers, study::Round& round, study::Recorder& recorder,
+         qint64 nowMs);
 
 /** The exam's options that the result keeps, so that like is compared with like. */
 struct Conditions

@@ -1712,6 +1712,17 @@
             <source>Ho&amp;me</source>
             <translation>&amp;Startseite</translation>
         </message>
+        <message numerus="yes">
+            <source>%n of the answers could not be kept.</source>
+            <translation>
+                <numerusform>%n der Antworten konnte nicht gespeichert werden.</numerusform>
+                <numerusform>%n der Antworten konnten nicht gespeichert werden.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>This answer could not be kept. %1</source>
+            <translation>Diese Antwort konnte nicht gespeichert werden. %1</translation>
+        </message>
     </context>
     <context>
         <name>Launcher</name>

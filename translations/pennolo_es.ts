@@ -1712,6 +1712,17 @@
             <source>Ho&amp;me</source>
             <translation>V&amp;uelta al inicio</translation>
         </message>
+        <message numerus="yes">
+            <source>%n of the answers could not be kept.</source>
+            <translation>
+                <numerusform>No se pudo guardar %n de las respuestas.</numerusform>
+                <numerusform>No se pudieron guardar %n de las respuestas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>This answer could not be kept. %1</source>
+            <translation>No se pudo guardar esta respuesta. %1</translation>
+        </message>
     </context>
     <context>
         <name>Launcher</name>

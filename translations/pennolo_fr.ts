@@ -1712,6 +1712,17 @@
             <source>Ho&amp;me</source>
             <translation>Ret&amp;our à l'accueil</translation>
         </message>
+        <message numerus="yes">
+            <source>%n of the answers could not be kept.</source>
+            <translation>
+                <numerusform>%n réponse n'a pas pu être conservée.</numerusform>
+                <numerusform>%n réponses n'ont pas pu être conservées.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>This answer could not be kept. %1</source>
+            <translation>Cette réponse n'a pas pu être conservée. %1</translation>
+        </message>
     </context>
     <context>
         <name>Launcher</name>

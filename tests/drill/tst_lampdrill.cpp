@@ -1,11 +1,16 @@
 // The drill without widgets: typed groups scored after alignment (one slip costs one
 // character), groups drawn only from the chosen characters, the characters most often missed,
-// and a drill's result kept by the progress store and read back.
+// a drill's result kept by the progress store and read back, and each answer of a drill and of
+// the flashing-light exam kept as an attempt (or, when the file refuses it, said to be lost).
 
+#include "../support/progressrows.h"
 #include "../support/tempstore.h"
+#include "codes/deck.h"
 #include "drill/drillsession.h"
+#include "drill/lampexam.h"
 #include "morse/morsesettings.h"
 #include "progress/store.h"
+#include "study/recorder.h"
 #include "study/scoring.h"
 
 #include <QSet>
@@ -25,7 +30,31 @@ private slots:
     void mostMissedFirst();
     void presets();
     void resultKeptAndReadBack();
+    void drillAnswersKeptAsAttempts_data();
+    void drillAnswersKeptAsAttempts();
+    void examAnswersKeptAsAttempts_data();
+    void examAnswersKeptAsAttempts();
 };
+
+namespace {
+
+// Makes the progress file refuse every new answer, as a full disk does, or take them again.
+void refuseAnswers(const TempStore& files, bool refuse)
+{
+    progressRows(files.path(),
+                 refuse ? QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempts "
+                                         "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END")
+                        : QStringLiteral("DROP TRIGGER refuse"));
+}
+
+QList<QVariantList> attempts(const TempStore& files)
+{
+    return progressRows(files.path(),
+                        QStringLiteral("SELECT kind, mode, source, item, given, expected, "
+                                       "correct, sitting FROM attempts ORDER BY id"));
+}
+
+} // namespace
 
 void TestLampDrill::scoring_data()
 {
@@ -181,6 +210,113 @@ void TestLampDrill::resultKeptAndReadBack()
     QCOMPARE(d.missed.size(), QSet<QChar>({groups[1][2], groups[2][1]}).size());
     QVERIFY(d.missed.contains(groups[1][2]) && d.missed.contains(groups[2][1]));
     QVERIFY(!d.lightOnly);
+}
+
+void TestLampDrill::drillAnswersKeptAsAttempts_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("kept") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestLampDrill::drillAnswersKeptAsAttempts()
+{
+    QFETCH(bool, refused);
+    TempStore files;
+    drill::Options options;
+    options.groups = 2;
+    drill::Session session(options, 5);
+    const QList<QString> groups = session.groups();
+    study::Recorder recorder(files.store, QString::fromLatin1(drill::kDrillName));
+    refuseAnswers(files, refused);
+    QCOMPARE(session.answer(groups[0].toLower(), recorder, 900, 1'000'000), !refused);
+    QCOMPARE(session.answer(groups[1].left(1), recorder, 1200, 1'005'000), !refused);
+    // A lost answer still moves the drill on, and the drill knows it was lost.
+    QVERIFY(session.finished());
+    QCOMPARE(session.round().unsavedCount(), refused ? 2 : 0);
+    QCOMPARE(session.rightCharacters(), 4);
+    QCOMPARE(recorder.problem().contains(QLatin1String("disk I/O error")), refused);
+
+    const QList<QVariantList> rows = attempts(files);
+    if (refused) {
+        QVERIFY(rows.isEmpty());
+        return;
+    }
+    QCOMPARE(rows.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(rows[i].mid(0, 4),
+                 (QVariantList{"read-lamp", "drill", drill::kDrillName, groups[i]}));
+        QCOMPARE(rows[i][6].toInt(), i == 0 ? 1 : 0);
+    }
+    // The same seed still draws the same groups once the drill is a round.
+    QCOMPARE(drill::Session(options, 5).groups(), groups);
+}
+
+void TestLampDrill::examAnswersKeptAsAttempts_data()
+{
+    drillAnswersKeptAsAttempts_data();
+}
+
+void TestLampDrill::examAnswersKeptAsAttempts()
+{
+    QFETCH(bool, refused);
+    const drill::exam::Plan plan = drill::exam::plan(4711);
+    // The identity read right, the first group with one slip, the others left empty; the first
+    // meaning chosen right, the second wrong, the rest not chosen.
+    drill::exam::Answers answers;
+    answers.identity = plan.identity;
+    answers.groups << QString(plan.groups[0]).replace(2, 1, u'#');
+    answers.choices << plan.codes[0].rightChoice << (plan.codes[1].rightChoice + 1) % 4;
+    const drill::exam::Score score = drill::exam::score(plan, answers);
+
+    TempStore files;
+    study::Round::Options sitting;
+    sitting.startMs = 1'000'000;
+    study::Round round(study::Mode::Exam, drill::exam::tasks(plan), sitting);
+    study::Recorder recorder(files.store, QString::fromLatin1(drill::exam::kExamName));
+    refuseAnswers(files, refused);
+    QCOMPARE(drill::exam::keep(plan, answers, round, recorder, 1'300'000), refused ? 11 : 0);
+    QVERIFY(round.finished());
+    // The round's marks agree with the exam's own score: the characters of each part read
+    // right, and two points for each meaning.
+    int characters = 0, meanings = 0;
+    for (const study::Answer& a : round.answers())
+        (a.task.kind == study::Kind::ReadLamp ? characters : meanings) += a.mark.points;
+    QCOMPARE(characters, score.plainPoints);
+    QCOMPARE(2 * meanings, score.codePoints);
+
+    const QList<QVariantList> rows = attempts(files);
+    if (refused) {
+        QVERIFY(rows.isEmpty());
+        return;
+    }
+    QCOMPARE(rows.size(), 11);
+    for (int i = 0; i < 11; ++i) {
+        const QVariantList& row = rows[i];
+        QCOMPARE(row[1].toString(), QStringLiteral("exam"));
+        QCOMPARE(row[2].toString(), QString::fromLatin1(drill::exam::kExamName));
+        QCOMPARE(row[7].toLongLong(), sitting.startMs); // one sitting
+        if (i < 6) {
+            QCOMPARE(row[0].toString(), QStringLiteral("read-lamp"));
+            QCOMPARE(row[3].toString(), i == 0 ? plan.identity : plan.groups[i - 1]);
+            QCOMPARE(row[6].toInt(), i == 0 ? 1 : 0);
+            continue;
+        }
+        // A meaning is kept as the deck item chosen, against the item of the signal sent.
+        const drill::exam::CodeGroup& code = plan.codes[i - 6];
+        QCOMPARE(row[0].toString(), QStringLiteral("choose"));
+        const std::optional<deck::Item> sent = deck::item(row[3].toString());
+        QVERIFY2(sent && deck::meaning(*sent) == code.meaning, qPrintable(row[3].toString()));
+        const int chosen = answers.choices.value(i - 6, -1);
+        if (chosen < 0) {
+            QVERIFY(row[4].toString().isEmpty());
+        } else {
+            const std::optional<deck::Item> given = deck::item(row[4].toString());
+            QVERIFY(given);
+            QCOMPARE(deck::meaning(*given), code.choices[chosen]);
+        }
+        QCOMPARE(row[6].toInt(), i == 6 ? 1 : 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLampDrill)

@@ -5,6 +5,7 @@
 // a drill with groups read, a stopped drill is not kept, and every control has a name.
 
 #include "../support/layoutfit.h"
+#include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
 #include "../support/tempstore.h"
 #include "app/studypage.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -45,6 +47,7 @@ private slots:
     void cleanup();
     void keyboardOnlyDrill();
     void stoppedDrillIsNotKept();
+    void lostAnswerIsSaid();
     void controlsHaveNames();
     void textsFit();
 
@@ -168,6 +171,13 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     QCOMPARE(kept[0].wpm, 40.0);
     QCOMPARE(kept[0].characters, QStringLiteral("letters"));
     QVERIFY(kept[0].lightOnly);
+    // Each group's answer is kept as well, where progress sees it: two read, one right.
+    const QList<progress::DirectionScore> answers =
+        m_store->rightByDirection(QDateTime::currentMSecsSinceEpoch(), 1);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers[0].kind, QStringLiteral("read-lamp"));
+    QCOMPARE(answers[0].reviews, 2);
+    QCOMPARE(answers[0].right, 1);
     // The result shows each character missed with its Morse, and the number of the drill.
     const QString summary = child<QLabel>("summary")->text();
     QVERIFY2(summary.contains(QStringLiteral("5 of 6")), qPrintable(summary));
@@ -229,6 +239,30 @@ void TestLampDrillWindow::stoppedDrillIsNotKept()
     QVERIFY(m_window->isVisible());
     QVERIFY(m_store->lastDrills(5).isEmpty());
     QSettings().clear();
+}
+
+void TestLampDrillWindow::lostAnswerIsSaid()
+{
+    // The file refuses answers, as a full disk does: the group's answer says so at once, and
+    // the drill's result counts it.
+    progressRows(m_files->path(),
+                 QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON attempts "
+                                "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    m_window->applyPreset(LampDrillWindow::Preset::Custom);
+    child<QSpinBox>("groups")->setValue(1);
+    child<QSpinBox>("speed")->setValue(40);
+    m_window->start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->awaitingAnswer(), kWaitMs);
+    type(m_window->session()->groups()[0]);
+    key(Qt::Key_Enter);
+    QVERIFY(!m_window->running());
+    const QString feedback = child<QLabel>("feedback")->text();
+    QVERIFY2(feedback.contains(QStringLiteral("could not be kept")) &&
+                 feedback.contains(QStringLiteral("disk I/O error")),
+             qPrintable(feedback));
+    const QString summary = child<QLabel>("summary")->text();
+    QVERIFY2(summary.contains(QStringLiteral("1 of the answers could not be kept")),
+             qPrintable(summary));
 }
 
 void TestLampDrillWindow::controlsHaveNames()

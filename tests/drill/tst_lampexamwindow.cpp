@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,16 @@ private slots:
         QCOMPARE(kept[0].wpm, 6.0);
         QCOMPARE(kept[0].lightOnly, !sound);
         QVERIFY(child<QTreeWidget>("lastDrills")->topLevelItem(0)->text(2).contains("4711"));
+        // Each part and each meaning is kept as an answer of its own, seen by progress: a part
+        // is right when every character of it was typed right.
+        int wholeParts = 0;
+        for (int left = rightCharacters;
+             const QString& part : QStringList{plan.identity} + plan.groups)
+            if ((left -= int(part.size())) >= 0)
+                ++wholeParts;
+        QCOMPARE(answersByKind(),
+                 (QMap<QString, QPair<int, int>>{{"read-lamp", {6, wholeParts}},
+                                                 {"choose", {5, std::max(rightMeanings, 0)}}}));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
         QCOMPARE(m_window->size(), size); // the sheet and its result fit the window as it was
     }
@@ -213,6 +224,7 @@ private slots:
         QVERIFY(!m_clock->pending());
         QVERIFY(!m_window->lamp()->isLit());
         QVERIFY(m_store->lastDrills(5).isEmpty());
+        QVERIFY(answersByKind().isEmpty());
         QVERIFY(m_window->isVisible());
     }
 
@@ -286,6 +298,16 @@ private slots:
     }
 
 private:
+    // Today's answers that asked no card, per kind: how many, and how many were right.
+    QMap<QString, QPair<int, int>> answersByKind() const
+    {
+        QMap<QString, QPair<int, int>> kinds;
+        for (const progress::DirectionScore& s :
+             m_store->rightByDirection(QDateTime::currentMSecsSinceEpoch(), 1))
+            kinds.insert(s.kind, {s.reviews, s.right});
+        return kinds;
+    }
+
     void key(int key, Qt::KeyboardModifiers modifiers = {})
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
