@@ -5,12 +5,14 @@
 #
 # Two build trees, each test run once where it means most:
 # - build, the program as it is shipped (g++, a release build), and the checks that run it as a
-#   learner does: end to end in a virtual display with a sound server, its command line, its
-#   package and installed files, a whole session under valgrind. Its test classes are not built
-#   (PENNOLO_TEST_CLASSES=OFF: ctest lists them as disabled there).
+#   learner does: the end-to-end checks that measure its sound's timing in a virtual display with
+#   a sound server, its command line, its package and installed files, a whole session under
+#   valgrind. Its test classes are not built (PENNOLO_TEST_CLASSES=OFF: ctest lists them as
+#   disabled there), and the end-to-end checks labelled untimed, which follow paths between
+#   windows, are left to the other tree.
 # - build-asan, everything built by clang with the address and undefined-behaviour sanitizers
-#   (scripts/sanitized-tests.sh), and every test: the test classes and the end-to-end checks
-#   again, so that the paths between windows run under the sanitizers too.
+#   (scripts/sanitized-tests.sh), and every test: the test classes and every end-to-end check,
+#   so that the paths between windows run under the sanitizers.
 # The tests spend most of their time waiting (for virtual displays, sound and timeouts), so the
 # sanitizer tree compiles, at the lowest priority so that the checks' timing does not suffer,
 # while they run: first its program while the normal tree's checks run, then its test classes
@@ -63,7 +65,7 @@ step_done "build the program"
 echo "building the sanitized program in the background (build-asan/build.log)"
 build_asan --target pennolo_e2e_programs
 tested=0
-ctest --test-dir build --output-on-failure -j"$(nproc)" "$@" || tested=$?
+ctest --test-dir build --output-on-failure -j"$(nproc)" -LE untimed "$@" || tested=$?
 step_done "check the program (and build it sanitized)"
 finish_asan_build
 step_done "finish the sanitized program"
