@@ -511,7 +511,8 @@ void LampDrillWindow::stop()
         return;
     }
     setState(State::Setup);
-    setStatus(tr("Drill stopped; it is not kept. Press Start for another."));
+    setStatus(tr("Drill stopped. The groups you read stay in your progress, but the drill is not "
+                 "listed among the last drills. Press Start for another."));
     m_start->setFocus();
 }
 
@@ -849,7 +850,9 @@ QString LampDrillWindow::leavingLoses() const
     if (m_state == State::ExamSending || m_state == State::ExamChoosing)
         return tr("The flashing-light exam under way stops, and your answers are not kept.");
     if (running() && m_session && !m_session->scores().isEmpty())
-        return tr("The drill under way stops, and the groups read so far are not kept.");
+        return tr(
+            "The drill under way stops. The groups read so far stay in your progress, but the "
+            "drill is not listed among the last drills.");
     return {};
 }
 

@@ -1435,10 +1435,6 @@
         <translation>Letzte Übungen</translation>
     </message>
     <message>
-        <source>Drill stopped; it is not kept. Press Start for another.</source>
-        <translation>Übung gestoppt; sie wird nicht gespeichert. Drücken Sie Beginnen für eine weitere.</translation>
-    </message>
-    <message>
         <source>Group %1 of %2: watch the lamp.</source>
         <translation>Gruppe %1 von %2: Beobachten Sie die Lampe.</translation>
     </message>
@@ -1685,10 +1681,6 @@
         <translation>Die laufende Lichtsignalprüfung bricht ab, und Ihre Antworten werden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The drill under way stops, and the groups read so far are not kept.</source>
-        <translation>Die laufende Übung bricht ab, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>Ho&amp;me</source>
         <translation>&amp;Startseite</translation>
     </message>
@@ -1702,6 +1694,14 @@
     <message>
         <source>This answer could not be kept. %1</source>
         <translation>Diese Antwort konnte nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>Drill stopped. The groups you read stay in your progress, but the drill is not listed among the last drills. Press Start for another.</source>
+        <translation>Übung gestoppt. Die gelesenen Gruppen bleiben in Ihrem Fortschritt erhalten, aber die Übung erscheint nicht unter den letzten Übungen. Drücken Sie Beginnen für eine weitere.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>Die laufende Übung endet. Die bisher gelesenen Gruppen bleiben in Ihrem Fortschritt erhalten, aber die Übung erscheint nicht unter den letzten Übungen.</translation>
     </message>
 </context>
 <context>

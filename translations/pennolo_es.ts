@@ -1435,10 +1435,6 @@
         <translation>Últimos ejercicios</translation>
     </message>
     <message>
-        <source>Drill stopped; it is not kept. Press Start for another.</source>
-        <translation>Ejercicio detenido; no se guarda. Pulse Empezar para otro.</translation>
-    </message>
-    <message>
         <source>Group %1 of %2: watch the lamp.</source>
         <translation>Grupo %1 de %2: mire la lámpara.</translation>
     </message>
@@ -1685,10 +1681,6 @@
         <translation>El examen con lámpara en curso se detiene y sus respuestas no se guardan.</translation>
     </message>
     <message>
-        <source>The drill under way stops, and the groups read so far are not kept.</source>
-        <translation>El ejercicio en curso se detiene y los grupos leídos hasta ahora no se guardan.</translation>
-    </message>
-    <message>
         <source>Ho&amp;me</source>
         <translation>V&amp;uelta al inicio</translation>
     </message>
@@ -1702,6 +1694,14 @@
     <message>
         <source>This answer could not be kept. %1</source>
         <translation>No se pudo guardar esta respuesta. %1</translation>
+    </message>
+    <message>
+        <source>Drill stopped. The groups you read stay in your progress, but the drill is not listed among the last drills. Press Start for another.</source>
+        <translation>Ejercicio detenido. Los grupos que ha leído quedan en su progreso, pero el ejercicio no figura entre los últimos ejercicios. Pulse Empezar para otro.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>El ejercicio en curso se detiene. Los grupos leídos hasta ahora quedan en su progreso, pero el ejercicio no figura entre los últimos ejercicios.</translation>
     </message>
 </context>
 <context>

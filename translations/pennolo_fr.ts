@@ -1435,10 +1435,6 @@
         <translation>Derniers exercices</translation>
     </message>
     <message>
-        <source>Drill stopped; it is not kept. Press Start for another.</source>
-        <translation>Exercice arrêté&#xa0;; il n&apos;est pas conservé. Appuyez sur Commencer pour un autre.</translation>
-    </message>
-    <message>
         <source>Group %1 of %2: watch the lamp.</source>
         <translation>Groupe %1 sur %2&#xa0;: regardez le projecteur.</translation>
     </message>
@@ -1685,10 +1681,6 @@
         <translation>L&apos;examen au projecteur en cours s&apos;arrête et vos réponses ne sont pas conservées.</translation>
     </message>
     <message>
-        <source>The drill under way stops, and the groups read so far are not kept.</source>
-        <translation>L&apos;exercice en cours s&apos;arrête et les groupes déjà lus ne sont pas conservés.</translation>
-    </message>
-    <message>
         <source>Ho&amp;me</source>
         <translation>Ret&amp;our à l&apos;accueil</translation>
     </message>
@@ -1702,6 +1694,14 @@
     <message>
         <source>This answer could not be kept. %1</source>
         <translation>Cette réponse n&apos;a pas pu être conservée. %1</translation>
+    </message>
+    <message>
+        <source>Drill stopped. The groups you read stay in your progress, but the drill is not listed among the last drills. Press Start for another.</source>
+        <translation>Exercice arrêté. Les groupes que vous avez lus restent dans vos progrès, mais l&apos;exercice ne figure pas parmi les derniers exercices. Appuyez sur Commencer pour un autre.</translation>
+    </message>
+    <message>
+        <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>L&apos;exercice en cours s&apos;arrête. Les groupes lus jusqu&apos;ici restent dans vos progrès, mais l&apos;exercice ne figure pas parmi les derniers exercices.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 // mnemonics, two groups read and typed (Enter before a group has gone is not taken), each
 // group's result at once, the drill kept and listed among the last drills with the Morse of
 // what was missed and a number that drills the same groups again; Escape asks before it drops
-// a drill with groups read, a stopped drill is not kept, and every control has a name.
+// a drill with groups read, a stopped drill is not listed, and every control has a name.
 
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
@@ -219,7 +219,7 @@ void TestLampDrillWindow::stoppedDrillIsNotKept()
     // With a group read, Escape asks first; Enter there goes on with the drill.
     type(m_window->session()->current());
     key(Qt::Key_Return);
-    QVERIFY(m_window->leavingLoses().contains(QStringLiteral("not kept")));
+    QVERIFY(m_window->leavingLoses().contains(QStringLiteral("not listed")));
     key(Qt::Key_Escape);
     auto* ask = m_window->findChild<QMessageBox*>(QStringLiteral("confirmStop"));
     QVERIFY(ask);
