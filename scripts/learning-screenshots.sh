@@ -4,10 +4,15 @@
 # question, the question before ending it, result; the hoist drill: a hoist to make, its
 # feedback, a hoist to read; the exam "Substitutes": a question, its result; the lamp drill: its
 # setup, a group being read, the question before leaving it; the flashing-light exam: sending,
-# the question before stopping it) and the progress window, on screens of 800x600 and 1600x1000
+# the question before stopping it, the meanings to choose once the lamp has finished, and the
+# result) and the progress window, on screens of 800x600 and 1600x1000
 # in a light and a dark palette, and at a scale factor of 2 on a 1600x1200 screen, into
 # docs/screens/, named PAGE-WIDTHxHEIGHT-PALETTE-xSCALE.png. The dark palette is the "darker"
 # colour scheme of qt6ct, as a desktop without its own theme would set it.
+# The lamp sends a whole exam before its meanings are asked, about 4½ minutes at the exam's usual
+# 4 words a minute: the end of the exam is taken at 8 words a minute, the fastest the exam allows
+# (as `pennolo --lamp-exam --wpm 8` sits it), on a display of its own for each screen, all at once
+# once the other pages are taken; the pages are the same at every speed the exam allows.
 # Usage: scripts/learning-screenshots.sh   (builds nothing: build the program first)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -17,11 +22,22 @@ program=$PWD/build/bin/pennolo
 if [ -z "${PENNOLO_SHOT_CONFIG:-}" ]; then
     mkdir -p "$out"
     status=0
-    for config in "800x600 light 1" "800x600 dark 1" "1600x1000 light 1" "1600x1000 dark 1" \
-        "1600x1200 light 2" "1600x1200 dark 2"; do
+    configs=("800x600 light 1" "800x600 dark 1" "1600x1000 light 1" "1600x1000 dark 1"
+        "1600x1200 light 2" "1600x1200 dark 2")
+    for config in "${configs[@]}"; do
         read -r size _ _ <<<"$config"
         PENNOLO_SHOT_CONFIG=$config HEADLESS_SCREEN="${size}x24" tests/e2e/headless.sh "$0" ||
             status=1
+    done
+    ends=()
+    for config in "${configs[@]}"; do
+        read -r size _ _ <<<"$config"
+        PENNOLO_SHOT_CONFIG=$config PENNOLO_SHOT_PART=lamp-exam-end \
+            HEADLESS_SCREEN="${size}x24" tests/e2e/headless.sh "$0" &
+        ends+=($!)
+    done
+    for pid in "${ends[@]}"; do
+        wait "$pid" || status=1
     done
     exit $status
 fi
@@ -59,6 +75,39 @@ open_by_key() {
     } || return 1
     echo "$id"
 }
+if [ "${PENNOLO_SHOT_PART:-}" = lamp-exam-end ]; then
+    # Exam 4242 each time (2 min 23 s at 8 words a minute), read as the lamp sends it, with one
+    # character wrong: the identity, five groups and five code groups, each field left with Enter.
+    start_pennolo "$program" "$work/lamp.log" "Pennolo signal-lamp drill" --lamp-exam --wpm 8 \
+        --seed 4242
+    drill=$WID
+    xdotool windowfocus --sync "$drill"
+    key Return
+    sleep 20
+    for field in TBRL AST90 41UK7 UPSMJ 73J1G Q4BKM ZM PP IX ZD2 CS; do
+        xdotool type --delay 150 "$field"
+        key Return
+    done
+    # Until well after the lamp has finished.
+    sleep 150
+    # The first meaning has the focus: a choice in each, Tab going past the next code group to
+    # its meaning, and from the last meaning to Finish.
+    key Down
+    for _ in 2 3 4 5; do
+        key Tab
+        key Tab
+        key Down
+    done
+    key Tab
+    shoot "$drill" lamp-exam-answers
+    key Return # Finish
+    sleep 1
+    shoot "$drill" lamp-exam-result
+    e2e_cleanup
+    rm -rf "$work"
+    exit 0
+fi
+
 start_pennolo "$program" "$work/practice.log" "Pennolo practice" --practice
 practice=$WID
 xdotool windowfocus --sync "$practice"
@@ -67,10 +116,12 @@ key Return
 shoot "$practice" practice-introduction
 key Return
 shoot "$practice" practice-question
-# One of two choices is wrong: the first answer, then the second after taking it back.
+# The first choice; taken back, its card waits for the end of the session, and the next new
+# card is introduced and asked.
 key 1
 shoot "$practice" practice-feedback-first
 key ctrl+z
+key Return
 key 2
 shoot "$practice" practice-feedback-second
 key Return
