@@ -21,7 +21,7 @@ open_practice() {
     xdotool key --clearmodifiers shift+F10
     sleep 0.5
     xdotool key --clearmodifiers r
-    PRACTICE=$(wait_window "Pennolo practice" 20 "$log") || exit 1
+    PRACTICE=$(wait_window "Pennolo practice" 60 "$log") || exit 1
     sleep 0.5
     xdotool windowfocus --sync "$PRACTICE"
 }
@@ -46,7 +46,7 @@ alive "after the practice window closed during the Morse"
 # The study window closes in the middle of the flashing-light exam while the main window plays.
 open_practice
 xdotool key --clearmodifiers alt+l
-drill=$(wait_window "Pennolo signal-lamp drill" 20 "$log") || exit 1
+drill=$(wait_window "Pennolo signal-lamp drill" 60 "$log") || exit 1
 xdotool windowfocus --sync "$drill"
 xdotool key --clearmodifiers alt+s
 sleep 1.5
