@@ -590,7 +590,8 @@ void LampDrillWindow::askToStop()
     QMessageBox* box = askBeforeLeaving(
         this, exam ? tr("Stop the exam") : tr("Stop the drill"),
         exam ? tr("Stop the exam? The lamp stops, and your answers are not kept.")
-             : tr("Stop the drill? The lamp stops, and the groups read so far are not kept."),
+             : tr("Stop the drill? The lamp stops; the groups read so far stay in your progress, "
+                  "but the drill is not listed among the last drills."),
         exam ? tr("&Stop the exam") : tr("&Stop the drill"),
         exam ? tr("&Go on with the exam") : tr("&Go on with the drill"), [this, run] {
             if (run == m_run)

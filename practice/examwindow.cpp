@@ -673,24 +673,17 @@ void ExamWindow::askToStop()
     // One question at a time; a box answered a moment ago may still await its deletion.
     if (m_confirmStop && m_confirmStop->isVisible())
         return;
-    auto* box = new QMessageBox(QMessageBox::Question, tr("End the exam?"),
-                                tr("End the exam now? The questions not yet answered count as "
-                                   "missed."),
-                                QMessageBox::NoButton, this);
+    QMessageBox* box =
+        askBeforeLeaving(this, tr("End the exam?"),
+                         tr("End the exam now? The questions not yet answered count as missed."),
+                         tr("&End the exam"), tr("&Go on"), [this] {
+                             if (m_exam && !m_exam->finished())
+                                 finish();
+                         });
     box->setObjectName(QStringLiteral("confirmStop"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* end = box->addButton(tr("&End the exam"), QMessageBox::AcceptRole);
-    end->setObjectName(QStringLiteral("endExam"));
-    QPushButton* keepOn = box->addButton(tr("&Go on"), QMessageBox::RejectRole);
-    keepOn->setObjectName(QStringLiteral("keepOn"));
-    box->setDefaultButton(keepOn);
-    box->setEscapeButton(keepOn);
-    connect(end, &QPushButton::clicked, this, [this] {
-        if (m_exam && !m_exam->finished())
-            finish();
-    });
+    box->findChild<QPushButton*>(QStringLiteral("leave"))->setObjectName(QStringLiteral("endExam"));
+    box->findChild<QPushButton*>(QStringLiteral("stay"))->setObjectName(QStringLiteral("keepOn"));
     m_confirmStop = box;
-    box->open();
 }
 
 bool ExamWindow::examAtStake() const

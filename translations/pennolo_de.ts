@@ -1665,10 +1665,6 @@
         <translation>Prüfung &amp;fortsetzen</translation>
     </message>
     <message>
-        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
-        <translation>Die Übung abbrechen? Die Signallampe hört auf zu senden, und die bisher gelesenen Gruppen werden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>&amp;Stop the drill</source>
         <translation>Übung &amp;abbrechen</translation>
     </message>
@@ -1702,6 +1698,10 @@
     <message>
         <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>Die laufende Übung endet. Die bisher gelesenen Gruppen bleiben in Ihrem Fortschritt erhalten, aber die Übung erscheint nicht unter den letzten Übungen.</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>Die Übung abbrechen? Die Signallampe hört auf zu senden; die bisher gelesenen Gruppen bleiben in Ihrem Fortschritt erhalten, aber die Übung erscheint nicht unter den letzten Übungen.</translation>
     </message>
 </context>
 <context>

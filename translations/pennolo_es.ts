@@ -1665,10 +1665,6 @@
         <translation>&amp;Continuar el examen</translation>
     </message>
     <message>
-        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
-        <translation>¿Detener el ejercicio? La lámpara deja de emitir y los grupos leídos hasta ahora no se guardan.</translation>
-    </message>
-    <message>
         <source>&amp;Stop the drill</source>
         <translation>&amp;Detener el ejercicio</translation>
     </message>
@@ -1702,6 +1698,10 @@
     <message>
         <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>El ejercicio en curso se detiene. Los grupos leídos hasta ahora quedan en su progreso, pero el ejercicio no figura entre los últimos ejercicios.</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>¿Detener el ejercicio? La lámpara deja de emitir; los grupos leídos hasta ahora quedan en su progreso, pero el ejercicio no figura entre los últimos ejercicios.</translation>
     </message>
 </context>
 <context>

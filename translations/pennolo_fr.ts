@@ -1665,10 +1665,6 @@
         <translation>&amp;Poursuivre l&apos;examen</translation>
     </message>
     <message>
-        <source>Stop the drill? The lamp stops, and the groups read so far are not kept.</source>
-        <translation>Arrêter l&apos;exercice ? Le projecteur cesse d&apos;émettre et les groupes déjà lus ne sont pas conservés.</translation>
-    </message>
-    <message>
         <source>&amp;Stop the drill</source>
         <translation>&amp;Arrêter l&apos;exercice</translation>
     </message>
@@ -1702,6 +1698,10 @@
     <message>
         <source>The drill under way stops. The groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>L&apos;exercice en cours s&apos;arrête. Les groupes lus jusqu&apos;ici restent dans vos progrès, mais l&apos;exercice ne figure pas parmi les derniers exercices.</translation>
+    </message>
+    <message>
+        <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
+        <translation>Arrêter l&apos;exercice&#xa0;? Le projecteur cesse d&apos;émettre&#xa0;; les groupes déjà lus restent dans vos progrès, mais l&apos;exercice ne figure pas parmi les derniers exercices.</translation>
     </message>
 </context>
 <context>
