@@ -1,16 +1,16 @@
 #include "drill/examsheet.h"
 
+#include "app/resulttable.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace drill;
@@ -93,16 +93,9 @@ ExamSheet::ExamSheet(QWidget* parent) : QWidget(parent)
     m_summary->setAccessibleName(tr("Score of the exam"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_result = new QTreeWidget(m_resultBox);
+    m_result = new ResultTable(m_resultBox);
     m_result->setObjectName(QStringLiteral("examResult"));
     m_result->setAccessibleName(tr("Result of the exam, part by part"));
-    m_result->setRootIsDecorated(false);
-    m_result->setWordWrap(true);
-    m_result->setTextElideMode(Qt::ElideNone);
-    m_result->setHeaderLabels({tr("Part"), tr("Sent"), tr("What you read"), tr("Points")});
-    m_result->header()->setStretchLastSection(false);
-    m_result->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_result->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     resultLayout->addWidget(m_summary);
     resultLayout->addWidget(m_result, 1);
 
@@ -141,7 +134,7 @@ void ExamSheet::begin(const exam::Plan& plan)
         m_meanings[i]->addItems(plan.codes.value(i).choices);
         m_meanings[i]->setCurrentIndex(-1);
     }
-    m_result->clear();
+    m_result->setRowCount(0);
     m_summary->clear();
     m_resultBox->hide();
     m_answers->show();
@@ -170,7 +163,7 @@ void ExamSheet::close()
 
 bool ExamSheet::hasResult() const
 {
-    return m_result->topLevelItemCount() > 0;
+    return m_result->rowCount() > 0;
 }
 
 int ExamSheet::emptyFields() const
@@ -241,15 +234,27 @@ QString ExamSheet::reading(const GroupScore& score)
     return parts.join(QStringLiteral(", "));
 }
 
+ResultRow ExamSheet::groupRow(const QString& asked, const GroupScore& score)
+{
+    // What was typed, then each character sent against the one typed in its place.
+    return {asked,
+            {},
+            score.typed.isEmpty() ? QString() : score.typed + QLatin1Char('\n') + reading(score),
+            {},
+            score.sent,
+            {},
+            score.right == score.sent.size(),
+            tr("%1 of %2").arg(score.right).arg(score.sent.size())};
+}
+
 void ExamSheet::showResult(const exam::Plan& plan, const exam::Score& score, const QString& summary)
 {
     close();
     m_answers->hide();
     m_resultBox->show();
-    m_result->clear();
+    QList<ResultRow> rows;
     auto typedRow = [&](const QString& part, const GroupScore& s) {
-        new QTreeWidgetItem(
-            m_result, {part, s.sent, reading(s), tr("%1 of %2").arg(s.right).arg(s.sent.size())});
+        rows.append(groupRow(part, s));
     };
     typedRow(tr("Identity"), score.identity);
     for (qsizetype i = 0; i < score.groups.size(); ++i)
@@ -259,17 +264,17 @@ void ExamSheet::showResult(const exam::Plan& plan, const exam::Score& score, con
         const exam::CodeGroup& c = plan.codes[i];
         const int chosen = given.choices.value(i, -1);
         const bool right = score.meaningsRight.value(i);
-        const QString read =
-            chosen < 0 ? tr("%1 No meaning chosen. It means: %2").arg(kMissedMark).arg(c.meaning)
-            : right    ? QString(kRightMark) + QLatin1Char(' ') + c.meaning
-                       : tr("%1 You chose: %2 It means: %3")
-                          .arg(kMissedMark)
-                          .arg(c.choices.value(chosen), c.meaning);
-        new QTreeWidgetItem(
-            m_result,
-            {tr("Code group %1").arg(i + 1), c.code, read,
+        rows.append(
+            {tr("The meaning of code group %1").arg(i + 1),
+             {},
+             chosen < 0 ? QString() : c.choices.value(chosen),
+             {},
+             tr("%1: %2").arg(c.code, c.meaning),
+             {},
+             right,
              tr("%1 of %2").arg(right ? exam::kPointsPerMeaning : 0).arg(exam::kPointsPerMeaning)});
     }
+    m_result->setRows(rows);
     m_summary->setText(summary);
 }
 

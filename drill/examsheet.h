@@ -16,7 +16,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+class ResultTable;
+struct ResultRow;
 
 class ExamSheet : public QWidget
 {
@@ -49,6 +50,8 @@ public:
 
     /** A sent part marked character by character against what was typed in its place. */
     static QString reading(const drill::GroupScore& score);
+    /** A group's row of a result: what was typed, each character marked, and its points. */
+    static ResultRow groupRow(const QString& asked, const drill::GroupScore& score);
 
 signals:
     /** Finish, confirmed when fields were left empty. */
@@ -69,7 +72,7 @@ private:
     QList<QWidget*> m_meaningLabels;
     QGroupBox* m_answers = nullptr;
     QGroupBox* m_resultBox = nullptr;
-    QTreeWidget* m_result = nullptr;
+    ResultTable* m_result = nullptr;
     QLabel* m_summary = nullptr;
     bool m_choosing = false;
 };

@@ -1,6 +1,7 @@
 #include "drill/lampdrillwindow.h"
 
 #include "app/accessibility.h"
+#include "app/resulttable.h"
 #include "app/signallamp.h"
 #include "codes/morsetext.h"
 #include "drill/examsheet.h"
@@ -298,7 +299,7 @@ QWidget* LampDrillWindow::buildHistory()
 
     auto* thisColumn = new QVBoxLayout;
     auto* thisLabel = new QLabel(tr("This d&rill:"), box);
-    m_thisDrill = makeTable({tr("#"), tr("Sent"), tr("Typed"), tr("Right")}, box);
+    m_thisDrill = new ResultTable(box);
     m_thisDrill->setObjectName(QStringLiteral("thisDrill"));
     m_thisDrill->setAccessibleName(tr("Groups of this drill"));
     thisLabel->setBuddy(m_thisDrill);
@@ -483,7 +484,7 @@ void LampDrillWindow::start()
     m_sender->setTone(settings.toneHz, settings.volume);
     m_sender->setLetterSpacing(m_letterSpacing->value());
 
-    m_thisDrill->clear();
+    m_thisDrill->setRowCount(0);
     m_feedback->clear();
     m_summary->clear();
     m_answer->clear();
@@ -736,9 +737,7 @@ void LampDrillWindow::showGroupResult(const drill::GroupScore& score)
     const int number = int(m_session->scores().size());
     const QString typed = score.typed.isEmpty() ? tr("(nothing)") : score.typed;
     const QString right = tr("%1 of %2").arg(score.right).arg(score.sent.size());
-    auto* row =
-        new QTreeWidgetItem(m_thisDrill, {QString::number(number), marked(score), typed, right});
-    m_thisDrill->scrollToItem(row);
+    m_thisDrill->addRow(ExamSheet::groupRow(tr("Group %1").arg(number), score));
     m_feedback->setText(tr("Sent %1   You typed %2   %3 right").arg(marked(score), typed, right));
     m_feedback->setAccessibleDescription(
         tr("Group %1: sent %2, you typed %3, %4 right").arg(number).arg(score.sent, typed, right));

@@ -28,6 +28,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
+class ResultTable;
 class ExamSheet;
 class SignalLamp;
 class WavePlayer;
@@ -153,7 +154,7 @@ private:
     QLabel* m_status = nullptr;
     QLineEdit* m_answer = nullptr;
     QLabel* m_feedback = nullptr;
-    QTreeWidget* m_thisDrill = nullptr;
+    ResultTable* m_thisDrill = nullptr;
     QLabel* m_summary = nullptr;
     QTreeWidget* m_history = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "hoists/hoistdrillwindow.h"
 
+#include "app/resulttable.h"
 #include "pictures/flagart.h"
 #include "progress/store.h"
 #include "study/drillsource.h"
@@ -70,12 +71,12 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
     m_halyard->setAccessibleName(tr("The hoist, from the top"));
     m_halyardLayout = new QVBoxLayout(m_halyard);
     m_halyardLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto* halyardArea = new QScrollArea(this);
-    halyardArea->setObjectName(QStringLiteral("halyardArea"));
-    halyardArea->setAccessibleName(tr("The hoist, from the top"));
-    halyardArea->setWidgetResizable(true);
-    halyardArea->setFrameShape(QFrame::NoFrame);
-    halyardArea->setWidget(m_halyard);
+    m_halyardArea = new QScrollArea(this);
+    m_halyardArea->setObjectName(QStringLiteral("halyardArea"));
+    m_halyardArea->setAccessibleName(tr("The hoist, from the top"));
+    m_halyardArea->setWidgetResizable(true);
+    m_halyardArea->setFrameShape(QFrame::NoFrame);
+    m_halyardArea->setWidget(m_halyard);
 
     m_answer = new QLineEdit(this);
     m_answer->setObjectName(QStringLiteral("answer"));
@@ -86,6 +87,10 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
     m_feedback->setAccessibleName(tr("Feedback"));
     m_feedback->setWordWrap(true);
     m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    m_result = new ResultTable(this);
+    m_result->setObjectName(QStringLiteral("examResult"));
+    m_result->hide();
 
     m_score = new QLabel(this);
     m_score->setObjectName(QStringLiteral("score"));
@@ -110,7 +115,8 @@ HoistDrillWindow::HoistDrillWindow(progress::Store& store, quint32 seed,
     layout->addLayout(form);
     layout->addWidget(m_title);
     layout->addWidget(m_group);
-    layout->addWidget(halyardArea, 1);
+    layout->addWidget(m_halyardArea, 1);
+    layout->addWidget(m_result, 1);
     layout->addWidget(m_answer);
     layout->addWidget(m_feedback);
     layout->addWidget(m_score);
@@ -124,7 +130,7 @@ void HoistDrillWindow::startExam(quint32 seed)
     m_exam = std::make_unique<study::Round>(
         study::Mode::Exam, study::hoistExamTasks(study::ExamNumber(seed)),
         study::Round::Options{m_clock(), 0, study::kPassPercent, {}});
-    m_examMissed.clear();
+    m_examLost.clear();
     m_kinds->setEnabled(false);
     next();
 }
@@ -134,11 +140,35 @@ void HoistDrillWindow::finishExam()
     const int count = m_exam->firstRound();
     const int right = m_exam->rightCount();
     const int unsaved = m_exam->unsavedCount();
+    // Every question in the order asked, then those left when the exam ended.
+    QList<ResultRow> rows;
+    auto row = [this](const study::Task& task, const study::Mark* mark) {
+        const QString keys = hoists::make(task.item).keys();
+        const bool make = task.kind == study::Kind::MakeHoist;
+        return ResultRow{make ? tr("Make the hoist of %1").arg(task.item)
+                              : tr("Read the hoist %1").arg(keys),
+                         {},
+                         mark ? (make ? mark->given : mark->given.toUpper()) : QString(),
+                         {},
+                         make ? keys : task.item,
+                         {},
+                         mark && mark->right,
+                         {}};
+    };
+    for (const study::Answer& a : m_exam->answers())
+        rows.append(row(a.task, &a.mark));
+    for (const study::Task& task : m_exam->unanswered())
+        rows.append(row(task, nullptr));
     m_exam.reset();
     m_kinds->setEnabled(true);
+    m_result->setRows(rows);
+    m_result->show();
+    m_title->clear();
+    m_group->hide();
+    m_halyardArea->hide();
     QString text = tr("Exam \"Substitutes\": %n right of %1.", nullptr, right).arg(count);
-    if (!m_examMissed.isEmpty())
-        text += QLatin1Char('\n') + m_examMissed.join(QLatin1Char('\n'));
+    if (!m_examLost.isEmpty())
+        text += QLatin1Char('\n') + m_examLost;
     if (unsaved > 0)
         text += QLatin1Char('\n') +
                 (unsaved == 1 ? tr("\u26a0 One answer of this exam could not be saved. %1")
@@ -186,6 +216,8 @@ void HoistDrillWindow::ask(const hoistdrill::Question& question)
                                "point)."));
     m_group->setText(question.group);
     m_group->setVisible(make);
+    m_result->hide();
+    m_halyardArea->show();
     while (QLayoutItem* item = m_halyardLayout->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -252,14 +284,8 @@ void HoistDrillWindow::submit()
             : QString();
     if (exam) {
         // Nothing is told until the end: the next question comes at once.
-        if (!right)
-            m_examMissed << (make ? tr("\u2717 %1 is hoisted %2; you gave %3.")
-                                        .arg(m_question.group, m_question.hoist.keys(), answer)
-                                  : tr("\u2717 %1 reads %2; you gave %3.")
-                                        .arg(m_question.hoist.keys(), m_question.group,
-                                             answer.toUpper()));
-        if (!lost.isEmpty() && !m_examMissed.contains(lost))
-            m_examMissed << lost;
+        if (!lost.isEmpty())
+            m_examLost = lost;
         next();
         return;
     }

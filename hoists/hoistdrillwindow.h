@@ -20,6 +20,8 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
+class QScrollArea;
+class ResultTable;
 class QVBoxLayout;
 
 namespace progress {
@@ -67,12 +69,14 @@ private:
     int m_turn = 0;
     study::Round m_drill{study::Mode::Drill, {}}; // grows by a question at a time
     std::unique_ptr<study::Round> m_exam;         // while an exam is sat
-    QStringList m_examMissed;                     // lines for the questions missed
+    QString m_examLost; // the last answer of the exam that could not be kept, said at its end
 
     QComboBox* m_kinds = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_group = nullptr;
+    QScrollArea* m_halyardArea = nullptr;
     QWidget* m_halyard = nullptr;
+    ResultTable* m_result = nullptr;
     QVBoxLayout* m_halyardLayout = nullptr;
     QLineEdit* m_answer = nullptr;
     QLabel* m_feedback = nullptr;

@@ -1,12 +1,12 @@
 #include "practice/examwindow.h"
 
 #include "app/answerkeys.h"
-#include "codes/morsetext.h"
+#include "app/resulttable.h"
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
+#include "practice/cardresult.h"
 #include "practice/feedbackview.h"
-#include "practice/flagpicture.h"
 #include "practice/questionview.h"
 #include "progress/store.h"
 #include "study/examnumber.h"
@@ -17,7 +17,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +24,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,25 +35,16 @@ const QString kSubstitutesSet = QStringLiteral("substitutes");
 
 constexpr qint64 kMinuteMs = 60 * 1000;
 constexpr int kTickMs = 1000;
-constexpr QSize kTableIcon(36, 24);
 
 enum Page { SetupPage, QuestionPage, ResultPage };
 
 // The least size keeps a question and its choices whole, so the window never grows to fit one.
 constexpr QSize kLeastSize(520, 460);
-enum Column { QuestionColumn, GivenColumn, RightColumn, OutcomeColumn, ColumnCount };
 
 QString minutesAndSeconds(qint64 ms)
 {
     const qint64 seconds = (ms + 999) / 1000;
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-// What an answer is called in the result: the text of a choice, or the name of a flag or hoist.
-QString answerText(deck::Direction direction, const deck::Item& item)
-{
-    const QString text = quiz::choiceText(direction, item);
-    return text.isEmpty() ? deck::name(item) : text;
 }
 
 } // namespace
@@ -240,23 +229,8 @@ QWidget* ExamWindow::buildResultPage()
     m_saveProblem->hide();
     layout->addWidget(m_saveProblem);
 
-    m_table = new QTableWidget(0, ColumnCount, page);
+    m_table = new ResultTable(page);
     m_table->setObjectName(QStringLiteral("examResults"));
-    m_table->setAccessibleName(tr("Every question with your answer and the right one"));
-    m_table->setHorizontalHeaderLabels(
-        {tr("Question"), tr("Your answer"), tr("Right answer"), tr("Result")});
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setIconSize(kTableIcon);
-    // Long meanings wrap inside their cells, never cut: a row takes the height of its longest
-    // text at the width its column has now.
-    m_table->setWordWrap(true);
-    m_table->setTextElideMode(Qt::ElideNone);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(OutcomeColumn, QHeaderView::ResizeToContents);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, m_table,
-            &QTableView::resizeRowsToContents);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -497,7 +471,7 @@ void ExamWindow::showResult()
                             .arg(count)
                             .arg(e.passPercent()));
     QPalette passPalette = m_passMark->palette();
-    passPalette.setColor(QPalette::WindowText, FeedbackView::markColour(palette(), passed));
+    passPalette.setColor(QPalette::WindowText, markColour(palette(), passed));
     m_passMark->setPalette(passPalette);
     const qint64 limitMs = m_minutes * kMinuteMs;
     const bool ranOut = limitMs > 0 && e.takenMs(now()) >= limitMs;
@@ -517,72 +491,13 @@ void ExamWindow::showResult()
                                 : tr("%n answers could not be saved. %1", nullptr, unsaved))
                                .arg(m_recorder->problem()));
 
-    const qreal ratio = devicePixelRatioF();
-    auto icon = [ratio](const deck::Item& item) {
-        const QList<FlagIndex> flags = deck::flags(item);
-        return QIcon(FlagPicture::pixmap(
-            flags, QSize(kTableIcon.width(), int(kTableIcon.height() * flags.size())), ratio));
-    };
     // Every question in the order asked: those answered, then those left when the exam ended.
-    struct Row
-    {
-        deck::Card card;
-        std::optional<deck::Item> given;
-        bool right = false;
-    };
-    QList<Row> rows;
+    QList<ResultRow> rows;
     for (const study::Answer& a : e.answers())
-        rows.append({*a.task.card(), deck::item(a.mark.given), a.mark.right});
+        rows.append(cardResultRow(a, devicePixelRatioF()));
     for (const study::Task& task : e.unanswered())
-        rows.append({*task.card(), std::nullopt, false});
-    m_table->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row) {
-        const Row& a = rows[row];
-        const deck::Direction d = a.card.direction;
-        const deck::Item& item = a.card.item;
-        auto* question = new QTableWidgetItem;
-        switch (d) {
-        case deck::Direction::Name:
-        case deck::Direction::Meaning:
-        case deck::Direction::Signal:
-            question->setIcon(icon(item));
-            question->setText(deck::directionTitle(d));
-            break;
-        case deck::Direction::Picture:
-            question->setText(deck::name(item));
-            break;
-        case deck::Direction::FromMeaning:
-        case deck::Direction::Hoist:
-            question->setText(deck::meaning(item));
-            break;
-        case deck::Direction::Morse:
-        case deck::Direction::LampLetter:
-        case deck::Direction::LampMeaning:
-            question->setText(morsetext::symbols(deck::morsePattern(item)));
-            break;
-        }
-        auto* given = new QTableWidgetItem(a.given ? answerText(d, *a.given) : tr("—"));
-        if (!a.given)
-            given->setData(Qt::AccessibleTextRole, tr("not answered"));
-        auto* right = new QTableWidgetItem(answerText(d, item));
-        if (quiz::answerIsPicture(d)) {
-            if (a.given)
-                given->setIcon(icon(*a.given));
-            right->setIcon(icon(item));
-        }
-        // A wrong row is marked by a symbol and the mark's colour, its answer and its outcome.
-        auto* outcome = new QTableWidgetItem(a.right   ? tr("\u2713 Right")
-                                             : a.given ? tr("\u2717 Wrong")
-                                                       : tr("\u2717 Not answered"));
-        const QBrush mark(FeedbackView::markColour(palette(), a.right));
-        outcome->setForeground(mark);
-        if (!a.right)
-            given->setForeground(mark);
-        m_table->setItem(row, QuestionColumn, question);
-        m_table->setItem(row, GivenColumn, given);
-        m_table->setItem(row, RightColumn, right);
-        m_table->setItem(row, OutcomeColumn, outcome);
-    }
+        rows.append(unansweredCardRow(task, devicePixelRatioF()));
+    m_table->setRows(rows);
     m_retake->setEnabled(e.rightCount() < count);
     (m_retake->isEnabled()
          ? m_retake

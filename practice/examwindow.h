@@ -27,7 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
+class ResultTable;
 class QTimer;
 class WavePlayer;
 
@@ -127,6 +127,6 @@ private:
     QLabel* m_seedShown = nullptr;
     QLabel* m_saveProblem = nullptr;
     QLabel* m_unsavedNote = nullptr; // on the question page: answers not saved so far
-    QTableWidget* m_table = nullptr;
+    ResultTable* m_table = nullptr;
     QPushButton* m_retake = nullptr;
 };

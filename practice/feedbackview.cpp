@@ -1,5 +1,6 @@
 #include "practice/feedbackview.h"
 
+#include "app/resulttable.h"
 #include "codes/morsetext.h"
 #include "practice/flagpicture.h"
 
@@ -154,16 +155,6 @@ FeedbackView::FeedbackView(QWidget* parent) : QWidget(parent)
     bottom->addStretch();
     bottom->addWidget(m_next, 0, Qt::AlignRight | Qt::AlignBottom);
     layout->addLayout(bottom);
-}
-
-QColor FeedbackView::markColour(const QPalette& palette, bool right)
-{
-    // Blue for right, orange for wrong: apart in lightness too, and told apart by the common
-    // kinds of colour blindness. Dark on a light window, light on a dark one.
-    const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
-    const int hue = right ? 210 : 25;
-    const int lightness = right ? (darkWindow ? 175 : 80) : (darkWindow ? 150 : 100);
-    return QColor::fromHsl(hue, 230, lightness);
 }
 
 void FeedbackView::setSaveProblem(const QString& problem)

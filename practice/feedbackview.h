@@ -30,10 +30,6 @@ public:
     bool introducing() const { return m_introducing; }
     QPushButton* nextButton() const { return m_next; }
 
-    /** The colour that marks a right or a wrong answer, readable on `palette`'s window; it
-     *  differs in lightness as well as in hue, so it does not rest on telling red from green. */
-    static QColor markColour(const QPalette& palette, bool right);
-
 signals:
     /** The learner is ready for the next question. */
     void nextRequested();

@@ -7,6 +7,7 @@
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
+#include "practice/cardresult.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/homepage.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -142,20 +142,16 @@ QWidget* PracticeWindow::buildSummaryPage()
     m_unsaved->setWordWrap(true);
     m_unsaved->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_unsaved);
-    m_missedTitle = new QLabel(tr("&Missed:"), page);
-    m_missedTitle->setObjectName(QStringLiteral("missedTitle"));
-    layout->addWidget(m_missedTitle);
-    m_missed = new QListWidget(page);
-    m_missed->setObjectName(QStringLiteral("missed"));
-    m_missed->setAccessibleName(tr("Missed questions and their right answers"));
-    m_missed->setWordWrap(true);
-    m_missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_missedTitle->setBuddy(m_missed);
-    layout->addWidget(m_missed, 1);
     m_nothingMissed = new QLabel(tr("Nothing missed."), page);
     m_nothingMissed->setObjectName(QStringLiteral("nothingMissed"));
-    m_nothingMissed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_nothingMissed, 1);
+    layout->addWidget(m_nothingMissed);
+    auto* answersTitle = new QLabel(tr("Your &answers:"), page);
+    answersTitle->setObjectName(QStringLiteral("answersTitle"));
+    layout->addWidget(answersTitle);
+    m_answers = new ResultTable(page);
+    m_answers->setObjectName(QStringLiteral("answers"));
+    answersTitle->setBuddy(m_answers);
+    layout->addWidget(m_answers, 1);
     m_tomorrow = new QLabel(page);
     m_tomorrow->setObjectName(QStringLiteral("dueTomorrow"));
     layout->addWidget(m_tomorrow);
@@ -486,43 +482,20 @@ void PracticeWindow::endSession()
                                           nullptr, unsaved))
                            .arg(m_store.problem()));
     m_unsaved->setVisible(unsaved > 0);
-    m_missed->clear();
+    // Every answer in the order given, a missed one marked; a card asked again after a wrong
+    // answer has a row for each time.
+    QList<ResultRow> rows;
+    if (m_session)
+        for (const study::Answer& a : m_session->answers())
+            rows.append(cardResultRow(a, devicePixelRatioF()));
+    m_answers->setRows(rows);
     const QList<study::Answer> missed = m_session ? m_session->missed() : QList<study::Answer>();
-    for (const study::Answer& a : missed) {
-        // A question that showed a picture has it as the entry's icon.
-        const QList<FlagIndex> flags = deck::flags(a.task.card()->item);
-        auto* entry = new QListWidgetItem(summaryEntry(a), m_missed);
-        entry->setIcon(
-            FlagPicture::pixmap(flags, QSize(36, int(24 * flags.size())), devicePixelRatioF()));
-    }
-    // Either the list of the missed ones or the word that there are none.
-    m_missedTitle->setVisible(!missed.isEmpty());
-    m_missed->setVisible(!missed.isEmpty());
     m_nothingMissed->setVisible(missed.isEmpty());
     m_again->setEnabled(!missed.isEmpty());
 
     const int dueTomorrow = m_store.dueCount(progress::calendar::endOfTomorrow(now()));
     m_tomorrow->setText(tr("Cards due by the end of tomorrow: %1").arg(dueTomorrow));
     m_done->setFocus();
-}
-
-QString PracticeWindow::summaryEntry(const study::Answer& answer) const
-{
-    // Each in the terms its question used (a meaning question lists meanings), a line each, so
-    // that a meaning keeps its own punctuation. A question that showed a picture names it.
-    const deck::Card card = *answer.task.card();
-    const deck::Direction direction = card.direction;
-    const deck::Item& item = card.item;
-    const std::optional<deck::Item> given = deck::item(answer.mark.given);
-    QString asked = quiz::promptText(direction, item);
-    if (asked.isEmpty())
-        asked =
-            item.isFlag() ? flagDescription(item.flag) : tr("The hoist %1").arg(deck::name(item));
-    return QStringList{
-        tr("%1: %2").arg(deck::directionTitle(direction), asked),
-        tr("You answered: %1").arg(given ? quiz::answerText(direction, *given) : answer.mark.given),
-        tr("The answer: %1").arg(quiz::answerText(direction, item))}
-        .join(QLatin1Char('\n'));
 }
 
 void PracticeWindow::playMorse(const QString& pattern)

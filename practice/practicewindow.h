@@ -25,7 +25,7 @@ class QuestionView;
 class MorseSounder;
 class QHBoxLayout;
 class QLabel;
-class QListWidget;
+class ResultTable;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -82,7 +82,6 @@ private:
     QWidget* buildSummaryPage();
     void refreshStartPage();
     void scheduleHomeRefresh(qint64 t);
-    QString summaryEntry(const study::Answer& answer) const;
     void showStartPage();
     void showQuestion();
     void askQuestion();
@@ -120,8 +119,7 @@ private:
     // Summary page.
     QLabel* m_score = nullptr;
     QLabel* m_unsaved = nullptr;
-    QLabel* m_missedTitle = nullptr;
-    QListWidget* m_missed = nullptr;
+    ResultTable* m_answers = nullptr;
     QLabel* m_nothingMissed = nullptr;
     QLabel* m_tomorrow = nullptr;
     QPushButton* m_again = nullptr;

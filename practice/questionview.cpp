@@ -1,5 +1,6 @@
 #include "practice/questionview.h"
 
+#include "app/resulttable.h"
 #include "app/signallamp.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
@@ -82,7 +83,7 @@ public:
     void mark(bool right)
     {
         const QString symbol = right ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
-        const QColor colour = FeedbackView::markColour(palette(), right);
+        const QColor colour = markColour(palette(), right);
         if (m_label->isVisibleTo(this)) {
             m_label->setText(symbol + m_label->text());
             // A label on a button takes the button's text colour.

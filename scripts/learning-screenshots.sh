@@ -137,7 +137,7 @@ shoot "$exam" exam-question
 key 1
 key Escape
 shoot root exam-confirm
-key alt+e # "End the exam"; "Go on" is the default
+key shift+Tab space # "End the exam", before the default "Go on"
 # Without a window manager the focus does not come back from a closed message box by itself.
 xdotool windowfocus --sync "$exam"
 shoot "$exam" exam-result

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CardResult</name>
+    <message>
+        <source>The hoist %1</source>
+        <translation>Das Flaggensignal %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -98,14 +109,6 @@
         <translation>Ergebnis der Prüfung, Teil für Teil</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>Teil</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Gesendet</translation>
-    </message>
-    <message>
         <source>Score of the exam</source>
         <translation>Punktzahl der Prüfung</translation>
     </message>
@@ -120,14 +123,6 @@
     <message>
         <source>Choose its meaning</source>
         <translation>Bedeutung wählen</translation>
-    </message>
-    <message>
-        <source>What you read</source>
-        <translation>Was Sie gelesen haben</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punkte</translation>
     </message>
     <message numerus="yes">
         <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
@@ -164,12 +159,12 @@
         </translation>
     </message>
     <message>
-        <source>%1 No meaning chosen. It means: %2</source>
-        <translation>%1 Keine Bedeutung gewählt. Sie lautet: %2</translation>
+        <source>The meaning of code group %1</source>
+        <translation>Die Bedeutung der Codegruppe %1</translation>
     </message>
     <message>
-        <source>%1 You chose: %2 It means: %3</source>
-        <translation>%1 Ihre Wahl: %2 Die Bedeutung lautet: %3</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -219,26 +214,6 @@
         <translation>Die Prüfung jetzt beenden und den Rest unbeantwortet lassen</translation>
     </message>
     <message>
-        <source>Every question with your answer and the right one</source>
-        <translation>Jede Frage mit Ihrer Antwort und der richtigen</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Ihre Antwort</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Richtige Antwort</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
         <source>&amp;Retake the missed ones</source>
         <translation>Die verfehlten &amp;wiederholen</translation>
     </message>
@@ -273,14 +248,6 @@
     <message>
         <source>Time taken: %1</source>
         <translation>Benötigte Zeit: %1</translation>
-    </message>
-    <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>nicht beantwortet</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
@@ -385,18 +352,6 @@
     <message>
         <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
         <translation>✗ Nicht bestanden: Zum Bestehen sind %1 von %2 Antworten richtig nötig (%3 %).</translation>
-    </message>
-    <message>
-        <source>✓ Right</source>
-        <translation>✓ Richtig</translation>
-    </message>
-    <message>
-        <source>✗ Wrong</source>
-        <translation>✗ Falsch</translation>
-    </message>
-    <message>
-        <source>✗ Not answered</source>
-        <translation>✗ Nicht beantwortet</translation>
     </message>
     <message>
         <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
@@ -800,14 +755,6 @@
         <translation>Prüfung „Hilfsstander“: Frage %1 von %2.</translation>
     </message>
     <message>
-        <source>✗ %1 is hoisted %2; you gave %3.</source>
-        <translation>✗ %1 wird als %2 geheißt; Sie gaben %3.</translation>
-    </message>
-    <message>
-        <source>✗ %1 reads %2; you gave %3.</source>
-        <translation>✗ %1 bedeutet %2; Sie gaben %3.</translation>
-    </message>
-    <message>
         <source>✓ Right: %1 is hoisted %2.</source>
         <translation>✓ Richtig: %1 wird als %2 geheißt.</translation>
     </message>
@@ -872,6 +819,14 @@
     <message>
         <source>Ho&amp;me</source>
         <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Make the hoist of %1</source>
+        <translation>Flaggensignal für %1 setzen</translation>
+    </message>
+    <message>
+        <source>Read the hoist %1</source>
+        <translation>Flaggensignal %1 lesen</translation>
     </message>
 </context>
 <context>
@@ -1387,18 +1342,6 @@
         <translation>Dies&amp;e Übung:</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Gesendet</translation>
-    </message>
-    <message>
-        <source>Typed</source>
-        <translation>Getippt</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -1703,6 +1646,10 @@
         <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>Die Übung abbrechen? Die Signallampe hört auf zu senden; die bisher gelesenen Gruppen bleiben in Ihrem Fortschritt erhalten, aber die Übung erscheint nicht unter den letzten Übungen.</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -1994,14 +1941,6 @@
         <translation>Leuchtet, während der Morsecode ertönt</translation>
     </message>
     <message>
-        <source>&amp;Missed:</source>
-        <translation>&amp;Verfehlt:</translation>
-    </message>
-    <message>
-        <source>Missed questions and their right answers</source>
-        <translation>Verfehlte Fragen und ihre richtigen Antworten</translation>
-    </message>
-    <message>
         <source>&amp;Practise the missed ones again</source>
         <translation>Die verfehlten noch einmal &amp;üben</translation>
     </message>
@@ -2074,20 +2013,8 @@
         </translation>
     </message>
     <message>
-        <source>The hoist %1</source>
-        <translation>Das Flaggensignal %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Ihre Antwort: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>Die richtige Antwort: %1</translation>
+        <source>Your &amp;answers:</source>
+        <translation>Ihre &amp;Antworten:</translation>
     </message>
 </context>
 <context>
@@ -2635,6 +2562,53 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Was bedeutet der Buchstabe, den die Lampe sendet, als Einbuchstabensignal?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Every question with your answer and the right one</source>
+        <translation>Jede Frage mit Ihrer Antwort und der richtigen</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ Richtig</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ Falsch</translation>
+    </message>
+    <message>
+        <source>✗ Not answered</source>
+        <translation>✗ Nicht beantwortet</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

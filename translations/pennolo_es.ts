@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CardResult</name>
+    <message>
+        <source>The hoist %1</source>
+        <translation>El izado %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -98,14 +109,6 @@
         <translation>Resultado del examen, parte por parte</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>Parte</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Enviado</translation>
-    </message>
-    <message>
         <source>Score of the exam</source>
         <translation>Puntuación del examen</translation>
     </message>
@@ -120,14 +123,6 @@
     <message>
         <source>Choose its meaning</source>
         <translation>Elija su significado</translation>
-    </message>
-    <message>
-        <source>What you read</source>
-        <translation>Lo que usted leyó</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Puntos</translation>
     </message>
     <message numerus="yes">
         <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
@@ -164,12 +159,12 @@
         </translation>
     </message>
     <message>
-        <source>%1 No meaning chosen. It means: %2</source>
-        <translation>%1 No eligió ningún significado. Significa: %2</translation>
+        <source>The meaning of code group %1</source>
+        <translation>El significado del grupo de código %1</translation>
     </message>
     <message>
-        <source>%1 You chose: %2 It means: %3</source>
-        <translation>%1 Usted eligió: %2 Significa: %3</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -219,26 +214,6 @@
         <translation>Terminar el examen ahora y dejar el resto sin responder</translation>
     </message>
     <message>
-        <source>Every question with your answer and the right one</source>
-        <translation>Cada pregunta con su respuesta y la correcta</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Su respuesta</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Respuesta correcta</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
         <source>&amp;Retake the missed ones</source>
         <translation>&amp;Repetir las falladas</translation>
     </message>
@@ -273,14 +248,6 @@
     <message>
         <source>Time taken: %1</source>
         <translation>Tiempo empleado: %1</translation>
-    </message>
-    <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>sin responder</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
@@ -385,18 +352,6 @@
     <message>
         <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
         <translation>✗ No aprobado: para aprobar hacen falta %1 respuestas correctas de %2 (%3 %).</translation>
-    </message>
-    <message>
-        <source>✓ Right</source>
-        <translation>✓ Correcta</translation>
-    </message>
-    <message>
-        <source>✗ Wrong</source>
-        <translation>✗ Incorrecta</translation>
-    </message>
-    <message>
-        <source>✗ Not answered</source>
-        <translation>✗ Sin responder</translation>
     </message>
     <message>
         <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
@@ -800,14 +755,6 @@
         <translation>Examen «Repetidores»: pregunta %1 de %2.</translation>
     </message>
     <message>
-        <source>✗ %1 is hoisted %2; you gave %3.</source>
-        <translation>✗ %1 se iza %2; usted dio %3.</translation>
-    </message>
-    <message>
-        <source>✗ %1 reads %2; you gave %3.</source>
-        <translation>✗ %1 indica %2; usted dio %3.</translation>
-    </message>
-    <message>
         <source>✓ Right: %1 is hoisted %2.</source>
         <translation>✓ Correcto: %1 se iza %2.</translation>
     </message>
@@ -872,6 +819,14 @@
     <message>
         <source>Ho&amp;me</source>
         <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>Make the hoist of %1</source>
+        <translation>Componer el izado de %1</translation>
+    </message>
+    <message>
+        <source>Read the hoist %1</source>
+        <translation>Leer el izado %1</translation>
     </message>
 </context>
 <context>
@@ -1387,18 +1342,6 @@
         <translation>Este e&amp;jercicio:</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Enviado</translation>
-    </message>
-    <message>
-        <source>Typed</source>
-        <translation>Escrito</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Correcta</translation>
     </message>
@@ -1703,6 +1646,10 @@
         <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>¿Detener el ejercicio? La lámpara deja de emitir; los grupos leídos hasta ahora quedan en su progreso, pero el ejercicio no figura entre los últimos ejercicios.</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -1994,14 +1941,6 @@
         <translation>Se enciende mientras suena el código Morse</translation>
     </message>
     <message>
-        <source>&amp;Missed:</source>
-        <translation>&amp;Falladas:</translation>
-    </message>
-    <message>
-        <source>Missed questions and their right answers</source>
-        <translation>Preguntas falladas y sus respuestas correctas</translation>
-    </message>
-    <message>
         <source>&amp;Practise the missed ones again</source>
         <translation>&amp;Practicar otra vez las falladas</translation>
     </message>
@@ -2074,20 +2013,8 @@
         </translation>
     </message>
     <message>
-        <source>The hoist %1</source>
-        <translation>El izado %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Su respuesta: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>La respuesta correcta: %1</translation>
+        <source>Your &amp;answers:</source>
+        <translation>&amp;Sus respuestas:</translation>
     </message>
 </context>
 <context>
@@ -2635,6 +2562,53 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>¿Qué significa, como señal de una letra, la letra que envía la lámpara?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Su respuesta</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Every question with your answer and the right one</source>
+        <translation>Cada pregunta con su respuesta y la correcta</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ Correcto</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ Incorrecto</translation>
+    </message>
+    <message>
+        <source>✗ Not answered</source>
+        <translation>✗ Sin respuesta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CardResult</name>
+    <message>
+        <source>The hoist %1</source>
+        <translation>Le groupe %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -98,14 +109,6 @@
         <translation>Résultat de l&apos;examen, partie par partie</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>Partie</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Émis</translation>
-    </message>
-    <message>
         <source>Score of the exam</source>
         <translation>Note de l&apos;examen</translation>
     </message>
@@ -120,14 +123,6 @@
     <message>
         <source>Choose its meaning</source>
         <translation>Choisissez sa signification</translation>
-    </message>
-    <message>
-        <source>What you read</source>
-        <translation>Ce que vous avez lu</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Points</translation>
     </message>
     <message numerus="yes">
         <source>%n of your answers are still empty, and an empty answer scores nothing. Finish the exam now?</source>
@@ -164,12 +159,12 @@
         </translation>
     </message>
     <message>
-        <source>%1 No meaning chosen. It means: %2</source>
-        <translation>%1 Aucune signification choisie. Il signifie : %2</translation>
+        <source>The meaning of code group %1</source>
+        <translation>La signification du groupe codé %1</translation>
     </message>
     <message>
-        <source>%1 You chose: %2 It means: %3</source>
-        <translation>%1 Votre choix : %2 Il signifie : %3</translation>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -219,26 +214,6 @@
         <translation>Terminer l&apos;examen maintenant, sans répondre au reste</translation>
     </message>
     <message>
-        <source>Every question with your answer and the right one</source>
-        <translation>Chaque question avec votre réponse et la bonne</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Your answer</source>
-        <translation>Votre réponse</translation>
-    </message>
-    <message>
-        <source>Right answer</source>
-        <translation>Bonne réponse</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
         <source>&amp;Retake the missed ones</source>
         <translation>&amp;Reprendre les questions manquées</translation>
     </message>
@@ -273,14 +248,6 @@
     <message>
         <source>Time taken: %1</source>
         <translation>Temps passé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>—</source>
-        <translation>—</translation>
-    </message>
-    <message>
-        <source>not answered</source>
-        <translation>sans réponse</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
@@ -385,18 +352,6 @@
     <message>
         <source>✗ Not passed: the pass mark is %1 of %2 right (%3 %).</source>
         <translation>✗ Non réussi&#xa0;: le seuil de réussite est de %1 bonnes réponses sur %2 (%3&#xa0;%).</translation>
-    </message>
-    <message>
-        <source>✓ Right</source>
-        <translation>✓ Juste</translation>
-    </message>
-    <message>
-        <source>✗ Wrong</source>
-        <translation>✗ Faux</translation>
-    </message>
-    <message>
-        <source>✗ Not answered</source>
-        <translation>✗ Sans réponse</translation>
     </message>
     <message>
         <source>The exam under way ends here, without its result; the answers given so far are kept.</source>
@@ -800,14 +755,6 @@
         <translation>Examen «&#xa0;Substituts&#xa0;»&#xa0;: question %1 sur %2.</translation>
     </message>
     <message>
-        <source>✗ %1 is hoisted %2; you gave %3.</source>
-        <translation>✗ %1 se hisse %2&#xa0;; vous avez donné %3.</translation>
-    </message>
-    <message>
-        <source>✗ %1 reads %2; you gave %3.</source>
-        <translation>✗ %1 signale %2&#xa0;; vous avez donné %3.</translation>
-    </message>
-    <message>
         <source>✓ Right: %1 is hoisted %2.</source>
         <translation>✓ Juste&#xa0;: %1 se hisse %2.</translation>
     </message>
@@ -872,6 +819,14 @@
     <message>
         <source>Ho&amp;me</source>
         <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>Make the hoist of %1</source>
+        <translation>Composer le groupe pour %1</translation>
+    </message>
+    <message>
+        <source>Read the hoist %1</source>
+        <translation>Lire le groupe %1</translation>
     </message>
 </context>
 <context>
@@ -1387,18 +1342,6 @@
         <translation>Cet exerc&amp;ice&#xa0;:</translation>
     </message>
     <message>
-        <source>#</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Émis</translation>
-    </message>
-    <message>
-        <source>Typed</source>
-        <translation>Saisi</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Juste</translation>
     </message>
@@ -1703,6 +1646,10 @@
         <source>Stop the drill? The lamp stops; the groups read so far stay in your progress, but the drill is not listed among the last drills.</source>
         <translation>Arrêter l&apos;exercice&#xa0;? Le projecteur cesse d&apos;émettre&#xa0;; les groupes déjà lus restent dans vos progrès, mais l&apos;exercice ne figure pas parmi les derniers exercices.</translation>
     </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -1994,14 +1941,6 @@
         <translation>S&apos;allume pendant que le code Morse retentit</translation>
     </message>
     <message>
-        <source>&amp;Missed:</source>
-        <translation>&amp;Manquées&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Missed questions and their right answers</source>
-        <translation>Questions manquées et leurs bonnes réponses</translation>
-    </message>
-    <message>
         <source>&amp;Practise the missed ones again</source>
         <translation>&amp;Retravailler les questions manquées</translation>
     </message>
@@ -2074,20 +2013,8 @@
         </translation>
     </message>
     <message>
-        <source>The hoist %1</source>
-        <translation>Le groupe %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>You answered: %1</source>
-        <translation>Votre réponse&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The answer: %1</source>
-        <translation>La bonne réponse&#xa0;: %1</translation>
+        <source>Your &amp;answers:</source>
+        <translation>&amp;Vos réponses&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2635,6 +2562,53 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Que signifie, en signal à une lettre, la lettre que le projecteur émet&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Votre réponse</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Every question with your answer and the right one</source>
+        <translation>Chaque question avec votre réponse et la bonne</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>✓ Right</source>
+        <translation>✓ Juste</translation>
+    </message>
+    <message>
+        <source>✗ Wrong</source>
+        <translation>✗ Faux</translation>
+    </message>
+    <message>
+        <source>✗ Not answered</source>
+        <translation>✗ Sans réponse</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

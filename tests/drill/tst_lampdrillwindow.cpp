@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -149,8 +150,8 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     key(Qt::Key_Return);
     QCOMPARE(m_window->session()->scores().size(), 1);
     QCOMPARE(m_window->session()->scores()[0].right, 3);
-    auto* thisDrill = child<QTreeWidget>("thisDrill");
-    QCOMPARE(thisDrill->topLevelItemCount(), 1);
+    auto* thisDrill = child<QTableWidget>("thisDrill");
+    QCOMPARE(thisDrill->rowCount(), 1);
     QVERIFY(child<QLabel>("feedback")->text().contains(QStringLiteral("3 of 3")));
 
     // The second group with its last character left out.
@@ -158,7 +159,7 @@ void TestLampDrillWindow::keyboardOnlyDrill()
     type(groups[1].left(2));
     key(Qt::Key_Enter);
     QVERIFY(!m_window->running());
-    QCOMPARE(thisDrill->topLevelItemCount(), 2);
+    QCOMPARE(thisDrill->rowCount(), 2);
     QVERIFY(child<QLabel>("feedback")->text().contains(QStringLiteral("2 of 3")));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("start"));
     QVERIFY(m_player->files.isEmpty()); // the light alone: nothing was played

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -168,10 +169,10 @@ private slots:
         const QString summary = child<QLabel>("examSummary")->text();
         QVERIFY2(summary.contains(QString("%1 of 39 points").arg(points)), qPrintable(summary));
         QVERIFY2(summary.contains(passed ? "passed" : "not passed"), qPrintable(summary));
-        auto* result = child<QTreeWidget>("examResult");
-        QCOMPARE(result->topLevelItemCount(), 11);
-        QCOMPARE(result->topLevelItem(6)->text(1), plan.codes[0].code);
-        QVERIFY(result->topLevelItem(6)->text(2).contains(plan.codes[0].meaning));
+        auto* result = child<QTableWidget>("examResult");
+        QCOMPARE(result->rowCount(), 11);
+        QVERIFY(result->item(6, 2)->text().contains(plan.codes[0].code));
+        QVERIFY(result->item(6, 2)->text().contains(plan.codes[0].meaning));
 
         const QList<progress::Drill> kept = m_store->lastDrills(5);
         QCOMPARE(kept.size(), 1);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,7 +163,17 @@ void TestHoistDrillWindow::examScoredAtTheEnd()
     QVERIFY(!m_window->inExam());
     QVERIFY2(feedback().startsWith(QStringLiteral("Exam \"Substitutes\": 8 right of 10.")),
              qPrintable(feedback()));
-    QVERIFY(feedback().contains(paper.at(2).group) && feedback().contains(paper.at(5).group));
+    // The result lists every question, the two missed ones marked with what was given.
+    auto* result = m_window->findChild<QTableWidget*>(QStringLiteral("examResult"));
+    QVERIFY(result && result->isVisibleTo(m_window));
+    QCOMPARE(result->rowCount(), 10);
+    for (int i = 0; i < paper.size(); ++i) {
+        const bool wrong = i == 2 || i == 5;
+        QCOMPARE(result->item(i, 3)->text().contains(QStringLiteral("Wrong")), wrong);
+        QCOMPARE(result->item(i, 2)->text(),
+                 paper.at(i).kind == Kind::Make ? paper.at(i).hoist.keys() : paper.at(i).group);
+    }
+    QCOMPARE(result->item(2, 1)->text(), QStringLiteral("Q"));
     const QList<progress::HoistAnswer> kept = m_store->lastHoistAnswers(20);
     QCOMPARE(kept.size(), 10);
     for (const progress::HoistAnswer& answer : kept)
@@ -170,6 +181,7 @@ void TestHoistDrillWindow::examScoredAtTheEnd()
     // Enter goes back to the drill.
     QTest::keyClick(m_window->findChild<QLineEdit*>(QStringLiteral("answer")), Qt::Key_Return);
     QVERIFY(feedback().isEmpty());
+    QVERIFY(!result->isVisibleTo(m_window));
 }
 
 void TestHoistDrillWindow::escapeGoesBack()

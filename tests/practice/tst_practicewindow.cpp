@@ -10,6 +10,7 @@
 #include "../support/layoutfit.h"
 #include "../support/progressrows.h"
 #include "../support/recordingplayer.h"
+#include "app/resulttable.h"
 #include "codes/courses.h"
 #include "codes/deck.h"
 #include "learning/readiness.h"
@@ -21,11 +22,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -441,15 +442,15 @@ void TestPracticeWindow::summaryInTheQuestionsTerms()
     const deck::Item given = window()->question()->choices[key.toInt() - 1];
     QTest::keyClicks(window(), key);
     QTest::keyClick(window(), Qt::Key_Escape);
-    auto* missed = qobject_cast<QListWidget*>(visibleChild("missed"));
-    QVERIFY(missed);
-    QCOMPARE(missed->count(), 1);
-    QVERIFY(visibleChild("missedTitle") && !visibleChild("nothingMissed"));
-    // A meaning question names the flag it showed, and lists meanings, each whole on its line.
-    QCOMPARE(missed->item(0)->text().split(QLatin1Char('\n')),
-             (QStringList{QStringLiteral("Flag to meaning: Flag B, Bravo"),
-                          QStringLiteral("You answered: ") + deck::meaning(given),
-                          QStringLiteral("The answer: ") + deck::meaning(bravo)}));
+    auto* answers = qobject_cast<QTableWidget*>(visibleChild("answers"));
+    QVERIFY(answers);
+    QCOMPARE(answers->rowCount(), 1);
+    QVERIFY(!visibleChild("nothingMissed"));
+    // A meaning question names the flag it showed, and lists meanings, each whole in its cell.
+    QCOMPARE(answers->item(0, 0)->text(), QStringLiteral("Flag to meaning: Flag B, Bravo"));
+    QCOMPARE(answers->item(0, 1)->text(), deck::meaning(given));
+    QCOMPARE(answers->item(0, 2)->text(), deck::meaning(bravo));
+    QVERIFY(answers->item(0, 3)->text().contains(QStringLiteral("Wrong")));
 }
 
 void TestPracticeWindow::enterAndEscapeGoBack()
@@ -466,9 +467,9 @@ void TestPracticeWindow::enterAndEscapeGoBack()
     QTest::keyClicks(window(), choiceKey(true));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("score"));
-    // Nothing missed: said once, with no empty list under a title.
-    QVERIFY(visibleChild("nothingMissed") && !visibleChild("missed") &&
-            !visibleChild("missedTitle"));
+    // Nothing missed: said in words above the answer given.
+    QVERIFY(visibleChild("nothingMissed"));
+    QCOMPARE(qobject_cast<QTableWidget*>(visibleChild("answers"))->rowCount(), 1);
     QCOMPARE(window()->focusWidget(), visibleChild("done"));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(visibleChild("start"));
@@ -499,8 +500,8 @@ void TestPracticeWindow::marksReadInAnyPalette()
     QFETCH(QColor, window);
     QPalette palette;
     palette.setColor(QPalette::Window, window);
-    const QColor right = FeedbackView::markColour(palette, true);
-    const QColor wrong = FeedbackView::markColour(palette, false);
+    const QColor right = markColour(palette, true);
+    const QColor wrong = markColour(palette, false);
     // Readable as text on the window, and told apart by more than the red-green difference.
     for (const QColor& mark : {right, wrong})
         QVERIFY2(std::abs(mark.lightness() - window.lightness()) >= 70,
