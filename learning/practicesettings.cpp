@@ -16,6 +16,21 @@ const QString kExamDate = QStringLiteral("practice/examDate");
 const QString kQuestions = QStringLiteral("practice/questions");
 const QString kNewPerDay = QStringLiteral("practice/newPerDay");
 const QString kRetention = QStringLiteral("practice/retention");
+const QString kGradeBySpeed = QStringLiteral("practice/gradeBySpeed");
+
+// Each limit of a slow answer with its key, in the settings' order.
+struct SlowKey
+{
+    const char* key;
+    double PracticeSettings::SlowSeconds::*seconds;
+};
+constexpr SlowKey kSlowKeys[] = {
+    {"practice/slowPictures", &PracticeSettings::SlowSeconds::pictures},
+    {"practice/slowMeanings", &PracticeSettings::SlowSeconds::meanings},
+    {"practice/slowMorse", &PracticeSettings::SlowSeconds::morse},
+    {"practice/slowHoists", &PracticeSettings::SlowSeconds::hoists},
+    {"practice/slowKeys", &PracticeSettings::SlowSeconds::keys},
+};
 
 void unreadable(const QString& key, const QVariant& value)
 {
@@ -93,6 +108,8 @@ PracticeSettings PracticeSettings::clamped() const
     s.questions = std::clamp(questions, kMinQuestions, kMaxQuestions);
     s.newPerDay = std::clamp(newPerDay, kMinNewPerDay, kMaxNewPerDay);
     s.retention = std::clamp(retention, kMinRetention, kMaxRetention);
+    for (const SlowKey& k : kSlowKeys)
+        s.slow.*k.seconds = std::clamp(slow.*k.seconds, kMinSlowSeconds, kMaxSlowSeconds);
     if (examDate && !examDate->isValid())
         s.examDate.reset();
     return s;
@@ -127,6 +144,10 @@ PracticeSettings PracticeSettings::load(QSettings& settings)
     s.newPerDay =
         settingvalues::readInt(settings, kNewPerDay, s.newPerDay, kMinNewPerDay, kMaxNewPerDay);
     s.retention = readDouble(settings, kRetention, s.retention, kMinRetention, kMaxRetention);
+    s.gradeBySpeed = settingvalues::readBool(settings, kGradeBySpeed, s.gradeBySpeed);
+    for (const SlowKey& k : kSlowKeys)
+        s.slow.*k.seconds = readDouble(settings, QString::fromLatin1(k.key), s.slow.*k.seconds,
+                                       kMinSlowSeconds, kMaxSlowSeconds);
     return s;
 }
 
@@ -144,6 +165,9 @@ void PracticeSettings::save(QSettings& settings) const
     settings.setValue(kQuestions, s.questions);
     settings.setValue(kNewPerDay, s.newPerDay);
     settings.setValue(kRetention, s.retention);
+    settings.setValue(kGradeBySpeed, s.gradeBySpeed);
+    for (const SlowKey& k : kSlowKeys)
+        settings.setValue(QString::fromLatin1(k.key), s.slow.*k.seconds);
 }
 
 void PracticeSettings::save() const

@@ -21,12 +21,27 @@ struct PracticeSettings
     static constexpr int kMaxNewPerDay = 1000;
     static constexpr double kMinRetention = 0.70;
     static constexpr double kMaxRetention = 0.97;
+    static constexpr double kMinSlowSeconds = 1;
+    static constexpr double kMaxSlowSeconds = 60;
+
+    /** How long a right answer may take, in seconds, before it counts as slow. */
+    struct SlowSeconds
+    {
+        double pictures = 3; // a flag from its name or its name from the flag
+        double meanings = 6; // a flag from its meaning or its meaning from the flag
+        double morse = 3;    // a flag from its Morse, counted from the end of the sound
+        double hoists = 4;   // a two-flag signal from its hoist or its hoist from the signal
+        double keys = 2;     // one key typed; two keys take a second more
+        bool operator==(const SlowSeconds&) const = default;
+    };
 
     QStringList courses{QString::fromLatin1(courses::kAll.data(), courses::kAll.size())};
     std::optional<QDate> examDate; // none by default
     int questions = 20;
     int newPerDay = 10;
     double retention = 0.90;
+    bool gradeBySpeed = true; // a right but slow answer counts as Hard
+    SlowSeconds slow;
 
     bool operator==(const PracticeSettings&) const = default;
 

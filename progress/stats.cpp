@@ -274,6 +274,55 @@ qint64 Store::recordHoistAnswer(const HoistAnswer& answer)
     return result.saved ? result.reviewId : -1;
 }
 
+QList<Attempt> Store::rightAnswerTimes()
+{
+    QList<Attempt> list;
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT kind, item, direction, elapsed_ms FROM attempts "
+                                        "WHERE correct = 1 AND undone = 0 AND elapsed_ms > 0"))) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next()) {
+        Attempt a;
+        a.kind = query.value(0).toString();
+        a.item = query.value(1).toString();
+        a.direction = query.value(2).toString();
+        a.correct = true;
+        a.elapsedMs = query.value(3).toLongLong();
+        list << a;
+    }
+    return list;
+}
+
+QList<Attempt> Store::lastCardAnswers(int perCard)
+{
+    QList<Attempt> list;
+    QSqlQuery query(database());
+    if (!sql::run(
+            query,
+            QStringLiteral("SELECT kind, item, direction, correct, elapsed_ms, answered_at FROM ("
+                           " SELECT *, row_number() OVER (PARTITION BY item, direction"
+                           "  ORDER BY answered_at DESC, id DESC) AS n FROM attempts"
+                           " WHERE direction IS NOT NULL AND direction != '' AND undone = 0)"
+                           " WHERE n <= ? ORDER BY item, direction, n"),
+            {qMax(perCard, 0)})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next()) {
+        Attempt a;
+        a.kind = query.value(0).toString();
+        a.item = query.value(1).toString();
+        a.direction = query.value(2).toString();
+        a.correct = query.value(3).toInt() != 0;
+        a.elapsedMs = query.value(4).toLongLong();
+        a.answeredAt = query.value(5).toLongLong();
+        list << a;
+    }
+    return list;
+}
+
 QList<HoistAnswer> Store::lastHoistAnswers(int n)
 {
     QList<HoistAnswer> list;

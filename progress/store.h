@@ -75,6 +75,11 @@ public:
     /** Answers and right answers over the `days` days up to the day of nowMs: per direction for
      *  the cards, then per kind for the tasks that ask no card. */
     QList<DirectionScore> rightByDirection(qint64 nowMs, int days = 30);
+    /** Every right answer kept (none taken back) with the time it took: its kind, item,
+     *  direction and elapsedMs only. */
+    QList<Attempt> rightAnswerTimes();
+    /** The last `perCard` answers kept of each card, newest first, one card after another. */
+    QList<Attempt> lastCardAnswers(int perCard);
     /** The items most often given for another item, most first. */
     QList<Confusion> confusions(int top = 10);
     /** The most recent exam that asked cards, and its wrong answers. */

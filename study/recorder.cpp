@@ -17,9 +17,10 @@ const Answer* Recorder::answer(Round& round, const QString& given, qint64 elapse
     return record(round, mark(*task, given, elapsedMs), nowMs);
 }
 
-const Answer* Recorder::record(Round& round, const Mark& mark, qint64 nowMs)
+const Answer* Recorder::record(Round& round, const Mark& given, qint64 nowMs)
 {
     const Task* task = round.current();
+    const Mark mark = round.grade(given);
     if (!task || (round.mode() == Mode::Exam && round.timeUp(nowMs)))
         return nullptr;
     progress::Attempt attempt;
@@ -32,7 +33,7 @@ const Answer* Recorder::record(Round& round, const Mark& mark, qint64 nowMs)
     attempt.given = mark.given;
     attempt.expected = mark.expected;
     attempt.correct = mark.right;
-    attempt.rating = round.ratingFor(mark.right);
+    attempt.rating = round.ratingFor(mark);
     attempt.elapsedMs = mark.elapsedMs;
     attempt.answeredAt = nowMs;
     attempt.needs = task->needs;

@@ -67,6 +67,17 @@ bool Round::answerSeen() const
     return !finished() && m_pending.front().seen;
 }
 
+Mark Round::grade(Mark mark) const
+{
+    const Task* task = current();
+    mark.slow = task && mark.right && m_options.speed.isSlow(*task, mark.elapsedMs);
+    if (mark.slow && m_options.slowIsWrong) {
+        mark.right = false;
+        mark.points = 0;
+    }
+    return mark;
+}
+
 const Answer* Round::answer(const Mark& mark, qint64 attemptId, bool saved, qint64 nowMs)
 {
     if (finished() || (m_mode == Mode::Exam && timeUp(nowMs)))
@@ -77,8 +88,8 @@ const Answer* Round::answer(const Mark& mark, qint64 attemptId, bool saved, qint
         given.requeued = m_nextOrigin++;
         m_pending.append({given.entry.task, given.requeued, true, false});
     }
-    m_answers.append({given.entry.task, mark, rating(mark.right, given.entry.seen), attemptId,
-                      saved, given.entry.repeat});
+    m_answers.append({given.entry.task, mark, rating(mark.right, given.entry.seen, mark.slow),
+                      attemptId, saved, given.entry.repeat});
     m_given.append(given);
     return &m_answers.last();
 }

@@ -8,6 +8,7 @@
 // each answer at once, and can go on as long as the learner likes. Widget-free.
 
 #include "study/rules.h"
+#include "study/speed.h"
 #include "study/task.h"
 
 #include <QList>
@@ -43,6 +44,8 @@ public:
         qint64 limitMs = 0;             // an exam's time limit; 0 for none
         int passPercent = kPassPercent; // an exam's pass mark
         QSet<QString> startedItems;     // items the learner has met: never introduced
+        SpeedLimits speed;              // when a right answer is slow; none: never
+        bool slowIsWrong = false;       // an exam's choice: a slow answer counts as wrong
     };
 
     Round(Mode mode, QList<Task> tasks, Options options);
@@ -66,8 +69,15 @@ public:
      *  back (its answer then was seen). */
     bool isRepeat() const;
     bool answerSeen() const;
-    /** How an answer to the current task reschedules its card. */
-    fsrs::Rating ratingFor(bool right) const { return rating(right, answerSeen()); }
+    /** `mark` of the current task graded by the round's time limits: a right answer slower
+     *  than its limit is slow, and wrong when the round counts slow answers as wrong. */
+    Mark grade(Mark mark) const;
+    /** How a graded answer to the current task reschedules its card. */
+    fsrs::Rating ratingFor(const Mark& mark) const
+    {
+        return rating(mark.right, answerSeen(), mark.slow);
+    }
+    const Options& options() const { return m_options; }
 
     /** Keeps the marked answer to the current task and moves on; nothing once the round is
      *  over or an exam's time is up. */

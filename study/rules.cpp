@@ -7,11 +7,11 @@ bool learnt(fsrs::State state)
     return state == fsrs::State::Review || state == fsrs::State::Relearning;
 }
 
-fsrs::Rating rating(bool right, bool answerSeen)
+fsrs::Rating rating(bool right, bool answerSeen, bool slow)
 {
     if (!right)
         return fsrs::Rating::Again;
-    return answerSeen ? fsrs::Rating::Hard : fsrs::Rating::Good;
+    return answerSeen || slow ? fsrs::Rating::Hard : fsrs::Rating::Good;
 }
 
 } // namespace study

@@ -10,9 +10,10 @@ namespace study {
 /** A card is learnt once it has left learning: in review, or relearning after a lapse. */
 bool learnt(fsrs::State state);
 
-/** How an answer reschedules its card: right is Good, wrong is Again; a right answer whose
- *  answer the learner has already seen (asked again after taking it back) is at most Hard. */
-fsrs::Rating rating(bool right, bool answerSeen = false);
+/** How an answer reschedules its card: right is Good, wrong is Again; a right answer that was
+ *  slow, or whose answer the learner had already seen (asked again after taking it back), is
+ *  Hard. */
+fsrs::Rating rating(bool right, bool answerSeen = false, bool slow = false);
 
 /** A card exam passes at this share of its questions unless its course says otherwise. */
 inline constexpr int kPassPercent = passmark::kPercent;

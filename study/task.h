@@ -71,6 +71,7 @@ struct Mark
     QString given;    // as kept: an item id for a card, the keys or group typed otherwise
     QString expected; // the task's right answer
     qint64 elapsedMs = 0;
+    bool slow = false;      // right, but slower than the round's limit for its kind of question
     int points = 0;         // the characters read right of a group; 1 for any other right answer
     int outOf = 1;          // the characters sent of a group; 1 otherwise
     QList<bool> characters; // a group's: for each character sent, whether it was read right
