@@ -12,6 +12,7 @@
 #include "study/examnumber.h"
 #include "study/hoistquestions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -68,6 +69,13 @@ ExamWindow::ExamWindow(progress::Store& store, std::unique_ptr<WavePlayer> playe
     m_tick = new QTimer(this);
     m_tick->setInterval(kTickMs);
     connect(m_tick, &QTimer::timeout, this, &ExamWindow::checkTime);
+    // A question sent in Morse can be answered once its sound has ended: its time starts then.
+    connect(m_sounder.get(), &MorseSounder::finished, this, [this] {
+        const study::Task* task = m_exam ? m_exam->current() : nullptr;
+        if (task && m_pages->currentIndex() == QuestionPage && task->card() &&
+            quiz::sendsMorse(task->card()->direction))
+            m_shownAt = now();
+    });
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
     // A result left for the home is done with: the page comes back at the choice of exams.
@@ -133,6 +141,11 @@ QWidget* ExamWindow::buildSetupPage()
     for (int minutes : exam::kLimitsMinutes)
         m_limit->addItem(minutes == 0 ? tr("Off") : tr("%n minutes", nullptr, minutes), minutes);
     form->addRow(tr("&Time limit:"), m_limit);
+    m_slowIsWrong = new QCheckBox(tr("Count s&low answers as wrong"), page);
+    m_slowIsWrong->setObjectName(QStringLiteral("slowIsWrong"));
+    m_slowIsWrong->setToolTip(tr("A right answer slower than its limit scores nothing and is "
+                                 "practised again soon."));
+    form->addRow(QString(), m_slowIsWrong);
     layout->addLayout(form);
 
     m_setupNote = new QLabel(page);
@@ -355,6 +368,8 @@ bool ExamWindow::start(const QString& name, const QList<deck::Card>& cards, quin
     study::Round::Options options;
     options.startMs = now();
     options.limitMs = m_minutes * kMinuteMs;
+    options.speed = quiz::gradingLimits(m_store);
+    options.slowIsWrong = m_slowIsWrong->isChecked() && options.speed.any();
     m_exam =
         std::make_unique<study::Round>(study::Mode::Exam, exam::paper(cards, m_number), options);
     m_recorder = std::make_unique<study::Recorder>(m_store, name);

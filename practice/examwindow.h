@@ -22,6 +22,7 @@
 class FlagPicture;
 class QuestionView;
 class MorseSounder;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -112,6 +113,7 @@ private:
     QComboBox* m_set = nullptr;
     QLineEdit* m_seed = nullptr;
     QComboBox* m_limit = nullptr;
+    QCheckBox* m_slowIsWrong = nullptr;
     QPushButton* m_start = nullptr;
     QLabel* m_setupNote = nullptr;
     QLabel* m_setQuestion = nullptr;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -179,13 +180,17 @@ void FeedbackView::showIntroduction(const deck::Item& item)
     m_next->setAccessibleName(tr("Ask the question"));
 }
 
-void FeedbackView::showOutcome(const deck::Item& right, const deck::Item& given)
+void FeedbackView::showOutcome(const deck::Item& right, const deck::Item& given, qint64 slowMs)
 {
     m_introducing = false;
     const bool isRight = right == given;
     const QColor rightColour = markColour(palette(), true);
     const QColor wrongColour = markColour(palette(), false);
-    m_verdict->setText(isRight ? tr("\u2713 Right!") : tr("\u2717 Not quite: compare the two."));
+    m_verdict->setText(
+        !isRight ? tr("\u2717 Not quite: compare the two.")
+        : slowMs > 0
+            ? tr("\u2713 Right, but slow: %1 s").arg(QLocale().toString(slowMs / 1000.0, 'f', 1))
+            : tr("\u2713 Right!"));
     setForeground(m_verdict, isRight ? rightColour : wrongColour);
     m_verdict->setAccessibleName(isRight ? tr("Right") : tr("Wrong"));
     if (isRight)

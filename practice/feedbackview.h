@@ -21,7 +21,9 @@ public:
     /** Introduces an item the learner has never been asked about. */
     void showIntroduction(const deck::Item& item);
     /** Shows the outcome of an answer: the right item, and beside it `given` when it is wrong. */
-    void showOutcome(const deck::Item& right, const deck::Item& given);
+    /** Shows the answer `given` against the `right` one; a right answer slower than its limit
+     *  says so, with the time it took (`slowMs`, 0 when it was in time). */
+    void showOutcome(const deck::Item& right, const deck::Item& given, qint64 slowMs = 0);
 
     /** Says that the answer could not be saved, with `problem`; an empty one hides it. */
     void setSaveProblem(const QString& problem);

@@ -80,6 +80,11 @@ PracticeWindow::PracticeWindow(progress::Store& store, std::unique_ptr<WavePlaye
 
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &PracticeWindow::undo);
+    // A question sent in Morse can be answered once its sound has ended: its time starts then.
+    connect(m_sounder.get(), &MorseSounder::finished, this, [this] {
+        if (m_question && !m_answered && quiz::sendsMorse(m_question->card.direction))
+            m_shownAt = now();
+    });
     connect(m_sounder.get(), &MorseSounder::lampChanged, this,
             [this](bool lit) { m_view->setLampLit(lit); });
 }
@@ -276,6 +281,7 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     study::Round::Options options;
     options.startMs = now();
     options.startedItems = study::startedItems(study::known(m_store));
+    options.speed = quiz::gradingLimits(m_store);
     m_session = std::make_unique<study::Round>(study::Mode::Practice, tasks, options);
     m_pages->setCurrentIndex(1);
     showQuestion();
@@ -344,7 +350,7 @@ void PracticeWindow::askQuestion()
     m_view->show();
     m_feedback->hide();
     setFocus();
-    m_shown.start();
+    m_shownAt = now();
     if (quiz::sendsMorse(card.direction)) {
         // Played once the page is on screen; the engine never waits, so an answer typed
         // meanwhile is taken at once.
@@ -413,7 +419,8 @@ void PracticeWindow::answer(const deck::Item& given)
     if (!m_question || m_answered || !m_session)
         return;
     // Stored, and committed, before the learner sees the outcome.
-    const study::Answer* kept = m_recorder.answer(*m_session, given.id, m_shown.elapsed(), now());
+    const qint64 t = now();
+    const study::Answer* kept = m_recorder.answer(*m_session, given.id, t - m_shownAt, t);
     if (!kept)
         return;
     m_answered = true;
@@ -429,7 +436,8 @@ void PracticeWindow::showFeedback(const deck::Item& given)
 {
     const deck::Item& item = m_question->card.item;
     m_view->markAnswer(*m_question, given);
-    m_feedback->showOutcome(item, given);
+    const study::Answer& last = m_session->answers().constLast();
+    m_feedback->showOutcome(item, given, last.mark.slow ? last.mark.elapsedMs : 0);
     m_feedback->show();
     m_feedback->nextButton()->setFocus();
     playMorse(deck::morsePattern(item));

@@ -10,7 +10,6 @@
 #include "study/recorder.h"
 #include "study/round.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -107,7 +106,7 @@ private:
     std::unique_ptr<study::Round> m_session;
     std::optional<quiz::Question> m_question;
     bool m_answered = false;
-    QElapsedTimer m_shown;
+    qint64 m_shownAt = 0; // when the question could be answered
 
     QStackedWidget* m_pages = nullptr;
     HomePage* m_home = nullptr;

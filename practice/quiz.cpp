@@ -1,8 +1,10 @@
 #include "practice/quiz.h"
 
 #include "codes/morsetext.h"
+#include "learning/practicesettings.h"
 #include "pictures/flagart.h"
 
+#include <QAccessible>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -206,6 +208,14 @@ int patternDistance(const QString& a, const QString& b)
         }
     }
     return row[std::size_t(b.size())];
+}
+
+study::SpeedLimits gradingLimits(progress::Store& store)
+{
+    const PracticeSettings settings = PracticeSettings::load();
+    if (!settings.gradeBySpeed || QAccessible::isActive())
+        return {};
+    return study::speedLimits(settings, store);
 }
 
 } // namespace quiz

@@ -5,6 +5,7 @@
 // thousands of questions.
 
 #include "codes/deck.h"
+#include "study/speed.h"
 #include "study/task.h"
 
 #include <QList>
@@ -61,6 +62,11 @@ std::optional<Question> question(const study::Task& task);
 
 /** Whether `given` is the right answer to the question. */
 bool isRight(const Question& question, const deck::Item& given);
+
+/** The limits that grade the answers of a round: the settings' and the learner's own pace,
+ *  or none when the settings turn grading by time off or a screen reader is in use (reading
+ *  the choices aloud takes its own time). */
+study::SpeedLimits gradingLimits(progress::Store& store);
 
 /** How many elements must be added, taken away or changed to turn one pattern into another. */
 int patternDistance(const QString& a, const QString& b);

@@ -116,6 +116,16 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     tradeOff->setObjectName(QStringLiteral("retentionNote"));
     tradeOff->setWordWrap(true);
 
+    m_gradeBySpeed = named(new QCheckBox(tr("Count right but slow answers as &hard"), this),
+                           "gradeBySpeed", tr("Count right but slow answers as hard"));
+    auto* speedNote = new QLabel(
+        tr("A slow answer is slower than the limit for its kind of question: 3 seconds for a "
+           "flag's name, 6 for a meaning. The limits grow to your own pace as you answer, and "
+           "grading by time is off while a screen reader is in use."),
+        this);
+    speedNote->setObjectName(QStringLiteral("speedNote"));
+    speedNote->setWordWrap(true);
+
     m_language = named(new QComboBox(this), "language", tr("Language"));
     m_language->addItem(tr("System default"), QString());
     for (const QString& code : language::codes())
@@ -136,6 +146,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(tr("&New cards per day:"), m_newPerDay);
     m_form->addRow(tr("Desired &retention:"), m_retention);
     m_form->addRow(QString(), tradeOff);
+    m_form->addRow(tr("Speed:"), m_gradeBySpeed);
+    m_form->addRow(QString(), speedNote);
     m_form->addRow(tr("&Language:"), m_language);
     m_form->addRow(QString(), languageNote);
     m_form->addRow(tr("Morse code:"), morse);
@@ -161,6 +173,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     connect(m_questions, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_newPerDay, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
+    connect(m_gradeBySpeed, &QCheckBox::toggled, this, &PreferencesDialog::apply);
     connect(m_language, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyLanguage);
     reload();
 
@@ -196,13 +209,16 @@ void PreferencesDialog::showSettings(const PracticeSettings& settings)
     m_questions->setValue(settings.questions);
     m_newPerDay->setValue(settings.newPerDay);
     m_retention->setValue(int(std::lround(settings.retention * kPercent)));
+    m_gradeBySpeed->setChecked(settings.gradeBySpeed);
     m_language->setCurrentIndex(std::max(0, m_language->findData(language::chosen(QSettings()))));
     m_showing = false;
 }
 
 PracticeSettings PreferencesDialog::settings() const
 {
-    PracticeSettings s;
+    // What the dialog does not show (the limits of a slow answer) stays as it is.
+    PracticeSettings s = PracticeSettings::load();
+    s.examDate.reset();
     s.courses.clear();
     for (qsizetype i = 0; i < m_courses.size(); ++i)
         if (m_courses[i]->isChecked())
@@ -212,6 +228,7 @@ PracticeSettings PreferencesDialog::settings() const
     s.questions = m_questions->value();
     s.newPerDay = m_newPerDay->value();
     s.retention = m_retention->value() / double(kPercent);
+    s.gradeBySpeed = m_gradeBySpeed->isChecked();
     return s.clamped();
 }
 

@@ -47,6 +47,7 @@ private:
     QSpinBox* m_questions = nullptr;
     QSpinBox* m_newPerDay = nullptr;
     QSpinBox* m_retention = nullptr; // percent
+    QCheckBox* m_gradeBySpeed = nullptr;
     QComboBox* m_language = nullptr; // item data: the language code, empty for the system's
     QFormLayout* m_form = nullptr;
     bool m_showing = false; // the controls are being set from settings, not by the user

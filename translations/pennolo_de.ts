@@ -361,6 +361,14 @@
         <source>Ho&amp;me</source>
         <translation>&amp;Startseite</translation>
     </message>
+    <message>
+        <source>Count s&amp;low answers as wrong</source>
+        <translation>&amp;Langsame Antworten als falsch zählen</translation>
+    </message>
+    <message>
+        <source>A right answer slower than its limit scores nothing and is practised again soon.</source>
+        <translation>Eine richtige Antwort, die langsamer als ihre Grenze ist, zählt nicht und wird bald wieder geübt.</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackView</name>
@@ -419,6 +427,10 @@
     <message>
         <source>✓ The answer</source>
         <translation>✓ Die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>✓ Right, but slow: %1 s</source>
+        <translation>✓ Richtig, aber langsam: %1 s</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2118,22 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as hard</source>
+        <translation>Richtige, aber langsame Antworten als schwer zählen</translation>
+    </message>
+    <message>
+        <source>A slow answer is slower than the limit for its kind of question: 3 seconds for a flag&apos;s name, 6 for a meaning. The limits grow to your own pace as you answer, and grading by time is off while a screen reader is in use.</source>
+        <translation>Eine langsame Antwort überschreitet die Grenze ihrer Art von Frage: 3 Sekunden für den Namen einer Flagge, 6 für eine Bedeutung. Die Grenzen passen sich beim Antworten Ihrem eigenen Tempo an, und die Bewertung nach Zeit ist aus, solange ein Bildschirmleser läuft.</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as &amp;hard</source>
+        <translation>Richtige, aber langsame Antworten als sc&amp;hwer zählen</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@
         <source>Ho&amp;me</source>
         <translation>&amp;Inicio</translation>
     </message>
+    <message>
+        <source>Count s&amp;low answers as wrong</source>
+        <translation>Contar las respuestas &amp;lentas como incorrectas</translation>
+    </message>
+    <message>
+        <source>A right answer slower than its limit scores nothing and is practised again soon.</source>
+        <translation>Una respuesta correcta más lenta que su límite no puntúa y vuelve pronto a practicarse.</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackView</name>
@@ -419,6 +427,10 @@
     <message>
         <source>✓ The answer</source>
         <translation>✓ La respuesta</translation>
+    </message>
+    <message>
+        <source>✓ Right, but slow: %1 s</source>
+        <translation>✓ Correcto, pero lento: %1 s</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2118,22 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as hard</source>
+        <translation>Contar las respuestas correctas pero lentas como difíciles</translation>
+    </message>
+    <message>
+        <source>A slow answer is slower than the limit for its kind of question: 3 seconds for a flag&apos;s name, 6 for a meaning. The limits grow to your own pace as you answer, and grading by time is off while a screen reader is in use.</source>
+        <translation>Una respuesta lenta supera el límite de su tipo de pregunta: 3 segundos para el nombre de una bandera, 6 para un significado. Los límites se adaptan a su propio ritmo a medida que responde, y la calificación por tiempo se desactiva mientras se usa un lector de pantalla.</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as &amp;hard</source>
+        <translation>Contar las respuestas correctas pero lentas como &amp;difíciles</translation>
     </message>
 </context>
 <context>

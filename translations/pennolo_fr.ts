@@ -361,6 +361,14 @@
         <source>Ho&amp;me</source>
         <translation>&amp;Accueil</translation>
     </message>
+    <message>
+        <source>Count s&amp;low answers as wrong</source>
+        <translation>Compter les réponses &amp;lentes comme fausses</translation>
+    </message>
+    <message>
+        <source>A right answer slower than its limit scores nothing and is practised again soon.</source>
+        <translation>Une bonne réponse plus lente que sa limite ne rapporte rien et revient bientôt.</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackView</name>
@@ -419,6 +427,10 @@
     <message>
         <source>✓ The answer</source>
         <translation>✓ La bonne réponse</translation>
+    </message>
+    <message>
+        <source>✓ Right, but slow: %1 s</source>
+        <translation>✓ Juste, mais lent&#xa0;: %1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2118,22 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as hard</source>
+        <translation>Compter les bonnes réponses lentes comme difficiles</translation>
+    </message>
+    <message>
+        <source>A slow answer is slower than the limit for its kind of question: 3 seconds for a flag&apos;s name, 6 for a meaning. The limits grow to your own pace as you answer, and grading by time is off while a screen reader is in use.</source>
+        <translation>Une réponse lente dépasse la limite de son genre de question&#xa0;: 3 secondes pour le nom d&apos;un pavillon, 6 pour une signification. Les limites s&apos;adaptent à votre propre rythme au fil des réponses, et la notation au temps est désactivée quand un lecteur d&apos;écran est actif.</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Count right but slow answers as &amp;hard</source>
+        <translation>Compter les bonnes réponses lentes comme &amp;difficiles</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "app/resulttable.h"
 #include "codes/courses.h"
 #include "codes/deck.h"
+#include "learning/practicesettings.h"
 #include "learning/readiness.h"
 #include "practice/feedbackview.h"
 #include "practice/homepage.h"
@@ -175,32 +176,53 @@ QString TestPracticeWindow::choiceKey(bool right)
 void TestPracticeWindow::ratingsAndFeedback_data()
 {
     QTest::addColumn<bool>("right");
-    QTest::newRow("right answer rates Good") << true;
-    QTest::newRow("wrong answer rates Again") << false;
+    QTest::addColumn<qint64>("thinkMs"); // on the test's clock, from the question to the key
+    QTest::addColumn<bool>("gradeBySpeed");
+    QTest::addColumn<int>("rating");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("right answer rates Good") << true << 1000ll << true << 3 << "✓ Right!";
+    QTest::newRow("wrong answer rates Again")
+        << false << 1000ll << true << 1 << "✗ Not quite: compare the two.";
+    // Slower than the limit of any kind of question.
+    QTest::newRow("right but slow rates Hard")
+        << true << 10000ll << true << 2 << "✓ Right, but slow: 10.0 s";
+    QTest::newRow("slow and wrong rates Again")
+        << false << 10000ll << true << 1 << "✗ Not quite: compare the two.";
+    QTest::newRow("grading by time off: slow rates Good")
+        << true << 10000ll << false << 3 << "✓ Right!";
 }
 
 void TestPracticeWindow::ratingsAndFeedback()
 {
     QFETCH(bool, right);
+    QFETCH(qint64, thinkMs);
+    QFETCH(bool, gradeBySpeed);
+    QFETCH(int, rating);
+    QFETCH(QString, verdict);
+    PracticeSettings settings = PracticeSettings::load();
+    settings.gradeBySpeed = gradeBySpeed;
+    settings.save();
     window()->startSession();
     toQuestion();
     QVERIFY(window()->question());
     const quiz::Question q = *window()->question();
     QCOMPARE(q.mode, quiz::AnswerMode::Choices);
     const QString key = choiceKey(right);
+    m_now += thinkMs;
     QTest::keyClicks(window(), key);
 
     const QList<Review> stored = reviews();
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored[0].item, q.card.item.id);
     QCOMPARE(stored[0].direction, deck::directionWord(q.card.direction));
-    QCOMPARE(stored[0].rating, right ? 3 : 1);
+    QCOMPARE(stored[0].rating, rating);
     QCOMPARE(stored[0].correct, right);
     QCOMPARE(stored[0].answer, q.choices[key.toInt() - 1].id);
 
-    auto* verdict = window()->findChild<QLabel*>(QStringLiteral("verdict"));
+    auto* shown = window()->findChild<QLabel*>(QStringLiteral("verdict"));
     auto* answer = window()->findChild<QLabel*>(QStringLiteral("rightAnswerName"));
-    QVERIFY(verdict->isVisible());
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), verdict);
     QVERIFY(answer->text().contains(deck::name(q.card.item)));
     // Another key while the feedback shows answers nothing more.
     QTest::keyClicks(window(), key);
@@ -208,7 +230,7 @@ void TestPracticeWindow::ratingsAndFeedback()
     // Enter goes on to the next question.
     QTest::keyClick(window(), Qt::Key_Return);
     toQuestion();
-    QVERIFY(!verdict->isVisible());
+    QVERIFY(!shown->isVisible());
     QCOMPARE(window()->currentSession()->number(), 2);
     QCOMPARE(window()->currentSession()->count(), right ? 10 : 11);
 }
