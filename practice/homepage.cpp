@@ -8,6 +8,7 @@
 #include "practice/flagpicture.h"
 #include "progress/store.h"
 #include "study/cardsource.h"
+#include "study/speed.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -186,13 +187,16 @@ QWidget* HomePage::buildCourses()
             entry.bar->format().replace(QLatin1String("%p"), QString::number(kPercent));
         entry.bar->setMinimumWidth(2 * entry.bar->fontMetrics().horizontalAdvance(full));
         entry.bar->setAccessibleName(tr("Readiness for %1").arg(courses::title(course)));
+        entry.fluent = new QLabel(box);
+        entry.fluent->setObjectName(QStringLiteral("fluent-") + courses::id(course));
         entry.verdict = new QLabel(box);
         auto* title = new CourseTitle(courses::title(course), entry.box, box);
         title->setObjectName(QStringLiteral("courseTitle-") + courses::id(course));
         grid->addWidget(entry.box, row, 0);
         grid->addWidget(title, row, 1);
         grid->addWidget(entry.bar, row, 2);
-        grid->addWidget(entry.verdict, row, 3);
+        grid->addWidget(entry.fluent, row, 3);
+        grid->addWidget(entry.verdict, row, 4);
         m_courses.append(entry);
         ++row;
     }
@@ -438,6 +442,9 @@ void HomePage::refresh()
     const PracticeSettings settings = PracticeSettings::load();
     const home::Figures figures = home::read(m_store, settings, now);
 
+    // Fluent: each card's last answers right and in time, whether or not they grade answers.
+    const QSet<study::CardName> fluent =
+        study::fluentCards(m_store, study::speedLimits(settings, m_store));
     QStringList others;
     for (qsizetype i = 0; i < m_courses.size() && i < figures.courses.size(); ++i) {
         const home::CourseReadiness& c = figures.courses[i];
@@ -451,6 +458,18 @@ void HomePage::refresh()
         row.bar->setAccessibleDescription(ready
                                               ? tr("%1 % ready: exam ready.").arg(row.bar->value())
                                               : tr("%1 % ready.").arg(row.bar->value()));
+        const QList<deck::Card> cards = courses::cards(*c.course);
+        QSet<QString> items;
+        for (const deck::Card& card : cards)
+            items.insert(card.item.id);
+        const qsizetype known = study::fluentItems(cards, fluent).size();
+        row.fluent->setEnabled(c.chosen);
+        row.fluent->setText(tr("%1 of %2 fluent").arg(known).arg(items.size()));
+        row.fluent->setToolTip(tr("Items whose every card was answered right and in time the "
+                                  "last three times."));
+        row.bar->setAccessibleDescription(
+            row.bar->accessibleDescription() + QLatin1Char(' ') +
+            tr("%1 of %2 items fluent.").arg(known).arg(items.size()));
         if (!c.chosen)
             others.append(courses::title(*c.course));
     }

@@ -84,6 +84,7 @@ private:
     {
         QCheckBox* box = nullptr;
         QProgressBar* bar = nullptr;
+        QLabel* fluent = nullptr; // the items known at a glance
         QLabel* verdict = nullptr;
     };
 

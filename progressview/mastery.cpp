@@ -5,6 +5,7 @@
 #include "progress/store.h"
 #include "scheduler/fsrs.h"
 #include "study/rules.h"
+#include "study/speed.h"
 
 #include <QHash>
 #include <QSet>
@@ -42,6 +43,10 @@ Overview read(progress::Store& store, qint64 nowMs, const std::optional<Practice
         stats.insert(key(s.item, s.direction), s);
 
     const qint64 endOfTomorrow = progress::calendar::endOfTomorrow(nowMs);
+    const study::SpeedLimits limits = study::speedLimits(practice, store);
+    QHash<QString, QList<progress::Attempt>> lastAnswers;
+    for (const progress::Attempt& a : store.lastCardAnswers(study::kFluentRun))
+        lastAnswers[key(a.item, a.direction)].append(a);
 
     for (const deck::Item& item : deck::items()) {
         ItemMastery entry{item, std::nullopt, true, {}};
@@ -67,11 +72,19 @@ Overview read(progress::Store& store, qint64 nowMs, const std::optional<Practice
                 figures.lastReview = s->lastReview;
                 figures.lastRight = s->lastRight;
             }
+            const QList<progress::Attempt> last = lastAnswers.value(k);
+            for (const progress::Attempt& a : last)
+                figures.lastTimesMs.append(a.elapsedMs);
+            figures.fluent = study::fluent(last, limits);
             entry.directions.append(figures);
         }
         // The tint of an item never practised in the chosen courses stays grey.
-        if (practised)
+        if (practised) {
             entry.recall = measure.weakest;
+            entry.fluent = std::all_of(
+                entry.directions.cbegin(), entry.directions.cend(),
+                [](const DirectionFigures& d) { return !d.recall.has_value() || d.fluent; });
+        }
         overview.items.append(entry);
     }
 

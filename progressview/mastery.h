@@ -34,6 +34,8 @@ struct DirectionFigures
     // Readiness at the horizon (0 when never answered or last answered wrong); none when no
     // chosen course asks this direction.
     std::optional<double> recall;
+    QList<qint64> lastTimesMs; // the times of the last answers, newest first
+    bool fluent = false;       // the last answers right and in time
 };
 
 /** One item: its cards, and its readiness, the weakest of the directions the chosen courses ask
@@ -43,6 +45,7 @@ struct ItemMastery
     deck::Item item;
     std::optional<double> recall;
     bool inCourses = true;              // some chosen course asks the item
+    std::optional<bool> fluent;         // every card the courses ask fluent; none if unpractised
     QList<DirectionFigures> directions; // every direction that applies to the item, in order
 };
 

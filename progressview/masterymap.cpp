@@ -103,6 +103,7 @@ MasteryCell::MasteryCell(const deck::Item& item, QWidget* parent)
 void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 horizon)
 {
     m_recall = mastery.recall;
+    m_fluent = mastery.inCourses ? mastery.fluent : std::nullopt;
     const QString head = !mastery.inCourses ? tr("%1: not in your courses").arg(label(m_item))
                          : m_recall         ? tr("%1: %2% ready by %3")
                                           .arg(label(m_item))
@@ -133,6 +134,14 @@ void MasteryCell::setMastery(const mastery::ItemMastery& mastery, qint64 horizon
             sentences << tr("Stability %1 days.").arg(QLocale().toString(d.stabilityDays, 'f', 1));
             sentences << tr("Next due %1.").arg(when(d.due));
         }
+        if (!d.lastTimesMs.isEmpty()) {
+            QStringList times;
+            for (const qint64 ms : d.lastTimesMs)
+                times << tr("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
+            sentences << (d.fluent ? tr("Fluent: the last answers took %1.")
+                                   : tr("The last answers took %1."))
+                             .arg(times.join(tr(", ")));
+        }
         lines << sentences.join(QLatin1Char(' '));
     }
     m_details = lines.join(QLatin1Char('\n'));
@@ -162,7 +171,10 @@ void MasteryCell::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-    QColor fill = tint::colour(m_recall);
+    // By fluency: green for fluent, orange for practised but not yet fluent.
+    QColor fill = !m_showFluency ? tint::colour(m_recall)
+                  : m_fluent     ? tint::colour(*m_fluent ? 1.0 : 0.5)
+                                 : tint::colour(std::nullopt);
     if (underMouse())
         fill = fill.lighter(115);
     if (isDown())
@@ -260,6 +272,18 @@ void MasteryMap::makeCurrent(MasteryCell* cell)
         m_current->setFocusPolicy(Qt::ClickFocus);
     m_current = cell;
     cell->setFocusPolicy(Qt::StrongFocus);
+}
+
+void MasteryCell::setShowFluency(bool on)
+{
+    m_showFluency = on;
+    update();
+}
+
+void MasteryMap::setShowFluency(bool on)
+{
+    for (MasteryCell* cell : m_cells)
+        cell->setShowFluency(on);
 }
 
 void MasteryMap::setOverview(const mastery::Overview& overview)

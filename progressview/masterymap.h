@@ -62,6 +62,10 @@ public:
 
     /** Shows the item's readiness at `horizon` (UTC ms) and the figures of its directions. */
     void setMastery(const mastery::ItemMastery& mastery, qint64 horizon);
+    /** Tints the cell by fluency (known at a glance) rather than by recall. */
+    void setShowFluency(bool on);
+    /** Whether every card the courses ask of the item is fluent; none when never practised. */
+    std::optional<bool> fluent() const { return m_fluent; }
 
     const deck::Item& item() const { return m_item; }
     /** The item's readiness; none when never practised or not in the chosen courses. */
@@ -85,6 +89,8 @@ protected:
 private:
     deck::Item m_item;
     std::optional<double> m_recall;
+    std::optional<bool> m_fluent;
+    bool m_showFluency = false;
     QString m_details;
 };
 
@@ -98,6 +104,8 @@ public:
 
     /** Shows the overview's figures in every cell. */
     void setOverview(const mastery::Overview& overview);
+    /** Tints every cell by fluency rather than by recall. */
+    void setShowFluency(bool on);
     /** The cell of the item with this id, or null. */
     MasteryCell* cell(const QString& id) const;
     const QList<MasteryCell*>& cells() const { return m_cells; }

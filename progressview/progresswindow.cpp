@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
@@ -172,7 +173,37 @@ QWidget* ProgressWindow::buildMaps()
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(0, 1);
 
-    layout->addWidget(new MasteryLegend(box), 1, 0, 1, 2);
+    // The tints show recall (the chance of answering right) or fluency (right and in time).
+    auto* measure = new QHBoxLayout;
+    auto* recall = new QRadioButton(tr("Recall"), box);
+    recall->setObjectName(QStringLiteral("showRecall"));
+    recall->setToolTip(tr("How likely you are to answer each right by the horizon."));
+    recall->setChecked(true);
+    auto* fluency = new QRadioButton(tr("Fluency"), box);
+    fluency->setObjectName(QStringLiteral("showFluency"));
+    fluency->setToolTip(tr("Whether you answered each right and in time the last three times."));
+    auto* legend = new MasteryLegend(box);
+    auto* fluencyLegend = new QLabel(tr("Green: fluent. Orange: practised, not yet fluent. Grey: "
+                                        "not practised yet."),
+                                     box);
+    fluencyLegend->setObjectName(QStringLiteral("fluencyLegend"));
+    fluencyLegend->setWordWrap(true);
+    fluencyLegend->hide();
+    connect(fluency, &QRadioButton::toggled, this, [this, legend, fluencyLegend](bool on) {
+        m_flags->setShowFluency(on);
+        m_signals->setShowFluency(on);
+        legend->setVisible(!on);
+        fluencyLegend->setVisible(on);
+    });
+    auto* tintBy = new QLabel(tr("T&int by:"), box);
+    tintBy->setBuddy(recall);
+    measure->addWidget(tintBy);
+    measure->addWidget(recall);
+    measure->addWidget(fluency);
+    measure->addStretch();
+    layout->addLayout(measure, 1, 0, 1, 2);
+    layout->addWidget(legend, 2, 0, 1, 2);
+    layout->addWidget(fluencyLegend, 3, 0, 1, 2);
 
     for (MasteryMap* map : {m_flags, m_signals})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);

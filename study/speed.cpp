@@ -127,22 +127,36 @@ bool fluent(const QList<progress::Attempt>& lastAnswers, const SpeedLimits& limi
                        });
 }
 
-QSet<QString> fluentItems(const QList<deck::Card>& cards, progress::Store& store,
-                          const SpeedLimits& limits)
+QSet<CardName> fluentCards(progress::Store& store, const SpeedLimits& limits)
 {
-    QHash<QPair<QString, QString>, QList<progress::Attempt>> byCard;
+    QHash<CardName, QList<progress::Attempt>> byCard;
     for (const progress::Attempt& a : store.lastCardAnswers(kFluentRun))
         byCard[{a.item, a.direction}].append(a);
+    QSet<CardName> cards;
+    for (auto it = byCard.cbegin(); it != byCard.cend(); ++it)
+        if (fluent(it.value(), limits))
+            cards.insert(it.key());
+    return cards;
+}
+
+QSet<QString> fluentItems(const QList<deck::Card>& cards, const QSet<CardName>& fluent)
+{
     QSet<QString> items;
     QSet<QString> notFluent;
     for (const deck::Card& card : cards) {
-        const QString id = card.item.id;
-        if (fluent(byCard.value({id, deck::directionWord(card.direction)}), limits))
+        const QString& id = card.item.id;
+        if (fluent.contains({id, deck::directionWord(card.direction)}))
             items.insert(id);
         else
             notFluent.insert(id);
     }
     return items - notFluent;
+}
+
+QSet<QString> fluentItems(const QList<deck::Card>& cards, progress::Store& store,
+                          const SpeedLimits& limits)
+{
+    return fluentItems(cards, fluentCards(store, limits));
 }
 
 } // namespace study

@@ -70,7 +70,14 @@ SpeedLimits speedLimits(const PracticeSettings& settings, progress::Store& store
  *  and within its limit. */
 bool fluent(const QList<progress::Attempt>& lastAnswers, const SpeedLimits& limits);
 
-/** The items of `cards` whose every card is fluent, by the last answers the store keeps. */
+/** A card as the store names it: its item id and its direction's word. */
+using CardName = QPair<QString, QString>;
+
+/** The cards whose last answers in the store make them fluent. */
+QSet<CardName> fluentCards(progress::Store& store, const SpeedLimits& limits);
+/** The items of `cards` whose every card is among `fluent`. */
+QSet<QString> fluentItems(const QList<deck::Card>& cards, const QSet<CardName>& fluent);
+/** The same, by the last answers the store keeps. */
 QSet<QString> fluentItems(const QList<deck::Card>& cards, progress::Store& store,
                           const SpeedLimits& limits);
 

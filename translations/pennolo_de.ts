@@ -1173,6 +1173,18 @@
         <source>Hoist drill</source>
         <translation>Übung mit Flaggensignalen</translation>
     </message>
+    <message>
+        <source>%1 of %2 fluent</source>
+        <translation>%1 von %2 sicher</translation>
+    </message>
+    <message>
+        <source>Items whose every card was answered right and in time the last three times.</source>
+        <translation>Die Einträge, deren Karten die letzten drei Male richtig und rechtzeitig beantwortet wurden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items fluent.</source>
+        <translation>%1 von %2 Einträgen sicher.</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1834,6 +1846,22 @@
     <message>
         <source>Next due %1.</source>
         <translation>Nächste Fälligkeit %1.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Fluent: the last answers took %1.</source>
+        <translation>Sicher: die letzten Antworten dauerten %1.</translation>
+    </message>
+    <message>
+        <source>The last answers took %1.</source>
+        <translation>Die letzten Antworten dauerten %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2532,30 @@
     <message>
         <source>Groups typed</source>
         <translation>Gruppen eingetippt</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>How likely you are to answer each right by the horizon.</source>
+        <translation>Wie wahrscheinlich Sie jede bis zum Stichtag richtig beantworten.</translation>
+    </message>
+    <message>
+        <source>Fluency</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Whether you answered each right and in time the last three times.</source>
+        <translation>Ob Sie jede die letzten drei Male richtig und rechtzeitig beantwortet haben.</translation>
+    </message>
+    <message>
+        <source>Green: fluent. Orange: practised, not yet fluent. Grey: not practised yet.</source>
+        <translation>Grün: sicher. Orange: geübt, noch nicht sicher. Grau: noch nicht geübt.</translation>
+    </message>
+    <message>
+        <source>T&amp;int by:</source>
+        <translation>Fär&amp;bung nach:</translation>
     </message>
 </context>
 <context>

@@ -1173,6 +1173,18 @@
         <source>Hoist drill</source>
         <translation>Ejercicio de izados</translation>
     </message>
+    <message>
+        <source>%1 of %2 fluent</source>
+        <translation>%1 de %2 con soltura</translation>
+    </message>
+    <message>
+        <source>Items whose every card was answered right and in time the last three times.</source>
+        <translation>Los elementos cuyas tarjetas se respondieron bien y a tiempo las tres últimas veces.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items fluent.</source>
+        <translation>%1 de %2 elementos con soltura.</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1834,6 +1846,22 @@
     <message>
         <source>Next due %1.</source>
         <translation>Próximo repaso %1.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Fluent: the last answers took %1.</source>
+        <translation>Con soltura: las últimas respuestas tardaron %1.</translation>
+    </message>
+    <message>
+        <source>The last answers took %1.</source>
+        <translation>Las últimas respuestas tardaron %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2532,30 @@
     <message>
         <source>Groups typed</source>
         <translation>Grupos tecleados</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recuerdo</translation>
+    </message>
+    <message>
+        <source>How likely you are to answer each right by the horizon.</source>
+        <translation>La probabilidad de responder bien a cada uno en el horizonte.</translation>
+    </message>
+    <message>
+        <source>Fluency</source>
+        <translation>Soltura</translation>
+    </message>
+    <message>
+        <source>Whether you answered each right and in time the last three times.</source>
+        <translation>Si respondió bien y a tiempo a cada uno las tres últimas veces.</translation>
+    </message>
+    <message>
+        <source>Green: fluent. Orange: practised, not yet fluent. Grey: not practised yet.</source>
+        <translation>Verde: con soltura. Naranja: practicado, aún sin soltura. Gris: aún sin practicar.</translation>
+    </message>
+    <message>
+        <source>T&amp;int by:</source>
+        <translation>Co&amp;lor según:</translation>
     </message>
 </context>
 <context>

@@ -1173,6 +1173,18 @@
         <source>Hoist drill</source>
         <translation>Exercice de groupes</translation>
     </message>
+    <message>
+        <source>%1 of %2 fluent</source>
+        <translation>%1 sur %2 maîtrisés</translation>
+    </message>
+    <message>
+        <source>Items whose every card was answered right and in time the last three times.</source>
+        <translation>Les éléments dont chaque carte a reçu une réponse juste et à temps les trois dernières fois.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items fluent.</source>
+        <translation>%1 éléments maîtrisés sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>ICS2</name>
@@ -1834,6 +1846,22 @@
     <message>
         <source>Next due %1.</source>
         <translation>À revoir ensuite %1.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Fluent: the last answers took %1.</source>
+        <translation>Maîtrisé&#xa0;: les dernières réponses ont pris %1.</translation>
+    </message>
+    <message>
+        <source>The last answers took %1.</source>
+        <translation>Les dernières réponses ont pris %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2532,30 @@
     <message>
         <source>Groups typed</source>
         <translation>Groupes tapés</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Mémorisation</translation>
+    </message>
+    <message>
+        <source>How likely you are to answer each right by the horizon.</source>
+        <translation>La probabilité de répondre juste à chacun à l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>Fluency</source>
+        <translation>Aisance</translation>
+    </message>
+    <message>
+        <source>Whether you answered each right and in time the last three times.</source>
+        <translation>Si vous avez répondu juste et à temps à chacun les trois dernières fois.</translation>
+    </message>
+    <message>
+        <source>Green: fluent. Orange: practised, not yet fluent. Grey: not practised yet.</source>
+        <translation>Vert&#xa0;: maîtrisé. Orange&#xa0;: pratiqué, pas encore maîtrisé. Gris&#xa0;: pas encore pratiqué.</translation>
+    </message>
+    <message>
+        <source>T&amp;int by:</source>
+        <translation>Te&amp;inte selon&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "../support/cardanswers.h"
 #include "../support/layoutfit.h"
 #include "app/daychart.h"
+#include "codes/courses.h"
 #include "codes/deck.h"
 #include "learning/practicesettings.h"
 #include "practice/flagpicture.h"
@@ -101,6 +102,7 @@ private slots:
     void confusionsAndTheirPractice();
     void cellDetails();
     void chooseFlagByMouseAndKeys();
+    void fluencyTint();
     void emptyStore();
     void lastLampDrills();
     void exportAsksBeforeReplacing();
@@ -327,6 +329,41 @@ void TestProgressWindow::cellDetails()
     // Focus shows the same in the details label.
     b->setFocus();
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("details"))->text(), b->details());
+}
+
+void TestProgressWindow::fluencyTint()
+{
+    // Y answered right in every direction the course asks, three times each and in time; B's
+    // answers took 3 s, in time for a name but with a wrong one among them.
+    const courses::CourseRow* letters = courses::find(QStringLiteral("letters"));
+    QVERIFY(letters);
+    qint64 t = kNow - 3 * 24 * 3600 * 1000ll;
+    for (int i = 0; i < 3; ++i)
+        for (const deck::Card& card : courses::cards(*letters))
+            if (card.item.id == QLatin1String("flag:y"))
+                QVERIFY(answerCard(*m_store, card.item.id, deck::directionWord(card.direction),
+                                   fsrs::Rating::Good, true, card.item.id, 1200, t += 60000)
+                            .saved);
+    m_window->refresh();
+    MasteryCell* y = m_window->flagMap()->cell(QStringLiteral("flag:y"));
+    MasteryCell* b = m_window->flagMap()->cell(QStringLiteral("flag:b"));
+    QCOMPARE(y->fluent(), std::optional<bool>(true));
+    QCOMPARE(b->fluent(), std::optional<bool>(false));
+    QVERIFY2(y->toolTip().contains(QStringLiteral("Fluent: the last answers took 1.2 s, 1.2 s, "
+                                                  "1.2 s.")),
+             qPrintable(y->toolTip()));
+    QVERIFY2(b->toolTip().contains(QStringLiteral("The last answers took 3.0 s.")),
+             qPrintable(b->toolTip()));
+    // The switch tints by fluency: Y in the top band's colour, B apart from it.
+    auto* fluency = m_window->findChild<QAbstractButton*>(QStringLiteral("showFluency"));
+    QVERIFY(fluency);
+    fluency->click();
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("fluencyLegend"))->isVisible());
+    const auto middle = [](MasteryCell* cell) {
+        return cell->grab().toImage().pixelColor(cell->width() / 2, 3);
+    };
+    QCOMPARE(middle(y), tint::colour(1.0));
+    QVERIFY(middle(b) != tint::colour(1.0));
 }
 
 void TestProgressWindow::chooseFlagByMouseAndKeys()
