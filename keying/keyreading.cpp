@@ -28,9 +28,9 @@ constexpr int kSettleSteps = 8;
 
 double mean(const std::vector<double>& values)
 {
-    return values.empty() ? 0
-                          : std::accumulate(values.begin(), values.end(), 0.0) /
-                                double(values.size());
+    return values.empty()
+               ? 0
+               : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
 double spreadPercent(const std::vector<double>& values)
@@ -135,8 +135,8 @@ double wordGapFrom(const std::vector<double>& letterOrWordGaps, double ditMs)
     const double letterGap = best >= 0 && std::exp(highMean - lowMean) >= kGapClusterRatio
                                  ? std::exp(lowMean)
                                  : median(letterOrWordGaps);
-    const double ofLetterGap = morse::kReaderWordGapUnits /
-                               morse::standardUnits(Mark::LetterGap) * letterGap;
+    const double ofLetterGap =
+        morse::kReaderWordGapUnits / morse::standardUnits(Mark::LetterGap) * letterGap;
     return std::max(standard, ofLetterGap);
 }
 
@@ -244,8 +244,8 @@ Reading read(const QList<Press>& presses, double expectedDitMs)
             break;
         const double g = gaps[i];
         const Mark gap = g < morse::kReaderLongUnits * reading.ditMs ? Mark::ElementGap
-                         : g < wordFrom                                ? Mark::LetterGap
-                                                                       : Mark::WordGap;
+                         : g < wordFrom                              ? Mark::LetterGap
+                                                                     : Mark::WordGap;
         reading.stretches << Stretch{gap, qint64(g), 0, false};
         if (gap == Mark::ElementGap)
             continue;

@@ -42,9 +42,9 @@ std::optional<Figures> figuresFromText(const QString& text);
 struct Stretch
 {
     morse::Mark mark = morse::Mark::Dit;
-    qint64 ms = 0;       // as keyed
-    double idealMs = 0;  // the standard length of what it was read as, at the sender's speed
-    bool worst = false;  // among the few furthest from their ideal
+    qint64 ms = 0;      // as keyed
+    double idealMs = 0; // the standard length of what it was read as, at the sender's speed
+    bool worst = false; // among the few furthest from their ideal
     bool lit() const { return mark == morse::Mark::Dit || mark == morse::Mark::Dah; }
 };
 

@@ -48,8 +48,8 @@ QList<Press> keyed(const QString& text, const Hand& hand)
             for (qsizetype e = 0; e < pattern.size(); ++e) {
                 if (e > 0)
                     parts << Part{false, 1};
-                double units = pattern[e] == '0' ? hand.dahUnits[dahs++ % hand.dahUnits.size()]
-                                                 : 1.0;
+                double units =
+                    pattern[e] == '0' ? hand.dahUnits[dahs++ % hand.dahUnits.size()] : 1.0;
                 for (const auto& [at, odd] : hand.oddElements)
                     if (at == elements)
                         units = odd;
@@ -168,8 +168,7 @@ void TestKeyReading::figures()
     QCOMPARE(qRound(f.dahSpreadPercent * 10), 129);
 
     // A word gap, and a hand without dits.
-    const keying::Reading words =
-        keying::read({{0, 300}, {400, 700}, {1000, 1300}, {2000, 2300}});
+    const keying::Reading words = keying::read({{0, 300}, {400, 700}, {1000, 1300}, {2000, 2300}});
     QCOMPARE(words.text, QStringLiteral("MT T"));
     QCOMPARE(words.figures.letterSpacingDits, 3.0);
     QCOMPARE(words.figures.wordSpacingDits, 7.0);
@@ -216,8 +215,7 @@ void TestKeyReading::worstStretches()
 void TestKeyReading::figuresText()
 {
     const keying::Figures f{7.93, 3.12, 4.5, 0, 12.25, 8};
-    const std::optional<keying::Figures> back =
-        keying::figuresFromText(keying::figuresText(f));
+    const std::optional<keying::Figures> back = keying::figuresFromText(keying::figuresText(f));
     QVERIFY(back);
     QCOMPARE(*back, f);
     QVERIFY(!keying::figuresFromText(QStringLiteral("wpm=8 ratio=3")));
