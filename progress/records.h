@@ -39,7 +39,7 @@ struct Attempt
     fsrs::Rating rating = fsrs::Rating::Again; // for a card: how it is rescheduled
     qint64 elapsedMs = 0;
     qint64 answeredAt = 0;
-    int needs = 0; // for a hoist: the rules its question needed, one bit each
+    int needs = 0;   // for a hoist: the rules its question needed, one bit each
     QString figures; // for a text sent with the key: how it was keyed; empty otherwise
     bool isCard() const { return !direction.isEmpty(); }
 };
@@ -165,8 +165,8 @@ struct RuleScore
 struct SentText
 {
     qint64 answeredAt = 0;
-    QString item;    // what was asked
-    QString given;   // what was read
+    QString item;  // what was asked
+    QString given; // what was read
     bool correct = false;
     QString figures; // as the key reader writes them
 };
