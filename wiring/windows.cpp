@@ -250,6 +250,11 @@ HoistDrillWindow* Windows::openHoistDrill()
     return openStudy()->showHoistDrill();
 }
 
+SendingPage* Windows::openSending()
+{
+    return openStudy()->showSending();
+}
+
 void Windows::wireHome(StudyWindow& study)
 {
     PracticeWindow& practice = *study.practice();
@@ -293,6 +298,11 @@ void Windows::wireHome(StudyWindow& study)
     hoists->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Hoists and substitutes")));
     connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
     practice.addStartButton(hoists);
+    auto* sending = new QPushButton(text(QT_TRANSLATE_NOOP("Launcher", "Send with the &key…")));
+    sending->setObjectName(QStringLiteral("sending"));
+    sending->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Send Morse by light")));
+    connect(sending, &QPushButton::clicked, this, [this] { openSending(); });
+    practice.addStartButton(sending);
 }
 
 PrintCardsDialog* Windows::openPrintCards()
