@@ -40,7 +40,6 @@ constexpr QChar kWrong(0x2717); // ballot x
 constexpr int kStandardRatio = 3;
 constexpr int kStandardLetterGap = 3;
 constexpr int kStandardWordGap = 7;
-constexpr const char* kKeySetting = "sending/key";
 
 qint64 nowMs()
 {
@@ -112,8 +111,9 @@ SendingPage::~SendingPage()
 
 QKeySequence SendingPage::chosenKey()
 {
-    return QKeySequence::fromString(QSettings().value(QLatin1String(kKeySetting)).toString(),
-                                    QKeySequence::PortableText);
+    return QKeySequence::fromString(
+        QSettings().value(QLatin1String(sending::kKeySetting)).toString(),
+        QKeySequence::PortableText);
 }
 
 QWidget* SendingPage::buildSetup()

@@ -27,6 +27,8 @@ inline constexpr int kGroupLength = 5;
 inline constexpr int kTestGroups = 5;
 inline constexpr int kDefaultCount = 10;
 inline constexpr int kPassPercent = 70;
+/** Where the settings keep the key that keys besides the space bar (a key sequence's text). */
+inline constexpr const char* kKeySetting = "sending/key";
 
 /** What a drill asks to send. */
 enum class Set { Characters, Groups, Procedure, Test };
