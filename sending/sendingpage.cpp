@@ -126,7 +126,7 @@ QWidget* SendingPage::buildSetup()
     m_set->addItem(tr("Procedure signals"), int(sending::Set::Procedure));
     m_set->addItem(tr("Sending test"), int(sending::Set::Test));
     m_set->setAccessibleName(tr("What to send"));
-    form->addRow(tr("&Send:"), m_set);
+    form->addRow(tr("&What to send:"), m_set);
     m_speed = new QSpinBox(page);
     m_speed->setRange(sending::kMinWpm, sending::kMaxWpm);
     m_speed->setValue(sending::kDefaultWpm);

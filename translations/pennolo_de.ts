@@ -1261,6 +1261,28 @@
     </message>
 </context>
 <context>
+    <name>KeyTimeline</name>
+    <message>
+        <source>Your keying above the ideal at your speed</source>
+        <translation>Ihr Geben über dem Ideal in Ihrem Tempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) or gap(s) far from the ideal are marked with a triangle.</source>
+        <translation>
+            <numerusform>%n Element oder Abstand fern vom Ideal ist mit einem Dreieck markiert.</numerusform>
+            <numerusform>%n Elemente oder Abstände fern vom Ideal sind mit einem Dreieck markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keyed</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
+</context>
+<context>
     <name>LampDrillWindow</name>
     <message>
         <source>Pennolo signal-lamp drill</source>
@@ -1746,6 +1768,14 @@
         <source>Pr&amp;ogress…</source>
         <translation>&amp;Fortschritt…</translation>
     </message>
+    <message>
+        <source>Send with the &amp;key…</source>
+        <translation>M&amp;orsen mit der Taste…</translation>
+    </message>
+    <message>
+        <source>Send Morse by light</source>
+        <translation>Morsezeichen mit Licht geben</translation>
+    </message>
 </context>
 <context>
     <name>MMFlags</name>
@@ -2180,6 +2210,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Key for sending Morse, besides the space bar</source>
+        <translation>Taste zum Morsegeben, neben der Leertaste</translation>
+    </message>
+    <message>
+        <source>Sending Morse, this key keys as the space bar and the left mouse button on the lamp do (a hand key wired as a keyboard, for one).</source>
+        <translation>Beim Morsegeben gibt diese Taste wie die Leertaste und die linke Maustaste auf der Lampe (zum Beispiel eine als Tastatur angeschlossene Morsetaste).</translation>
+    </message>
+    <message>
+        <source>Sending &amp;key:</source>
+        <translation>Geb&amp;etaste:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2550,6 +2592,14 @@
         <source>Groups typed</source>
         <translation>Gruppen eingetippt</translation>
     </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation>&amp;Geben</translation>
+    </message>
+    <message>
+        <source>Texts sent with the key</source>
+        <translation>Mit der Taste gegebene Texte</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2635,6 +2685,276 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Was bedeutet der Buchstabe, den die Lampe sendet, als Einbuchstabensignal?</translation>
+    </message>
+</context>
+<context>
+    <name>SendingHistory</name>
+    <message>
+        <source>The last texts sent with the key, with the figures of the keying</source>
+        <translation>Die zuletzt mit der Taste gegebenen Texte, mit den Werten des Gebens</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Verlangt</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>Dah to dit</source>
+        <translation>Strich zu Punkt</translation>
+    </message>
+    <message>
+        <source>Letter spacing (dits)</source>
+        <translation>Buchstabenabstand (Punkte)</translation>
+    </message>
+    <message>
+        <source>Dits vary (%)</source>
+        <translation>Streuung der Punkte (%)</translation>
+    </message>
+    <message>
+        <source>Dahs vary (%)</source>
+        <translation>Streuung der Striche (%)</translation>
+    </message>
+    <message>
+        <source>Nothing sent yet.</source>
+        <translation>Noch nichts gegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>SendingPage</name>
+    <message>
+        <source>Sending</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>What to send</source>
+        <translation>Was zu geben ist</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Signal lamp: hold the left mouse button on it to key</source>
+        <translation>Signallampe: zum Geben die linke Maustaste darauf gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Single letters and figures</source>
+        <translation>Einzelne Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Groups of five characters</source>
+        <translation>Gruppen aus fünf Zeichen</translation>
+    </message>
+    <message>
+        <source>Procedure signals</source>
+        <translation>Verfahrenssignale</translation>
+    </message>
+    <message>
+        <source>Sending test</source>
+        <translation>Gebeprüfung</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>Speed asked for</source>
+        <translation>Verlangtes Tempo</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>Tem&amp;po:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>Start sending</source>
+        <translation>Mit dem Geben beginnen</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Done: read what was keyed</source>
+        <translation>Fertig: das Gegebene lesen</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Was gelesen wurde</translation>
+    </message>
+    <message>
+        <source>Figures of your keying</source>
+        <translation>Werte Ihres Gebens</translation>
+    </message>
+    <message>
+        <source>Show it sent &amp;right</source>
+        <translation>Richtig gegeben &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Show the text sent right on the lamp at your speed</source>
+        <translation>Den Text richtig gegeben auf der Lampe in Ihrem Tempo zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>Next text</source>
+        <translation>Nächster Text</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Choose what to send again</source>
+        <translation>Erneut wählen, was zu geben ist</translation>
+    </message>
+    <message>
+        <source>Text %1 of %2</source>
+        <translation>Text %1 von %2</translation>
+    </message>
+    <message>
+        <source>What does the signal %1 mean?</source>
+        <translation>Was bedeutet das Signal %1?</translation>
+    </message>
+    <message>
+        <source>Send: %1</source>
+        <translation>Geben Sie: %1</translation>
+    </message>
+    <message>
+        <source>%1. Key it with the space bar or the left mouse button on the lamp, then press Enter.</source>
+        <translation>%1. Geben Sie ihn mit der Leertaste oder der linken Maustaste auf der Lampe und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>%1 Right.</source>
+        <translation>%1 Richtig.</translation>
+    </message>
+    <message>
+        <source>%1 It means: %2</source>
+        <translation>%1 Es bedeutet: %2</translation>
+    </message>
+    <message>
+        <source>Key the text first, then press Enter.</source>
+        <translation>Geben Sie zuerst den Text und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>%1 Read right</source>
+        <translation>%1 Richtig gelesen</translation>
+    </message>
+    <message>
+        <source>%1 Not read as asked</source>
+        <translation>%1 Nicht wie verlangt gelesen</translation>
+    </message>
+    <message>
+        <source>Press Enter for the next text.</source>
+        <translation>Drücken Sie die Eingabetaste für den nächsten Text.</translation>
+    </message>
+    <message>
+        <source>%1 %2 not read</source>
+        <translation>%1 %2 nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 %2 read as %3</source>
+        <translation>%1 %2 als %3 gelesen</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1 words a minute (%2 asked).</source>
+        <translation>Tempo: %1 Wörter pro Minute (verlangt: %2).</translation>
+    </message>
+    <message>
+        <source>Dah to dit: %1 to 1 (%2 to 1 is standard).</source>
+        <translation>Strich zu Punkt: %1 zu 1 (üblich ist %2 zu 1).</translation>
+    </message>
+    <message>
+        <source>Letter spacing: %1 dits (%2 is standard).</source>
+        <translation>Buchstabenabstand: %1 Punkte (üblich ist %2).</translation>
+    </message>
+    <message>
+        <source>Word spacing: %1 dits (%2 is standard).</source>
+        <translation>Wortabstand: %1 Punkte (üblich ist %2).</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %, your dahs by %2 %.</source>
+        <translation>Gleichmäßigkeit: Ihre Punkte streuen um %1 %, Ihre Striche um %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 Sending test passed</source>
+        <translation>%1 Gebeprüfung bestanden</translation>
+    </message>
+    <message>
+        <source>%1 Sending test not passed</source>
+        <translation>%1 Gebeprüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right in their place (%3 %; %4 % passes).</source>
+        <translation>%1 von %2 Zeichen an ihrer Stelle richtig gelesen (%3 %; bestanden ab %4 %).</translation>
+    </message>
+    <message>
+        <source>Sending drill done</source>
+        <translation>Gebeübung beendet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right (%3 %).</source>
+        <translation>%1 von %2 Zeichen richtig gelesen (%3 %).</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>On average:</source>
+        <translation>Im Durchschnitt:</translation>
+    </message>
+    <message>
+        <source>Sending Morse by light</source>
+        <translation>Morsezeichen mit Licht geben</translation>
+    </message>
+    <message>
+        <source>Choose what to send and the speed, then press Enter to start.</source>
+        <translation>Wählen Sie, was Sie geben, und das Tempo, und drücken Sie die Eingabetaste zum Beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the test</source>
+        <translation>Prüfung &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>The sending test under way stops without its result; the texts sent so far stay in your progress.</source>
+        <translation>Die laufende Gebeprüfung endet ohne Ergebnis; die bisher gegebenen Texte bleiben in Ihrem Fortschritt.</translation>
+    </message>
+    <message>
+        <source>&amp;What to send:</source>
+        <translation>&amp;Was geben:</translation>
     </message>
 </context>
 <context>
@@ -2802,10 +3122,6 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>Mit --print-hoist: die zu heißende Gruppe (Buchstaben, Ziffern und „.“ für das Dezimalzeichen).</translation>
     </message>
     <message>
-        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
-        <translation>Mit --lamp-exam: die Geschwindigkeit, 4 bis 8 Wörter pro Minute (Vorgabe 4).</translation>
-    </message>
-    <message>
         <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
         <translation>Mit --lamp-exam: die Nummer der Prüfung, 0 bis 999999, um diese Prüfung noch einmal abzulegen.</translation>
     </message>
@@ -2814,20 +3130,8 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>Mit --lamp-exam: mit Licht und Ton senden, nicht nur mit Licht.</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
-        <translation>wählen Sie nur eine von --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist und --lamp-exam</translation>
-    </message>
-    <message>
         <source>--print-hoist and --group go together</source>
         <translation>--print-hoist und --group gehören zusammen</translation>
-    </message>
-    <message>
-        <source>--wpm, --seed and --sound go with --lamp-exam</source>
-        <translation>--wpm, --seed und --sound gehören zu --lamp-exam</translation>
-    </message>
-    <message>
-        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
-        <translation>--wpm nimmt eine Geschwindigkeit von 4 bis 8, nicht „%1“</translation>
     </message>
     <message>
         <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
@@ -2848,6 +3152,34 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 ist mehrmals angegeben; geben Sie es nur einmal an</translation>
+    </message>
+    <message>
+        <source>Open the sending drill, where you key Morse by light, ready to start with Enter.</source>
+        <translation>Die Gebeübung öffnen, in der Sie Morsezeichen mit Licht geben, bereit zum Beginnen mit der Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4). With --send: the speed asked for, 4 to 20 words a minute (the default is 8).</source>
+        <translation>Mit --lamp-exam: das Tempo, 4 bis 8 Wörter pro Minute (Vorgabe 4). Mit --send: das verlangte Tempo, 4 bis 20 Wörter pro Minute (Vorgabe 8).</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam and --send</source>
+        <translation>wählen Sie nur eine von --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam und --send</translation>
+    </message>
+    <message>
+        <source>--wpm goes with --lamp-exam or --send</source>
+        <translation>--wpm gehört zu --lamp-exam oder --send</translation>
+    </message>
+    <message>
+        <source>--seed and --sound go with --lamp-exam</source>
+        <translation>--seed und --sound gehören zu --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 20 with --send (from 4 to 8 with --lamp-exam), not &apos;%1&apos;</source>
+        <translation>--wpm verlangt ein Tempo von 4 bis 20 mit --send (von 4 bis 8 mit --lamp-exam), nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8 with --lamp-exam (from 4 to 20 with --send), not &apos;%1&apos;</source>
+        <translation>--wpm verlangt ein Tempo von 4 bis 8 mit --lamp-exam (von 4 bis 20 mit --send), nicht „%1“</translation>
     </message>
 </context>
 <context>

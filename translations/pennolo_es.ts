@@ -1261,6 +1261,28 @@
     </message>
 </context>
 <context>
+    <name>KeyTimeline</name>
+    <message>
+        <source>Your keying above the ideal at your speed</source>
+        <translation>Su transmisión sobre la ideal a su velocidad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) or gap(s) far from the ideal are marked with a triangle.</source>
+        <translation>
+            <numerusform>%n elemento o espacio lejos del ideal está marcado con un triángulo.</numerusform>
+            <numerusform>%n elementos o espacios lejos del ideal están marcados con un triángulo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keyed</source>
+        <translation>Transmitido</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
+</context>
+<context>
     <name>LampDrillWindow</name>
     <message>
         <source>Pennolo signal-lamp drill</source>
@@ -1746,6 +1768,14 @@
         <source>Pr&amp;ogress…</source>
         <translation>Pro&amp;greso…</translation>
     </message>
+    <message>
+        <source>Send with the &amp;key…</source>
+        <translation>Tran&amp;smitir con el manipulador…</translation>
+    </message>
+    <message>
+        <source>Send Morse by light</source>
+        <translation>Transmitir Morse por luz</translation>
+    </message>
 </context>
 <context>
     <name>MMFlags</name>
@@ -2180,6 +2210,18 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Key for sending Morse, besides the space bar</source>
+        <translation>Tecla para transmitir Morse, además de la barra espaciadora</translation>
+    </message>
+    <message>
+        <source>Sending Morse, this key keys as the space bar and the left mouse button on the lamp do (a hand key wired as a keyboard, for one).</source>
+        <translation>Al transmitir Morse, esta tecla transmite como la barra espaciadora y el botón izquierdo del ratón sobre la lámpara (un manipulador conectado como teclado, por ejemplo).</translation>
+    </message>
+    <message>
+        <source>Sending &amp;key:</source>
+        <translation>&amp;Tecla de transmisión:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2550,6 +2592,14 @@
         <source>Groups typed</source>
         <translation>Grupos tecleados</translation>
     </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation>Tran&amp;smisión</translation>
+    </message>
+    <message>
+        <source>Texts sent with the key</source>
+        <translation>Textos transmitidos con el manipulador</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2635,6 +2685,276 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>¿Qué significa, como señal de una letra, la letra que envía la lámpara?</translation>
+    </message>
+</context>
+<context>
+    <name>SendingHistory</name>
+    <message>
+        <source>The last texts sent with the key, with the figures of the keying</source>
+        <translation>Los últimos textos transmitidos con el manipulador, con las cifras de la transmisión</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Palabras por minuto</translation>
+    </message>
+    <message>
+        <source>Dah to dit</source>
+        <translation>Raya a punto</translation>
+    </message>
+    <message>
+        <source>Letter spacing (dits)</source>
+        <translation>Espacio entre letras (puntos)</translation>
+    </message>
+    <message>
+        <source>Dits vary (%)</source>
+        <translation>Variación de los puntos (%)</translation>
+    </message>
+    <message>
+        <source>Dahs vary (%)</source>
+        <translation>Variación de las rayas (%)</translation>
+    </message>
+    <message>
+        <source>Nothing sent yet.</source>
+        <translation>Aún no se ha transmitido nada.</translation>
+    </message>
+</context>
+<context>
+    <name>SendingPage</name>
+    <message>
+        <source>Sending</source>
+        <translation>Transmisión</translation>
+    </message>
+    <message>
+        <source>What to send</source>
+        <translation>Qué transmitir</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Signal lamp: hold the left mouse button on it to key</source>
+        <translation>Lámpara de señales: mantenga pulsado el botón izquierdo del ratón sobre ella para transmitir</translation>
+    </message>
+    <message>
+        <source>Single letters and figures</source>
+        <translation>Letras y cifras sueltas</translation>
+    </message>
+    <message>
+        <source>Groups of five characters</source>
+        <translation>Grupos de cinco caracteres</translation>
+    </message>
+    <message>
+        <source>Procedure signals</source>
+        <translation>Señales de procedimiento</translation>
+    </message>
+    <message>
+        <source>Sending test</source>
+        <translation>Prueba de transmisión</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> palabras por minuto</translation>
+    </message>
+    <message>
+        <source>Speed asked for</source>
+        <translation>Velocidad pedida</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>Start sending</source>
+        <translation>Empezar a transmitir</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Hecho</translation>
+    </message>
+    <message>
+        <source>Done: read what was keyed</source>
+        <translation>Hecho: leer lo transmitido</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Lo que se leyó</translation>
+    </message>
+    <message>
+        <source>Figures of your keying</source>
+        <translation>Cifras de su transmisión</translation>
+    </message>
+    <message>
+        <source>Show it sent &amp;right</source>
+        <translation>Verlo transmitido &amp;bien</translation>
+    </message>
+    <message>
+        <source>Show the text sent right on the lamp at your speed</source>
+        <translation>Mostrar el texto bien transmitido en la lámpara a su velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Next text</source>
+        <translation>Texto siguiente</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>Choose what to send again</source>
+        <translation>Elegir de nuevo qué transmitir</translation>
+    </message>
+    <message>
+        <source>Text %1 of %2</source>
+        <translation>Texto %1 de %2</translation>
+    </message>
+    <message>
+        <source>What does the signal %1 mean?</source>
+        <translation>¿Qué significa la señal %1?</translation>
+    </message>
+    <message>
+        <source>Send: %1</source>
+        <translation>Transmita: %1</translation>
+    </message>
+    <message>
+        <source>%1. Key it with the space bar or the left mouse button on the lamp, then press Enter.</source>
+        <translation>%1. Transmítalo con la barra espaciadora o el botón izquierdo del ratón sobre la lámpara y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 Right.</source>
+        <translation>%1 Correcto.</translation>
+    </message>
+    <message>
+        <source>%1 It means: %2</source>
+        <translation>%1 Significa: %2</translation>
+    </message>
+    <message>
+        <source>Key the text first, then press Enter.</source>
+        <translation>Transmita primero el texto y luego pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 Read right</source>
+        <translation>%1 Leído bien</translation>
+    </message>
+    <message>
+        <source>%1 Not read as asked</source>
+        <translation>%1 No se leyó lo pedido</translation>
+    </message>
+    <message>
+        <source>Press Enter for the next text.</source>
+        <translation>Pulse Intro para el texto siguiente.</translation>
+    </message>
+    <message>
+        <source>%1 %2 not read</source>
+        <translation>%1 %2 no leído</translation>
+    </message>
+    <message>
+        <source>%1 %2 read as %3</source>
+        <translation>%1 %2 leído como %3</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Leído: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1 words a minute (%2 asked).</source>
+        <translation>Velocidad: %1 palabras por minuto (se pidieron %2).</translation>
+    </message>
+    <message>
+        <source>Dah to dit: %1 to 1 (%2 to 1 is standard).</source>
+        <translation>Raya a punto: %1 a 1 (lo normal es %2 a 1).</translation>
+    </message>
+    <message>
+        <source>Letter spacing: %1 dits (%2 is standard).</source>
+        <translation>Espacio entre letras: %1 puntos (lo normal es %2).</translation>
+    </message>
+    <message>
+        <source>Word spacing: %1 dits (%2 is standard).</source>
+        <translation>Espacio entre palabras: %1 puntos (lo normal es %2).</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %, your dahs by %2 %.</source>
+        <translation>Regularidad: sus puntos varían un %1 %, sus rayas un %2 %.</translation>
+    </message>
+    <message>
+        <source>%1 Sending test passed</source>
+        <translation>%1 Prueba de transmisión superada</translation>
+    </message>
+    <message>
+        <source>%1 Sending test not passed</source>
+        <translation>%1 Prueba de transmisión no superada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right in their place (%3 %; %4 % passes).</source>
+        <translation>%1 de %2 caracteres leídos bien en su lugar (%3 %; se aprueba con el %4 %).</translation>
+    </message>
+    <message>
+        <source>Sending drill done</source>
+        <translation>Ejercicio de transmisión terminado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right (%3 %).</source>
+        <translation>%1 de %2 caracteres leídos bien (%3 %).</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>On average:</source>
+        <translation>De media:</translation>
+    </message>
+    <message>
+        <source>Sending Morse by light</source>
+        <translation>Transmitir Morse por luz</translation>
+    </message>
+    <message>
+        <source>Choose what to send and the speed, then press Enter to start.</source>
+        <translation>Elija qué transmitir y la velocidad, y pulse Intro para empezar.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the test</source>
+        <translation>&amp;Detener la prueba</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>The sending test under way stops without its result; the texts sent so far stay in your progress.</source>
+        <translation>La prueba de transmisión en curso se detiene sin resultado; los textos ya transmitidos quedan en su progreso.</translation>
+    </message>
+    <message>
+        <source>&amp;What to send:</source>
+        <translation>&amp;Qué transmitir:</translation>
     </message>
 </context>
 <context>
@@ -2802,10 +3122,6 @@ Pruebe «pennolo --help» para más información.
         <translation>Con --print-hoist: el grupo que izar (letras, cifras y «.» para el punto decimal).</translation>
     </message>
     <message>
-        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
-        <translation>Con --lamp-exam: la velocidad, de 4 a 8 palabras por minuto (4 por defecto).</translation>
-    </message>
-    <message>
         <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
         <translation>Con --lamp-exam: el número del examen, de 0 a 999999, para repetir ese examen.</translation>
     </message>
@@ -2814,20 +3130,8 @@ Pruebe «pennolo --help» para más información.
         <translation>Con --lamp-exam: transmitir con luz y sonido, no solo con luz.</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
-        <translation>elija solo una de --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist y --lamp-exam</translation>
-    </message>
-    <message>
         <source>--print-hoist and --group go together</source>
         <translation>--print-hoist y --group van juntas</translation>
-    </message>
-    <message>
-        <source>--wpm, --seed and --sound go with --lamp-exam</source>
-        <translation>--wpm, --seed y --sound van con --lamp-exam</translation>
-    </message>
-    <message>
-        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
-        <translation>--wpm admite una velocidad de 4 a 8, no «%1»</translation>
     </message>
     <message>
         <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
@@ -2848,6 +3152,34 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 aparece más de una vez; indíquelo una sola vez</translation>
+    </message>
+    <message>
+        <source>Open the sending drill, where you key Morse by light, ready to start with Enter.</source>
+        <translation>Abrir el ejercicio de transmisión, donde transmite Morse por luz, listo para empezar con Intro.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4). With --send: the speed asked for, 4 to 20 words a minute (the default is 8).</source>
+        <translation>Con --lamp-exam: la velocidad, de 4 a 8 palabras por minuto (4 por defecto). Con --send: la velocidad pedida, de 4 a 20 palabras por minuto (8 por defecto).</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam and --send</source>
+        <translation>elija solo una de --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam y --send</translation>
+    </message>
+    <message>
+        <source>--wpm goes with --lamp-exam or --send</source>
+        <translation>--wpm va con --lamp-exam o --send</translation>
+    </message>
+    <message>
+        <source>--seed and --sound go with --lamp-exam</source>
+        <translation>--seed y --sound van con --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 20 with --send (from 4 to 8 with --lamp-exam), not &apos;%1&apos;</source>
+        <translation>--wpm admite una velocidad de 4 a 20 con --send (de 4 a 8 con --lamp-exam), no «%1»</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8 with --lamp-exam (from 4 to 20 with --send), not &apos;%1&apos;</source>
+        <translation>--wpm admite una velocidad de 4 a 8 con --lamp-exam (de 4 a 20 con --send), no «%1»</translation>
     </message>
 </context>
 <context>

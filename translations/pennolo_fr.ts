@@ -1261,6 +1261,28 @@
     </message>
 </context>
 <context>
+    <name>KeyTimeline</name>
+    <message>
+        <source>Your keying above the ideal at your speed</source>
+        <translation>Votre manipulation au-dessus de l&apos;idéal à votre vitesse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s) or gap(s) far from the ideal are marked with a triangle.</source>
+        <translation>
+            <numerusform>%n élément ou espace loin de l&apos;idéal est marqué d&apos;un triangle.</numerusform>
+            <numerusform>%n éléments ou espaces loin de l&apos;idéal sont marqués d&apos;un triangle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keyed</source>
+        <translation>Manipulé</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Idéal</translation>
+    </message>
+</context>
+<context>
     <name>LampDrillWindow</name>
     <message>
         <source>Pennolo signal-lamp drill</source>
@@ -1746,6 +1768,14 @@
         <source>Pr&amp;ogress…</source>
         <translation>Pr&amp;ogrès…</translation>
     </message>
+    <message>
+        <source>Send with the &amp;key…</source>
+        <translation>Manipu&amp;ler au manipulateur…</translation>
+    </message>
+    <message>
+        <source>Send Morse by light</source>
+        <translation>Transmettre le morse par signaux lumineux</translation>
+    </message>
 </context>
 <context>
     <name>MMFlags</name>
@@ -2180,6 +2210,18 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Key for sending Morse, besides the space bar</source>
+        <translation>Touche pour manipuler le morse, en plus de la barre d&apos;espace</translation>
+    </message>
+    <message>
+        <source>Sending Morse, this key keys as the space bar and the left mouse button on the lamp do (a hand key wired as a keyboard, for one).</source>
+        <translation>Pour transmettre le morse, cette touche manipule comme la barre d&apos;espace et le bouton gauche de la souris sur le projecteur (un manipulateur branché comme un clavier, par exemple).</translation>
+    </message>
+    <message>
+        <source>Sending &amp;key:</source>
+        <translation>&amp;Touche de manipulation&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2550,6 +2592,14 @@
         <source>Groups typed</source>
         <translation>Groupes tapés</translation>
     </message>
+    <message>
+        <source>&amp;Sending</source>
+        <translation>Ma&amp;nipulation</translation>
+    </message>
+    <message>
+        <source>Texts sent with the key</source>
+        <translation>Textes transmis au manipulateur</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2635,6 +2685,276 @@
     <message>
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Que signifie, en signal à une lettre, la lettre que le projecteur émet&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>SendingHistory</name>
+    <message>
+        <source>The last texts sent with the key, with the figures of the keying</source>
+        <translation>Les derniers textes transmis au manipulateur, avec les mesures de la manipulation</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Words a minute</source>
+        <translation>Mots par minute</translation>
+    </message>
+    <message>
+        <source>Dah to dit</source>
+        <translation>Trait sur point</translation>
+    </message>
+    <message>
+        <source>Letter spacing (dits)</source>
+        <translation>Espace entre lettres (points)</translation>
+    </message>
+    <message>
+        <source>Dits vary (%)</source>
+        <translation>Écart des points (%)</translation>
+    </message>
+    <message>
+        <source>Dahs vary (%)</source>
+        <translation>Écart des traits (%)</translation>
+    </message>
+    <message>
+        <source>Nothing sent yet.</source>
+        <translation>Rien de transmis pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>SendingPage</name>
+    <message>
+        <source>Sending</source>
+        <translation>Manipulation</translation>
+    </message>
+    <message>
+        <source>What to send</source>
+        <translation>Ce qu&apos;il faut transmettre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Signal lamp: hold the left mouse button on it to key</source>
+        <translation>Projecteur de signalisation&#xa0;: maintenez le bouton gauche de la souris dessus pour manipuler</translation>
+    </message>
+    <message>
+        <source>Single letters and figures</source>
+        <translation>Lettres et chiffres seuls</translation>
+    </message>
+    <message>
+        <source>Groups of five characters</source>
+        <translation>Groupes de cinq caractères</translation>
+    </message>
+    <message>
+        <source>Procedure signals</source>
+        <translation>Signaux de procédure</translation>
+    </message>
+    <message>
+        <source>Sending test</source>
+        <translation>Épreuve de transmission</translation>
+    </message>
+    <message>
+        <source> words a minute</source>
+        <translation> mots par minute</translation>
+    </message>
+    <message>
+        <source>Speed asked for</source>
+        <translation>Vitesse demandée</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Start sending</source>
+        <translation>Commencer à transmettre</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Done: read what was keyed</source>
+        <translation>Terminé&#xa0;: lire ce qui a été manipulé</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Ce qui a été lu</translation>
+    </message>
+    <message>
+        <source>Figures of your keying</source>
+        <translation>Mesures de votre manipulation</translation>
+    </message>
+    <message>
+        <source>Show it sent &amp;right</source>
+        <translation>Le voir transmis &amp;correctement</translation>
+    </message>
+    <message>
+        <source>Show the text sent right on the lamp at your speed</source>
+        <translation>Montrer le texte transmis correctement par le projecteur à votre vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Next text</source>
+        <translation>Texte suivant</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Choose what to send again</source>
+        <translation>Choisir de nouveau ce qu&apos;il faut transmettre</translation>
+    </message>
+    <message>
+        <source>Text %1 of %2</source>
+        <translation>Texte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>What does the signal %1 mean?</source>
+        <translation>Que signifie le signal %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Send: %1</source>
+        <translation>Transmettez&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1. Key it with the space bar or the left mouse button on the lamp, then press Enter.</source>
+        <translation>%1. Manipulez avec la barre d&apos;espace ou le bouton gauche de la souris sur le projecteur, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 Right.</source>
+        <translation>%1 Juste.</translation>
+    </message>
+    <message>
+        <source>%1 It means: %2</source>
+        <translation>%1 Il signifie&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Key the text first, then press Enter.</source>
+        <translation>Manipulez d&apos;abord le texte, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 Read right</source>
+        <translation>%1 Lu correctement</translation>
+    </message>
+    <message>
+        <source>%1 Not read as asked</source>
+        <translation>%1 Pas lu comme demandé</translation>
+    </message>
+    <message>
+        <source>Press Enter for the next text.</source>
+        <translation>Appuyez sur Entrée pour le texte suivant.</translation>
+    </message>
+    <message>
+        <source>%1 %2 not read</source>
+        <translation>%1 %2 non lu</translation>
+    </message>
+    <message>
+        <source>%1 %2 read as %3</source>
+        <translation>%1 %2 lu comme %3</translation>
+    </message>
+    <message>
+        <source>Read: %1</source>
+        <translation>Lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Speed: %1 words a minute (%2 asked).</source>
+        <translation>Vitesse&#xa0;: %1 mots par minute (%2 demandés).</translation>
+    </message>
+    <message>
+        <source>Dah to dit: %1 to 1 (%2 to 1 is standard).</source>
+        <translation>Trait sur point&#xa0;: %1 pour 1 (la norme est %2 pour 1).</translation>
+    </message>
+    <message>
+        <source>Letter spacing: %1 dits (%2 is standard).</source>
+        <translation>Espace entre lettres&#xa0;: %1 points (la norme est %2).</translation>
+    </message>
+    <message>
+        <source>Word spacing: %1 dits (%2 is standard).</source>
+        <translation>Espace entre mots&#xa0;: %1 points (la norme est %2).</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %, your dahs by %2 %.</source>
+        <translation>Régularité&#xa0;: vos points varient de %1&#xa0;%, vos traits de %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>%1 Sending test passed</source>
+        <translation>%1 Épreuve de transmission réussie</translation>
+    </message>
+    <message>
+        <source>%1 Sending test not passed</source>
+        <translation>%1 Épreuve de transmission non réussie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right in their place (%3 %; %4 % passes).</source>
+        <translation>%1 caractères sur %2 lus correctement à leur place (%3&#xa0;%&#xa0;; il faut %4&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>Sending drill done</source>
+        <translation>Exercice de transmission terminé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters read right (%3 %).</source>
+        <translation>%1 caractères sur %2 lus correctement (%3&#xa0;%).</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>On average:</source>
+        <translation>En moyenne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sending Morse by light</source>
+        <translation>Transmettre le morse par signaux lumineux</translation>
+    </message>
+    <message>
+        <source>Choose what to send and the speed, then press Enter to start.</source>
+        <translation>Choisissez ce qu&apos;il faut transmettre et la vitesse, puis appuyez sur Entrée pour commencer.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the test</source>
+        <translation>&amp;Arrêter l&apos;épreuve</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>The sending test under way stops without its result; the texts sent so far stay in your progress.</source>
+        <translation>L&apos;épreuve de transmission en cours s&apos;arrête sans résultat&#xa0;; les textes déjà transmis restent dans votre progression.</translation>
+    </message>
+    <message>
+        <source>&amp;What to send:</source>
+        <translation>&amp;Quoi transmettre&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2802,10 +3122,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>Avec --print-hoist&#xa0;: le groupe à hisser (lettres, chiffres et «&#xa0;.&#xa0;» pour la virgule décimale).</translation>
     </message>
     <message>
-        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4).</source>
-        <translation>Avec --lamp-exam&#xa0;: la vitesse, de 4 à 8 mots par minute (4 par défaut).</translation>
-    </message>
-    <message>
         <source>With --lamp-exam: the exam&apos;s number, 0 to 999999, to sit that exam again.</source>
         <translation>Avec --lamp-exam&#xa0;: le numéro de l&apos;examen, de 0 à 999999, pour repasser cet examen.</translation>
     </message>
@@ -2814,20 +3130,8 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>Avec --lamp-exam&#xa0;: émettre en lumière et en son, pas en lumière seule.</translation>
     </message>
     <message>
-        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist and --lamp-exam</source>
-        <translation>choisissez une seule des options --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist et --lamp-exam</translation>
-    </message>
-    <message>
         <source>--print-hoist and --group go together</source>
         <translation>--print-hoist et --group vont ensemble</translation>
-    </message>
-    <message>
-        <source>--wpm, --seed and --sound go with --lamp-exam</source>
-        <translation>--wpm, --seed et --sound vont avec --lamp-exam</translation>
-    </message>
-    <message>
-        <source>--wpm takes a speed from 4 to 8, not &apos;%1&apos;</source>
-        <translation>--wpm prend une vitesse de 4 à 8, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--seed takes an exam number from 0 to 999999, not &apos;%1&apos;</source>
@@ -2848,6 +3152,34 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 est donné plus d&apos;une fois&#xa0;; donnez-le une seule fois</translation>
+    </message>
+    <message>
+        <source>Open the sending drill, where you key Morse by light, ready to start with Enter.</source>
+        <translation>Ouvrir l&apos;exercice de transmission, où vous manipulez le morse par signaux lumineux, prêt à commencer avec Entrée.</translation>
+    </message>
+    <message>
+        <source>With --lamp-exam: the speed, 4 to 8 words a minute (the default is 4). With --send: the speed asked for, 4 to 20 words a minute (the default is 8).</source>
+        <translation>Avec --lamp-exam&#xa0;: la vitesse, de 4 à 8 mots par minute (4 par défaut). Avec --send&#xa0;: la vitesse demandée, de 4 à 20 mots par minute (8 par défaut).</translation>
+    </message>
+    <message>
+        <source>choose one of --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam and --send</source>
+        <translation>choisissez une seule option parmi --practice, --progress, --print-cards, --print-sheet, --export-progress, --hoist, --read-hoist, --hoists, --print-hoist, --lamp-exam et --send</translation>
+    </message>
+    <message>
+        <source>--wpm goes with --lamp-exam or --send</source>
+        <translation>--wpm s&apos;emploie avec --lamp-exam ou --send</translation>
+    </message>
+    <message>
+        <source>--seed and --sound go with --lamp-exam</source>
+        <translation>--seed et --sound s&apos;emploient avec --lamp-exam</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 20 with --send (from 4 to 8 with --lamp-exam), not &apos;%1&apos;</source>
+        <translation>--wpm attend une vitesse de 4 à 20 avec --send (de 4 à 8 avec --lamp-exam), et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--wpm takes a speed from 4 to 8 with --lamp-exam (from 4 to 20 with --send), not &apos;%1&apos;</source>
+        <translation>--wpm attend une vitesse de 4 à 8 avec --lamp-exam (de 4 à 20 avec --send), et non « %1 »</translation>
     </message>
 </context>
 <context>
