@@ -359,8 +359,9 @@ QString SendingPage::comparison(const study::Answer& answer) const
             marks << tr("%1 %2 read as %3")
                          .arg(character, kWrong, signtext::shown(signtext::expand(readAs)));
     }
-    return tr("Read: %1").arg(signtext::shownText(answer.mark.given)) + QLatin1Char('\n') +
-           marks.join(QStringLiteral("   "));
+    return tr("Asked: %1. Read: %2.")
+               .arg(signtext::shownText(answer.task.item), signtext::shownText(answer.mark.given)) +
+           QLatin1Char('\n') + marks.join(QStringLiteral("   "));
 }
 
 QString SendingPage::figuresText(const keying::Figures& f) const
@@ -379,8 +380,14 @@ QString SendingPage::figuresText(const keying::Figures& f) const
         lines << tr("Word spacing: %1 dits (%2 is standard).")
                      .arg(number(f.wordSpacingDits))
                      .arg(kStandardWordGap);
-    lines << tr("Evenness: your dits vary by %1 %, your dahs by %2 %.")
-                 .arg(number(f.ditSpreadPercent), number(f.dahSpreadPercent));
+    // A spread needs two of a kind: a text of one dit or no dahs has none to tell.
+    if (f.ditSpreadPercent > 0 && f.dahSpreadPercent > 0)
+        lines << tr("Evenness: your dits vary by %1 %, your dahs by %2 %.")
+                     .arg(number(f.ditSpreadPercent), number(f.dahSpreadPercent));
+    else if (f.ditSpreadPercent > 0)
+        lines << tr("Evenness: your dits vary by %1 %.").arg(number(f.ditSpreadPercent));
+    else if (f.dahSpreadPercent > 0)
+        lines << tr("Evenness: your dahs vary by %1 %.").arg(number(f.dahSpreadPercent));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -2881,10 +2881,6 @@
         <translation>%1 %2 als %3 gelesen</translation>
     </message>
     <message>
-        <source>Read: %1</source>
-        <translation>Gelesen: %1</translation>
-    </message>
-    <message>
         <source>Speed: %1 words a minute (%2 asked).</source>
         <translation>Tempo: %1 Wörter pro Minute (verlangt: %2).</translation>
     </message>
@@ -2955,6 +2951,18 @@
     <message>
         <source>&amp;What to send:</source>
         <translation>&amp;Was geben:</translation>
+    </message>
+    <message>
+        <source>Asked: %1. Read: %2.</source>
+        <translation>Verlangt: %1. Gelesen: %2.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %.</source>
+        <translation>Gleichmäßigkeit: Ihre Punkte streuen um %1 %.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dahs vary by %1 %.</source>
+        <translation>Gleichmäßigkeit: Ihre Striche streuen um %1 %.</translation>
     </message>
 </context>
 <context>

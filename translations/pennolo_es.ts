@@ -2881,10 +2881,6 @@
         <translation>%1 %2 leído como %3</translation>
     </message>
     <message>
-        <source>Read: %1</source>
-        <translation>Leído: %1</translation>
-    </message>
-    <message>
         <source>Speed: %1 words a minute (%2 asked).</source>
         <translation>Velocidad: %1 palabras por minuto (se pidieron %2).</translation>
     </message>
@@ -2955,6 +2951,18 @@
     <message>
         <source>&amp;What to send:</source>
         <translation>&amp;Qué transmitir:</translation>
+    </message>
+    <message>
+        <source>Asked: %1. Read: %2.</source>
+        <translation>Pedido: %1. Leído: %2.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %.</source>
+        <translation>Regularidad: sus puntos varían un %1 %.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dahs vary by %1 %.</source>
+        <translation>Regularidad: sus rayas varían un %1 %.</translation>
     </message>
 </context>
 <context>

@@ -2881,10 +2881,6 @@
         <translation>%1 %2 lu comme %3</translation>
     </message>
     <message>
-        <source>Read: %1</source>
-        <translation>Lu&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Speed: %1 words a minute (%2 asked).</source>
         <translation>Vitesse&#xa0;: %1 mots par minute (%2 demandés).</translation>
     </message>
@@ -2955,6 +2951,18 @@
     <message>
         <source>&amp;What to send:</source>
         <translation>&amp;Quoi transmettre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Asked: %1. Read: %2.</source>
+        <translation>Demandé&#xa0;: %1. Lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dits vary by %1 %.</source>
+        <translation>Régularité&#xa0;: vos points varient de %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Evenness: your dahs vary by %1 %.</source>
+        <translation>Régularité&#xa0;: vos traits varient de %1&#xa0;%.</translation>
     </message>
 </context>
 <context>
