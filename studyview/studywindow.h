@@ -51,6 +51,7 @@ public:
     ExamWindow* exam() const { return m_exam; }
     LampDrillWindow* lampDrill() const { return m_lampDrill; }
     HoistDrillWindow* hoistDrill() const { return m_hoistDrill; }
+    SendingPage* sending() const { return m_sending; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */

@@ -710,6 +710,10 @@
         <source>Not found in the guide.</source>
         <translation>In der Anleitung nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Sending Morse with the key</source>
+        <translation>Morsezeichen mit der Taste geben</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

@@ -710,6 +710,10 @@
         <source>Not found in the guide.</source>
         <translation>No se encuentra en la guía.</translation>
     </message>
+    <message>
+        <source>Sending Morse with the key</source>
+        <translation>Transmitir Morse con el manipulador</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

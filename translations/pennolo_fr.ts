@@ -710,6 +710,10 @@
         <source>Not found in the guide.</source>
         <translation>Introuvable dans le guide.</translation>
     </message>
+    <message>
+        <source>Sending Morse with the key</source>
+        <translation>Transmettre le morse au manipulateur</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>
