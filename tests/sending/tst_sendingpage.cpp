@@ -7,7 +7,9 @@
 #include "../support/recordingplayer.h"
 #include "../support/tempstore.h"
 #include "app/signallamp.h"
+#include "codes/deck.h"
 #include "codes/signtext.h"
+#include "drill/lampsender.h"
 #include "keying/keyreading.h"
 #include "morse/sidetone.h"
 #include "sending/sendingpage.h"
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -68,6 +71,7 @@ private slots:
     void aKeyedTextIsReadAndKept();
     void theKeyOnlyKeys();
     void theLampKeysWithTheMouse();
+    void procedureSignals();
     void theTestPassesAtSeventyPercent_data();
     void theTestPassesAtSeventyPercent();
 };
@@ -113,10 +117,45 @@ void TestSendingPage::aKeyedTextIsReadAndKept()
     QCOMPARE(qRound(kept->wpm), 9);
     QCOMPARE(temp.store.lastSentTexts(5).size(), 1);
 
-    // Enter goes on to the next text.
+    // The lamp sends the same text right at the sender's speed, with its sound.
+    page.echo();
+    QVERIFY(page.echoSender().isSending());
+    QCOMPARE(page.echoSender().speed(), 9);
+    QVERIFY(!page.echoSender().lightOnly());
+
+    // Enter goes on to the next text, and the lamp stops.
     sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Return, 21000);
     QCOMPARE(page.state(), SendingPage::State::Keying);
     QCOMPARE(page.round()->number(), 2);
+    QVERIFY(!page.echoSender().isSending());
+}
+
+void TestSendingPage::procedureSignals()
+{
+    // Every text can be keyed, and each single-letter signal sent is followed by the question of
+    // its own meaning among four different ones.
+    QRandomGenerator random(5);
+    const QList<study::Task> tasks = sending::drillTasks(sending::Set::Procedure, random, 40);
+    QSet<QString> kinds;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const study::Task& t = tasks[i];
+        if (t.kind == study::Kind::SendGroup) {
+            QVERIFY(!signtext::characters(t.item).isEmpty());
+            for (const QString& character : signtext::characters(t.item))
+                QVERIFY2(!signtext::patternOf(character).isEmpty(), qPrintable(t.item));
+            kinds << (t.item.startsWith("DE ") ? "DE" : t.item.size() == 1 ? "letter" : t.item);
+            continue;
+        }
+        QCOMPARE(t.kind, study::Kind::Choose);
+        QVERIFY(i > 0);
+        const std::optional<deck::Card> card = t.card();
+        QVERIFY(card);
+        QCOMPARE(QString(QChar(u'A' + card->item.flag - flagForCodeChar('A'))), tasks[i - 1].item);
+        QCOMPARE(t.choices.size(), 4);
+        QCOMPARE(QSet<QString>(t.choices.begin(), t.choices.end()).size(), 4);
+        QVERIFY(t.choices.contains(t.item));
+    }
+    QCOMPARE(kinds, (QSet<QString>{"<AR>", "<SOS>", "TTTT", "DE", "letter"}));
 }
 
 void TestSendingPage::theKeyOnlyKeys()
