@@ -68,7 +68,7 @@ SendingPage::SendingPage(progress::Store& store, std::unique_ptr<WavePlayer> pla
       m_echo(std::make_unique<LampSender>(*m_player))
 {
     setObjectName(QStringLiteral("sendingPage"));
-    setWindowTitle(tr("Sending"));
+    setWindowTitle(tr("Pennolo sending"));
     m_title = new QLabel(this);
     QFont big = m_title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);

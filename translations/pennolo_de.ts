@@ -2737,10 +2737,6 @@
 <context>
     <name>SendingPage</name>
     <message>
-        <source>Sending</source>
-        <translation>Geben</translation>
-    </message>
-    <message>
         <source>What to send</source>
         <translation>Was zu geben ist</translation>
     </message>
@@ -2967,6 +2963,10 @@
     <message>
         <source>Evenness: your dahs vary by %1 %.</source>
         <translation>Gleichmäßigkeit: Ihre Striche streuen um %1 %.</translation>
+    </message>
+    <message>
+        <source>Pennolo sending</source>
+        <translation>Pennolo – Geben</translation>
     </message>
 </context>
 <context>

@@ -2737,10 +2737,6 @@
 <context>
     <name>SendingPage</name>
     <message>
-        <source>Sending</source>
-        <translation>Transmisión</translation>
-    </message>
-    <message>
         <source>What to send</source>
         <translation>Qué transmitir</translation>
     </message>
@@ -2967,6 +2963,10 @@
     <message>
         <source>Evenness: your dahs vary by %1 %.</source>
         <translation>Regularidad: sus rayas varían un %1 %.</translation>
+    </message>
+    <message>
+        <source>Pennolo sending</source>
+        <translation>Pennolo: transmisión</translation>
     </message>
 </context>
 <context>

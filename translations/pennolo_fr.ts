@@ -2737,10 +2737,6 @@
 <context>
     <name>SendingPage</name>
     <message>
-        <source>Sending</source>
-        <translation>Manipulation</translation>
-    </message>
-    <message>
         <source>What to send</source>
         <translation>Ce qu&apos;il faut transmettre</translation>
     </message>
@@ -2967,6 +2963,10 @@
     <message>
         <source>Evenness: your dahs vary by %1 %.</source>
         <translation>Régularité&#xa0;: vos traits varient de %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Pennolo sending</source>
+        <translation>Pennolo – manipulation</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@ readonly DIT=0.15 DAH=0.45 REST_OF_LETTER_GAP=0.3
 # PARIS, "0" a dah and "1" a dit.
 readonly PATTERNS=(1001 10 101 11 111)
 
-start_pennolo "$program" "$work/pennolo.log" "Sending" --send --wpm 8
+start_pennolo "$program" "$work/pennolo.log" "Pennolo sending" --send --wpm 8
 xdotool windowfocus --sync "$WID" || e2e_fail "cannot give the window the keyboard"
 xdotool key Return
 sleep 1
