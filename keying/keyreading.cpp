@@ -162,6 +162,21 @@ QString format(double value)
 
 } // namespace
 
+Figures mean(const QList<Figures>& figures)
+{
+    Figures m;
+    const double n = double(figures.size());
+    for (const Figures& f : figures) {
+        m.wpm += f.wpm / n;
+        m.dahDitRatio += f.dahDitRatio / n;
+        m.letterSpacingDits += f.letterSpacingDits / n;
+        m.wordSpacingDits += f.wordSpacingDits / n;
+        m.ditSpreadPercent += f.ditSpreadPercent / n;
+        m.dahSpreadPercent += f.dahSpreadPercent / n;
+    }
+    return m;
+}
+
 QString figuresText(const Figures& f)
 {
     return QStringLiteral("wpm=%1 ratio=%2 letter=%3 word=%4 dit-spread=%5 dah-spread=%6")

@@ -34,6 +34,9 @@ struct Figures
     bool operator==(const Figures&) const = default;
 };
 
+/** Each figure's mean over `figures` (all zero for none). */
+Figures mean(const QList<Figures>& figures);
+
 /** The figures as stored with an answer ("wpm=8.1 ratio=3.02 ..."), and read back. */
 QString figuresText(const Figures& figures);
 std::optional<Figures> figuresFromText(const QString& text);

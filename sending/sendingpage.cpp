@@ -9,10 +9,10 @@
 #include "morse/morsesettings.h"
 #include "morse/sidetone.h"
 #include "morse/waveplayer.h"
+#include "sending/feedbacktext.h"
 #include "sending/keytimeline.h"
 #include "study/examnumber.h"
 #include "study/recorder.h"
-#include "study/scoring.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -35,20 +34,9 @@
 
 namespace {
 
-constexpr QChar kRight(0x2713); // check mark
-constexpr QChar kWrong(0x2717); // ballot x
-constexpr int kStandardRatio = 3;
-constexpr int kStandardLetterGap = 3;
-constexpr int kStandardWordGap = 7;
-
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
-}
-
-QString number(double value)
-{
-    return QLocale().toString(value, 'f', 1);
 }
 
 QLabel* wrapped(QWidget* parent)
@@ -336,59 +324,11 @@ void SendingPage::showFeedback(const study::Answer& answer)
 {
     m_title->setText(answer.mark.right ? tr("%1 Read right").arg(kRight)
                                        : tr("%1 Not read as asked").arg(kWrong));
-    m_read->setText(comparison(answer));
+    m_read->setText(SendingFeedback::comparison(answer));
     m_timeline->setReading(m_reading);
-    m_figuresLabel->setText(figuresText(m_reading.figures));
+    m_figuresLabel->setText(SendingFeedback::figures(m_reading.figures, m_wpm));
     setStatus(tr("Press Enter for the next text."));
     setState(State::Feedback);
-}
-
-QString SendingPage::comparison(const study::Answer& answer) const
-{
-    const QString asked = signtext::compact(answer.task.item);
-    const drill::GroupScore score = drill::score(asked, signtext::compact(answer.mark.given));
-    QStringList marks;
-    for (qsizetype i = 0; i < asked.size(); ++i) {
-        const QString character = signtext::shown(signtext::expand(asked[i]));
-        const QChar readAs = i < score.readAs.size() ? score.readAs[i] : QChar();
-        if (score.sentRight.value(i))
-            marks << QStringLiteral("%1 %2").arg(character, kRight);
-        else if (readAs.isNull() || readAs == QChar(u'\0'))
-            marks << tr("%1 %2 not read").arg(character, kWrong);
-        else
-            marks << tr("%1 %2 read as %3")
-                         .arg(character, kWrong, signtext::shown(signtext::expand(readAs)));
-    }
-    return tr("Asked: %1. Read: %2.")
-               .arg(signtext::shownText(answer.task.item), signtext::shownText(answer.mark.given)) +
-           QLatin1Char('\n') + marks.join(QStringLiteral("   "));
-}
-
-QString SendingPage::figuresText(const keying::Figures& f) const
-{
-    QStringList lines;
-    lines << tr("Speed: %1 words a minute (%2 asked).").arg(number(f.wpm)).arg(m_wpm);
-    if (f.dahDitRatio > 0)
-        lines << tr("Dah to dit: %1 to 1 (%2 to 1 is standard).")
-                     .arg(number(f.dahDitRatio))
-                     .arg(kStandardRatio);
-    if (f.letterSpacingDits > 0)
-        lines << tr("Letter spacing: %1 dits (%2 is standard).")
-                     .arg(number(f.letterSpacingDits))
-                     .arg(kStandardLetterGap);
-    if (f.wordSpacingDits > 0)
-        lines << tr("Word spacing: %1 dits (%2 is standard).")
-                     .arg(number(f.wordSpacingDits))
-                     .arg(kStandardWordGap);
-    // A spread needs two of a kind: a text of one dit or no dahs has none to tell.
-    if (f.ditSpreadPercent > 0 && f.dahSpreadPercent > 0)
-        lines << tr("Evenness: your dits vary by %1 %, your dahs by %2 %.")
-                     .arg(number(f.ditSpreadPercent), number(f.dahSpreadPercent));
-    else if (f.ditSpreadPercent > 0)
-        lines << tr("Evenness: your dits vary by %1 %.").arg(number(f.ditSpreadPercent));
-    else if (f.dahSpreadPercent > 0)
-        lines << tr("Evenness: your dahs vary by %1 %.").arg(number(f.dahSpreadPercent));
-    return lines.join(QLatin1Char('\n'));
 }
 
 void SendingPage::next()
@@ -414,46 +354,13 @@ void SendingPage::showResult()
 {
     m_tone->stop();
     const study::Round& round = *m_round;
-    QStringList lines;
-    const int percent = round.outOf() > 0 ? 100 * round.points() / round.outOf() : 0;
-    if (m_test) {
+    if (m_test)
         m_title->setText(sending::testPassed(round.points(), round.outOf())
                              ? tr("%1 Sending test passed").arg(kRight)
                              : tr("%1 Sending test not passed").arg(kWrong));
-        lines << tr("%1 of %2 characters read right in their place (%3 %; %4 % passes).")
-                     .arg(round.points())
-                     .arg(round.outOf())
-                     .arg(percent)
-                     .arg(round.passPercent());
-    } else {
+    else
         m_title->setText(tr("Sending drill done"));
-        lines << tr("%1 of %2 characters read right (%3 %).")
-                     .arg(round.points())
-                     .arg(round.outOf())
-                     .arg(percent);
-    }
-    for (const study::Answer& a : round.answers()) {
-        if (a.task.kind != study::Kind::SendGroup)
-            continue;
-        lines << tr("%1 %2 read as %3")
-                     .arg(a.mark.right ? kRight : kWrong)
-                     .arg(signtext::shownText(a.task.item),
-                          a.mark.given.isEmpty() ? tr("nothing")
-                                                 : signtext::shownText(a.mark.given));
-    }
-    if (!m_figures.isEmpty()) {
-        keying::Figures mean;
-        for (const keying::Figures& f : m_figures) {
-            mean.wpm += f.wpm / double(m_figures.size());
-            mean.dahDitRatio += f.dahDitRatio / double(m_figures.size());
-            mean.letterSpacingDits += f.letterSpacingDits / double(m_figures.size());
-            mean.wordSpacingDits += f.wordSpacingDits / double(m_figures.size());
-            mean.ditSpreadPercent += f.ditSpreadPercent / double(m_figures.size());
-            mean.dahSpreadPercent += f.dahSpreadPercent / double(m_figures.size());
-        }
-        lines << QString() << tr("On average:") << figuresText(mean);
-    }
-    m_result->setText(lines.join(QLatin1Char('\n')));
+    m_result->setText(SendingFeedback::result(round, m_test, m_figures, m_wpm));
     setStatus(QString());
     setState(State::Result);
 }

@@ -93,8 +93,6 @@ private:
     void showFeedback(const study::Answer& answer);
     void showResult();
     void setStatus(const QString& text);
-    QString comparison(const study::Answer& answer) const;
-    QString figuresText(const keying::Figures& figures) const;
     double expectedDitMs() const;
 
     progress::Store& m_store;
