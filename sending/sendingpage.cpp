@@ -236,6 +236,7 @@ void SendingPage::start(std::optional<quint32> seed)
     m_recorder = std::make_unique<study::Recorder>(
         m_store, QLatin1String(m_test ? sending::kTestName : sending::kDrillName));
     m_figures.clear();
+    m_chosenKey = chosenKey();
     const MorseSettings settings = MorseSettings::load().clamped();
     m_tone->start(settings.toneHz, settings.volume);
     m_echo->setTone(settings.toneHz, settings.volume);
@@ -392,8 +393,7 @@ bool SendingPage::isKeyingKey(const QKeyEvent& event) const
 {
     if (event.key() == Qt::Key_Space)
         return true;
-    const QKeySequence chosen = chosenKey();
-    return !chosen.isEmpty() && chosen[0].key() == Qt::Key(event.key());
+    return !m_chosenKey.isEmpty() && m_chosenKey[0].key() == Qt::Key(event.key());
 }
 
 void SendingPage::keyDown(qint64 ms)

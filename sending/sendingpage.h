@@ -108,6 +108,7 @@ private:
     State m_state = State::Setup;
     bool m_test = false;
     int m_wpm = sending::kDefaultWpm;
+    QKeySequence m_chosenKey; // read from the settings as each round starts
 
     QStackedWidget* m_pages = nullptr;
     QLabel* m_title = nullptr;

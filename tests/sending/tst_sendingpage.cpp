@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -72,6 +73,7 @@ private slots:
     void theKeyOnlyKeys();
     void theLampKeysWithTheMouse();
     void procedureSignals();
+    void aSignalsMeaningIsAskedAfter();
     void theTestPassesAtSeventyPercent_data();
     void theTestPassesAtSeventyPercent();
 };
@@ -130,6 +132,37 @@ void TestSendingPage::aKeyedTextIsReadAndKept()
     QVERIFY(!page.echoSender().isSending());
 }
 
+void TestSendingPage::aSignalsMeaningIsAskedAfter()
+{
+    // The first seed whose drill starts with a single-letter signal.
+    quint32 seed = 0;
+    for (;; ++seed) {
+        QRandomGenerator random(seed);
+        if (sending::drillTasks(sending::Set::Procedure, random).value(1).kind ==
+            study::Kind::Choose)
+            break;
+    }
+    TempStore temp;
+    SendingPage page(temp.store, std::make_unique<RecordingPlayer>(),
+                     std::make_unique<RecordingTone>());
+    page.show();
+    page.prepare(sending::Set::Procedure, 8);
+    page.start(seed);
+    const QString letter = page.round()->current()->item;
+    keyText(page.focusWidget(), letter, 150, 1000);
+    sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Return, 9000);
+    sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Return, 9100);
+    QCOMPARE(page.state(), SendingPage::State::Choosing);
+    const study::Task asked = *page.round()->current();
+    const int right = int(asked.choices.indexOf(asked.item));
+    page.findChild<QPushButton*>(QStringLiteral("choice%1").arg(right + 1))->click();
+    QCOMPARE(page.round()->answers().size(), 2);
+    QVERIFY(page.round()->answers().last().mark.right);
+    QCOMPARE(page.state(), SendingPage::State::Keying);
+    QCOMPARE(progressRows(temp.path(), "SELECT kind, figures IS NULL FROM attempts ORDER BY id"),
+             (QList<QVariantList>{{"send", 0}, {"choose", 1}}));
+}
+
 void TestSendingPage::procedureSignals()
 {
     // Every text can be keyed, and each single-letter signal sent is followed by the question of
@@ -182,6 +215,16 @@ void TestSendingPage::theKeyOnlyKeys()
     sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Enter, 3000);
     QCOMPARE(page.state(), SendingPage::State::Feedback);
     QCOMPARE(page.lastReading().text, QStringLiteral("T"));
+
+    // The key chosen in Preferences keys too, from the next round on.
+    QSettings().setValue(QLatin1String(sending::kKeySetting), QStringLiteral("K"));
+    page.prepare(sending::Set::Characters, 8);
+    page.start(3);
+    QSettings().remove(QLatin1String(sending::kKeySetting));
+    sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_K, 5000);
+    sendKey(page.focusWidget(), QEvent::KeyRelease, Qt::Key_K, 5150);
+    sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Return, 6000);
+    QCOMPARE(page.lastReading().text, QStringLiteral("E"));
 }
 
 void TestSendingPage::theLampKeysWithTheMouse()
