@@ -32,7 +32,6 @@ std::uint32_t bytesFor(double ms)
 
 struct PulseSideTone::Worker
 {
-    std::thread thread;
     std::atomic<bool> running{false};
     std::atomic<bool> down{false};
     std::atomic<bool> connected{false};
@@ -100,7 +99,7 @@ struct PulseSideTone::Worker
     }
 };
 
-PulseSideTone::PulseSideTone() : m_worker(std::make_unique<Worker>()) {}
+PulseSideTone::PulseSideTone() : m_worker(std::make_shared<Worker>()) {}
 
 PulseSideTone::~PulseSideTone()
 {
@@ -110,18 +109,17 @@ PulseSideTone::~PulseSideTone()
 void PulseSideTone::start(int pitchHz, int volume)
 {
     stop();
+    m_worker = std::make_shared<Worker>();
     m_worker->pitchHz = pitchHz;
     m_worker->volume = volume;
-    m_worker->down = false;
     m_worker->running = true;
-    m_worker->thread = std::thread([w = m_worker.get()] { w->run(); });
+    // The thread keeps its worker alive until it has closed its stream.
+    std::thread([w = m_worker] { w->run(); }).detach();
 }
 
 void PulseSideTone::stop()
 {
     m_worker->running = false;
-    if (m_worker->thread.joinable())
-        m_worker->thread.join();
 }
 
 void PulseSideTone::setKeyDown(bool down)

@@ -4,8 +4,8 @@
 // samples at a time, and the key opens and closes a gate on it, so that the tone starts within
 // the stream's short buffer of the key going down. The gate rises and falls over a few
 // milliseconds, so that a tone never clicks. The real one plays through the sound server
-// (PulseAudio's simple blocking writes, kept off the windows' thread); tests use one that notes
-// when the gate moved.
+// (PulseAudio's simple blocking writes, kept off the windows' thread, which never waits for
+// them); tests use one that notes when the gate moved.
 
 #include <QtGlobal>
 
@@ -41,5 +41,7 @@ public:
 
 private:
     struct Worker;
-    std::unique_ptr<Worker> m_worker;
+    // The stream under way, shared with its thread: stopping never waits for the thread (a
+    // sound server slow to answer would hold the windows), it lets it end on its own.
+    std::shared_ptr<Worker> m_worker;
 };
