@@ -412,8 +412,17 @@ void SendingPage::keyUp(qint64 ms)
     }
 }
 
+void SendingPage::cancelPress()
+{
+    m_key.cancel();
+    m_lamp->setLit(false);
+    m_tone->setKeyDown(false);
+}
+
 bool SendingPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowDeactivate && watched == window())
+        cancelPress();
     if (m_state != State::Keying)
         return StudyPage::eventFilter(watched, event);
     const QEvent::Type type = event->type();
@@ -489,7 +498,7 @@ void SendingPage::showEvent(QShowEvent* event)
 void SendingPage::hideEvent(QHideEvent* event)
 {
     qApp->removeEventFilter(this);
-    keyUp(m_key.presses().isEmpty() ? 0 : m_key.presses().last().upMs);
+    cancelPress();
     StudyPage::hideEvent(event);
 }
 

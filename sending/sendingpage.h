@@ -87,6 +87,8 @@ private:
     bool isKeyingKey(const QKeyEvent& event) const;
     void keyDown(qint64 ms);
     void keyUp(qint64 ms);
+    /** Drops the press under way: the window lost the keyboard, its release goes elsewhere. */
+    void cancelPress();
     void setState(State state);
     void askCurrent();
     void choose(int index);

@@ -59,6 +59,8 @@ public:
     /** The key came up at `ms`; false when it was not down. */
     bool release(qint64 ms);
     bool isDown() const { return m_downAt >= 0; }
+    /** Forgets the press under way, if any (its release will not come to the page). */
+    void cancel() { m_downAt = -1; }
     const QList<keying::Press>& presses() const { return m_presses; }
     /** From the first press to the last release, in ms; 0 without a whole press. */
     qint64 keyedMs() const;

@@ -211,6 +211,13 @@ void TestSendingPage::theKeyOnlyKeys()
     QCOMPARE(page.state(), SendingPage::State::Keying);
     QCOMPARE(gates.gates, (QList<bool>{true, false}));
     QVERIFY(!page.lamp()->isLit());
+    // The window losing the keyboard while the key is down drops that press: its release goes
+    // to another window, and the tone must not sound on.
+    sendKey(focus, QEvent::KeyPress, Qt::Key_Space, 2000);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(page.window(), &deactivate);
+    QCOMPARE(gates.gates, (QList<bool>{true, false, true, false}));
+    QVERIFY(!page.lamp()->isLit());
     // Enter with a press reads it: one long press is a T.
     sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_Enter, 3000);
     QCOMPARE(page.state(), SendingPage::State::Feedback);
