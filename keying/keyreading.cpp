@@ -141,11 +141,11 @@ double wordGapFrom(const std::vector<double>& letterOrWordGaps, double ditMs)
 }
 
 // Marks the few stretches furthest from their ideal.
-void markWorst(QList<Stretch>& stretches)
+void markWorst(QList<KeyedPart>& stretches)
 {
     std::vector<std::pair<double, qsizetype>> off;
     for (qsizetype i = 0; i < stretches.size(); ++i) {
-        const Stretch& s = stretches[i];
+        const KeyedPart& s = stretches[i];
         const double error = std::abs(double(s.ms) - s.idealMs) / s.idealMs;
         if (error >= kWorstAtLeast)
             off.emplace_back(error, i);
@@ -162,11 +162,11 @@ QString format(double value)
 
 } // namespace
 
-Figures mean(const QList<Figures>& figures)
+KeyingFigures mean(const QList<KeyingFigures>& figures)
 {
-    Figures m;
+    KeyingFigures m;
     const double n = double(figures.size());
-    for (const Figures& f : figures) {
+    for (const KeyingFigures& f : figures) {
         m.wpm += f.wpm / n;
         m.dahDitRatio += f.dahDitRatio / n;
         m.letterSpacingDits += f.letterSpacingDits / n;
@@ -177,16 +177,16 @@ Figures mean(const QList<Figures>& figures)
     return m;
 }
 
-QString figuresText(const Figures& f)
+QString figuresText(const KeyingFigures& f)
 {
     return QStringLiteral("wpm=%1 ratio=%2 letter=%3 word=%4 dit-spread=%5 dah-spread=%6")
         .arg(format(f.wpm), format(f.dahDitRatio), format(f.letterSpacingDits),
              format(f.wordSpacingDits), format(f.ditSpreadPercent), format(f.dahSpreadPercent));
 }
 
-std::optional<Figures> figuresFromText(const QString& text)
+std::optional<KeyingFigures> figuresFromText(const QString& text)
 {
-    Figures f;
+    KeyingFigures f;
     const std::pair<const char*, double*> fields[] = {
         {"wpm", &f.wpm},
         {"ratio", &f.dahDitRatio},
@@ -254,14 +254,14 @@ Reading read(const QList<Press>& presses, double expectedDitMs)
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const Mark element = dah[i] ? Mark::Dah : Mark::Dit;
         pattern += dah[i] ? '0' : '1';
-        reading.stretches << Stretch{element, qint64(marks[i]), 0, false};
+        reading.stretches << KeyedPart{element, qint64(marks[i]), 0, false};
         if (i == gaps.size())
             break;
         const double g = gaps[i];
         const Mark gap = g < morse::kReaderLongUnits * reading.ditMs ? Mark::ElementGap
                          : g < wordFrom                              ? Mark::LetterGap
                                                                      : Mark::WordGap;
-        reading.stretches << Stretch{gap, qint64(g), 0, false};
+        reading.stretches << KeyedPart{gap, qint64(g), 0, false};
         if (gap == Mark::ElementGap)
             continue;
         endCharacter();
@@ -278,11 +278,11 @@ Reading read(const QList<Press>& presses, double expectedDitMs)
     }
     reading.text = words.join(QLatin1Char(' '));
 
-    for (Stretch& s : reading.stretches)
+    for (KeyedPart& s : reading.stretches)
         s.idealMs = morse::standardUnits(s.mark) * reading.unitMs;
     markWorst(reading.stretches);
 
-    Figures& f = reading.figures;
+    KeyingFigures& f = reading.figures;
     f.wpm = 1200.0 / reading.unitMs;
     f.dahDitRatio = dits.empty() || dahs.empty() ? 0 : mean(dahs) / mean(dits);
     f.letterSpacingDits = mean(letterGaps) / reading.unitMs;

@@ -23,7 +23,7 @@ struct Press
 };
 
 /** How the sender keyed, in their own dits (the unit their speed gives). */
-struct Figures
+struct KeyingFigures
 {
     double wpm = 0;               // the speed of their elements, in words a minute
     double dahDitRatio = 0;       // mean dah over mean dit; 0 without both
@@ -31,18 +31,18 @@ struct Figures
     double wordSpacingDits = 0;   // mean gap between words; 0 without one
     double ditSpreadPercent = 0;  // standard deviation of the dits over their mean
     double dahSpreadPercent = 0;  // the same of the dahs
-    bool operator==(const Figures&) const = default;
+    bool operator==(const KeyingFigures&) const = default;
 };
 
 /** Each figure's mean over `figures` (all zero for none). */
-Figures mean(const QList<Figures>& figures);
+KeyingFigures mean(const QList<KeyingFigures>& figures);
 
 /** The figures as stored with an answer ("wpm=8.1 ratio=3.02 ..."), and read back. */
-QString figuresText(const Figures& figures);
-std::optional<Figures> figuresFromText(const QString& text);
+QString figuresText(const KeyingFigures& figures);
+std::optional<KeyingFigures> figuresFromText(const QString& text);
 
 /** One element or gap of what was keyed, beside its ideal length at the sender's speed. */
-struct Stretch
+struct KeyedPart
 {
     morse::Mark mark = morse::Mark::Dit;
     qint64 ms = 0;      // as keyed
@@ -63,10 +63,10 @@ struct Reading
 {
     QString text; // the characters read, words apart, procedure signs as "<AR>"
     QList<ReadCharacter> characters;
-    QList<Stretch> stretches; // every element and the gap after it, in order
-    double ditMs = 0;         // the sender's mean dit (a dah's third when no dits)
-    double unitMs = 0;        // the sender's dit as their speed gives it
-    Figures figures;
+    QList<KeyedPart> stretches; // every element and the gap after it, in order
+    double ditMs = 0;           // the sender's mean dit (a dah's third when no dits)
+    double unitMs = 0;          // the sender's dit as their speed gives it
+    KeyingFigures figures;
 };
 
 /** How many of the stretches furthest from their ideal are marked as the worst. */

@@ -79,7 +79,7 @@ int run(const commandline::Options& options)
         return QApplication::exec();
     case commandline::Mode::Send:
         if (SendingPage* page = windows.openSending())
-            page->prepare(sending::Set::Groups, options.sendWpm);
+            page->prepare(sending::SendSet::Groups, options.sendWpm);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

@@ -34,7 +34,8 @@ void SendingHistory::setTexts(const QList<progress::SentText>& texts)
 {
     clear();
     for (const progress::SentText& t : texts) {
-        const keying::Figures f = keying::figuresFromText(t.figures).value_or(keying::Figures{});
+        const keying::KeyingFigures f =
+            keying::figuresFromText(t.figures).value_or(keying::KeyingFigures{});
         auto* row = new QTreeWidgetItem(this);
         row->setText(0, language::date(QDateTime::fromMSecsSinceEpoch(t.answeredAt)));
         row->setText(1, signtext::shownText(t.item));

@@ -40,7 +40,7 @@ QString SendingFeedback::comparison(const study::Answer& answer)
            QLatin1Char('\n') + marks.join(QStringLiteral("   "));
 }
 
-QString SendingFeedback::figures(const keying::Figures& f, int askedWpm)
+QString SendingFeedback::figures(const keying::KeyingFigures& f, int askedWpm)
 {
     QStringList lines;
     lines << tr("Speed: %1 words a minute (%2 asked).").arg(number(f.wpm)).arg(askedWpm);
@@ -68,7 +68,7 @@ QString SendingFeedback::figures(const keying::Figures& f, int askedWpm)
 }
 
 QString SendingFeedback::result(const study::Round& round, bool test,
-                                const QList<keying::Figures>& keyed, int askedWpm)
+                                const QList<keying::KeyingFigures>& keyed, int askedWpm)
 {
     QStringList lines;
     const int percent = round.outOf() > 0 ? 100 * round.points() / round.outOf() : 0;

@@ -22,9 +22,9 @@ public:
     static QString comparison(const study::Answer& answer);
     /** The figures of one keying, each beside its standard value, one a line; `askedWpm` the
      *  speed asked for. */
-    static QString figures(const keying::Figures& figures, int askedWpm);
+    static QString figures(const keying::KeyingFigures& figures, int askedWpm);
     /** A round's result: the characters read right, each text against what was read, and the
      *  figures on average. `test` says whether it was the sending test. */
-    static QString result(const study::Round& round, bool test, const QList<keying::Figures>& keyed,
-                          int askedWpm);
+    static QString result(const study::Round& round, bool test,
+                          const QList<keying::KeyingFigures>& keyed, int askedWpm);
 };

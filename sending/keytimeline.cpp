@@ -25,7 +25,7 @@ void KeyTimeline::setReading(const keying::Reading& reading)
 {
     m_reading = reading;
     int worst = 0;
-    for (const keying::Stretch& s : reading.stretches)
+    for (const keying::KeyedPart& s : reading.stretches)
         worst += s.worst ? 1 : 0;
     setAccessibleDescription(tr(
         "%n element(s) or gap(s) far from the ideal are marked with a triangle.", nullptr, worst));
@@ -61,7 +61,7 @@ void KeyTimeline::paintEvent(QPaintEvent*)
 
     double keyedMs = 0;
     double idealMs = 0;
-    for (const keying::Stretch& s : m_reading.stretches) {
+    for (const keying::KeyedPart& s : m_reading.stretches) {
         keyedMs += double(s.ms);
         idealMs += s.idealMs;
     }
@@ -71,7 +71,7 @@ void KeyTimeline::paintEvent(QPaintEvent*)
     const QColor worst(Qt::red);
     double keyedAt = kLabelWidth;
     double idealAt = kLabelWidth;
-    for (const keying::Stretch& s : m_reading.stretches) {
+    for (const keying::KeyedPart& s : m_reading.stretches) {
         const QRectF keyed(keyedAt, keyedTop, double(s.ms) * scale, row);
         const QRectF ideal(idealAt, idealTop, s.idealMs * scale, row);
         if (s.lit()) {

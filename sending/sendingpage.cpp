@@ -109,10 +109,10 @@ QWidget* SendingPage::buildSetup()
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
     m_set = new QComboBox(page);
-    m_set->addItem(tr("Single letters and figures"), int(sending::Set::Characters));
-    m_set->addItem(tr("Groups of five characters"), int(sending::Set::Groups));
-    m_set->addItem(tr("Procedure signals"), int(sending::Set::Procedure));
-    m_set->addItem(tr("Sending test"), int(sending::Set::Test));
+    m_set->addItem(tr("Single letters and figures"), int(sending::SendSet::Characters));
+    m_set->addItem(tr("Groups of five characters"), int(sending::SendSet::Groups));
+    m_set->addItem(tr("Procedure signals"), int(sending::SendSet::Procedure));
+    m_set->addItem(tr("Sending test"), int(sending::SendSet::Test));
     m_set->setAccessibleName(tr("What to send"));
     form->addRow(tr("&What to send:"), m_set);
     m_speed = new QSpinBox(page);
@@ -211,7 +211,7 @@ QWidget* SendingPage::buildResult()
     return page;
 }
 
-void SendingPage::prepare(sending::Set set, int wpm)
+void SendingPage::prepare(sending::SendSet set, int wpm)
 {
     leave();
     m_set->setCurrentIndex(m_set->findData(int(set)));
@@ -222,9 +222,9 @@ void SendingPage::prepare(sending::Set set, int wpm)
 
 void SendingPage::start(std::optional<quint32> seed)
 {
-    const auto set = sending::Set(m_set->currentData().toInt());
+    const auto set = sending::SendSet(m_set->currentData().toInt());
     m_wpm = m_speed->value();
-    m_test = set == sending::Set::Test;
+    m_test = set == sending::SendSet::Test;
     QRandomGenerator random(seed.value_or(QRandomGenerator::global()->generate()));
     if (m_test) {
         m_round.emplace(study::Mode::Exam,

@@ -52,7 +52,7 @@ public:
     static QKeySequence chosenKey();
 
     /** Chooses what to send and the speed asked for (4 to 20), with Start ready for Enter. */
-    void prepare(sending::Set set, int wpm);
+    void prepare(sending::SendSet set, int wpm);
     /** Starts with the options shown, as Start does; `seed` draws the texts (tests). */
     void start(std::optional<quint32> seed = std::nullopt);
     /** Ends the text being keyed, as Enter does. */
@@ -105,8 +105,8 @@ private:
     std::optional<study::Round> m_round;
     sending::Key m_key;
     keying::Reading m_reading;
-    QList<keying::Figures> m_figures; // of every text keyed in this round
-    QString m_echoText;               // the text the lamp sends right after an attempt
+    QList<keying::KeyingFigures> m_figures; // of every text keyed in this round
+    QString m_echoText;                     // the text the lamp sends right after an attempt
     State m_state = State::Setup;
     bool m_test = false;
     int m_wpm = sending::kDefaultWpm;

@@ -68,24 +68,24 @@ QList<study::Task> procedureTasks(QRandomGenerator& random)
 
 } // namespace
 
-QList<study::Task> drillTasks(Set set, QRandomGenerator& random, int count)
+QList<study::Task> drillTasks(SendSet set, QRandomGenerator& random, int count)
 {
     QList<study::Task> tasks;
     for (int i = 0; i < count; ++i) {
         switch (set) {
-        case Set::Characters:
+        case SendSet::Characters:
             tasks << study::groupTask(study::Kind::SendGroup,
                                       drill::randomGroup(drill::Characters::Both, random, 1));
             break;
-        case Set::Groups:
+        case SendSet::Groups:
             tasks << study::groupTask(
                 study::Kind::SendGroup,
                 drill::randomGroup(drill::Characters::Both, random, kGroupLength));
             break;
-        case Set::Procedure:
+        case SendSet::Procedure:
             tasks << procedureTasks(random);
             break;
-        case Set::Test:
+        case SendSet::Test:
             return testTasks(random.generate() % (drill::exam::kMaxNumber + 1));
         }
     }

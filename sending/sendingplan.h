@@ -31,11 +31,11 @@ inline constexpr int kPassPercent = 70;
 inline constexpr const char* kKeySetting = "sending/key";
 
 /** What a drill asks to send. */
-enum class Set { Characters, Groups, Procedure, Test };
+enum class SendSet { Characters, Groups, Procedure, Test };
 
 /** The tasks of a drill of `set` (not the test): `count` texts to send; in the procedure set a
  *  single-letter signal is followed by the question of its meaning. */
-QList<study::Task> drillTasks(Set set, QRandomGenerator& random, int count = kDefaultCount);
+QList<study::Task> drillTasks(SendSet set, QRandomGenerator& random, int count = kDefaultCount);
 
 /** The sending test of number `number` (as the flashing-light exam of that number draws its
  *  identity and groups): DE and the identity, each group, AR. */

@@ -158,7 +158,7 @@ void TestKeyReading::figures()
     const QList<Press> presses{{0, 100}, {200, 500}, {900, 1260}, {1360, 1480}};
     const keying::Reading reading = keying::read(presses);
     QCOMPARE(reading.text, QStringLiteral("AN"));
-    const keying::Figures& f = reading.figures;
+    const keying::KeyingFigures& f = reading.figures;
     QCOMPARE(qRound(f.wpm * 100), 1091);
     QCOMPARE(f.dahDitRatio, 3.0);
     QCOMPARE(qRound(f.letterSpacingDits * 1000), 3636);
@@ -214,8 +214,9 @@ void TestKeyReading::worstStretches()
 
 void TestKeyReading::figuresText()
 {
-    const keying::Figures f{7.93, 3.12, 4.5, 0, 12.25, 8};
-    const std::optional<keying::Figures> back = keying::figuresFromText(keying::figuresText(f));
+    const keying::KeyingFigures f{7.93, 3.12, 4.5, 0, 12.25, 8};
+    const std::optional<keying::KeyingFigures> back =
+        keying::figuresFromText(keying::figuresText(f));
     QVERIFY(back);
     QCOMPARE(*back, f);
     QVERIFY(!keying::figuresFromText(QStringLiteral("wpm=8 ratio=3")));

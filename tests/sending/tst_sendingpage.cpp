@@ -85,7 +85,7 @@ void TestSendingPage::aKeyedTextIsReadAndKept()
     RecordingTone& gates = *tone;
     SendingPage page(temp.store, std::make_unique<RecordingPlayer>(), std::move(tone));
     page.show();
-    page.prepare(sending::Set::Groups, 8);
+    page.prepare(sending::SendSet::Groups, 8);
     page.start(7);
     QCOMPARE(page.state(), SendingPage::State::Keying);
     QVERIFY(gates.pitch > 0);
@@ -114,7 +114,8 @@ void TestSendingPage::aKeyedTextIsReadAndKept()
     QCOMPARE(rows[0][3].toString(), asked);
     QCOMPARE(rows[0][4].toString(), asked);
     QCOMPARE(rows[0][5].toInt(), 1);
-    const std::optional<keying::Figures> kept = keying::figuresFromText(rows[0][6].toString());
+    const std::optional<keying::KeyingFigures> kept =
+        keying::figuresFromText(rows[0][6].toString());
     QVERIFY(kept);
     QCOMPARE(qRound(kept->wpm), 9);
     QCOMPARE(temp.store.lastSentTexts(5).size(), 1);
@@ -138,7 +139,7 @@ void TestSendingPage::aSignalsMeaningIsAskedAfter()
     quint32 seed = 0;
     for (;; ++seed) {
         QRandomGenerator random(seed);
-        if (sending::drillTasks(sending::Set::Procedure, random).value(1).kind ==
+        if (sending::drillTasks(sending::SendSet::Procedure, random).value(1).kind ==
             study::Kind::Choose)
             break;
     }
@@ -146,7 +147,7 @@ void TestSendingPage::aSignalsMeaningIsAskedAfter()
     SendingPage page(temp.store, std::make_unique<RecordingPlayer>(),
                      std::make_unique<RecordingTone>());
     page.show();
-    page.prepare(sending::Set::Procedure, 8);
+    page.prepare(sending::SendSet::Procedure, 8);
     page.start(seed);
     const QString letter = page.round()->current()->item;
     keyText(page.focusWidget(), letter, 150, 1000);
@@ -168,7 +169,7 @@ void TestSendingPage::procedureSignals()
     // Every text can be keyed, and each single-letter signal sent is followed by the question of
     // its own meaning among four different ones.
     QRandomGenerator random(5);
-    const QList<study::Task> tasks = sending::drillTasks(sending::Set::Procedure, random, 40);
+    const QList<study::Task> tasks = sending::drillTasks(sending::SendSet::Procedure, random, 40);
     QSet<QString> kinds;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const study::Task& t = tasks[i];
@@ -198,7 +199,7 @@ void TestSendingPage::theKeyOnlyKeys()
     RecordingTone& gates = *tone;
     SendingPage page(temp.store, std::make_unique<RecordingPlayer>(), std::move(tone));
     page.show();
-    page.prepare(sending::Set::Characters, 8);
+    page.prepare(sending::SendSet::Characters, 8);
     page.start(3);
     QWidget* focus = page.focusWidget();
     QVERIFY(qobject_cast<QPushButton*>(focus));
@@ -225,7 +226,7 @@ void TestSendingPage::theKeyOnlyKeys()
 
     // The key chosen in Preferences keys too, from the next round on.
     QSettings().setValue(QLatin1String(sending::kKeySetting), QStringLiteral("K"));
-    page.prepare(sending::Set::Characters, 8);
+    page.prepare(sending::SendSet::Characters, 8);
     page.start(3);
     QSettings().remove(QLatin1String(sending::kKeySetting));
     sendKey(page.focusWidget(), QEvent::KeyPress, Qt::Key_K, 5000);
@@ -240,7 +241,7 @@ void TestSendingPage::theLampKeysWithTheMouse()
     SendingPage page(temp.store, std::make_unique<RecordingPlayer>(),
                      std::make_unique<RecordingTone>());
     page.show();
-    page.prepare(sending::Set::Characters, 10);
+    page.prepare(sending::SendSet::Characters, 10);
     page.start(3);
     // A, dit and dah at 10 words a minute, on the lamp.
     const QPoint centre = page.lamp()->rect().center();
@@ -279,7 +280,7 @@ void TestSendingPage::theTestPassesAtSeventyPercent()
     SendingPage page(temp.store, std::make_unique<RecordingPlayer>(),
                      std::make_unique<RecordingTone>());
     page.show();
-    page.prepare(sending::Set::Test, 8);
+    page.prepare(sending::SendSet::Test, 8);
     page.start(11);
     qint64 at = 1000;
     int text = 0;
