@@ -471,6 +471,12 @@ void SendingPage::keyPressEvent(QKeyEvent* event)
         next();
         return;
     }
+    // The answer keys 1 to 4 choose a meaning, as in every other round.
+    if (m_state == State::Choosing && event->key() >= Qt::Key_1 &&
+        event->key() < Qt::Key_1 + int(m_choices.size())) {
+        choose(event->key() - Qt::Key_1);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (!leavingLoses().isEmpty()) {
             askBeforeLeaving(this, windowTitle(), leavingLoses(), tr("&Stop the test"),

@@ -156,7 +156,7 @@ void TestSendingPage::aSignalsMeaningIsAskedAfter()
     QCOMPARE(page.state(), SendingPage::State::Choosing);
     const study::Task asked = *page.round()->current();
     const int right = int(asked.choices.indexOf(asked.item));
-    page.findChild<QPushButton*>(QStringLiteral("choice%1").arg(right + 1))->click();
+    sendKey(&page, QEvent::KeyPress, Qt::Key_1 + right, 9200);
     QCOMPARE(page.round()->answers().size(), 2);
     QVERIFY(page.round()->answers().last().mark.right);
     QCOMPARE(page.state(), SendingPage::State::Keying);
