@@ -57,15 +57,20 @@ struct Frame
     std::optional<Mark> after = Mark::LetterGap;
 };
 
+// Where a reader splits, in dits: an element this long or longer is a dah and a gap ends a letter;
+// a gap this long or longer (times the stretch of the letter spacing) ends a word.
+inline constexpr double kReaderLongUnits = 2;
+inline constexpr double kReaderWordGapUnits = 5;
+
 // Hand-sent lengths: the standard deviation, as a fraction of the standard length, and the bounds
 // (in dits, times the stretch for the gaps between letters and words) that keep every element
-// and gap on its side of the boundaries a reader splits at (two and five dits).
+// and gap on its side of the boundaries a reader splits at.
 inline constexpr double kHandSpread = 0.15;
 inline constexpr double kShortestUnits = 0.3; // of a dit or a gap inside a letter
-inline constexpr double kShortBelowUnits = 1.9;
-inline constexpr double kLongAboveUnits = 2.1;
-inline constexpr double kLetterGapBelowUnits = 4.9;
-inline constexpr double kWordGapAboveUnits = 5.1;
+inline constexpr double kShortBelowUnits = kReaderLongUnits - 0.1;
+inline constexpr double kLongAboveUnits = kReaderLongUnits + 0.1;
+inline constexpr double kLetterGapBelowUnits = kReaderWordGapUnits - 0.1;
+inline constexpr double kWordGapAboveUnits = kReaderWordGapUnits + 0.1;
 inline constexpr double kLongestUnits = 12; // of a dah or any gap, for a reasonable tail
 
 /** The standard length of `mark` in dits, before any stretch. */

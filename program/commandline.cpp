@@ -4,6 +4,7 @@
 #include "codes/hoistrules.h"
 #include "codes/quoting.h"
 #include "drill/lampexam.h"
+#include "sending/sendingplan.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,6 +59,10 @@ constexpr ModeOption kModeOptions[] = {
      QT_TRANSLATE_NOOP(
          "commandline",
          "Open the signal-lamp drill on the flashing-light exam, ready to start with Enter.")},
+    {Mode::Send, "send", nullptr,
+     QT_TRANSLATE_NOOP("commandline",
+                       "Open the sending drill, where you key Morse by light, ready to start with "
+                       "Enter.")},
 };
 
 // What --hoist and --read-hoist print: the answer and exit 0, or the reason and exit 1.
@@ -123,7 +128,7 @@ QString noDisplayMessage()
 bool needsDisplay(Mode mode)
 {
     return mode == Mode::MainWindow || mode == Mode::Practice || mode == Mode::Progress ||
-           mode == Mode::Hoists || mode == Mode::LampExam;
+           mode == Mode::Hoists || mode == Mode::LampExam || mode == Mode::Send;
 }
 
 Options parse(const QStringList& arguments)
@@ -168,7 +173,8 @@ Options parse(const QStringList& arguments)
         QStringLiteral("wpm"),
         QCoreApplication::translate("commandline",
                                     "With --lamp-exam: the speed, 4 to 8 words a minute (the "
-                                    "default is 4)."),
+                                    "default is 4). With --send: the speed asked for, 4 to 20 "
+                                    "words a minute (the default is 8)."),
         QStringLiteral("N"));
     const QCommandLineOption lampSeed(
         QStringLiteral("seed"),
@@ -234,7 +240,7 @@ Options parse(const QStringList& arguments)
         return fail(QCoreApplication::translate(
             "commandline", "choose one of --practice, --progress, --print-cards, "
                            "--print-sheet, --export-progress, --hoist, --read-hoist, "
-                           "--hoists, --print-hoist and --lamp-exam"));
+                           "--hoists, --print-hoist, --lamp-exam and --send"));
     if (parser.isSet(group) != (options.mode == Mode::PrintHoist))
         return fail(
             QCoreApplication::translate("commandline", "--print-hoist and --group go together"));
@@ -244,10 +250,12 @@ Options parse(const QStringList& arguments)
             return fail(mistypedMessage("--group", parser.value(group), hoist));
         options.group = parser.value(group).toUpper();
     }
-    if ((parser.isSet(lampWpm) || parser.isSet(lampSeed) || parser.isSet(lampSound)) &&
-        options.mode != Mode::LampExam)
-        return fail(QCoreApplication::translate("commandline",
-                                                "--wpm, --seed and --sound go with --lamp-exam"));
+    if (parser.isSet(lampWpm) && options.mode != Mode::LampExam && options.mode != Mode::Send)
+        return fail(
+            QCoreApplication::translate("commandline", "--wpm goes with --lamp-exam or --send"));
+    if ((parser.isSet(lampSeed) || parser.isSet(lampSound)) && options.mode != Mode::LampExam)
+        return fail(
+            QCoreApplication::translate("commandline", "--seed and --sound go with --lamp-exam"));
     // A whole number in [low, high], or nothing.
     auto number = [&parser](const QCommandLineOption& option, int low,
                             int high) -> std::optional<int> {
@@ -255,11 +263,22 @@ Options parse(const QStringList& arguments)
         const int value = parser.value(option).toInt(&ok);
         return ok && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
     };
-    if (parser.isSet(lampWpm)) {
+    if (parser.isSet(lampWpm) && options.mode == Mode::Send) {
+        const std::optional<int> wpm = number(lampWpm, sending::kMinWpm, sending::kMaxWpm);
+        if (!wpm)
+            return fail(QCoreApplication::translate(
+                            "commandline",
+                            "--wpm takes a speed from 4 to 20 with --send (from 4 to 8 with "
+                            "--lamp-exam), not '%1'")
+                            .arg(quoting::readable(parser.value(lampWpm))));
+        options.sendWpm = *wpm;
+    } else if (parser.isSet(lampWpm)) {
         const std::optional<int> wpm = number(lampWpm, drill::exam::kMinWpm, drill::exam::kMaxWpm);
         if (!wpm)
             return fail(QCoreApplication::translate("commandline",
-                                                    "--wpm takes a speed from 4 to 8, not '%1'")
+                                                    "--wpm takes a speed from 4 to 8 with "
+                                                    "--lamp-exam (from 4 to 20 with --send), not "
+                                                    "'%1'")
                             .arg(quoting::readable(parser.value(lampWpm))));
         options.lampWpm = *wpm;
     }

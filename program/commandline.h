@@ -20,6 +20,7 @@ enum class Mode {
     Hoists,         // the Hoists window alone
     PrintHoist,     // the hoist of a group written to a PDF, without a window
     LampExam,       // the signal-lamp drill on the flashing-light exam, ready to start
+    Send,           // the sending drill, ready to start
 };
 
 struct Options
@@ -32,6 +33,7 @@ struct Options
     int lampWpm = 4;                       // lamp exam: 4 to 8 words a minute
     int lampSeed = -1;                     // lamp exam: its number, or -1 for a new one
     bool lampSound = false;                // lamp exam: light and sound, not the light alone
+    int sendWpm = 8;                       // sending: the speed asked for, 4 to 20
     bool exit = false;                     // nothing to run: leave with exitCode, printing output
     int exitCode = 0;
     QString output; // printed to standard output (exitCode 0) or error

@@ -5,6 +5,7 @@
 #include "printing/hoistpage.h"
 #include "printing/sheet.h"
 #include "progress/store.h"
+#include "sending/sendingpage.h"
 #include "wiring/windows.h"
 
 #include <QApplication>
@@ -75,6 +76,10 @@ int run(const commandline::Options& options)
                                              ? std::optional<quint32>(quint32(options.lampSeed))
                                              : std::nullopt,
                                          options.lampSound);
+        return QApplication::exec();
+    case commandline::Mode::Send:
+        if (SendingPage* page = windows.openSending())
+            page->prepare(sending::SendSet::Groups, options.sendWpm);
         return QApplication::exec();
     case commandline::Mode::PrintCards:
         return printCards(options);

@@ -39,7 +39,8 @@ struct Attempt
     fsrs::Rating rating = fsrs::Rating::Again; // for a card: how it is rescheduled
     qint64 elapsedMs = 0;
     qint64 answeredAt = 0;
-    int needs = 0; // for a hoist: the rules its question needed, one bit each
+    int needs = 0;   // for a hoist: the rules its question needed, one bit each
+    QString figures; // for a text sent with the key: how it was keyed; empty otherwise
     bool isCard() const { return !direction.isEmpty(); }
 };
 
@@ -158,6 +159,16 @@ struct RuleScore
     QString rule; // "first substitute", "second substitute", "third substitute", "decimal point"
     int answers = 0;
     int right = 0;
+};
+
+/** A text sent with the key, and how it was keyed. */
+struct SentText
+{
+    qint64 answeredAt = 0;
+    QString item;  // what was asked
+    QString given; // what was read
+    bool correct = false;
+    QString figures; // as the key reader writes them
 };
 
 } // namespace progress

@@ -171,6 +171,12 @@ constexpr auto kVersion7 = std::to_array<std::string_view>({
     " FROM attempts WHERE kind IN ('make-hoist', 'read-hoist')",
 });
 
+// Version 8: how a text sent with the key was keyed (speed, dah to dit ratio, spacing, evenness),
+// kept with its answer.
+constexpr auto kVersion8 = std::to_array<std::string_view>({
+    "ALTER TABLE attempts ADD COLUMN figures TEXT",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -185,6 +191,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {5, kVersion5},
     {6, kVersion6},
     {7, kVersion7},
+    {8, kVersion8},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -215,7 +222,8 @@ constexpr auto kAttemptColumns =
                                      "elapsed_ms", "answered_at",    "undone",
                                      "needs",      "prev_state",     "prev_learning_steps",
                                      "prev_due",   "prev_stability", "prev_difficulty",
-                                     "prev_reps",  "prev_lapses",    "prev_last_review"});
+                                     "prev_reps",  "prev_lapses",    "prev_last_review",
+                                     "figures"});
 constexpr auto kTables = std::to_array<TableColumns>({
     {"cards", kCardColumns},
     {"reviews", kReviewColumns},
@@ -245,6 +253,7 @@ constexpr auto kAdded = std::to_array<Added>({
     {"drills", "across_water", 6},
     {"drills", "letter_spacing_wpm", 6},
     {"attempts", "", 7},
+    {"attempts", "figures", 8},
 });
 
 // The version that added `column` of `table` (or the table itself, for an empty column).

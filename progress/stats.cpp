@@ -224,6 +224,25 @@ qint64 Store::recordDrill(const Drill& drill)
     return query.lastInsertId().toLongLong();
 }
 
+QList<SentText> Store::lastSentTexts(int n)
+{
+    QList<SentText> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT answered_at, item, given, correct, figures FROM attempts "
+                                 "WHERE figures IS NOT NULL AND undone = 0 "
+                                 "ORDER BY answered_at DESC, id DESC LIMIT ?"),
+                  {qMax(n, 0)})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << SentText{query.value(0).toLongLong(), query.value(1).toString(),
+                         query.value(2).toString(), query.value(3).toInt() != 0,
+                         query.value(4).toString()};
+    return list;
+}
+
 QList<Drill> Store::lastDrills(int n)
 {
     QList<Drill> list;

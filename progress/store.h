@@ -87,6 +87,8 @@ public:
 
     /** Keeps a signal-lamp drill; its id, or -1 when it was refused or not kept. */
     qint64 recordDrill(const Drill& drill);
+    /** The last `n` texts sent with the key, newest first. */
+    QList<SentText> lastSentTexts(int n);
     /** The last `n` drills, newest first. */
     QList<Drill> lastDrills(int n);
 

@@ -6,6 +6,7 @@
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
+#include "progressview/sendinghistory.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -39,6 +40,7 @@ constexpr int kSignalsPerRow = 8;
 constexpr QSize kStartSize(1000, 700);
 constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
 constexpr int kLampDrills = 5;    // the last drills listed
+constexpr int kSentTexts = 50;    // the last texts sent with the key listed
 constexpr int kHoistAnswers = 5;  // the last hoist answers listed
 constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
 
@@ -282,6 +284,9 @@ QWidget* ProgressWindow::buildFigures()
     m_drills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabs->addTab(m_drills, tr("&Lamp drills"));
 
+    m_sending = new SendingHistory;
+    tabs->addTab(m_sending, tr("&Sending"));
+
     auto* hoists = new QWidget;
     auto* hoistsLayout = new QVBoxLayout(hoists);
     m_hoistRules = new QLabel(hoists);
@@ -322,11 +327,12 @@ void ProgressWindow::refresh()
 
     // The cards' answers by direction, then those that asked no card (hoists and lamp
     // groups) by the kind of task.
-    static const std::array<std::pair<study::Kind, const char*>, 4> kKindTitles = {{
+    static const std::array<std::pair<study::Kind, const char*>, 5> kKindTitles = {{
         {study::Kind::MakeHoist, QT_TR_NOOP("Hoists made")},
         {study::Kind::ReadHoist, QT_TR_NOOP("Hoists read")},
         {study::Kind::ReadLamp, QT_TR_NOOP("Groups read from the lamp")},
         {study::Kind::TypeGroup, QT_TR_NOOP("Groups typed")},
+        {study::Kind::SendGroup, QT_TR_NOOP("Texts sent with the key")},
     }};
     QStringList lines;
     const auto addLine = [&](const QString& title, const QString& direction, const QString& kind) {
@@ -386,6 +392,7 @@ void ProgressWindow::refresh()
     }
     if (m_drills->count() == 0)
         new QListWidgetItem(tr("No drills yet."), m_drills);
+    m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
     refreshHoists();
 }
 

@@ -19,6 +19,7 @@ class ConfusionList;
 class DayChart;
 class MasteryCell;
 class MasteryMap;
+class SendingHistory;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -90,6 +91,7 @@ private:
     ConfusionList* m_confusions = nullptr;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;
+    SendingHistory* m_sending = nullptr;
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
     QListWidget* m_hoistAnswers = nullptr;
 };

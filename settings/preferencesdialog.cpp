@@ -1,6 +1,7 @@
 #include "settings/preferencesdialog.h"
 
 #include "language/language.h"
+#include "sending/sendingplan.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -140,6 +142,25 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     morse->setAutoDefault(false);
     connect(morse, &QPushButton::clicked, this, &PreferencesDialog::morseSettingsRequested);
 
+    // The key that keys Morse on the sending page besides the space bar: one key, kept at once.
+    m_sendingKey = new QKeySequenceEdit(this);
+    m_sendingKey->setObjectName(QStringLiteral("sendingKey"));
+    m_sendingKey->setAccessibleName(tr("Key for sending Morse, besides the space bar"));
+    m_sendingKey->setClearButtonEnabled(true);
+    connect(m_sendingKey, &QKeySequenceEdit::editingFinished, this, [this] {
+        const QKeySequence typed = m_sendingKey->keySequence();
+        const QKeySequence one = typed.isEmpty() ? QKeySequence() : QKeySequence(typed[0]);
+        if (one != typed)
+            m_sendingKey->setKeySequence(one);
+        QSettings().setValue(QLatin1String(sending::kKeySetting),
+                             one.toString(QKeySequence::PortableText));
+    });
+    auto* sendingNote = new QLabel(
+        tr("Sending Morse, this key keys as the space bar and the left mouse button on the lamp "
+           "do (a hand key wired as a keyboard, for one)."),
+        this);
+    sendingNote->setWordWrap(true);
+
     m_form = new QFormLayout;
     m_form->addRow(tr("Exam date:"), examRow);
     m_form->addRow(tr("&Questions per session:"), m_questions);
@@ -151,6 +172,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(tr("&Language:"), m_language);
     m_form->addRow(QString(), languageNote);
     m_form->addRow(tr("Morse code:"), morse);
+    m_form->addRow(tr("Sending &key:"), m_sendingKey);
+    m_form->addRow(QString(), sendingNote);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
@@ -211,6 +234,9 @@ void PreferencesDialog::showSettings(const PracticeSettings& settings)
     m_retention->setValue(int(std::lround(settings.retention * kPercent)));
     m_gradeBySpeed->setChecked(settings.gradeBySpeed);
     m_language->setCurrentIndex(std::max(0, m_language->findData(language::chosen(QSettings()))));
+    m_sendingKey->setKeySequence(
+        QKeySequence::fromString(QSettings().value(QLatin1String(sending::kKeySetting)).toString(),
+                                 QKeySequence::PortableText));
     m_showing = false;
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFormLayout;
+class QKeySequenceEdit;
 class QSpinBox;
 
 class PreferencesDialog : public QDialog
@@ -49,6 +50,7 @@ private:
     QSpinBox* m_retention = nullptr; // percent
     QCheckBox* m_gradeBySpeed = nullptr;
     QComboBox* m_language = nullptr; // item data: the language code, empty for the system's
+    QKeySequenceEdit* m_sendingKey = nullptr;
     QFormLayout* m_form = nullptr;
     bool m_showing = false; // the controls are being set from settings, not by the user
 };

@@ -37,6 +37,7 @@ const Answer* Recorder::record(Round& round, const Mark& given, qint64 nowMs)
     attempt.elapsedMs = mark.elapsedMs;
     attempt.answeredAt = nowMs;
     attempt.needs = task->needs;
+    attempt.figures = mark.figures;
     const progress::AnswerResult stored = m_store.record(attempt);
     m_problem = stored.saved ? QString() : m_store.problem();
     return round.answer(mark, stored.reviewId, stored.saved, nowMs);

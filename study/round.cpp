@@ -1,5 +1,7 @@
 #include "study/round.h"
 
+#include "codes/signtext.h"
+
 #include <algorithm>
 
 namespace study {
@@ -9,6 +11,8 @@ namespace {
 // What a task left unanswered could have scored.
 int possible(const Task& task)
 {
+    if (task.kind == Kind::SendGroup)
+        return int(signtext::characters(task.item).size());
     return task.kind == Kind::TypeGroup || task.kind == Kind::ReadLamp ? int(task.item.size()) : 1;
 }
 

@@ -3,6 +3,8 @@
 #include "study/hoistquestions.h"
 #include "study/scoring.h"
 
+#include "codes/signtext.h"
+
 #include <array>
 #include <string_view>
 
@@ -12,7 +14,7 @@ namespace {
 
 // The words kept for the kinds, in kKinds order.
 constexpr auto kKindWords = std::to_array<std::string_view>(
-    {"choose", "type-key", "type-group", "read-lamp", "make-hoist", "read-hoist"});
+    {"choose", "type-key", "type-group", "read-lamp", "make-hoist", "read-hoist", "send"});
 static_assert(kKindWords.size() == kKinds.size());
 
 // The item a typed key or a given id stands for, or empty.
@@ -111,6 +113,16 @@ Mark mark(const Task& task, const QString& given, qint64 elapsedMs)
         result.given = score.typed;
         result.characters = score.sentRight;
         result.outOf = int(task.item.size());
+        result.points = std::max(0, score.right);
+        result.right = score.extra == 0 && result.points == result.outOf;
+        return result;
+    }
+    case Kind::SendGroup: {
+        const QString sent = signtext::compact(task.item);
+        const drill::GroupScore score = drill::score(sent, signtext::compact(given));
+        result.given = given.simplified();
+        result.characters = score.sentRight;
+        result.outOf = int(sent.size());
         result.points = std::max(0, score.right);
         result.right = score.extra == 0 && result.points == result.outOf;
         return result;

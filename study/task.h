@@ -1,7 +1,8 @@
 #pragma once
 // What a round asks, and the one function that marks an answer to it. A task is of one of a few
 // kinds: choose one of four (pictures, names, meanings or signals), type a key (a flag's key, a
-// signal's two letters), type a group, read the lamp, make a hoist, read a hoist. The mark says
+// signal's two letters), type a group, read the lamp, make a hoist, read a hoist, send a text with
+// the key. The mark says
 // whether the answer was right, what was given and expected, and how long it took. Widget-free:
 // every window that asks anything, and the tests, use it.
 
@@ -27,11 +28,12 @@ enum class Kind {
     ReadLamp,  // a group of characters read from the signal lamp
     MakeHoist, // the hoist of one set that reads a group, in the main window's keys
     ReadHoist, // the group a hoist reads
+    SendGroup, // a text sent with the key, marked by what was read from it
 };
 
 inline constexpr auto kKinds =
     std::to_array<Kind>({Kind::Choose, Kind::TypeKey, Kind::TypeGroup, Kind::ReadLamp,
-                         Kind::MakeHoist, Kind::ReadHoist});
+                         Kind::MakeHoist, Kind::ReadHoist, Kind::SendGroup});
 
 /** The word the store keeps for a kind ("choose", "read-lamp", ...). */
 QString kindWord(Kind kind);
@@ -40,7 +42,7 @@ std::optional<Kind> kindFromWord(const QString& word);
 struct Task
 {
     Kind kind = Kind::Choose;
-    QString item;        // the deck item asked of a card; the group otherwise
+    QString item;        // the deck item asked of a card; the group (or text to send) otherwise
     QString direction;   // the card's direction word; empty when no card is asked
     QStringList choices; // Choose: the item ids offered
     int needs = 0;       // hoists: the rules the hoist needs, one bit each (see needsOf)
@@ -57,7 +59,8 @@ struct Task
 Task cardTask(const deck::Card& card, const QStringList& choices = {});
 /** A question of the hoist drills. */
 Task hoistTask(const hoistdrill::Question& question);
-/** A group to type (TypeGroup) or to read from the lamp (ReadLamp). */
+/** A group to type (TypeGroup), to read from the lamp (ReadLamp) or to send (SendGroup, in sign
+ *  text: "<AR>" a procedure sign). */
 Task groupTask(Kind kind, const QString& group);
 
 /** The rules of a hoist as bits: 1 the first substitute, 2 the second, 4 the third, 8 the
@@ -75,12 +78,15 @@ struct Mark
     int points = 0;         // the characters read right of a group; 1 for any other right answer
     int outOf = 1;          // the characters sent of a group; 1 otherwise
     QList<bool> characters; // a group's: for each character sent, whether it was read right
+    QString figures;        // a text sent with the key: how it was keyed (kept with the answer)
 };
 
 /** Marks `given` as the answer to `task`, given `elapsedMs` after it was asked. For a card,
  *  `given` is an item id or the key typed (the main window's key map, or a signal's letters);
  *  for a group, the characters read (case and spaces aside, one slip costing one character);
- *  for a hoist to make, any hoist of one set that reads the group is right. */
+ *  for a hoist to make, any hoist of one set that reads the group is right; for a text sent,
+ *  `given` is what was read from the key, each character (a procedure sign one) right only in
+ *  its place, spaces aside. */
 Mark mark(const Task& task, const QString& given, qint64 elapsedMs);
 
 } // namespace study

@@ -5,9 +5,11 @@
 #include "hoists/hoistdrillwindow.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
+#include "morse/sidetone.h"
 #include "morse/waveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
+#include "sending/sendingpage.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -112,6 +114,13 @@ HoistDrillWindow* StudyWindow::showHoistDrill()
     if (!m_hoistDrill)
         m_hoistDrill = new HoistDrillWindow(m_store);
     return show(m_hoistDrill) ? m_hoistDrill : nullptr;
+}
+
+SendingPage* StudyWindow::showSending()
+{
+    if (!m_sending)
+        m_sending = new SendingPage(m_store, m_makePlayer(), std::make_unique<PulseSideTone>());
+    return show(m_sending) ? m_sending : nullptr;
 }
 
 void StudyWindow::applyMorseSettings(const MorseSettings& settings)

@@ -16,6 +16,7 @@
 class ExamWindow;
 class HoistDrillWindow;
 class LampDrillWindow;
+class SendingPage;
 struct MorseSettings;
 class PracticeWindow;
 class QStackedWidget;
@@ -43,12 +44,14 @@ public:
     ExamWindow* showExam();
     LampDrillWindow* showLampDrill();
     HoistDrillWindow* showHoistDrill();
+    SendingPage* showSending();
 
     // The pages made so far, or null.
     PracticeWindow* practice() const { return m_practice; }
     ExamWindow* exam() const { return m_exam; }
     LampDrillWindow* lampDrill() const { return m_lampDrill; }
     HoistDrillWindow* hoistDrill() const { return m_hoistDrill; }
+    SendingPage* sending() const { return m_sending; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */
@@ -71,6 +74,7 @@ private:
     ExamWindow* m_exam = nullptr;
     LampDrillWindow* m_lampDrill = nullptr;
     HoistDrillWindow* m_hoistDrill = nullptr;
+    SendingPage* m_sending = nullptr;
     QPointer<QWidget> m_confirm; // the question asked before leaving, while it is open
     bool m_leaving = false;      // the learner agreed to close with a round under way
 };

@@ -19,6 +19,7 @@
 #include "printing/printcardsdialog.h"
 #include "progress/store.h"
 #include "progressview/progresswindow.h"
+#include "sending/sendingpage.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "study/cardsource.h"
@@ -60,6 +61,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("lamp.html");
     if (page && page == study.hoistDrill())
         return QStringLiteral("hoists.html#drills");
+    if (page && page == study.sending())
+        return QStringLiteral("sending.html");
     return QStringLiteral("home.html");
 }
 
@@ -250,6 +253,11 @@ HoistDrillWindow* Windows::openHoistDrill()
     return openStudy()->showHoistDrill();
 }
 
+SendingPage* Windows::openSending()
+{
+    return openStudy()->showSending();
+}
+
 void Windows::wireHome(StudyWindow& study)
 {
     PracticeWindow& practice = *study.practice();
@@ -293,6 +301,11 @@ void Windows::wireHome(StudyWindow& study)
     hoists->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Hoists and substitutes")));
     connect(hoists, &QPushButton::clicked, this, [this] { openHoists(); });
     practice.addStartButton(hoists);
+    auto* sending = new QPushButton(text(QT_TRANSLATE_NOOP("Launcher", "Send with the &key…")));
+    sending->setObjectName(QStringLiteral("sending"));
+    sending->setAccessibleName(text(QT_TRANSLATE_NOOP("Launcher", "Send Morse by light")));
+    connect(sending, &QPushButton::clicked, this, [this] { openSending(); });
+    practice.addStartButton(sending);
 }
 
 PrintCardsDialog* Windows::openPrintCards()

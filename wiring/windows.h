@@ -22,6 +22,7 @@
 class ExamWindow;
 class GuideWindow;
 class HoistDrillWindow;
+class SendingPage;
 class HoistsWindow;
 class ICS2;
 class ICSHelp;
@@ -69,6 +70,8 @@ public:
     ProgressWindow* openProgress();
     ExamWindow* openExam();
     HoistDrillWindow* openHoistDrill();
+    /** The sending drill; null when the page on screen stays (it would lose answers). */
+    SendingPage* openSending();
     HoistsWindow* openHoists();
     PrintCardsDialog* openPrintCards();
     /** The Preferences; what they change reaches the store and the home at once. */

@@ -18,6 +18,7 @@
 #include "practice/practicewindow.h"
 #include "printing/printcardsdialog.h"
 #include "progressview/progresswindow.h"
+#include "sending/sendingpage.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "twoflag/ics2.h"
@@ -64,6 +65,7 @@ const std::vector<Kind>& kinds()
         {"exam", [](Windows& w) -> QWidget* { return w.openExam()->window(); }, false},
         {"lamp drill", [](Windows& w) -> QWidget* { return w.openDrill()->window(); }, false},
         {"hoist drill", [](Windows& w) -> QWidget* { return w.openHoistDrill()->window(); }, false},
+        {"sending", [](Windows& w) -> QWidget* { return w.openSending()->window(); }, false},
         {"progress", [](Windows& w) -> QWidget* { return w.openProgress(); }, false},
         {"hoists", [](Windows& w) -> QWidget* { return w.openHoists(); }, false},
         {"guide", [](Windows& w) -> QWidget* { return w.openGuide(); }, false},
@@ -253,6 +255,7 @@ void TestWindows::studyPagesFitOneSize()
         {"exam", [this]() -> QWidget* { return m_windows->openExam(); }},
         {"lamp drill", [this]() -> QWidget* { return m_windows->openDrill(); }},
         {"hoist drill", [this]() -> QWidget* { return m_windows->openHoistDrill(); }},
+        {"sending", [this]() -> QWidget* { return m_windows->openSending(); }},
         {"home", [this]() -> QWidget* { return m_windows->openPractice(); }},
     };
     for (const auto& [name, open] : pages) {

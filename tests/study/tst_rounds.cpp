@@ -47,6 +47,8 @@ QList<Task> fixture(const QString& name)
     }
     if (name == "lamp")
         return {groupTask(Kind::ReadLamp, "ABC"), groupTask(Kind::ReadLamp, "K7Q")};
+    if (name == "sending")
+        return {groupTask(Kind::SendGroup, "DE GBXY <AR>"), groupTask(Kind::SendGroup, "<SOS>")};
     if (name == "hoists") {
         QRandomGenerator random(7);
         return hoistTasks(random, 4);
@@ -92,6 +94,9 @@ QString answerTo(const Task& task, bool right)
         return right ? hoists::make(task.item).keys() : QStringLiteral("q");
     case Kind::ReadHoist:
         return right ? task.item.toLower() : QStringLiteral("Q");
+    case Kind::SendGroup:
+        // Read as keyed; SOS sent as three letters is not the distress signal.
+        return right ? task.item.toLower() : QString(task.item).remove('<').remove('>');
     }
     return {};
 }
@@ -159,6 +164,11 @@ private slots:
             << "R W"
             << "ABC K7Q"
             << "read-lamp/- read-lamp/-" << 5 << 6 << -1;
+        QTest::newRow("drill: texts sent, a procedure sign one character")
+            << Mode::Drill << "sending"
+            << "R W"
+            << "DE GBXY <AR> <SOS>"
+            << "send/- send/-" << 7 << 8 << -1;
         QTest::newRow("drill: hoists made and read")
             << Mode::Drill << "hoists"
             << "R W W R" << QString() << "make-hoist/- read-hoist/- make-hoist/- read-hoist/-" << 2
