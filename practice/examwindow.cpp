@@ -545,6 +545,10 @@ void ExamWindow::showResult()
         case deck::Direction::Name:
         case deck::Direction::Meaning:
         case deck::Direction::Signal:
+        case deck::Direction::RaceMeaning:
+        case deck::Direction::RaceSounds:
+        case deck::Direction::AtRace:
+        case deck::Direction::InCode:
             question->setIcon(icon(item));
             question->setText(deck::directionTitle(d));
             break;
@@ -553,6 +557,7 @@ void ExamWindow::showResult()
             break;
         case deck::Direction::FromMeaning:
         case deck::Direction::Hoist:
+        case deck::Direction::RaceSignal:
             question->setText(deck::meaning(item));
             break;
         case deck::Direction::Morse:
