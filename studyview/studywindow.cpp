@@ -8,10 +8,12 @@
 #include "morse/waveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
+#include "startdrill/startdrillpage.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +38,12 @@ StudyWindow::StudyWindow(progress::Store& store, PlayerFactory makePlayer, QWidg
 
     m_practice = new PracticeWindow(m_store, m_makePlayer());
     m_practice->sounder().setSettings(MorseSettings::load());
+    // The start drill's button stands with the home's other drills.
+    auto* startDrill = new QPushButton(tr("Start se&quence…"));
+    startDrill->setObjectName(QStringLiteral("startDrill"));
+    startDrill->setAccessibleName(tr("Start-sequence drill"));
+    connect(startDrill, &QPushButton::clicked, this, [this] { showStartDrill(); });
+    m_practice->addStartButton(startDrill);
     show(m_practice);
 }
 
@@ -112,6 +120,13 @@ HoistDrillWindow* StudyWindow::showHoistDrill()
     if (!m_hoistDrill)
         m_hoistDrill = new HoistDrillWindow(m_store);
     return show(m_hoistDrill) ? m_hoistDrill : nullptr;
+}
+
+StartDrillPage* StudyWindow::showStartDrill()
+{
+    if (!m_startDrill)
+        m_startDrill = new StartDrillPage(m_makePlayer());
+    return show(m_startDrill) ? m_startDrill : nullptr;
 }
 
 void StudyWindow::applyMorseSettings(const MorseSettings& settings)
