@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommitteeBoat</name>
+    <message>
+        <source>The race committee&apos;s boat</source>
+        <translation>Das Startschiff der Wettfahrtleitung</translation>
+    </message>
+    <message>
+        <source>No signal is flying.</source>
+        <translation>Kein Signal ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Flying: %1.</source>
+        <translation>Gesetzt: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -1258,6 +1277,10 @@
     <message>
         <source>Morse: %1  (%2)</source>
         <translation>Morse: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>Im Internationalen Signalbuch: %1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2659,137 @@
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Was bedeutet der Buchstabe, den die Lampe sendet, als Einbuchstabensignal?</translation>
     </message>
+    <message>
+        <source>What does the race committee mean by this signal?</source>
+        <translation>Was teilt die Wettfahrtleitung mit diesem Signal mit?</translation>
+    </message>
+    <message>
+        <source>Which signal does the race committee make for this?</source>
+        <translation>Welches Signal setzt die Wettfahrtleitung dafür?</translation>
+    </message>
+    <message>
+        <source>Which sounds go with this signal when it is displayed and when it is removed?</source>
+        <translation>Welche Schallsignale gehören zu diesem Signal, wenn es gesetzt und wenn es niedergeholt wird?</translation>
+    </message>
+    <message>
+        <source>At a race, what does this flag mean?</source>
+        <translation>Was bedeutet diese Flagge bei einer Wettfahrt?</translation>
+    </message>
+    <message>
+        <source>In the International Code, what does this flag mean when it is flown alone?</source>
+        <translation>Was bedeutet diese Flagge allein gesetzt im Internationalen Signalbuch?</translation>
+    </message>
+</context>
+<context>
+    <name>StartDrillPage</name>
+    <message>
+        <source>Start sequence</source>
+        <translation>Startverfahren</translation>
+    </message>
+    <message>
+        <source>A race&apos;s start, signal by signal: the committee boat raises and lowers its flags with their sounds, and stops now and then to ask you.</source>
+        <translation>Der Start einer Wettfahrt, Signal für Signal: Das Startschiff setzt und streicht seine Flaggen mit ihren Schallsignalen und hält ab und zu an, um Sie zu fragen.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal</source>
+        <translation>Vorbereitungssignal</translation>
+    </message>
+    <message>
+        <source>&amp;Preparatory signal:</source>
+        <translation>&amp;Vorbereitungssignal:</translation>
+    </message>
+    <message>
+        <source>Nothing goes wrong</source>
+        <translation>Alles läuft glatt</translation>
+    </message>
+    <message>
+        <source>Some boats are over the line</source>
+        <translation>Einige Boote sind über der Linie</translation>
+    </message>
+    <message>
+        <source>Too many boats are over the line</source>
+        <translation>Zu viele Boote sind über der Linie</translation>
+    </message>
+    <message>
+        <source>The start is postponed during the sequence</source>
+        <translation>Der Start wird während des Startverfahrens verschoben</translation>
+    </message>
+    <message>
+        <source>What happens at the start</source>
+        <translation>Was beim Start geschieht</translation>
+    </message>
+    <message>
+        <source>&amp;What happens:</source>
+        <translation>&amp;Was geschieht:</translation>
+    </message>
+    <message>
+        <source>Compressed: a minute lasts six seconds</source>
+        <translation>Gerafft: eine Minute dauert sechs Sekunden</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>Start the sequence</source>
+        <translation>Das Startverfahren beginnen</translation>
+    </message>
+    <message>
+        <source>What the committee did last</source>
+        <translation>Was die Wettfahrtleitung zuletzt tat</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Stop the sequence</source>
+        <translation>Das Startverfahren anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Set up another sequence</source>
+        <translation>Ein weiteres Startverfahren einrichten</translation>
+    </message>
+    <message>
+        <source>The sequence is about to begin.</source>
+        <translation>Das Startverfahren beginnt gleich.</translation>
+    </message>
+    <message>
+        <source>Choice %1: %2</source>
+        <translation>Auswahl %1: %2</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1</source>
+        <translation>✓ Richtig: %1</translation>
+    </message>
+    <message>
+        <source>✗ The answer: %1</source>
+        <translation>✗ Die Antwort: %1</translation>
+    </message>
+    <message>
+        <source>The sequence is over. You answered %1 of %2 questions right.</source>
+        <translation>Das Startverfahren ist vorbei. Sie haben %1 von %2 Fragen richtig beantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>StudyPage</name>
@@ -2657,6 +2811,14 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quence…</source>
+        <translation>Start&amp;verfahren…</translation>
+    </message>
+    <message>
+        <source>Start-sequence drill</source>
+        <translation>Übung zum Startverfahren</translation>
     </message>
 </context>
 <context>
@@ -2766,10 +2928,6 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards und --paper gehören zu --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards nimmt flags, signals oder all, nicht „%1“</translation>
     </message>
@@ -2849,6 +3007,18 @@ Try &apos;pennolo --help&apos; for more information.
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 ist mehrmals angegeben; geben Sie es nur einmal an</translation>
     </message>
+    <message>
+        <source>With --print-cards: the course whose cards are printed, by its id (the default is all, every flag and signal).</source>
+        <translation>Mit --print-cards: der Kurs, dessen Karten gedruckt werden, nach seiner Kennung (vorgegeben ist all, alle Flaggen und Signale).</translation>
+    </message>
+    <message>
+        <source>--cards, --course and --paper go with --print-cards</source>
+        <translation>--cards, --course und --paper gehören zu --print-cards</translation>
+    </message>
+    <message>
+        <source>--course takes one of %1, not &apos;%2&apos;</source>
+        <translation>--course nimmt eines von %1, nicht „%2“</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>
@@ -2883,6 +3053,10 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Emergency signals</source>
         <translation>Notsignale</translation>
+    </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Wettfahrtsignale</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +3096,26 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Lamp to meaning</source>
         <translation>Lampe zur Bedeutung</translation>
+    </message>
+    <message>
+        <source>Race signal to meaning</source>
+        <translation>Vom Wettfahrtsignal zur Bedeutung</translation>
+    </message>
+    <message>
+        <source>Meaning to race signal</source>
+        <translation>Von der Bedeutung zum Wettfahrtsignal</translation>
+    </message>
+    <message>
+        <source>Race signal to sounds</source>
+        <translation>Vom Wettfahrtsignal zu den Schallsignalen</translation>
+    </message>
+    <message>
+        <source>At a race</source>
+        <translation>Bei der Wettfahrt</translation>
+    </message>
+    <message>
+        <source>In the International Code</source>
+        <translation>Im Internationalen Signalbuch</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3396,14 @@ Try &apos;pennolo --help&apos; for more information.
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>Im Internationalen Signalbuch: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there are no cards to print</source>
+        <translation>%1 kann nicht geschrieben werden: Es gibt keine Karten zu drucken</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -3334,6 +3536,328 @@ Try &apos;pennolo --help&apos; for more information.
             <numerusform>%1… (insgesamt %n Zeichen)</numerusform>
             <numerusform>%1… (insgesamt %n Zeichen)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>racing</name>
+    <message>
+        <source>no sound</source>
+        <translation>kein Schallsignal</translation>
+    </message>
+    <message>
+        <source>one sound</source>
+        <translation>ein Schallsignal</translation>
+    </message>
+    <message>
+        <source>two sounds</source>
+        <translation>zwei Schallsignale</translation>
+    </message>
+    <message>
+        <source>three sounds</source>
+        <translation>drei Schallsignale</translation>
+    </message>
+    <message>
+        <source>repetitive sounds</source>
+        <translation>wiederholte Schallsignale</translation>
+    </message>
+    <message>
+        <source>one long sound</source>
+        <translation>ein langes Schallsignal</translation>
+    </message>
+    <message>
+        <source>Displayed with %1; removed with %2.</source>
+        <translation>Beim Setzen: %1; beim Niederholen: %2.</translation>
+    </message>
+    <message>
+        <source>Black flag</source>
+        <translation>Schwarze Flagge</translation>
+    </message>
+    <message>
+        <source>Orange flag</source>
+        <translation>Orange Flagge</translation>
+    </message>
+    <message>
+        <source>Blue flag</source>
+        <translation>Blaue Flagge</translation>
+    </message>
+    <message>
+        <source>Class flag</source>
+        <translation>Klassenflagge</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>AP</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; the warning signal follows one minute after it comes down, unless racing is then postponed again or abandoned.</source>
+        <translation>Noch nicht gestartete Wettfahrten sind verschoben; das Ankündigungssignal folgt eine Minute nach dem Niederholen, außer wenn dann erneut verschoben oder abgebrochen wird.</translation>
+    </message>
+    <message>
+        <source>AP over H</source>
+        <translation>AP über H</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; further signals will be made ashore.</source>
+        <translation>Noch nicht gestartete Wettfahrten sind verschoben; weitere Signale folgen an Land.</translation>
+    </message>
+    <message>
+        <source>AP over A</source>
+        <translation>AP über A</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; there is no more racing today.</source>
+        <translation>Noch nicht gestartete Wettfahrten sind verschoben; heute keine Wettfahrt mehr.</translation>
+    </message>
+    <message>
+        <source>AP over a numeral pennant</source>
+        <translation>AP über einem Zahlenwimpel</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed by as many hours from the scheduled start as the numeral pennant shows, 1 to 9.</source>
+        <translation>Noch nicht gestartete Wettfahrten sind um so viele Stunden nach der geplanten Startzeit verschoben, wie der Zahlenwimpel zeigt, 1 bis 9.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; return to the starting area, where the warning signal follows one minute after it comes down, unless racing is then abandoned again or postponed.</source>
+        <translation>Laufende Wettfahrten sind abgebrochen; zurück ins Startgebiet, wo das Ankündigungssignal eine Minute nach dem Niederholen folgt, außer wenn dann erneut abgebrochen oder verschoben wird.</translation>
+    </message>
+    <message>
+        <source>N over H</source>
+        <translation>N über H</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; further signals will be made ashore.</source>
+        <translation>Laufende Wettfahrten sind abgebrochen; weitere Signale folgen an Land.</translation>
+    </message>
+    <message>
+        <source>N over A</source>
+        <translation>N über A</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; there is no more racing today.</source>
+        <translation>Laufende Wettfahrten sind abgebrochen; heute keine Wettfahrt mehr.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: four minutes to the start, with no starting penalty in force.</source>
+        <translation>Vorbereitungssignal: vier Minuten bis zum Start, ohne Startstrafe.</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat on the course side of the line in the last minute must sail round an end of the line to start.</source>
+        <translation>Vorbereitungssignal: Ein Boot, das in der letzten Minute auf der Bahnseite der Linie ist, muss um ein Ende der Linie segeln, um zu starten.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute gets a 20% scoring penalty.</source>
+        <translation>Vorbereitungssignal: Ein Boot, das in der letzten Minute im Dreieck aus Linie und erster Bahnmarke ist, erhält eine Wertungsstrafe von 20 %.</translation>
+    </message>
+    <message>
+        <source>Z and I</source>
+        <translation>Z und I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: both the round-an-end rule and the 20% scoring penalty are in force.</source>
+        <translation>Vorbereitungssignal: Sowohl die Regel, um ein Ende der Linie zu segeln, als auch die 20-%-Wertungsstrafe gelten.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, unless the race is started again.</source>
+        <translation>Vorbereitungssignal: Ein Boot, das in der letzten Minute im Dreieck aus Linie und erster Bahnmarke ist, wird ohne Anhörung disqualifiziert, außer wenn die Wettfahrt neu gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, even if the race is started again, and her sail number is posted.</source>
+        <translation>Vorbereitungssignal: Ein Boot, das in der letzten Minute im Dreieck aus Linie und erster Bahnmarke ist, wird ohne Anhörung disqualifiziert, auch wenn die Wettfahrt neu gestartet wird, und seine Segelnummer wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Individual recall: one or more boats were over the line at the start and must go back to start properly.</source>
+        <translation>Einzelrückruf: Ein oder mehrere Boote waren beim Start über der Linie und müssen zurück, um richtig zu starten.</translation>
+    </message>
+    <message>
+        <source>First substitute</source>
+        <translation>Erster Hilfsstander</translation>
+    </message>
+    <message>
+        <source>General recall: the whole start is called back; the new warning signal follows one minute after it comes down.</source>
+        <translation>Allgemeiner Rückruf: Der ganze Start wird zurückgerufen; das neue Ankündigungssignal folgt eine Minute nach dem Niederholen.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The course has been shortened: finish between the nearby mark and the staff flying S.</source>
+        <translation>Die Bahn ist abgekürzt: Zieldurchgang zwischen der nahen Bahnmarke und dem Stab mit Flagge S.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>The next mark has been moved: a bearing, a green triangle or red rectangle, or a plus or minus shows where.</source>
+        <translation>Die nächste Bahnmarke ist verlegt: Ein Kurs, ein grünes Dreieck oder rotes Rechteck oder ein Plus oder Minus zeigt, wohin.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Ashore: a notice to competitors has been posted. Afloat: come within hail or follow this boat.</source>
+        <translation>An Land: Eine Bekanntmachung an die Teilnehmer ist ausgehängt. Auf dem Wasser: In Rufweite kommen oder diesem Boot folgen.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The object flying it stands in for a missing mark; round it as that mark.</source>
+        <translation>Der Gegenstand mit dieser Flagge ersetzt eine fehlende Bahnmarke; runden Sie ihn wie diese Bahnmarke.</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Wear a personal flotation device while racing.</source>
+        <translation>Während der Wettfahrt persönliche Auftriebsmittel tragen.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Listen on the race committee&apos;s radio channel for safety instructions.</source>
+        <translation>Den Funkkanal der Wettfahrtleitung auf Sicherheitsanweisungen abhören.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the starting line.</source>
+        <translation>Der Stab mit dieser Flagge ist ein Ende der Startlinie.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the finishing line.</source>
+        <translation>Der Stab mit dieser Flagge ist ein Ende der Ziellinie.</translation>
+    </message>
+    <message>
+        <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
+        <translation>Ankündigungssignal: fünf Minuten bis zum Start dieser Klasse; sie wird beim Start niedergeholt.</translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message>
+        <source>What happens now?</source>
+        <translation>Was geschieht jetzt?</translation>
+    </message>
+    <message>
+        <source>How long to the start?</source>
+        <translation>Wie lange noch bis zum Start?</translation>
+    </message>
+    <message>
+        <source>What does this mean for you, over the line at the start?</source>
+        <translation>Was bedeutet das für Sie, wenn Sie beim Start über der Linie waren?</translation>
+    </message>
+    <message>
+        <source>The class flag goes up with one sound: the warning signal.</source>
+        <translation>Die Klassenflagge wird mit einem Schallsignal gesetzt: das Ankündigungssignal.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag goes up with one sound.</source>
+        <translation>Die Vorbereitungsflagge wird mit einem Schallsignal gesetzt.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag comes down with one long sound.</source>
+        <translation>Die Vorbereitungsflagge wird mit einem langen Schallsignal niedergeholt.</translation>
+    </message>
+    <message>
+        <source>The class flag comes down with one sound: the start.</source>
+        <translation>Die Klassenflagge wird mit einem Schallsignal niedergeholt: der Start.</translation>
+    </message>
+    <message>
+        <source>X goes up with one sound: an individual recall.</source>
+        <translation>X wird mit einem Schallsignal gesetzt: ein Einzelrückruf.</translation>
+    </message>
+    <message>
+        <source>X comes down without a sound.</source>
+        <translation>X wird ohne Schallsignal niedergeholt.</translation>
+    </message>
+    <message>
+        <source>The first substitute goes up with two sounds: a general recall.</source>
+        <translation>Der erste Hilfsstander wird mit zwei Schallsignalen gesetzt: ein allgemeiner Rückruf.</translation>
+    </message>
+    <message>
+        <source>The first substitute comes down with one sound.</source>
+        <translation>Der erste Hilfsstander wird mit einem Schallsignal niedergeholt.</translation>
+    </message>
+    <message>
+        <source>AP goes up with two sounds: the start is postponed.</source>
+        <translation>AP wird mit zwei Schallsignalen gesetzt: der Start wird verschoben.</translation>
+    </message>
+    <message>
+        <source>AP comes down with one sound.</source>
+        <translation>AP wird mit einem Schallsignal niedergeholt.</translation>
+    </message>
+    <message>
+        <source>Six minutes</source>
+        <translation>Sechs Minuten</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Four minutes</source>
+        <translation>Vier Minuten</translation>
+    </message>
+    <message>
+        <source>One minute</source>
+        <translation>Eine Minute</translation>
+    </message>
+    <message>
+        <source>The start is now</source>
+        <translation>Der Start ist jetzt</translation>
+    </message>
+    <message>
+        <source>No start is due until the committee begins again</source>
+        <translation>Kein Start ist fällig, bis die Wettfahrtleitung neu beginnt</translation>
+    </message>
+    <message>
+        <source>Go back to the pre-start side and start again; the others race on.</source>
+        <translation>Zurück auf die Vorstartseite und neu starten; die anderen segeln weiter.</translation>
+    </message>
+    <message>
+        <source>Sail round an end of the line to the pre-start side, then start.</source>
+        <translation>Um ein Ende der Linie auf die Vorstartseite segeln, dann starten.</translation>
+    </message>
+    <message>
+        <source>Nothing against you: every boat comes back for a new start.</source>
+        <translation>Nichts gegen Sie: Alle Boote kommen zu einem neuen Start zurück.</translation>
+    </message>
+    <message>
+        <source>You are disqualified without a hearing.</source>
+        <translation>Sie sind ohne Anhörung disqualifiziert.</translation>
+    </message>
+    <message>
+        <source>Nothing: race on.</source>
+        <translation>Nichts: weitersegeln.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommitteeBoat</name>
+    <message>
+        <source>The race committee&apos;s boat</source>
+        <translation>El barco del comité de regatas</translation>
+    </message>
+    <message>
+        <source>No signal is flying.</source>
+        <translation>No se muestra ninguna señal.</translation>
+    </message>
+    <message>
+        <source>Flying: %1.</source>
+        <translation>Se muestra: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -1258,6 +1277,10 @@
     <message>
         <source>Morse: %1  (%2)</source>
         <translation>Morse: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>En el Código Internacional: %1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2659,137 @@
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>¿Qué significa, como señal de una letra, la letra que envía la lámpara?</translation>
     </message>
+    <message>
+        <source>What does the race committee mean by this signal?</source>
+        <translation>¿Qué indica el comité de regatas con esta señal?</translation>
+    </message>
+    <message>
+        <source>Which signal does the race committee make for this?</source>
+        <translation>¿Qué señal muestra el comité de regatas para esto?</translation>
+    </message>
+    <message>
+        <source>Which sounds go with this signal when it is displayed and when it is removed?</source>
+        <translation>¿Qué sonidos acompañan a esta señal cuando se muestra y cuando se arría?</translation>
+    </message>
+    <message>
+        <source>At a race, what does this flag mean?</source>
+        <translation>En una regata, ¿qué significa esta bandera?</translation>
+    </message>
+    <message>
+        <source>In the International Code, what does this flag mean when it is flown alone?</source>
+        <translation>En el Código Internacional, ¿qué significa esta bandera izada sola?</translation>
+    </message>
+</context>
+<context>
+    <name>StartDrillPage</name>
+    <message>
+        <source>Start sequence</source>
+        <translation>Procedimiento de salida</translation>
+    </message>
+    <message>
+        <source>A race&apos;s start, signal by signal: the committee boat raises and lowers its flags with their sounds, and stops now and then to ask you.</source>
+        <translation>La salida de una regata, señal a señal: el barco del comité iza y arría sus banderas con sus sonidos, y se detiene de vez en cuando para preguntarle.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal</source>
+        <translation>Señal de preparación</translation>
+    </message>
+    <message>
+        <source>&amp;Preparatory signal:</source>
+        <translation>Señal de &amp;preparación:</translation>
+    </message>
+    <message>
+        <source>Nothing goes wrong</source>
+        <translation>Todo sale bien</translation>
+    </message>
+    <message>
+        <source>Some boats are over the line</source>
+        <translation>Algunos barcos están fuera de la línea</translation>
+    </message>
+    <message>
+        <source>Too many boats are over the line</source>
+        <translation>Demasiados barcos están fuera de la línea</translation>
+    </message>
+    <message>
+        <source>The start is postponed during the sequence</source>
+        <translation>La salida se aplaza durante el procedimiento</translation>
+    </message>
+    <message>
+        <source>What happens at the start</source>
+        <translation>Lo que ocurre en la salida</translation>
+    </message>
+    <message>
+        <source>&amp;What happens:</source>
+        <translation>&amp;Lo que ocurre:</translation>
+    </message>
+    <message>
+        <source>Compressed: a minute lasts six seconds</source>
+        <translation>Acelerado: un minuto dura seis segundos</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tiempo:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Comenzar</translation>
+    </message>
+    <message>
+        <source>Start the sequence</source>
+        <translation>Comenzar el procedimiento</translation>
+    </message>
+    <message>
+        <source>What the committee did last</source>
+        <translation>Lo último que hizo el comité</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop the sequence</source>
+        <translation>Detener el procedimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>Set up another sequence</source>
+        <translation>Preparar otro procedimiento</translation>
+    </message>
+    <message>
+        <source>The sequence is about to begin.</source>
+        <translation>El procedimiento va a empezar.</translation>
+    </message>
+    <message>
+        <source>Choice %1: %2</source>
+        <translation>Opción %1: %2</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1</source>
+        <translation>✓ Correcto: %1</translation>
+    </message>
+    <message>
+        <source>✗ The answer: %1</source>
+        <translation>✗ La respuesta: %1</translation>
+    </message>
+    <message>
+        <source>The sequence is over. You answered %1 of %2 questions right.</source>
+        <translation>El procedimiento ha terminado. Ha acertado %1 de %2 preguntas.</translation>
+    </message>
 </context>
 <context>
     <name>StudyPage</name>
@@ -2657,6 +2811,14 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>&amp;Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quence…</source>
+        <translation>Procedimiento de &amp;salida…</translation>
+    </message>
+    <message>
+        <source>Start-sequence drill</source>
+        <translation>Ejercicio de procedimiento de salida</translation>
     </message>
 </context>
 <context>
@@ -2766,10 +2928,6 @@ Pruebe «pennolo --help» para más información.
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards y --paper se usan con --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards admite flags, signals o all, no «%1»</translation>
     </message>
@@ -2849,6 +3007,18 @@ Pruebe «pennolo --help» para más información.
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 aparece más de una vez; indíquelo una sola vez</translation>
     </message>
+    <message>
+        <source>With --print-cards: the course whose cards are printed, by its id (the default is all, every flag and signal).</source>
+        <translation>Con --print-cards: el curso cuyas tarjetas se imprimen, por su identificador (por defecto all, todas las banderas y señales).</translation>
+    </message>
+    <message>
+        <source>--cards, --course and --paper go with --print-cards</source>
+        <translation>--cards, --course y --paper van con --print-cards</translation>
+    </message>
+    <message>
+        <source>--course takes one of %1, not &apos;%2&apos;</source>
+        <translation>--course admite uno de %1, no «%2»</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>
@@ -2883,6 +3053,10 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Emergency signals</source>
         <translation>Señales de emergencia</translation>
+    </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Señales de regata</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +3096,26 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Lamp to meaning</source>
         <translation>De la lámpara al significado</translation>
+    </message>
+    <message>
+        <source>Race signal to meaning</source>
+        <translation>De la señal de regata a su significado</translation>
+    </message>
+    <message>
+        <source>Meaning to race signal</source>
+        <translation>Del significado a la señal de regata</translation>
+    </message>
+    <message>
+        <source>Race signal to sounds</source>
+        <translation>De la señal de regata a sus sonidos</translation>
+    </message>
+    <message>
+        <source>At a race</source>
+        <translation>En regata</translation>
+    </message>
+    <message>
+        <source>In the International Code</source>
+        <translation>En el Código Internacional</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3396,14 @@ Pruebe «pennolo --help» para más información.
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>En el Código Internacional: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there are no cards to print</source>
+        <translation>No se puede escribir %1: no hay tarjetas que imprimir</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -3334,6 +3536,328 @@ Pruebe «pennolo --help» para más información.
             <numerusform>%1… (%n carácter en total)</numerusform>
             <numerusform>%1… (%n caracteres en total)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>racing</name>
+    <message>
+        <source>no sound</source>
+        <translation>ningún sonido</translation>
+    </message>
+    <message>
+        <source>one sound</source>
+        <translation>un sonido</translation>
+    </message>
+    <message>
+        <source>two sounds</source>
+        <translation>dos sonidos</translation>
+    </message>
+    <message>
+        <source>three sounds</source>
+        <translation>tres sonidos</translation>
+    </message>
+    <message>
+        <source>repetitive sounds</source>
+        <translation>sonidos repetidos</translation>
+    </message>
+    <message>
+        <source>one long sound</source>
+        <translation>un sonido largo</translation>
+    </message>
+    <message>
+        <source>Displayed with %1; removed with %2.</source>
+        <translation>Al mostrarla: %1; al arriarla: %2.</translation>
+    </message>
+    <message>
+        <source>Black flag</source>
+        <translation>Bandera negra</translation>
+    </message>
+    <message>
+        <source>Orange flag</source>
+        <translation>Bandera naranja</translation>
+    </message>
+    <message>
+        <source>Blue flag</source>
+        <translation>Bandera azul</translation>
+    </message>
+    <message>
+        <source>Class flag</source>
+        <translation>Bandera de clase</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>GI</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; the warning signal follows one minute after it comes down, unless racing is then postponed again or abandoned.</source>
+        <translation>Las pruebas que aún no han salido quedan aplazadas; la señal de atención se da un minuto después de arriarla, salvo que entonces se aplacen de nuevo o se anulen.</translation>
+    </message>
+    <message>
+        <source>AP over H</source>
+        <translation>GI sobre H</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; further signals will be made ashore.</source>
+        <translation>Las pruebas que aún no han salido quedan aplazadas; habrá más señales en tierra.</translation>
+    </message>
+    <message>
+        <source>AP over A</source>
+        <translation>GI sobre A</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; there is no more racing today.</source>
+        <translation>Las pruebas que aún no han salido quedan aplazadas; hoy no hay más pruebas.</translation>
+    </message>
+    <message>
+        <source>AP over a numeral pennant</source>
+        <translation>GI sobre un gallardete numérico</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed by as many hours from the scheduled start as the numeral pennant shows, 1 to 9.</source>
+        <translation>Las pruebas que aún no han salido se aplazan tantas horas desde la hora prevista como indica el gallardete numérico, de 1 a 9.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; return to the starting area, where the warning signal follows one minute after it comes down, unless racing is then abandoned again or postponed.</source>
+        <translation>Las pruebas en curso quedan anuladas; vuelvan a la zona de salida, donde la señal de atención se da un minuto después de arriarla, salvo que entonces se anulen de nuevo o se aplacen.</translation>
+    </message>
+    <message>
+        <source>N over H</source>
+        <translation>N sobre H</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; further signals will be made ashore.</source>
+        <translation>Las pruebas en curso quedan anuladas; habrá más señales en tierra.</translation>
+    </message>
+    <message>
+        <source>N over A</source>
+        <translation>N sobre A</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; there is no more racing today.</source>
+        <translation>Las pruebas en curso quedan anuladas; hoy no hay más pruebas.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: four minutes to the start, with no starting penalty in force.</source>
+        <translation>Señal de preparación: cuatro minutos para la salida, sin penalización de salida en vigor.</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat on the course side of the line in the last minute must sail round an end of the line to start.</source>
+        <translation>Señal de preparación: un barco en el lado del recorrido de la línea durante el último minuto debe rodear un extremo de la línea para salir.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute gets a 20% scoring penalty.</source>
+        <translation>Señal de preparación: un barco dentro del triángulo de la línea y la primera baliza en el último minuto recibe una penalización del 20 % en su puntuación.</translation>
+    </message>
+    <message>
+        <source>Z and I</source>
+        <translation>Z e I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: both the round-an-end rule and the 20% scoring penalty are in force.</source>
+        <translation>Señal de preparación: están en vigor tanto la regla de rodear un extremo como la penalización del 20 %.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, unless the race is started again.</source>
+        <translation>Señal de preparación: un barco dentro del triángulo de la línea y la primera baliza en el último minuto queda descalificado sin audiencia, salvo que la prueba vuelva a salir.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, even if the race is started again, and her sail number is posted.</source>
+        <translation>Señal de preparación: un barco dentro del triángulo de la línea y la primera baliza en el último minuto queda descalificado sin audiencia, aunque la prueba vuelva a salir, y se expone su número de vela.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Individual recall: one or more boats were over the line at the start and must go back to start properly.</source>
+        <translation>Llamada individual: uno o más barcos estaban fuera de la línea en la salida y deben volver para salir correctamente.</translation>
+    </message>
+    <message>
+        <source>First substitute</source>
+        <translation>Primer repetidor</translation>
+    </message>
+    <message>
+        <source>General recall: the whole start is called back; the new warning signal follows one minute after it comes down.</source>
+        <translation>Llamada general: se anula toda la salida; la nueva señal de atención se da un minuto después de arriarla.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The course has been shortened: finish between the nearby mark and the staff flying S.</source>
+        <translation>El recorrido se ha acortado: terminen entre la baliza cercana y el asta que muestra la S.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>The next mark has been moved: a bearing, a green triangle or red rectangle, or a plus or minus shows where.</source>
+        <translation>La siguiente baliza se ha cambiado de sitio: un rumbo, un triángulo verde o un rectángulo rojo, o un más o un menos indica dónde.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Ashore: a notice to competitors has been posted. Afloat: come within hail or follow this boat.</source>
+        <translation>En tierra: se ha publicado un aviso a los participantes. En el agua: acérquense a distancia de voz o sigan a este barco.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The object flying it stands in for a missing mark; round it as that mark.</source>
+        <translation>El objeto que la muestra sustituye a una baliza que falta; rodéelo como esa baliza.</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Wear a personal flotation device while racing.</source>
+        <translation>Lleven un dispositivo personal de flotación durante la regata.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Listen on the race committee&apos;s radio channel for safety instructions.</source>
+        <translation>Escuchen el canal de radio del comité de regatas para recibir instrucciones de seguridad.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the starting line.</source>
+        <translation>El asta que la muestra es un extremo de la línea de salida.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the finishing line.</source>
+        <translation>El asta que la muestra es un extremo de la línea de llegada.</translation>
+    </message>
+    <message>
+        <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
+        <translation>Señal de atención: cinco minutos para la salida de esa clase; se arría en la salida.</translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message>
+        <source>What happens now?</source>
+        <translation>¿Qué ocurre ahora?</translation>
+    </message>
+    <message>
+        <source>How long to the start?</source>
+        <translation>¿Cuánto falta para la salida?</translation>
+    </message>
+    <message>
+        <source>What does this mean for you, over the line at the start?</source>
+        <translation>¿Qué significa esto para usted, fuera de la línea en la salida?</translation>
+    </message>
+    <message>
+        <source>The class flag goes up with one sound: the warning signal.</source>
+        <translation>Se iza la bandera de clase con un sonido: la señal de atención.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag goes up with one sound.</source>
+        <translation>Se iza la bandera de preparación con un sonido.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag comes down with one long sound.</source>
+        <translation>Se arría la bandera de preparación con un sonido largo.</translation>
+    </message>
+    <message>
+        <source>The class flag comes down with one sound: the start.</source>
+        <translation>Se arría la bandera de clase con un sonido: la salida.</translation>
+    </message>
+    <message>
+        <source>X goes up with one sound: an individual recall.</source>
+        <translation>Se iza la X con un sonido: una llamada individual.</translation>
+    </message>
+    <message>
+        <source>X comes down without a sound.</source>
+        <translation>Se arría la X sin sonido.</translation>
+    </message>
+    <message>
+        <source>The first substitute goes up with two sounds: a general recall.</source>
+        <translation>Se iza el primer repetidor con dos sonidos: una llamada general.</translation>
+    </message>
+    <message>
+        <source>The first substitute comes down with one sound.</source>
+        <translation>Se arría el primer repetidor con un sonido.</translation>
+    </message>
+    <message>
+        <source>AP goes up with two sounds: the start is postponed.</source>
+        <translation>Se iza el GI con dos sonidos: la salida se aplaza.</translation>
+    </message>
+    <message>
+        <source>AP comes down with one sound.</source>
+        <translation>Se arría el GI con un sonido.</translation>
+    </message>
+    <message>
+        <source>Six minutes</source>
+        <translation>Seis minutos</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinco minutos</translation>
+    </message>
+    <message>
+        <source>Four minutes</source>
+        <translation>Cuatro minutos</translation>
+    </message>
+    <message>
+        <source>One minute</source>
+        <translation>Un minuto</translation>
+    </message>
+    <message>
+        <source>The start is now</source>
+        <translation>La salida es ahora</translation>
+    </message>
+    <message>
+        <source>No start is due until the committee begins again</source>
+        <translation>No hay salida prevista hasta que el comité empiece de nuevo</translation>
+    </message>
+    <message>
+        <source>Go back to the pre-start side and start again; the others race on.</source>
+        <translation>Vuelva al lado de presalida y salga de nuevo; los demás siguen en regata.</translation>
+    </message>
+    <message>
+        <source>Sail round an end of the line to the pre-start side, then start.</source>
+        <translation>Rodee un extremo de la línea hasta el lado de presalida y luego salga.</translation>
+    </message>
+    <message>
+        <source>Nothing against you: every boat comes back for a new start.</source>
+        <translation>Nada contra usted: todos los barcos vuelven para una nueva salida.</translation>
+    </message>
+    <message>
+        <source>You are disqualified without a hearing.</source>
+        <translation>Queda descalificado sin audiencia.</translation>
+    </message>
+    <message>
+        <source>Nothing: race on.</source>
+        <translation>Nada: siga en regata.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommitteeBoat</name>
+    <message>
+        <source>The race committee&apos;s boat</source>
+        <translation>Le bateau du comité de course</translation>
+    </message>
+    <message>
+        <source>No signal is flying.</source>
+        <translation>Aucun signal n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <source>Flying: %1.</source>
+        <translation>Envoyé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ConfusionList</name>
     <message>
         <source>Flags most often mixed up</source>
@@ -1258,6 +1277,10 @@
     <message>
         <source>Morse: %1  (%2)</source>
         <translation>Morse&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>Dans le Code international&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2659,137 @@
         <source>What does the letter the lamp sends mean as a single-letter signal?</source>
         <translation>Que signifie, en signal à une lettre, la lettre que le projecteur émet&#xa0;?</translation>
     </message>
+    <message>
+        <source>What does the race committee mean by this signal?</source>
+        <translation>Que signifie ce signal du comité de course&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which signal does the race committee make for this?</source>
+        <translation>Quel signal le comité de course envoie-t-il pour cela&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Which sounds go with this signal when it is displayed and when it is removed?</source>
+        <translation>Quels signaux sonores accompagnent ce signal quand il est envoyé et quand il est affalé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>At a race, what does this flag mean?</source>
+        <translation>En course, que signifie ce pavillon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>In the International Code, what does this flag mean when it is flown alone?</source>
+        <translation>Dans le Code international, que signifie ce pavillon hissé seul&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>StartDrillPage</name>
+    <message>
+        <source>Start sequence</source>
+        <translation>Procédure de départ</translation>
+    </message>
+    <message>
+        <source>A race&apos;s start, signal by signal: the committee boat raises and lowers its flags with their sounds, and stops now and then to ask you.</source>
+        <translation>Le départ d&apos;une course, signal après signal&#xa0;: le bateau du comité envoie et affale ses pavillons avec leurs signaux sonores, et s&apos;arrête de temps en temps pour vous interroger.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal</source>
+        <translation>Signal préparatoire</translation>
+    </message>
+    <message>
+        <source>&amp;Preparatory signal:</source>
+        <translation>Signal &amp;préparatoire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nothing goes wrong</source>
+        <translation>Tout se passe bien</translation>
+    </message>
+    <message>
+        <source>Some boats are over the line</source>
+        <translation>Quelques bateaux sont au-delà de la ligne</translation>
+    </message>
+    <message>
+        <source>Too many boats are over the line</source>
+        <translation>Trop de bateaux sont au-delà de la ligne</translation>
+    </message>
+    <message>
+        <source>The start is postponed during the sequence</source>
+        <translation>Le départ est retardé pendant la procédure</translation>
+    </message>
+    <message>
+        <source>What happens at the start</source>
+        <translation>Ce qui se passe au départ</translation>
+    </message>
+    <message>
+        <source>&amp;What happens:</source>
+        <translation>&amp;Ce qui se passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Compressed: a minute lasts six seconds</source>
+        <translation>Accéléré&#xa0;: une minute dure six secondes</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>Start the sequence</source>
+        <translation>Lancer la procédure</translation>
+    </message>
+    <message>
+        <source>What the committee did last</source>
+        <translation>Le dernier geste du comité</translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Stop the sequence</source>
+        <translation>Arrêter la procédure</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Set up another sequence</source>
+        <translation>Préparer une autre procédure</translation>
+    </message>
+    <message>
+        <source>The sequence is about to begin.</source>
+        <translation>La procédure va commencer.</translation>
+    </message>
+    <message>
+        <source>Choice %1: %2</source>
+        <translation>Choix %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1</source>
+        <translation>✓ Juste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>✗ The answer: %1</source>
+        <translation>✗ La réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sequence is over. You answered %1 of %2 questions right.</source>
+        <translation>La procédure est terminée. Vous avez répondu juste à %1 questions sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>StudyPage</name>
@@ -2657,6 +2811,14 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quence…</source>
+        <translation>Pr&amp;océdure de départ…</translation>
+    </message>
+    <message>
+        <source>Start-sequence drill</source>
+        <translation>Exercice de procédure de départ</translation>
     </message>
 </context>
 <context>
@@ -2766,10 +2928,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards et --paper s&apos;emploient avec --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards accepte flags, signals ou all, et non «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -2849,6 +3007,18 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 est donné plus d&apos;une fois&#xa0;; donnez-le une seule fois</translation>
     </message>
+    <message>
+        <source>With --print-cards: the course whose cards are printed, by its id (the default is all, every flag and signal).</source>
+        <translation>Avec --print-cards&#xa0;: le cours dont les cartes sont imprimées, par son identifiant (par défaut all, tous les pavillons et signaux).</translation>
+    </message>
+    <message>
+        <source>--cards, --course and --paper go with --print-cards</source>
+        <translation>--cards, --course et --paper vont avec --print-cards</translation>
+    </message>
+    <message>
+        <source>--course takes one of %1, not &apos;%2&apos;</source>
+        <translation>--course prend l&apos;un de %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>courses</name>
@@ -2883,6 +3053,10 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Emergency signals</source>
         <translation>Signaux d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Signaux de course</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +3096,26 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Lamp to meaning</source>
         <translation>Du projecteur à la signification</translation>
+    </message>
+    <message>
+        <source>Race signal to meaning</source>
+        <translation>Signal de course vers sa signification</translation>
+    </message>
+    <message>
+        <source>Meaning to race signal</source>
+        <translation>Signification vers le signal de course</translation>
+    </message>
+    <message>
+        <source>Race signal to sounds</source>
+        <translation>Signal de course vers ses signaux sonores</translation>
+    </message>
+    <message>
+        <source>At a race</source>
+        <translation>En course</translation>
+    </message>
+    <message>
+        <source>In the International Code</source>
+        <translation>Dans le Code international</translation>
     </message>
 </context>
 <context>
@@ -3202,6 +3396,14 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>In the International Code: %1</source>
+        <translation>Dans le Code international&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: there are no cards to print</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: il n&apos;y a aucune carte à imprimer</translation>
+    </message>
 </context>
 <context>
     <name>progress::Store</name>
@@ -3334,6 +3536,328 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
             <numerusform>%1… (%n caractère en tout)</numerusform>
             <numerusform>%1… (%n caractères en tout)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>racing</name>
+    <message>
+        <source>no sound</source>
+        <translation>aucun signal sonore</translation>
+    </message>
+    <message>
+        <source>one sound</source>
+        <translation>un signal sonore</translation>
+    </message>
+    <message>
+        <source>two sounds</source>
+        <translation>deux signaux sonores</translation>
+    </message>
+    <message>
+        <source>three sounds</source>
+        <translation>trois signaux sonores</translation>
+    </message>
+    <message>
+        <source>repetitive sounds</source>
+        <translation>des signaux sonores répétitifs</translation>
+    </message>
+    <message>
+        <source>one long sound</source>
+        <translation>un signal sonore long</translation>
+    </message>
+    <message>
+        <source>Displayed with %1; removed with %2.</source>
+        <translation>À l&apos;envoi&#xa0;: %1&#xa0;; à l&apos;affalé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Black flag</source>
+        <translation>Pavillon noir</translation>
+    </message>
+    <message>
+        <source>Orange flag</source>
+        <translation>Pavillon orange</translation>
+    </message>
+    <message>
+        <source>Blue flag</source>
+        <translation>Pavillon bleu</translation>
+    </message>
+    <message>
+        <source>Class flag</source>
+        <translation>Pavillon de classe</translation>
+    </message>
+    <message>
+        <source>AP</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; the warning signal follows one minute after it comes down, unless racing is then postponed again or abandoned.</source>
+        <translation>Les courses qui n&apos;ont pas encore pris le départ sont retardées&#xa0;; le signal d&apos;avertissement suit une minute après l&apos;affalé, sauf si les courses sont alors de nouveau retardées ou annulées.</translation>
+    </message>
+    <message>
+        <source>AP over H</source>
+        <translation>Aperçu sur H</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; further signals will be made ashore.</source>
+        <translation>Les courses qui n&apos;ont pas encore pris le départ sont retardées&#xa0;; d&apos;autres signaux seront faits à terre.</translation>
+    </message>
+    <message>
+        <source>AP over A</source>
+        <translation>Aperçu sur A</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed; there is no more racing today.</source>
+        <translation>Les courses qui n&apos;ont pas encore pris le départ sont retardées&#xa0;; plus de course aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>AP over a numeral pennant</source>
+        <translation>Aperçu sur une flamme numérique</translation>
+    </message>
+    <message>
+        <source>Races not yet started are postponed by as many hours from the scheduled start as the numeral pennant shows, 1 to 9.</source>
+        <translation>Les courses qui n&apos;ont pas encore pris le départ sont retardées d&apos;autant d&apos;heures après l&apos;heure prévue que l&apos;indique la flamme numérique, de 1 à 9.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; return to the starting area, where the warning signal follows one minute after it comes down, unless racing is then abandoned again or postponed.</source>
+        <translation>Les courses en cours sont annulées&#xa0;; retournez sur la zone de départ, où le signal d&apos;avertissement suit une minute après l&apos;affalé, sauf si les courses sont alors de nouveau annulées ou retardées.</translation>
+    </message>
+    <message>
+        <source>N over H</source>
+        <translation>N sur H</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; further signals will be made ashore.</source>
+        <translation>Les courses en cours sont annulées&#xa0;; d&apos;autres signaux seront faits à terre.</translation>
+    </message>
+    <message>
+        <source>N over A</source>
+        <translation>N sur A</translation>
+    </message>
+    <message>
+        <source>Races in progress are abandoned; there is no more racing today.</source>
+        <translation>Les courses en cours sont annulées&#xa0;; plus de course aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: four minutes to the start, with no starting penalty in force.</source>
+        <translation>Signal préparatoire&#xa0;: quatre minutes avant le départ, sans pénalité de départ en vigueur.</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat on the course side of the line in the last minute must sail round an end of the line to start.</source>
+        <translation>Signal préparatoire&#xa0;: un bateau du côté parcours de la ligne pendant la dernière minute doit contourner une extrémité de la ligne pour prendre le départ.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute gets a 20% scoring penalty.</source>
+        <translation>Signal préparatoire&#xa0;: un bateau dans le triangle formé par la ligne et la première marque pendant la dernière minute reçoit une pénalité de 20&#xa0;% sur son score.</translation>
+    </message>
+    <message>
+        <source>Z and I</source>
+        <translation>Z et I</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: both the round-an-end rule and the 20% scoring penalty are in force.</source>
+        <translation>Signal préparatoire&#xa0;: la règle du contournement d&apos;une extrémité et la pénalité de 20&#xa0;% sont toutes deux en vigueur.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, unless the race is started again.</source>
+        <translation>Signal préparatoire&#xa0;: un bateau dans le triangle formé par la ligne et la première marque pendant la dernière minute est disqualifié sans instruction, sauf si la course repart.</translation>
+    </message>
+    <message>
+        <source>Preparatory signal: a boat inside the triangle of the line and the first mark in the last minute is disqualified without a hearing, even if the race is started again, and her sail number is posted.</source>
+        <translation>Signal préparatoire&#xa0;: un bateau dans le triangle formé par la ligne et la première marque pendant la dernière minute est disqualifié sans instruction, même si la course repart, et son numéro de voile est affiché.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Individual recall: one or more boats were over the line at the start and must go back to start properly.</source>
+        <translation>Rappel individuel&#xa0;: un ou plusieurs bateaux étaient au-delà de la ligne au départ et doivent revenir prendre correctement le départ.</translation>
+    </message>
+    <message>
+        <source>First substitute</source>
+        <translation>Premier substitut</translation>
+    </message>
+    <message>
+        <source>General recall: the whole start is called back; the new warning signal follows one minute after it comes down.</source>
+        <translation>Rappel général&#xa0;: tout le départ est rappelé&#xa0;; le nouveau signal d&apos;avertissement suit une minute après l&apos;affalé.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The course has been shortened: finish between the nearby mark and the staff flying S.</source>
+        <translation>Le parcours est réduit&#xa0;: finissez entre la marque voisine et la hampe portant S.</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>The next mark has been moved: a bearing, a green triangle or red rectangle, or a plus or minus shows where.</source>
+        <translation>La marque suivante a été déplacée&#xa0;: un cap, un triangle vert ou un rectangle rouge, ou un plus ou un moins indique où.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Ashore: a notice to competitors has been posted. Afloat: come within hail or follow this boat.</source>
+        <translation>À terre&#xa0;: un avis aux concurrents a été affiché. Sur l&apos;eau&#xa0;: venez à portée de voix ou suivez ce bateau.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The object flying it stands in for a missing mark; round it as that mark.</source>
+        <translation>L&apos;objet qui le porte remplace une marque manquante&#xa0;; contournez-le comme cette marque.</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Wear a personal flotation device while racing.</source>
+        <translation>Portez un équipement individuel de flottabilité pendant la course.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Listen on the race committee&apos;s radio channel for safety instructions.</source>
+        <translation>Écoutez le canal radio du comité de course pour les consignes de sécurité.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the starting line.</source>
+        <translation>La hampe qui le porte est une extrémité de la ligne de départ.</translation>
+    </message>
+    <message>
+        <source>The staff flying it is one end of the finishing line.</source>
+        <translation>La hampe qui le porte est une extrémité de la ligne d&apos;arrivée.</translation>
+    </message>
+    <message>
+        <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
+        <translation>Signal d&apos;avertissement&#xa0;: cinq minutes avant le départ de cette classe&#xa0;; il est affalé au départ.</translation>
+    </message>
+</context>
+<context>
+    <name>start</name>
+    <message>
+        <source>What happens now?</source>
+        <translation>Que se passe-t-il maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How long to the start?</source>
+        <translation>Combien de temps avant le départ&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What does this mean for you, over the line at the start?</source>
+        <translation>Qu&apos;est-ce que cela signifie pour vous, au-delà de la ligne au départ&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The class flag goes up with one sound: the warning signal.</source>
+        <translation>Le pavillon de classe est envoyé avec un signal sonore&#xa0;: le signal d&apos;avertissement.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag goes up with one sound.</source>
+        <translation>Le pavillon préparatoire est envoyé avec un signal sonore.</translation>
+    </message>
+    <message>
+        <source>The preparatory flag comes down with one long sound.</source>
+        <translation>Le pavillon préparatoire est affalé avec un signal sonore long.</translation>
+    </message>
+    <message>
+        <source>The class flag comes down with one sound: the start.</source>
+        <translation>Le pavillon de classe est affalé avec un signal sonore&#xa0;: le départ.</translation>
+    </message>
+    <message>
+        <source>X goes up with one sound: an individual recall.</source>
+        <translation>X est envoyé avec un signal sonore&#xa0;: un rappel individuel.</translation>
+    </message>
+    <message>
+        <source>X comes down without a sound.</source>
+        <translation>X est affalé sans signal sonore.</translation>
+    </message>
+    <message>
+        <source>The first substitute goes up with two sounds: a general recall.</source>
+        <translation>Le premier substitut est envoyé avec deux signaux sonores&#xa0;: un rappel général.</translation>
+    </message>
+    <message>
+        <source>The first substitute comes down with one sound.</source>
+        <translation>Le premier substitut est affalé avec un signal sonore.</translation>
+    </message>
+    <message>
+        <source>AP goes up with two sounds: the start is postponed.</source>
+        <translation>L&apos;Aperçu est envoyé avec deux signaux sonores&#xa0;: le départ est retardé.</translation>
+    </message>
+    <message>
+        <source>AP comes down with one sound.</source>
+        <translation>L&apos;Aperçu est affalé avec un signal sonore.</translation>
+    </message>
+    <message>
+        <source>Six minutes</source>
+        <translation>Six minutes</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Four minutes</source>
+        <translation>Quatre minutes</translation>
+    </message>
+    <message>
+        <source>One minute</source>
+        <translation>Une minute</translation>
+    </message>
+    <message>
+        <source>The start is now</source>
+        <translation>Le départ est maintenant</translation>
+    </message>
+    <message>
+        <source>No start is due until the committee begins again</source>
+        <translation>Aucun départ n&apos;est prévu avant que le comité ne recommence</translation>
+    </message>
+    <message>
+        <source>Go back to the pre-start side and start again; the others race on.</source>
+        <translation>Revenez du côté pré-départ et reprenez le départ&#xa0;; les autres continuent la course.</translation>
+    </message>
+    <message>
+        <source>Sail round an end of the line to the pre-start side, then start.</source>
+        <translation>Contournez une extrémité de la ligne jusqu&apos;au côté pré-départ, puis prenez le départ.</translation>
+    </message>
+    <message>
+        <source>Nothing against you: every boat comes back for a new start.</source>
+        <translation>Rien contre vous&#xa0;: tous les bateaux reviennent pour un nouveau départ.</translation>
+    </message>
+    <message>
+        <source>You are disqualified without a hearing.</source>
+        <translation>Vous êtes disqualifié sans instruction.</translation>
+    </message>
+    <message>
+        <source>Nothing: race on.</source>
+        <translation>Rien&#xa0;: continuez la course.</translation>
     </message>
 </context>
 <context>

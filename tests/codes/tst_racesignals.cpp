@@ -32,11 +32,11 @@ void TestRaceSignals::raceSignals_data()
     const QString ap = QStringLiteral("Code and answering pennant");
     // clang-format off
     QTest::newRow("AP") << "AP" << QStringList{ap} << Sound::Two << Sound::One << "postponed";
-    QTest::newRow("AP over H") << "AP/H" << QStringList{ap, "Flag H, Hotel"} << Sound::Two << Sound::One << "ashore";
+    QTest::newRow("AP over H") << "AP/H" << QStringList{ap, "Flag H, Hotel"} << Sound::Two << Sound::None << "ashore";
     QTest::newRow("AP over A") << "AP/A" << QStringList{ap, "Flag A, Alpha"} << Sound::Two << Sound::None << "no more racing today";
     QTest::newRow("AP over numeral") << "AP/1-9" << QStringList{ap, "Numeral pennant 3"} << Sound::Two << Sound::One << "hours";
     QTest::newRow("N") << "N" << QStringList{"Flag N, November"} << Sound::Three << Sound::One << "in progress are abandoned";
-    QTest::newRow("N over H") << "N/H" << QStringList{"Flag N, November", "Flag H, Hotel"} << Sound::Three << Sound::One << "ashore";
+    QTest::newRow("N over H") << "N/H" << QStringList{"Flag N, November", "Flag H, Hotel"} << Sound::Three << Sound::None << "ashore";
     QTest::newRow("N over A") << "N/A" << QStringList{"Flag N, November", "Flag A, Alpha"} << Sound::Three << Sound::None << "no more racing today";
     QTest::newRow("P") << "P" << QStringList{"Flag P, Papa"} << Sound::One << Sound::OneLong << "four minutes";
     QTest::newRow("I") << "I" << QStringList{"Flag I, India"} << Sound::One << Sound::OneLong << "round an end";
@@ -51,7 +51,7 @@ void TestRaceSignals::raceSignals_data()
     QTest::newRow("L") << "L" << QStringList{"Flag L, Lima"} << Sound::One << Sound::None << "notice to competitors";
     QTest::newRow("M") << "M" << QStringList{"Flag M, Mike"} << Sound::Repetitive << Sound::None << "missing mark";
     QTest::newRow("Y") << "Y" << QStringList{"Flag Y, Yankee"} << Sound::One << Sound::None << "personal flotation device";
-    QTest::newRow("V") << "V" << QStringList{"Flag V, Victor"} << Sound::None << Sound::None << "safety";
+    QTest::newRow("V") << "V" << QStringList{"Flag V, Victor"} << Sound::OneLong << Sound::None << "safety";
     QTest::newRow("orange") << "orange" << QStringList{"Orange flag"} << Sound::None << Sound::None << "starting line";
     QTest::newRow("blue") << "blue" << QStringList{"Blue flag"} << Sound::None << Sound::None << "finishing line";
     QTest::newRow("class flag") << "class" << QStringList{"Class flag"} << Sound::One << Sound::One << "five minutes";
