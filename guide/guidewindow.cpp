@@ -41,6 +41,7 @@ const QList<GuideWindow::Page> kPages = {
     {"progress.html",  QT_TRANSLATE_NOOP("GuideWindow", "Progress and exams")},
     {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
     {"hoists.html",    QT_TRANSLATE_NOOP("GuideWindow", "Hoists and substitutes")},
+    {"racing.html",    QT_TRANSLATE_NOOP("GuideWindow", "Racing signals")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
 };
 // clang-format on

@@ -729,6 +729,10 @@
         <source>Not found in the guide.</source>
         <translation>In der Anleitung nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Wettfahrtsignale</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

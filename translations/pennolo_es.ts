@@ -729,6 +729,10 @@
         <source>Not found in the guide.</source>
         <translation>No se encuentra en la guía.</translation>
     </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Las señales de regata</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

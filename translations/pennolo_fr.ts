@@ -729,6 +729,10 @@
         <source>Not found in the guide.</source>
         <translation>Introuvable dans le guide.</translation>
     </message>
+    <message>
+        <source>Racing signals</source>
+        <translation>Les signaux de course</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>
