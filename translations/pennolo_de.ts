@@ -2818,7 +2818,7 @@
     </message>
     <message>
         <source>Start se&amp;quence…</source>
-        <translation>Start&amp;verfahren…</translation>
+        <translation>Sta&amp;rtverfahren…</translation>
     </message>
     <message>
         <source>Start-sequence drill</source>

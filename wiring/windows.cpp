@@ -19,6 +19,7 @@
 #include "printing/printcardsdialog.h"
 #include "progress/store.h"
 #include "progressview/progresswindow.h"
+#include "startdrill/startdrillpage.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "study/cardsource.h"
@@ -60,6 +61,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("lamp.html");
     if (page && page == study.hoistDrill())
         return QStringLiteral("hoists.html#drills");
+    if (page && page == study.startDrill())
+        return QStringLiteral("racing.html#start");
     return QStringLiteral("home.html");
 }
 
