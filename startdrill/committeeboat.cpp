@@ -23,6 +23,7 @@ constexpr int kHalyards = 3;        // signals flown at once, along the yard
 constexpr QSize kHint(420, 320);
 constexpr QSize kLeast(240, 180);
 
+constexpr QRgb kSky = 0xFFD8E6F5; // the flag pictures' sky: dark lines show on any palette
 constexpr QRgb kSea = 0xFF3A6EA5;
 constexpr QRgb kHull = 0xFFF2F2F2;
 constexpr QRgb kLine = 0xFF303030;
@@ -64,6 +65,7 @@ void CommitteeBoat::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = width(), h = height();
     const qreal waterTop = h * (1 - kWater);
+    p.fillRect(rect(), QColor::fromRgb(kSky));
     p.fillRect(QRectF(0, waterTop, w, h - waterTop), QColor::fromRgb(kSea));
 
     // The hull: a deck line and a bow raked forward, sitting in the water.
