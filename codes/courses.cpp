@@ -52,7 +52,7 @@ bool takes(const CourseRow& course, const deck::Item& item)
 {
     switch (course.items) {
     case Items::Everything:
-        return true;
+        return !item.isRace();
     case Items::LetterFlags:
         return isLetterFlag(item);
     case Items::OtherFlags:
@@ -62,9 +62,11 @@ bool takes(const CourseRow& course, const deck::Item& item)
     case Items::Listed:
         return listed(course, item);
     case Items::Signals:
-        return !item.isFlag();
+        return item.isSignal();
     case Items::EmergencySignals:
         return deck::isEmergency(item);
+    case Items::RaceSignals:
+        return item.isRace();
     }
     return false;
 }

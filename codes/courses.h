@@ -18,13 +18,14 @@ namespace courses {
 
 /** Which of the deck's items a course takes. */
 enum class Items {
-    Everything,         // the forty flags and the 64 signals
+    Everything,         // the forty flags and the 64 signals (not the race signals)
     LetterFlags,        // the 26 letter flags
     OtherFlags,         // the numeral pennants, the substitutes and the code pennant
     LettersAndCodeFlag, // the letter flags and the code pennant
     Listed,             // the items named in the row's `listed` column
     Signals,            // the 64 two-flag signals
     EmergencySignals,   // the signals of the emergency panel
+    RaceSignals,        // the race committee's signals
 };
 
 using D = deck::Direction;
@@ -41,20 +42,22 @@ struct CourseRow
 
 // clang-format off
 // Legend: id, title, items taken, items listed, directions asked in deck::kDirections order
-// (name, picture, meaning, from-meaning, morse, signal, hoist, lamp-letter, lamp-meaning).
+// (name, picture, meaning, from-meaning, morse, signal, hoist, lamp-letter, lamp-meaning,
+// race-meaning, race-signal, race-sounds, at-race, in-code).
 inline constexpr auto kCourses = std::to_array<CourseRow>({
-    {"all",        QT_TRANSLATE_NOOP("courses", "Every flag and signal"),                              Items::Everything,         "", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {"letters",    QT_TRANSLATE_NOOP("courses", "The alphabet flags"),                                 Items::LetterFlags,        "", {1, 1, 0, 0, 0, 0, 0, 0, 0}},
-    {"numerals",   QT_TRANSLATE_NOOP("courses", "Numeral pennants, substitutes and the code pennant"), Items::OtherFlags,         "", {1, 1, 0, 0, 0, 0, 0, 0, 0}},
-    {"meanings",   QT_TRANSLATE_NOOP("courses", "Single-letter meanings"),                             Items::LettersAndCodeFlag, "", {0, 0, 1, 1, 0, 0, 0, 0, 0}},
+    {"all",        QT_TRANSLATE_NOOP("courses", "Every flag and signal"),                              Items::Everything,         "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}},
+    {"letters",    QT_TRANSLATE_NOOP("courses", "The alphabet flags"),                                 Items::LetterFlags,        "", {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"numerals",   QT_TRANSLATE_NOOP("courses", "Numeral pennants, substitutes and the code pennant"), Items::OtherFlags,         "", {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"meanings",   QT_TRANSLATE_NOOP("courses", "Single-letter meanings"),                             Items::LettersAndCodeFlag, "", {0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"small-boat", QT_TRANSLATE_NOOP("courses", "Small-boat licence"),                                 Items::Listed,
-     "flag:a flag:b flag:c flag:d flag:h flag:n signal:NC signal:RY",                                   {1, 1, 1, 1, 0, 1, 1, 0, 0}},
-    {"light",      QT_TRANSLATE_NOOP("courses", "Single-letter signals by flashing light"),            Items::LetterFlags,        "", {0, 0, 0, 0, 0, 0, 0, 1, 1}},
-    {"signals",    QT_TRANSLATE_NOOP("courses", "Two-flag signals"),                                   Items::Signals,            "", {0, 0, 0, 0, 0, 1, 1, 0, 0}},
-    {"emergency",  QT_TRANSLATE_NOOP("courses", "Emergency signals"),                                  Items::EmergencySignals,   "", {0, 0, 0, 0, 0, 1, 1, 0, 0}},
+     "flag:a flag:b flag:c flag:d flag:h flag:n signal:NC signal:RY",                                   {1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"light",      QT_TRANSLATE_NOOP("courses", "Single-letter signals by flashing light"),            Items::LetterFlags,        "", {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
+    {"signals",    QT_TRANSLATE_NOOP("courses", "Two-flag signals"),                                   Items::Signals,            "", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"emergency",  QT_TRANSLATE_NOOP("courses", "Emergency signals"),                                  Items::EmergencySignals,   "", {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    {"racing",     QT_TRANSLATE_NOOP("courses", "Racing signals"),                                     Items::RaceSignals,        "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
 });
 // clang-format on
-static_assert(kCourses.size() == 8);
+static_assert(kCourses.size() == 9);
 
 /** The id of the course of every card, the one chosen when nothing else is. */
 inline constexpr std::string_view kAll = "all";

@@ -1,6 +1,7 @@
 #include "codes/deck.h"
 
 #include "codes/catalogue.h"
+#include "codes/racesignals.h"
 #include "codes/signals.h"
 #include "codes/slips.h"
 
@@ -12,9 +13,9 @@ namespace deck {
 
 namespace {
 
-constexpr auto kDirectionWords =
-    std::to_array<std::string_view>({"name", "picture", "meaning", "from-meaning", "morse",
-                                     "signal", "hoist", "lamp-letter", "lamp-meaning"});
+constexpr auto kDirectionWords = std::to_array<std::string_view>(
+    {"name", "picture", "meaning", "from-meaning", "morse", "signal", "hoist", "lamp-letter",
+     "lamp-meaning", "race-meaning", "race-signal", "race-sounds", "at-race", "in-code"});
 static_assert(kDirectionWords.size() == kDirections.size());
 
 // Meanings that say there is none; a flag with one of these is not asked for its meaning.
@@ -44,14 +45,16 @@ QList<Item> buildItems()
         list.append(flagItem(i));
     for (const twoflag::SignalRow* row : twoflag::distinctSignals())
         list.append(Item{QStringLiteral("signal:") + codeOf(*row), -1, row});
+    for (const racing::RaceSignalRow& row : racing::kRaceSignals)
+        list.append(Item{QStringLiteral("race:") + tableText(row.id), -1, nullptr, &row});
     return list;
 }
 
 // The order in which new cards are taught, stated once. Items come in groups: the letter flags,
-// the numeral pennants, the substitutes and the code pennant, the emergency signals, then the
-// other signals. Within a group, items are taken five at a time; each five is asked in every
-// direction in turn, the easier recognition (picture to name) before recall, so that a learner
-// meets a few flags from every side before moving on.
+// the numeral pennants, the substitutes and the code pennant, the emergency signals, the other
+// signals, then the race committee's signals. Within a group, items are taken five at a time; each
+// five is asked in every direction in turn, the easier recognition (picture to name) before recall,
+// so that a learner meets a few flags from every side before moving on.
 constexpr int kBlock = 5;
 
 int groupOf(const Item& item)
@@ -61,6 +64,8 @@ int groupOf(const Item& item)
             return 0;
         return item.flag < 10 ? 1 : 2;
     }
+    if (item.isRace())
+        return 5;
     return isEmergency(item) ? 3 : 4;
 }
 
@@ -137,6 +142,16 @@ QString directionTitle(Direction direction)
         return QCoreApplication::translate("deck", "Lamp to letter");
     case Direction::LampMeaning:
         return QCoreApplication::translate("deck", "Lamp to meaning");
+    case Direction::RaceMeaning:
+        return QCoreApplication::translate("deck", "Race signal to meaning");
+    case Direction::RaceSignal:
+        return QCoreApplication::translate("deck", "Meaning to race signal");
+    case Direction::RaceSounds:
+        return QCoreApplication::translate("deck", "Race signal to sounds");
+    case Direction::AtRace:
+        return QCoreApplication::translate("deck", "At a race");
+    case Direction::InCode:
+        return QCoreApplication::translate("deck", "In the International Code");
     }
     return {};
 }
@@ -165,6 +180,8 @@ QString name(const Item& item)
 {
     if (item.isFlag())
         return tableText(FlagTable[std::size_t(item.flag)].displayName);
+    if (item.isRace())
+        return racing::name(*item.race);
     return codeOf(*item.signal);
 }
 
@@ -177,6 +194,8 @@ QString meaning(const Item& item)
                 return {};
         return isNote(trimmed(text)) ? QString() : slips::mended(flagMeaning(item.flag)).trimmed();
     }
+    if (item.isRace())
+        return racing::meaning(*item.race);
     return twoflag::signalMeaning(*item.signal);
 }
 
@@ -193,6 +212,8 @@ QList<FlagIndex> flags(const Item& item)
 {
     if (item.isFlag())
         return {item.flag};
+    if (item.isRace())
+        return racing::flags(*item.race);
     QList<FlagIndex> list;
     for (char c : twoflag::hoistCode(*item.signal))
         list.append(flagForCodeChar(c));
@@ -208,13 +229,31 @@ QString morsePattern(const Item& item)
 
 bool isEmergency(const Item& item)
 {
-    if (item.isFlag())
+    if (!item.isSignal())
         return false;
     for (const twoflag::SignalRow& row : twoflag::kCatalogue)
         if (row.panel == twoflag::Panel::EC && row.hoist != twoflag::Hoist::None &&
             codeOf(row) == name(item))
             return true;
     return false;
+}
+
+QString sounds(const Item& item)
+{
+    return item.isRace() ? racing::soundsText(*item.race) : QString();
+}
+
+QString codeMeaning(const Item& item)
+{
+    return item.isRace() ? racing::codeMeaning(*item.race) : QString();
+}
+
+std::optional<Item> raceItemForCodeFlag(FlagIndex flag)
+{
+    for (const Item& i : items())
+        if (i.isRace() && racing::codeFlag(*i.race) == flag)
+            return i;
+    return std::nullopt;
 }
 
 bool applies(const Item& item, Direction direction)
@@ -233,7 +272,14 @@ bool applies(const Item& item, Direction direction)
         return item.isFlag() && !morsePattern(item).isEmpty() && !meaning(item).isEmpty();
     case Direction::Signal:
     case Direction::Hoist:
-        return !item.isFlag();
+        return item.isSignal();
+    case Direction::RaceMeaning:
+    case Direction::RaceSignal:
+    case Direction::RaceSounds:
+        return item.isRace();
+    case Direction::AtRace:
+    case Direction::InCode:
+        return item.isRace() && racing::codeFlag(*item.race).has_value();
     }
     return false;
 }

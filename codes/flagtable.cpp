@@ -1,5 +1,7 @@
 #include "codes/flagtable.h"
 
+#include "codes/racesignals.h"
+
 #include <QCoreApplication>
 
 QString flagMeaning(FlagIndex index)
@@ -14,6 +16,8 @@ QString flagMeaning(FlagIndex index)
 
 QString flagDescription(FlagIndex index)
 {
+    if (racing::isRaceFlag(index))
+        return racing::raceFlagName(index);
     const FlagRow& row = FlagTable.at(std::size_t(index));
     const QString name = tableText(row.displayName);
     if (index < 10)

@@ -42,6 +42,7 @@ const QList<GuideWindow::Page> kPages = {
     {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
     {"hoists.html",    QT_TRANSLATE_NOOP("GuideWindow", "Hoists and substitutes")},
     {"sending.html",   QT_TRANSLATE_NOOP("GuideWindow", "Sending Morse with the key")},
+    {"racing.html",    QT_TRANSLATE_NOOP("GuideWindow", "Racing signals")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class EngineTimer
 {
@@ -18,3 +19,6 @@ public:
     /** Milliseconds on this timer's clock. */
     virtual qint64 now() const = 0;
 };
+
+/** A timer on Qt's precise timer and a monotonic clock, for the thread that runs the windows. */
+std::unique_ptr<EngineTimer> makeQtEngineTimer();

@@ -58,6 +58,11 @@ bool isElement(char c)
 
 } // namespace
 
+std::unique_ptr<EngineTimer> makeQtEngineTimer()
+{
+    return std::make_unique<QtEngineTimer>();
+}
+
 MorseEngine::MorseEngine(std::unique_ptr<EngineTimer> timer, QObject* parent)
     : QObject(parent), m_timer(timer ? std::move(timer) : std::make_unique<QtEngineTimer>())
 {

@@ -26,6 +26,9 @@ constexpr QRgb kYellow = 0xFFFFD100;
 constexpr QRgb kBlue = 0xFF005EB8;
 constexpr QRgb kBlack = 0xFF2D2926;
 constexpr QRgb kWhite = 0xFFF5F5F5;
+// Colours of the flags that only racing uses.
+constexpr QRgb kOrange = 0xFFFF6A13;
+constexpr QRgb kGreen = 0xFF00843D;
 constexpr QRgb kOutline = 0xFF1C1A19;
 
 constexpr QRgb colourOf(char letter)
@@ -41,6 +44,10 @@ constexpr QRgb colourOf(char letter)
         return kBlack;
     case 'W':
         return kWhite;
+    case 'O':
+        return kOrange;
+    case 'G':
+        return kGreen;
     }
     return 0;
 }
@@ -67,7 +74,7 @@ struct FlagDesign
 {
     Shape shape;
     Design design;
-    std::string_view colours; // R red, Y yellow, B blue, K black, W white
+    std::string_view colours; // R red, Y yellow, B blue, K black, W white, O orange, G green
     double at = 0.5;          // Disc and Cross: where the disc or the upright stands, as x/L
 };
 
@@ -122,9 +129,14 @@ constexpr auto kDesigns = std::to_array<FlagDesign>({
     {Triangle, Design::VerticalBands,   "BW"},                        // second substitute
     {Triangle, Design::HorizontalBands, "WKW"},                       // third substitute
     {Pennant,  Design::VerticalBands,   "RWRWR"},                     // code and answering
+    {Rect,     Design::VerticalBands,   "K"},                         // black flag (racing)
+    {Rect,     Design::VerticalBands,   "O"},                         // orange flag (racing)
+    {Rect,     Design::VerticalBands,   "B"},                         // blue flag (racing)
+    {Rect,     Design::HorizontalBands, "GWG"},                       // a class flag (racing)
 });
 // clang-format on
-static_assert(kDesigns.size() == 40);
+// The forty flags of the Code, then the four that only racing uses.
+static_assert(kDesigns.size() == 44);
 
 constexpr bool hasRightColourCount(const FlagDesign& d)
 {

@@ -2,6 +2,8 @@
 // Draws the forty flags and pennants of the International Code of Signals by code, from one
 // description per flag (shape, colours, geometry), with a thin dark outline. The same drawing
 // serves the thumbnails, the flag pictures on buttons and icons, and the generated bitmap files.
+// After the forty come the flags that only racing uses (indices 40 to 43: black, orange, blue and
+// a class flag), drawn the same way.
 
 #include <QColor>
 #include <QIcon>
@@ -21,7 +23,7 @@ inline constexpr QSize kPictureSize(482, 402);
 
 enum class Shape { Rectangle, Swallowtail, TaperedPennant, TriangularPennant };
 
-/** The outline shape of flag `index` (0 to 39). */
+/** The outline shape of flag `index` (0 to 43). */
 Shape shapeOf(int index);
 
 /** The flag's length along the fly divided by its height at the hoist. */

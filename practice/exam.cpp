@@ -63,7 +63,7 @@ bool inSet(Set set, const deck::Item& item)
     case Set::Emergency:
         return deck::isEmergency(item);
     case Set::Signals:
-        return !item.isFlag();
+        return item.isSignal();
     case Set::Morse:
         return deck::applies(item, deck::Direction::Morse);
     case Set::Missed:

@@ -95,6 +95,13 @@ public:
         const QString note = deck::note(item);
         if (!note.isEmpty())
             lines << note;
+        // A race signal's sounds, and what its flag means in the Code instead.
+        const QString sounds = deck::sounds(item);
+        if (!sounds.isEmpty())
+            lines << sounds;
+        const QString code = deck::codeMeaning(item);
+        if (!code.isEmpty())
+            lines << tr("In the International Code: %1").arg(code);
         const QString pattern = deck::morsePattern(item);
         if (!pattern.isEmpty())
             lines << tr("Morse: %1  (%2)")

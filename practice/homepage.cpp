@@ -172,6 +172,9 @@ QWidget* HomePage::buildCourses()
     auto* box = new QGroupBox(tr("Your courses"), this);
     box->setObjectName(QStringLiteral("courses"));
     auto* grid = new QGridLayout(box);
+    // The rows close together, so that every course fits an 800x600 screen with the rest.
+    constexpr int kRowSpacing = 1;
+    grid->setVerticalSpacing(kRowSpacing);
     int row = 0;
     for (const courses::CourseRow& course : courses::kCourses) {
         CourseRow entry;

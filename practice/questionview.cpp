@@ -240,6 +240,16 @@ QString QuestionView::askText(deck::Direction direction)
         return tr("Which letter or digit does the lamp send?");
     case deck::Direction::LampMeaning:
         return tr("What does the letter the lamp sends mean as a single-letter signal?");
+    case deck::Direction::RaceMeaning:
+        return tr("What does the race committee mean by this signal?");
+    case deck::Direction::RaceSignal:
+        return tr("Which signal does the race committee make for this?");
+    case deck::Direction::RaceSounds:
+        return tr("Which sounds go with this signal when it is displayed and when it is removed?");
+    case deck::Direction::AtRace:
+        return tr("At a race, what does this flag mean?");
+    case deck::Direction::InCode:
+        return tr("In the International Code, what does this flag mean when it is flown alone?");
     }
     return {};
 }
@@ -252,6 +262,10 @@ void QuestionView::showQuestion(const quiz::Question& question)
     case deck::Direction::Name:
     case deck::Direction::Meaning:
     case deck::Direction::Signal:
+    case deck::Direction::RaceMeaning:
+    case deck::Direction::RaceSounds:
+    case deck::Direction::AtRace:
+    case deck::Direction::InCode:
         m_promptPicture->setFlags(deck::flags(card.item));
         m_prompt->setCurrentIndex(PicturePrompt);
         break;
@@ -261,6 +275,7 @@ void QuestionView::showQuestion(const quiz::Question& question)
         break;
     case deck::Direction::FromMeaning:
     case deck::Direction::Hoist:
+    case deck::Direction::RaceSignal:
         m_promptText->setText(deck::meaning(card.item));
         m_prompt->setCurrentIndex(TextPrompt);
         break;

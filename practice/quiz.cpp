@@ -1,6 +1,7 @@
 #include "practice/quiz.h"
 
 #include "codes/morsetext.h"
+#include "codes/racesignals.h"
 #include "learning/practicesettings.h"
 #include "pictures/flagart.h"
 
@@ -45,9 +46,34 @@ double closeness(Direction direction, const Item& item, const Item& other)
             score += 1;
         return score;
     }
+    case Direction::RaceMeaning:
+    case Direction::RaceSignal:
+    case Direction::RaceSounds:
+    case Direction::AtRace:
+    case Direction::InCode: {
+        // Signals that share a flag or a sound come first: AP beside AP over H.
+        const QList<FlagIndex> a = deck::flags(item), b = deck::flags(other);
+        double score = 0;
+        for (FlagIndex flag : a)
+            if (b.contains(flag))
+                score += 1;
+        if (item.race && other.race && item.race->shown == other.race->shown)
+            score += 0.5;
+        return score;
+    }
     default:
         return flagart::likeness(item.flag, other.flag);
     }
+}
+
+// The wrong answer a sailor who knows the other setting gives: the same flag's meaning there.
+// It is the item of that flag, told in the other setting's words (see choiceText).
+std::optional<Item> otherSetting(const deck::Card& card)
+{
+    if (card.direction != Direction::AtRace && card.direction != Direction::InCode)
+        return std::nullopt;
+    const QList<FlagIndex> flags = deck::flags(card.item);
+    return flags.size() == 1 ? std::optional<Item>(deck::flagItem(flags.front())) : std::nullopt;
 }
 
 } // namespace
@@ -63,6 +89,7 @@ QString promptText(Direction direction, const Item& item)
     switch (direction) {
     case Direction::FromMeaning:
     case Direction::Hoist:
+    case Direction::RaceSignal:
         return deck::meaning(item);
     case Direction::Morse:
     case Direction::LampLetter:
@@ -90,7 +117,8 @@ bool sendsMorse(Direction direction)
 bool answerIsPicture(Direction direction)
 {
     return direction == Direction::Picture || direction == Direction::FromMeaning ||
-           direction == Direction::Morse || direction == Direction::Hoist;
+           direction == Direction::Morse || direction == Direction::Hoist ||
+           direction == Direction::RaceSignal;
 }
 
 QString choiceText(Direction direction, const Item& item)
@@ -102,7 +130,19 @@ QString choiceText(Direction direction, const Item& item)
     case Direction::Meaning:
     case Direction::Signal:
     case Direction::LampMeaning:
+    case Direction::RaceMeaning:
         return deck::meaning(item);
+    case Direction::RaceSounds:
+        return deck::sounds(item);
+    case Direction::AtRace:
+        // A flag offered among race meanings shows its meaning in the Code.
+        return item.isRace()
+                   ? deck::meaning(item)
+                   : deck::codeMeaning(deck::raceItemForCodeFlag(item.flag).value_or(item));
+    case Direction::InCode:
+        // A flag offered among Code meanings shows its meaning at a race.
+        return item.isRace() ? deck::codeMeaning(item)
+                             : deck::meaning(deck::raceItemForCodeFlag(item.flag).value_or(item));
     default:
         return {};
     }
@@ -158,7 +198,13 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
     for (const Candidate& c : best)
         if (c.score >= threshold)
             pool.append(c.item);
+    // The same flag's meaning in the other setting is always offered: it is the wrong answer a
+    // sailor who knows that setting gives.
     QList<Item> choices;
+    if (const std::optional<Item> other = otherSetting(card)) {
+        pool.removeAll(*other);
+        choices.append(*other);
+    }
     while (choices.size() < kChoiceCount - 1 && !pool.isEmpty())
         choices.append(pool.takeAt(random.bounded(int(pool.size()))));
     question.correctIndex = random.bounded(int(choices.size()) + 1);

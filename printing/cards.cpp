@@ -1,7 +1,9 @@
 #include "printing/cards.h"
 
+#include "codes/courses.h"
+#include "codes/deck.h"
 #include "codes/morsetext.h"
-
+#include "codes/racesignals.h"
 #include "codes/signals.h"
 #include "codes/slips.h"
 #include "pictures/flagart.h"
@@ -89,16 +91,23 @@ void paintFlagFront(QPainter& painter, FlagIndex flag, const QRectF& card)
     flagart::paint(painter, flag, card.adjusted(inset, inset, -inset, -inset));
 }
 
-void paintSignalFront(QPainter& painter, const twoflag::SignalRow& row, const QRectF& card)
+void paintHoistFront(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& card)
 {
-    const std::string_view code = twoflag::signalCode(row);
-    const qreal n = qreal(code.size());
+    const qreal n = qreal(flags.size());
     const qreal inset = card.height() * kFrontInset / 2;
     const qreal box = (card.height() - 2 * inset) / (1 + (n - 1) * kHoistStepRatio);
     const qreal step = box * kHoistStepRatio;
     const QSizeF size(box * kHoistBoxAspect, box);
     const QPointF topLeft(card.center().x() - size.width() / 2, card.top() + inset);
-    paintHoist(painter, code, topLeft, size, step, Qt::Vertical);
+    paintHoist(painter, flags, topLeft, size, step, Qt::Vertical);
+}
+
+void paintSignalFront(QPainter& painter, const twoflag::SignalRow& row, const QRectF& card)
+{
+    QList<FlagIndex> flags;
+    for (char c : twoflag::signalCode(row))
+        flags.append(flagForCodeChar(c));
+    paintHoistFront(painter, flags, card);
 }
 
 void paintFlagBack(QPainter& painter, FlagIndex flag, const QRectF& card)
@@ -144,8 +153,34 @@ void paintSignalBack(QPainter& painter, const twoflag::SignalRow& row, const QRe
              font(textFamily(), kSignalTextPoints), kSmallestPoints);
 }
 
+// A race signal's back: its name, its meaning at a race, its sounds, and what its flag means in
+// the Code instead where it means something else there.
+void paintRaceBack(QPainter& painter, const racing::RaceSignalRow& row, const QRectF& card)
+{
+    const QRectF area = card.adjusted(kBackMargin, kBackMargin, -kBackMargin, -kBackMargin);
+    const qreal nameHeight =
+        drawText(painter, area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                 racing::name(row), font(headingFamily(), kNamePoints, true));
+    QStringList lines{racing::meaning(row), racing::soundsText(row)};
+    const QString code = racing::codeMeaning(row);
+    if (!code.isEmpty())
+        lines.append(
+            QCoreApplication::translate("printing", "In the International Code: %1").arg(code));
+    const qreal top = area.top() + nameHeight + kGap;
+    drawText(painter, QRectF(area.left(), top, area.width(), area.bottom() - top),
+             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')),
+             font(textFamily(), kMeaningPoints), kSmallestPoints);
+}
+
 void paintCard(QPainter& painter, const Card& card, const QRectF& rect, Side side)
 {
+    if (card.race) {
+        if (side == Side::Front)
+            paintHoistFront(painter, racing::flags(*card.race), rect);
+        else
+            paintRaceBack(painter, *card.race, rect);
+        return;
+    }
     if (card.flag >= 0) {
         if (side == Side::Front)
             paintFlagFront(painter, card.flag, rect);
@@ -169,13 +204,20 @@ bool validCardsPerPage(int cardsPerPage)
 
 std::vector<Card> cardsOf(Deck deck)
 {
+    return cardsOf(*courses::find(tableText(courses::kAll)), deck);
+}
+
+std::vector<Card> cardsOf(const courses::CourseRow& course, Deck part)
+{
     std::vector<Card> cards;
-    if (deck != Deck::Signals)
-        for (FlagIndex i = 0; i < kFlagCount; ++i)
-            cards.push_back(Card{i, nullptr});
-    if (deck != Deck::Flags)
-        for (const twoflag::SignalRow* row : twoflag::distinctSignals())
-            cards.push_back(Card{-1, row});
+    for (const deck::Item& item : deck::items()) {
+        if (!courses::takes(course, item))
+            continue;
+        const bool single = deck::flags(item).size() == 1;
+        if ((part == Deck::Flags && !single) || (part == Deck::Signals && single))
+            continue;
+        cards.push_back(Card{item.flag, item.signal, item.race});
+    }
     return cards;
 }
 
@@ -207,9 +249,13 @@ QRectF cardRect(QSizeF paper, int cardsPerPage, int slot, Side side)
 
 bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage)
 {
+    return paintCards(device, cardsOf(deck), cardsPerPage);
+}
+
+bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int cardsPerPage)
+{
     if (!validCardsPerPage(cardsPerPage))
         return false;
-    const std::vector<Card> cards = cardsOf(deck);
     const QSizeF paper = paperSize(device);
     QPainter painter;
     if (!beginMillimetres(painter, device))
@@ -233,6 +279,19 @@ bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage)
 bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
                 QString* error)
 {
+    return writeCards(path, cardsOf(deck), paper, cardsPerPage, error);
+}
+
+bool writeCards(const QString& path, const std::vector<Card>& cards, QPageSize::PageSizeId paper,
+                int cardsPerPage, QString* error)
+{
+    if (cards.empty()) {
+        if (error)
+            *error = QCoreApplication::translate("printing", "Cannot write %1: there are no cards "
+                                                             "to print")
+                         .arg(path);
+        return false;
+    }
     if (!validCardsPerPage(cardsPerPage)) {
         if (error)
             *error = QCoreApplication::translate("printing", "Cannot write %1: %2 cards a page "
@@ -244,8 +303,8 @@ bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int
     const QString title = QCoreApplication::translate("printing", "Pennolo flashcards");
     return writePdf(
         path, paper, title,
-        [deck, cardsPerPage](QPagedPaintDevice& device) {
-            return paintCards(device, deck, cardsPerPage);
+        [&cards, cardsPerPage](QPagedPaintDevice& device) {
+            return paintCards(device, cards, cardsPerPage);
         },
         error);
 }

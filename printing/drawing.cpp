@@ -124,17 +124,25 @@ qreal paintMorse(QPainter& painter, std::string_view pattern, qreal left, qreal 
     return x - dot - left;
 }
 
-void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
-                Qt::Orientation direction)
+void paintHoist(QPainter& painter, const QList<FlagIndex>& flags, QPointF topLeft, QSizeF box,
+                qreal step, Qt::Orientation direction)
 {
     const QPointF along = direction == Qt::Vertical ? QPointF(0, step) : QPointF(step, 0);
     QPointF at = topLeft;
-    for (char c : code) {
-        const FlagIndex flag = flagForCodeChar(c);
+    for (FlagIndex flag : flags) {
         if (flag >= 0)
             flagart::paint(painter, flag, QRectF(at, box));
         at += along;
     }
+}
+
+void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
+                Qt::Orientation direction)
+{
+    QList<FlagIndex> flags;
+    for (char c : code)
+        flags.append(flagForCodeChar(c));
+    paintHoist(painter, flags, topLeft, box, step, direction);
 }
 
 bool writePdf(const QString& path, QPageSize::PageSizeId paper, const QString& title,

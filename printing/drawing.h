@@ -3,7 +3,10 @@
 // dots and dashes and as words, hoists of flags, and the writing of a PDF. Pages are laid out in
 // millimetres from the paper's top-left corner; the cards and the sheet call these helpers.
 
+#include "codes/flagtable.h"
+
 #include <QFont>
+#include <QList>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
@@ -48,6 +51,8 @@ qreal morseWidth(std::string_view pattern, qreal dot);
 
 /** Draws the hoist of a code, each flag fitted in a box of `box` mm, `step` mm from box to box,
  *  downwards (first character on top) or rightwards, starting at `topLeft`. */
+void paintHoist(QPainter& painter, const QList<FlagIndex>& flags, QPointF topLeft, QSizeF box,
+                qreal step, Qt::Orientation direction);
 void paintHoist(QPainter& painter, std::string_view code, QPointF topLeft, QSizeF box, qreal step,
                 Qt::Orientation direction);
 

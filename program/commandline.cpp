@@ -1,6 +1,7 @@
 #include "program/commandline.h"
 #include "study/examnumber.h"
 
+#include "codes/courses.h"
 #include "codes/hoistrules.h"
 #include "codes/quoting.h"
 #include "drill/lampexam.h"
@@ -166,7 +167,14 @@ Options parse(const QStringList& arguments)
                                     "With --print-hoist: the group to hoist (letters, digits "
                                     "and '.' for the decimal point)."),
         QStringLiteral("GROUP"));
+    const QCommandLineOption course(
+        QStringLiteral("course"),
+        QCoreApplication::translate("commandline",
+                                    "With --print-cards: the course whose cards are printed, by "
+                                    "its id (the default is all, every flag and signal)."),
+        QStringLiteral("ID"), tableText(courses::kAll));
     parser.addOption(cards);
+    parser.addOption(course);
     parser.addOption(paper);
     parser.addOption(group);
     const QCommandLineOption lampWpm(
@@ -292,9 +300,18 @@ Options parse(const QStringList& arguments)
         options.lampSeed = seed->value();
     }
     options.lampSound = parser.isSet(lampSound);
-    if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
-        return fail(QCoreApplication::translate("commandline",
-                                                "--cards and --paper go with --print-cards"));
+    if ((parser.isSet(cards) || parser.isSet(paper) || parser.isSet(course)) &&
+        options.mode != Mode::PrintCards)
+        return fail(QCoreApplication::translate(
+            "commandline", "--cards, --course and --paper go with --print-cards"));
+    options.course = parser.value(course);
+    if (!courses::find(options.course)) {
+        QStringList ids;
+        for (const courses::CourseRow& row : courses::kCourses)
+            ids.append(courses::id(row));
+        return fail(QCoreApplication::translate("commandline", "--course takes one of %1, not '%2'")
+                        .arg(ids.join(QLatin1String(", ")), quoting::readable(options.course)));
+    }
     options.cards = parser.value(cards).toLower();
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))

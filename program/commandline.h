@@ -26,15 +26,16 @@ enum class Mode {
 struct Options
 {
     Mode mode = Mode::MainWindow;
-    QString path;                          // the file or folder of a mode that writes one
-    QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
-    QString paper;                         // flashcards: a4 or letter; empty for the locale's
-    QString group;                         // the group of --print-hoist (upper case)
-    int lampWpm = 4;                       // lamp exam: 4 to 8 words a minute
-    int lampSeed = -1;                     // lamp exam: its number, or -1 for a new one
-    bool lampSound = false;                // lamp exam: light and sound, not the light alone
-    int sendWpm = 8;                       // sending: the speed asked for, 4 to 20
-    bool exit = false;                     // nothing to run: leave with exitCode, printing output
+    QString path;                           // the file or folder of a mode that writes one
+    QString cards = QStringLiteral("all");  // flashcards: flags, signals or all
+    QString course = QStringLiteral("all"); // flashcards: the course whose cards are printed
+    QString paper;                          // flashcards: a4 or letter; empty for the locale's
+    QString group;                          // the group of --print-hoist (upper case)
+    int lampWpm = 4;                        // lamp exam: 4 to 8 words a minute
+    int lampSeed = -1;                      // lamp exam: its number, or -1 for a new one
+    bool lampSound = false;                 // lamp exam: light and sound, not the light alone
+    int sendWpm = 8;                        // sending: the speed asked for, 4 to 20
+    bool exit = false;                      // nothing to run: leave with exitCode, printing output
     int exitCode = 0;
     QString output; // printed to standard output (exitCode 0) or error
 };

@@ -1,5 +1,7 @@
 #include "program/launcher.h"
 
+#include "codes/courses.h"
+
 #include "drill/lampdrillwindow.h"
 #include "printing/cards.h"
 #include "printing/hoistpage.h"
@@ -51,7 +53,8 @@ int printCards(const commandline::Options& options)
                                             : printing::defaultPaper();
     QString error;
     const bool ok =
-        printing::writeCards(options.path, deck, paper, printing::kCardsPerPage[0], &error);
+        printing::writeCards(options.path, printing::cardsOf(*courses::find(options.course), deck),
+                             paper, printing::kCardsPerPage[0], &error);
     return written(ok, error);
 }
 

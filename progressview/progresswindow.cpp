@@ -150,9 +150,12 @@ QWidget* ProgressWindow::buildMaps()
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // The maps show the Code's flags and two-flag signals; the race signals have a course of
+    // their own and no map here.
     QList<deck::Item> flags, signalItems;
     for (const deck::Item& item : deck::items())
-        (item.isFlag() ? flags : signalItems).append(item);
+        if (!item.isRace())
+            (item.isFlag() ? flags : signalItems).append(item);
 
     auto* flagGroup = new QGroupBox(tr("Flags"), box);
     flagGroup->setObjectName(QStringLiteral("flagGroup"));

@@ -10,10 +10,12 @@
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "sending/sendingpage.h"
+#include "startdrill/startdrillpage.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +40,12 @@ StudyWindow::StudyWindow(progress::Store& store, PlayerFactory makePlayer, QWidg
 
     m_practice = new PracticeWindow(m_store, m_makePlayer());
     m_practice->sounder().setSettings(MorseSettings::load());
+    // The start drill's button stands with the home's other drills.
+    auto* startDrill = new QPushButton(tr("Start se&quence…"));
+    startDrill->setObjectName(QStringLiteral("startDrill"));
+    startDrill->setAccessibleName(tr("Start-sequence drill"));
+    connect(startDrill, &QPushButton::clicked, this, [this] { showStartDrill(); });
+    m_practice->addStartButton(startDrill);
     show(m_practice);
 }
 
@@ -121,6 +129,13 @@ SendingPage* StudyWindow::showSending()
     if (!m_sending)
         m_sending = new SendingPage(m_store, m_makePlayer(), std::make_unique<PulseSideTone>());
     return show(m_sending) ? m_sending : nullptr;
+}
+
+StartDrillPage* StudyWindow::showStartDrill()
+{
+    if (!m_startDrill)
+        m_startDrill = new StartDrillPage(m_makePlayer());
+    return show(m_startDrill) ? m_startDrill : nullptr;
 }
 
 void StudyWindow::applyMorseSettings(const MorseSettings& settings)

@@ -2,10 +2,11 @@
 // The study window: one window for every round, whose first page is the home. Its pages are the
 // home with the practice session (PracticeWindow), the card exam (ExamWindow), the hoist drill
 // with the exam "Substitutes" (HoistDrillWindow) and the lamp drill with the flashing-light exam
-// (LampDrillWindow), each made when first shown. The window keeps its size whichever page shows,
-// and its title is the page's. Esc on a page with nothing left to go back to, and a page's Home
-// button, come back to the home; going elsewhere or closing the window while a round would lose
-// answers asks first. The directory of windows makes it and asks it for the page it wants.
+// (LampDrillWindow) and the start drill (StartDrillPage), each made when first shown. The window
+// keeps its size whichever page shows, and its title is the page's. Esc on a page with nothing left
+// to go back to, and a page's Home button, come back to the home; going elsewhere or closing the
+// window while a round would lose answers asks first. The directory of windows makes it and asks it
+// for the page it wants.
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,7 @@ class SendingPage;
 struct MorseSettings;
 class PracticeWindow;
 class QStackedWidget;
+class StartDrillPage;
 class StudyPage;
 class WavePlayer;
 
@@ -45,6 +47,7 @@ public:
     LampDrillWindow* showLampDrill();
     HoistDrillWindow* showHoistDrill();
     SendingPage* showSending();
+    StartDrillPage* showStartDrill();
 
     // The pages made so far, or null.
     PracticeWindow* practice() const { return m_practice; }
@@ -52,6 +55,7 @@ public:
     LampDrillWindow* lampDrill() const { return m_lampDrill; }
     HoistDrillWindow* hoistDrill() const { return m_hoistDrill; }
     SendingPage* sending() const { return m_sending; }
+    StartDrillPage* startDrill() const { return m_startDrill; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */
@@ -75,6 +79,7 @@ private:
     LampDrillWindow* m_lampDrill = nullptr;
     HoistDrillWindow* m_hoistDrill = nullptr;
     SendingPage* m_sending = nullptr;
+    StartDrillPage* m_startDrill = nullptr;
     QPointer<QWidget> m_confirm; // the question asked before leaving, while it is open
     bool m_leaving = false;      // the learner agreed to close with a round under way
 };

@@ -22,6 +22,7 @@
 #include "sending/sendingpage.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
+#include "startdrill/startdrillpage.h"
 #include "study/cardsource.h"
 #include "studyview/studywindow.h"
 #include "twoflag/ics2.h"
@@ -63,6 +64,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("hoists.html#drills");
     if (page && page == study.sending())
         return QStringLiteral("sending.html");
+    if (page && page == study.startDrill())
+        return QStringLiteral("racing.html#start");
     return QStringLiteral("home.html");
 }
 

@@ -57,8 +57,12 @@ void TestCourses::cardsOfEachCourse_data()
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("cards");
     QTest::addColumn<QList<D>>("directions");
-    QTest::newRow("all") << "all" << 104 << int(deck::cardsInTeachingOrder().size())
-                         << QList<D>(deck::kDirections.begin(), deck::kDirections.end());
+    // The forty flags by name both ways (80), the 25 letter meanings both ways (50), the Morse of
+    // the 36 letters and numerals, the 64 signals both ways (128), the lamp to the letter (36)
+    // and to the meaning (25): the race signals are a course of their own.
+    QTest::newRow("all") << "all" << 104 << 80 + 50 + 36 + 128 + 36 + 25
+                         << QList<D>{D::Name,   D::Picture, D::Meaning,    D::FromMeaning, D::Morse,
+                                     D::Signal, D::Hoist,   D::LampLetter, D::LampMeaning};
     QTest::newRow("letters") << "letters" << 26 << 52 << QList<D>{D::Name, D::Picture};
     // Ten numeral pennants, three substitutes and the code pennant.
     QTest::newRow("numerals") << "numerals" << 14 << 28 << QList<D>{D::Name, D::Picture};
@@ -73,6 +77,11 @@ void TestCourses::cardsOfEachCourse_data()
     QTest::newRow("signals") << "signals" << 64 << 128 << QList<D>{D::Signal, D::Hoist};
     QTest::newRow("emergency") << "emergency" << emergencySignalCount()
                                << 2 * emergencySignalCount() << QList<D>{D::Signal, D::Hoist};
+    // 24 race signals to their meaning, from it and to their sounds; the eight whose flag means
+    // something else in the Code (N, X, S, L, M, Y, P and the answering pennant) in both settings.
+    QTest::newRow("racing") << "racing" << 24 << 3 * 24 + 2 * 8
+                            << QList<D>{D::RaceMeaning, D::RaceSignal, D::RaceSounds, D::AtRace,
+                                        D::InCode};
 }
 
 void TestCourses::cardsOfEachCourse()
@@ -134,9 +143,13 @@ void TestCourses::sharedCardsCountOnce()
     QCOMPARE(QSet<QString>(itemIds(both)).size(), 26 + 2);
     for (qsizetype i = 0; i < both.size(); ++i)
         QCOMPARE(both.indexOf(both[i]), i);
-    // "all" holds every other course.
-    QCOMPARE(courses::cards(courses::known({QStringLiteral("all"), QStringLiteral("letters")})),
+    // "all" holds every other course but the race signals', which hold the rest.
+    QCOMPARE(courses::cards(courses::known(
+                 {QStringLiteral("all"), QStringLiteral("letters"), QStringLiteral("racing")})),
              deck::cardsInTeachingOrder());
+    const QList<deck::Card> racing = courses::cards(*courses::find(QStringLiteral("racing")));
+    for (const deck::Card& card : courses::cards(*courses::find(QStringLiteral("all"))))
+        QVERIFY(!racing.contains(card));
 }
 
 void TestCourses::unknownIdsLeftOut()

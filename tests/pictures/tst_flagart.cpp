@@ -19,6 +19,8 @@ enum Colour : QRgb {
     Blue = 0xFF005EB8,
     Black = 0xFF2D2926,
     White = 0xFFF5F5F5,
+    Orange = 0xFFFF6A13, // the racing flags'
+    Green = 0xFF00843D,
     Outside = 0xFF80FF80, // the background: the point lies outside the flag's shape
 };
 
@@ -134,6 +136,10 @@ void TestFlagArt::designs_data()
     QTest::newRow("second substitute") << 37 << kTriangle << Samples{{0.25, 0.5, Blue}, {0.75, 0.5, White}, {0.9, 0.2, Outside}};
     QTest::newRow("third substitute") << 38 << kTriangle << Samples{{0.2, 0.2, White}, {0.2, 0.5, Black}, {0.2, 0.8, White}, {0.6, 0.5, Black}};
     QTest::newRow("code and answering") << 39 << kPennant << Samples{{0.1, 0.5, Red}, {0.3, 0.5, White}, {0.5, 0.5, Red}, {0.7, 0.5, White}, {0.9, 0.5, Red}, {0.9, 0.1, Outside}, {0.99, 0.4, Red}};
+    QTest::newRow("black flag") << 40 << kRectangle << Samples{{0.5, 0.5, Black}, {0.9, 0.9, Black}};
+    QTest::newRow("orange flag") << 41 << kRectangle << Samples{{0.5, 0.5, Orange}, {0.1, 0.1, Orange}};
+    QTest::newRow("blue flag") << 42 << kRectangle << Samples{{0.5, 0.5, Blue}, {0.9, 0.1, Blue}};
+    QTest::newRow("class flag") << 43 << kRectangle << Samples{{0.5, 0.5, White}, {0.5, 0.1, Green}, {0.5, 0.9, Green}};
     // clang-format on
 }
 
@@ -158,7 +164,7 @@ void TestFlagArt::designs()
 void TestFlagArt::outline()
 {
     // Every flag has a thin dark edge, so white parts show on a white background.
-    for (int index = 0; index < 40; ++index) {
+    for (int index = 0; index < 44; ++index) {
         const QImage image = flagart::render(index, QSize(kSide, kSide), Qt::white);
         const QRectF flag = flagRect(flagart::aspect(index));
         const int middle = int(flag.center().y());

@@ -24,6 +24,8 @@ private slots:
     void typedKeys();
     void choicesAreSound();
     void distractorsArePlausible();
+    void otherSettingOffered_data();
+    void otherSettingOffered();
     void typedOnlyOnceLearnt();
     void patternDistance_data();
     void patternDistance();
@@ -46,6 +48,13 @@ void TestQuiz::cardsPerDirection_data()
     // The lamp sends what has Morse; a meaning is asked of what has one.
     QTest::newRow("lamp-letter") << int(Direction::LampLetter) << 36;
     QTest::newRow("lamp-meaning") << int(Direction::LampMeaning) << 25;
+    // 24 race signals; N, X, S, L, M, Y, P and the answering pennant mean another thing in the
+    // Code.
+    QTest::newRow("race-meaning") << int(Direction::RaceMeaning) << 24;
+    QTest::newRow("race-signal") << int(Direction::RaceSignal) << 24;
+    QTest::newRow("race-sounds") << int(Direction::RaceSounds) << 24;
+    QTest::newRow("at-race") << int(Direction::AtRace) << 8;
+    QTest::newRow("in-code") << int(Direction::InCode) << 8;
 }
 
 void TestQuiz::cardsPerDirection()
@@ -67,7 +76,7 @@ void TestQuiz::itemsAreDistinct()
     for (const deck::Item& item : deck::items()) {
         QVERIFY2(!ids.contains(item.id), qPrintable(item.id));
         ids.insert(item.id);
-        if (!item.isFlag()) {
+        if (item.isSignal()) {
             // Signal texts are shown without the code, which would give the answer away.
             const QString text = deck::meaning(item);
             QVERIFY2(!text.contains(deck::name(item) + QLatin1Char(':')), qPrintable(text));
@@ -165,7 +174,11 @@ void TestQuiz::choicesAreSound()
             QCOMPARE(q.choices[q.correctIndex], card.item);
             QSet<QString> shown;
             for (const deck::Item& choice : q.choices) {
-                QVERIFY(deck::applies(choice, card.direction));
+                // A flag offered as the other setting's meaning is asked in no direction of race
+                // signals itself.
+                QVERIFY(deck::applies(choice, card.direction) ||
+                        (choice.isFlag() && (card.direction == Direction::AtRace ||
+                                             card.direction == Direction::InCode)));
                 const QString text = quiz::choiceText(card.direction, choice);
                 const QString key = text.isEmpty() ? choice.id : text;
                 QVERIFY2(!shown.contains(key), qPrintable(card.item.id + QLatin1Char(' ') + key));
@@ -193,11 +206,11 @@ void TestQuiz::distractorsArePlausible()
     }
     // Signals: wrong answers share the first letter where three others do.
     for (const deck::Item& item : deck::items()) {
-        if (item.isFlag())
+        if (!item.isSignal())
             continue;
         int sameLetter = 0;
         for (const deck::Item& other : deck::items())
-            sameLetter += !other.isFlag() && !(other == item) &&
+            sameLetter += other.isSignal() && !(other == item) &&
                                   deck::name(other).front() == deck::name(item).front()
                               ? 1
                               : 0;
@@ -206,6 +219,41 @@ void TestQuiz::distractorsArePlausible()
         const quiz::Question q = quiz::makeQuestion({item, Direction::Signal}, false, random);
         for (const deck::Item& choice : q.choices)
             QCOMPARE(deck::name(choice).front(), deck::name(item).front());
+    }
+}
+
+void TestQuiz::otherSettingOffered_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("race"); // a word of the race meaning
+    QTest::addColumn<QString>("code"); // a word of the Code meaning
+    QTest::addColumn<bool>("askRace"); // the question asks the meaning at a race
+    QTest::newRow("N at a race") << int(Direction::AtRace) << "abandoned"
+                                 << "No" << true;
+    QTest::newRow("N in the Code") << int(Direction::InCode) << "abandoned"
+                                   << "No" << false;
+}
+
+void TestQuiz::otherSettingOffered()
+{
+    // The flag's meaning in the other setting is always among the choices, and wrong.
+    QFETCH(int, direction);
+    QFETCH(QString, race);
+    QFETCH(QString, code);
+    QFETCH(bool, askRace);
+    QRandomGenerator random(3);
+    const deck::Card card{*deck::item(QStringLiteral("race:N")), Direction(direction)};
+    for (int round = 0; round < 16; ++round) {
+        const quiz::Question q = quiz::makeQuestion(card, false, random);
+        QStringList texts;
+        for (const deck::Item& choice : q.choices)
+            texts.append(quiz::choiceText(card.direction, choice));
+        const QString right = texts.at(q.correctIndex);
+        QVERIFY2(right.contains(askRace ? race : code), qPrintable(right));
+        const qsizetype trap = q.choices.indexOf(deck::flagItem(flagForKey("n")));
+        QVERIFY(trap >= 0);
+        QVERIFY2(texts.at(trap).contains(askRace ? code : race), qPrintable(texts.at(trap)));
+        QVERIFY(!quiz::isRight(q, q.choices.at(trap)));
     }
 }
 

@@ -2,6 +2,8 @@
 // pages and paper, the colours at the centre of flags, the texts at each card's place, no
 // bitmaps, and files that cannot be written.
 
+#include "codes/courses.h"
+#include "codes/racesignals.h"
 #include "codes/signals.h"
 #include "codes/slips.h"
 #include "printing/cards.h"
@@ -51,6 +53,7 @@ private slots:
     void unwritable_data();
     void unwritable();
     void commandLine();
+    void courseCards();
     void devices_data();
     void devices();
     void dialog();
@@ -434,12 +437,22 @@ void TestPrinting::unwritable()
     QVERIFY(!QFileInfo::exists(odd));
 }
 
-void TestPrinting::commandLine()
+namespace {
+
+// The environment without a display, as from a terminal over SSH.
+QProcessEnvironment withoutDisplay()
 {
-    // Without a display, as from a terminal over SSH.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+} // namespace
+
+void TestPrinting::commandLine()
+{
+    const QProcessEnvironment environment = withoutDisplay();
     const QString program = QStringLiteral(PENNOLO_PROGRAM);
 
     const QString cards = pdf(QStringLiteral("command-line.pdf"));
@@ -464,6 +477,52 @@ void TestPrinting::commandLine()
         QVERIFY2(QString::fromUtf8(r.err).contains(nowhere), r.err.constData());
         QVERIFY(!QFileInfo::exists(nowhere));
     }
+}
+
+void TestPrinting::courseCards()
+{
+    // The cards of any course, here the race signals: a race signal's back tells its meaning at
+    // a race, its sounds and, for a flag that means another thing in the Code, that meaning too.
+    const QProcessEnvironment environment = withoutDisplay();
+    const QString program = QStringLiteral(PENNOLO_PROGRAM);
+    const QString file = pdf(QStringLiteral("racing.pdf"));
+    Run r = run(program,
+                {QStringLiteral("--print-cards"), file, QStringLiteral("--course"),
+                 QStringLiteral("racing"), QStringLiteral("--paper"), QStringLiteral("a4")},
+                environment);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const std::vector<printing::Card> cards =
+        printing::cardsOf(*courses::find(QStringLiteral("racing")), Deck::All);
+    QCOMPARE(int(cards.size()), 24);
+    QCOMPARE(info(file, QStringLiteral("Pages")).toInt(), 2 * 3); // 24 cards, 8 a page
+    int n = -1;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].race && cards[i].race->id == "N")
+            n = int(i);
+    QVERIFY(n >= 0);
+    constexpr int kPerPage = 8;
+    const QRectF place =
+        printing::cardRect(paperMm(QPageSize::A4), kPerPage, n % kPerPage, Side::Back);
+    const QString back = textIn(file, 2 * (n / kPerPage) + 2, place);
+    for (const char* text : {"N", "abandoned", "three sounds", "In the International Code: No"})
+        QVERIFY2(back.contains(QString::fromLatin1(text)), qPrintable(back));
+
+    // --cards keeps a part of the course: the race signals of two flags.
+    r = run(program,
+            {QStringLiteral("--print-cards"), file, QStringLiteral("--course"),
+             QStringLiteral("racing"), QStringLiteral("--cards"), QStringLiteral("signals")},
+            environment);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(int(printing::cardsOf(*courses::find(QStringLiteral("racing")), Deck::Signals).size()),
+             6);
+    QCOMPARE(info(file, QStringLiteral("Pages")).toInt(), 2);
+
+    r = run(program,
+            {QStringLiteral("--print-cards"), file, QStringLiteral("--course"),
+             QStringLiteral("sailing")},
+            environment);
+    QCOMPARE(r.exitCode, 2); // a usage error
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("racing")), r.err.constData());
 }
 
 void TestPrinting::devices_data()

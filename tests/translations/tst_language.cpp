@@ -4,6 +4,7 @@
 
 #include "codes/deck.h"
 #include "codes/flagtable.h"
+#include "codes/racesignals.h"
 #include "codes/signals.h"
 #include "codes/slips.h"
 #include "language/language.h"
@@ -160,18 +161,21 @@ void TestLanguage::answersStayDistinct()
     QCOMPARE(language::install(code), code == QStringLiteral("en") ? 0 : 2);
     // A question from a meaning has one right answer only while no two flags, and no two
     // signals, share a meaning in the learner's language.
-    QSet<QString> flagMeanings, signalMeanings;
+    QSet<QString> flagMeanings, signalMeanings, raceMeanings;
     const bool english = code == QStringLiteral("en");
     for (const deck::Item& item : deck::items()) {
         const QString meaning = deck::meaning(item);
         if (meaning.isEmpty())
             continue;
-        QSet<QString>& seen = item.isFlag() ? flagMeanings : signalMeanings;
+        QSet<QString>& seen = item.isFlag()   ? flagMeanings
+                              : item.isRace() ? raceMeanings
+                                              : signalMeanings;
         QVERIFY2(!seen.contains(meaning), qPrintable(meaning));
         seen.insert(meaning);
         // Every meaning is translated, and a signal's text comes without its code.
-        const QString source = item.isFlag() ? tableText(FlagTable[item.flag].meaning).trimmed()
-                                             : tableText(twoflag::signalText(*item.signal));
+        const QString source = item.isFlag()   ? tableText(FlagTable[item.flag].meaning).trimmed()
+                               : item.isRace() ? tableText(item.race->meaning)
+                                               : tableText(twoflag::signalText(*item.signal));
         QVERIFY2((meaning == slips::mended(source)) == english, qPrintable(meaning));
         // The tables' slips of the pen are mended, and translated mended.
         QVERIFY2(!meaning.contains(QLatin1String("assitance")) &&
@@ -181,6 +185,7 @@ void TestLanguage::answersStayDistinct()
     }
     QCOMPARE(flagMeanings.size(), 25);
     QCOMPARE(signalMeanings.size(), twoflag::kDistinctSignalCount);
+    QCOMPARE(raceMeanings.size(), qsizetype(racing::kRaceSignals.size()));
     removeTranslators();
 }
 
