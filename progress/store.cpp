@@ -584,9 +584,9 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                     "INSERT INTO attempts(kind, mode, source, sitting, item, direction, "
                     "card_id, given, expected, correct, rating, elapsed_ms, answered_at, "
                     "needs, prev_state, prev_learning_steps, prev_due, prev_stability, "
-                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review) "
+                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review, retention) "
                     "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?)"),
+                    "?, ?)"),
                 QVariantList{attempt.kind, attempt.mode,
                              attempt.source.isEmpty() ? sql::null() : QVariant(attempt.source),
                              orNull(attempt.sitting, !exam || attempt.sitting < 0), attempt.item,
@@ -594,7 +594,7 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                              attempt.given, attempt.expected, attempt.correct ? 1 : 0,
                              attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),
                              attempt.elapsedMs, attempt.answeredAt, attempt.needs} +
-                    previous))
+                    previous + QVariantList{retention()}))
             return noteError(query.lastError()), result;
         const qint64 attemptId = query.lastInsertId().toLongLong();
         query.finish();
@@ -677,7 +677,7 @@ std::optional<qint64> Store::rescheduleCard(QSqlQuery& query, const Attempt& att
     return query.lastInsertId().toLongLong();
 }
 
-bool Store::undo(qint64 reviewId)
+bool Store::inTransaction(const std::function<bool(QSqlQuery&)>& work)
 {
     QSqlError error;
     {
@@ -686,6 +686,20 @@ bool Store::undo(qint64 reviewId)
         if (!transaction.begun())
             return noteError(transaction.error());
         QSqlQuery query(db);
+        if (!work(query))
+            return false;
+        if (!transaction.commit())
+            error = transaction.error();
+    }
+    if (error.isValid())
+        return noteError(error);
+    noteSaved();
+    return true;
+}
+
+bool Store::undo(qint64 reviewId)
+{
+    return inTransaction([&](QSqlQuery& query) {
         if (!sql::run(query,
                       QStringLiteral("SELECT card_id, prev_state, prev_learning_steps, prev_due, "
                                      "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
@@ -716,13 +730,8 @@ bool Store::undo(qint64 reviewId)
             !sql::run(query, QStringLiteral("UPDATE attempts SET undone = 1 WHERE id = ?"),
                       {reviewId}))
             return noteError(query.lastError());
-        if (!transaction.commit())
-            error = transaction.error();
-    }
-    if (error.isValid())
-        return noteError(error);
-    noteSaved();
-    return true;
+        return true;
+    });
 }
 
 bool Store::setRetention(double retention)
@@ -849,6 +858,7 @@ bool Store::resetProgress()
     }
     open();
     emit problemChanged(m_problem);
+    emit progressReset();
     emit answersChanged();
     return m_saving;
 }
