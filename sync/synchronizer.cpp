@@ -45,8 +45,10 @@ Synchronizer::Synchronizer(progress::Store& store, const QString& settingsFile, 
                      : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
       m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
-    loadIdentity();
     m_folder = m_settings->value(kFolderKey).toString();
+    // The id is made once a folder is chosen (or asked for), not by merely starting.
+    if (!m_folder.isEmpty())
+        loadIdentity();
     m_poll.setInterval(kPollMs);
     m_settle.setInterval(kSettleMs);
     m_settle.setSingleShot(true);
@@ -105,6 +107,13 @@ void Synchronizer::takeNewId(const QString& why)
     emit deviceChanged();
 }
 
+QString Synchronizer::deviceId()
+{
+    if (m_device.isEmpty())
+        loadIdentity();
+    return m_device;
+}
+
 QString Synchronizer::deviceName() const
 {
     const QString name = m_settings->value(kNameKey).toString();
@@ -135,6 +144,8 @@ void Synchronizer::setFolder(const QString& folder)
     m_settings->setValue(kFolderKey, cleaned);
     m_settings->sync();
     m_folder = cleaned;
+    if (m_device.isEmpty() && !m_folder.isEmpty())
+        loadIdentity();
     m_logs.clear();
     m_marks.clear();
     m_known.reset();
@@ -325,7 +336,6 @@ bool Synchronizer::merge()
     m_status.problems.clear();
     if (m_folder.isEmpty())
         return true;
-    m_changedWhileHeld = false;
     bool ok = push();
     // A reset not yet written must reach the log before anything is merged, or the answers it
     // takes back would come back.
@@ -375,19 +385,10 @@ bool Synchronizer::merge()
     return ok;
 }
 
-void Synchronizer::holdMerges(bool hold)
-{
-    m_held = hold;
-    if (!hold && m_changedWhileHeld)
-        merge();
-}
-
 void Synchronizer::poll()
 {
-    if (m_held) {
-        m_changedWhileHeld = true;
+    if (m_busy && m_busy())
         return;
-    }
     merge();
 }
 

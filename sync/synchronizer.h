@@ -7,8 +7,8 @@
 // with no folder set nothing here runs.
 //
 // It merges when asked (at start, before a session), when the folder changes (a file watcher,
-// and a poll every minute, since watchers miss changes on network shares), never while merges
-// are held (a question is open). A bad file (cut short, a conflict copy, a newer version,
+// and a poll every minute, since watchers miss changes on network shares), never while a
+// question is open. A bad file (cut short, a conflict copy, a newer version,
 // garbage) gives its good entries and is reported once; the store loses nothing by it.
 //
 // The device id, made once per computer, its name and the folder live in the settings file's
@@ -61,8 +61,8 @@ public:
     /** Chooses the shared folder (empty: off), keeps it in the settings and merges. */
     void setFolder(const QString& folder);
 
-    /** This computer's device id. */
-    QString deviceId() const { return m_device; }
+    /** This computer's device id, made (and kept in the settings) when first needed. */
+    QString deviceId();
     /** The name the learner gave this computer; its host name until then. */
     QString deviceName() const;
     /** Names this computer, in the settings and in its log. */
@@ -71,13 +71,13 @@ public:
     /** Writes what this device's log lacks; false when it could not be written. */
     bool push();
     /** Writes, then takes in every device's log; false when something could not be read or
-     *  kept (see status()). Does nothing while merges are held, but merges when released. */
+     *  kept (see status()). */
     bool merge();
-    /** What a change in the folder and the minute's poll do: merges, unless merges are held. */
+    /** What a change in the folder and the minute's poll do: merges, unless a question is
+     *  open (then the next poll merges). */
     void poll();
-    /** Holds the merges that the folder's changes would start (while a question is open);
-     *  releasing them merges if a change came meanwhile. */
-    void holdMerges(bool hold);
+    /** Says whether a question is open now, when merges wait; none by default. */
+    void setBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
 
     /** The state of the last merge. */
     const MergeStatus& status() const { return m_status; }
@@ -131,8 +131,7 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_poll;
     QTimer m_settle; // gathers a burst of changes into one merge
-    bool m_held = false;
-    bool m_changedWhileHeld = false;
+    std::function<bool()> m_busy;
     std::function<qint64()> m_clock;
 };
 

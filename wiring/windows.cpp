@@ -1,5 +1,6 @@
 #include "wiring/windows.h"
 
+#include "app/studypage.h"
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
@@ -22,7 +23,9 @@
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "study/cardsource.h"
+#include "study/round.h"
 #include "studyview/studywindow.h"
+#include "sync/synchronizer.h"
 #include "twoflag/ics2.h"
 
 #include <QAction>
@@ -61,6 +64,20 @@ QString guidePageOf(const StudyWindow& study)
     if (page && page == study.hoistDrill())
         return QStringLiteral("hoists.html#drills");
     return QStringLiteral("home.html");
+}
+
+// Whether a question is open in the study window: a practice session with a card asked, or a
+// round that would lose answers by leaving. The shared folder is not merged then.
+bool questionOpen(const StudyWindow* study)
+{
+    if (!study || !study->isVisible())
+        return false;
+    const StudyPage* page = study->currentPage();
+    if (page && page == study->practice()) {
+        const study::Round* round = study->practice()->currentSession();
+        return round && round->current();
+    }
+    return page && !page->leavingLoses().isEmpty();
 }
 
 // The settings dialogs are kept while the program runs: they hold no work, and the Morse
@@ -169,8 +186,23 @@ progress::Store& Windows::store()
     if (!m_store) {
         m_store = std::make_unique<progress::Store>();
         m_store->setRetention(PracticeSettings::load().retention);
+        m_sync = std::make_unique<logsync::Synchronizer>(*m_store);
+        m_sync->setBusy([this] { return questionOpen(m_study); });
+        m_sync->merge();
     }
     return *m_store;
+}
+
+logsync::Synchronizer& Windows::synchronizer()
+{
+    store();
+    return *m_sync;
+}
+
+void Windows::mergeBeforeRound()
+{
+    if (!questionOpen(m_study))
+        synchronizer().merge();
 }
 
 MMFlags* Windows::showMain()
@@ -232,21 +264,25 @@ StudyWindow* Windows::openStudy()
 
 PracticeWindow* Windows::openPractice()
 {
+    mergeBeforeRound();
     return openStudy()->showPractice();
 }
 
 ExamWindow* Windows::openExam()
 {
+    mergeBeforeRound();
     return openStudy()->showExam();
 }
 
 LampDrillWindow* Windows::openDrill()
 {
+    mergeBeforeRound();
     return openStudy()->showLampDrill();
 }
 
 HoistDrillWindow* Windows::openHoistDrill()
 {
+    mergeBeforeRound();
     return openStudy()->showHoistDrill();
 }
 

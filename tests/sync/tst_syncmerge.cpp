@@ -379,13 +379,15 @@ void TestSyncMerge::holdsMergesDuringAQuestion()
                        true, QStringLiteral("flag:a"), 1000, kMonday)
                 .saved);
     QSignalSpy merged(b.sync.get(), &logsync::Synchronizer::merged);
-    b.sync->holdMerges(true);
+    bool questionOpen = true;
+    b.sync->setBusy([&questionOpen] { return questionOpen; });
     QVERIFY(b.sync->pollTimer().isActive());
     QCOMPARE(b.sync->pollTimer().interval(), 60 * 1000);
     b.sync->poll();
     QCOMPARE(merged.size(), 0);
     QVERIFY(!b.store->card(QStringLiteral("flag:a"), QStringLiteral("name")));
-    b.sync->holdMerges(false);
+    questionOpen = false;
+    b.sync->poll();
     QCOMPARE(merged.size(), 1);
     QVERIFY(b.store->card(QStringLiteral("flag:a"), QStringLiteral("name")));
 }
