@@ -1,6 +1,7 @@
 #include "settings/preferencesdialog.h"
 
 #include "language/language.h"
+#include "settings/dialogparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,17 +24,10 @@
 
 namespace {
 
+using dialogparts::named;
+
 constexpr int kPercent = 100;
 constexpr int kCourseColumns = 2;
-// Room for the title bar and borders that the window manager adds around the dialog.
-constexpr QSize kFrame(16, 48);
-
-template <class W> W* named(W* widget, const char* objectName, const QString& accessibleName)
-{
-    widget->setObjectName(QLatin1String(objectName));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // A course's title beside its box, which a click on it toggles as a click on the box does: on
 // one line where the dialog has room, wrapped where it has not (a narrow screen, a long title).
@@ -130,6 +124,11 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     morse->setAutoDefault(false);
     connect(morse, &QPushButton::clicked, this, &PreferencesDialog::morseSettingsRequested);
 
+    auto* sync = named(new QPushButton(tr("&Keep progress in step through a folder…"), this),
+                       "syncSettings", tr("Keep progress in step through a folder"));
+    sync->setAutoDefault(false);
+    connect(sync, &QPushButton::clicked, this, &PreferencesDialog::syncRequested);
+
     m_form = new QFormLayout;
     m_form->addRow(tr("Exam date:"), examRow);
     m_form->addRow(tr("&Questions per session:"), m_questions);
@@ -139,13 +138,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(tr("&Language:"), m_language);
     m_form->addRow(QString(), languageNote);
     m_form->addRow(tr("Morse code:"), morse);
+    m_form->addRow(tr("Other computers:"), sync);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close"));
-    close->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = dialogparts::closeButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(coursesBox);
@@ -168,9 +163,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     // screen: the window's own first guess leaves them too few on a small one.
     QSize first = sizeHint();
     first.setHeight(std::max(first.height(), layout->totalHeightForWidth(first.width())));
-    if (const QScreen* where = screen())
-        first = first.boundedTo(where->availableGeometry().size() - kFrame);
-    resize(first);
+    resize(dialogparts::withinScreen(*this, first));
 }
 
 void PreferencesDialog::showEvent(QShowEvent* event)

@@ -22,6 +22,7 @@
 #include "progressview/progresswindow.h"
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
+#include "settings/syncdialog.h"
 #include "study/cardsource.h"
 #include "study/round.h"
 #include "studyview/studywindow.h"
@@ -84,7 +85,8 @@ bool questionOpen(const StudyWindow* study)
 // settings' sample may still be sounding when the dialog closes.
 template <class W>
 constexpr bool kKeptWhenClosed =
-    std::is_same_v<W, PreferencesDialog> || std::is_same_v<W, MorseSettingsDialog>;
+    std::is_same_v<W, PreferencesDialog> || std::is_same_v<W, MorseSettingsDialog> ||
+    std::is_same_v<W, SyncDialog>;
 
 } // namespace
 
@@ -95,10 +97,11 @@ Windows::~Windows()
     // Windows still open when the program ends go before the store and the main window's player
     // that they use.
     // A window that goes with another (a dialog with its parent) drops out of the list.
-    const std::array<QPointer<QWidget>, 12> windows{
-        m_study.data(),       m_progress.data(), m_hoists.data(), m_printCards.data(),
-        m_preferences.data(), m_settings.data(), m_guide.data(),  m_help.data(),
-        m_twoFlag.data(),     m_about.data(),    m_legals.data(), m_main.data(),
+    const std::array<QPointer<QWidget>, 13> windows{
+        m_study.data(),       m_progress.data(), m_hoists.data(),     m_printCards.data(),
+        m_preferences.data(), m_settings.data(), m_syncDialog.data(), m_guide.data(),
+        m_help.data(),        m_twoFlag.data(),  m_about.data(),      m_legals.data(),
+        m_main.data(),
     };
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
@@ -352,6 +355,8 @@ PreferencesDialog* Windows::openPreferences()
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
+            connect(dialog, &PreferencesDialog::syncRequested, this,
+                    [this, dialog] { openSync(dialog); });
             return dialog;
         },
         "settings.html");
@@ -373,6 +378,13 @@ MorseSettingsDialog* Windows::openMorseSettings(QWidget* parent)
             return dialog;
         },
         "settings.html");
+}
+
+SyncDialog* Windows::openSync(QWidget* parent)
+{
+    return open(
+        m_syncDialog, [this, parent] { return new SyncDialog(synchronizer(), parent); },
+        "settings.html#sync");
 }
 
 GuideWindow* Windows::openGuide(const QString& page)

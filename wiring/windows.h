@@ -35,6 +35,7 @@ class PreferencesDialog;
 class PrintCardsDialog;
 class ProgressWindow;
 class StudyWindow;
+class SyncDialog;
 class TarnwickLegals;
 class TarnwickSoft;
 class QWidget;
@@ -79,6 +80,8 @@ public:
     PrintCardsDialog* openPrintCards();
     /** The Preferences; what they change reaches the store and the home at once. */
     PreferencesDialog* openPreferences();
+    /** Keeping progress in step through a shared folder, over `parent`. */
+    SyncDialog* openSync(QWidget* parent);
     /** The Morse settings; what they change applies to every window's Morse at once. */
     MorseSettingsDialog* openMorseSettings(QWidget* parent);
     /** The guide, at `page` ("home.html") when one is given. */
@@ -129,6 +132,7 @@ private:
     QPointer<PrintCardsDialog> m_printCards;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<MorseSettingsDialog> m_settings;
+    QPointer<SyncDialog> m_syncDialog;
     QPointer<GuideWindow> m_guide;
     QPointer<ICSHelp> m_help;
     QPointer<ICS2> m_twoFlag;
