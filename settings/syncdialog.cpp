@@ -23,6 +23,8 @@ namespace {
 using dialogparts::named;
 
 constexpr QSize kPreferred(640, 520);
+// The list of computers keeps room for a few of them whatever the screen.
+constexpr int kDeviceRows = 5;
 
 QString when(qint64 ms)
 {
@@ -60,10 +62,15 @@ SyncDialog::SyncDialog(logsync::Synchronizer& sync, QWidget* parent) : QDialog(p
         m_sync.setFolder({});
         refresh();
     });
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(m_folder, 1);
-    folderRow->addWidget(choose);
-    folderRow->addWidget(m_stop);
+    m_mergeNow = named(new QPushButton(tr("&Merge now"), this), "mergeNow",
+                       tr("Merge the folder's answers now"));
+    m_mergeNow->setAutoDefault(false);
+    connect(m_mergeNow, &QPushButton::clicked, this, [this] { m_sync.merge(); });
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->addWidget(choose);
+    folderButtons->addWidget(m_stop);
+    folderButtons->addWidget(m_mergeNow);
+    folderButtons->addStretch();
 
     m_name = named(new QLineEdit(this), "deviceName", tr("This computer's name"));
     connect(m_name, &QLineEdit::editingFinished, this, [this] {
@@ -77,22 +84,19 @@ SyncDialog::SyncDialog(logsync::Synchronizer& sync, QWidget* parent) : QDialog(p
     m_devices->setRootIsDecorated(false);
     m_devices->setHeaderLabels({tr("Computer"), tr("Device id"), tr("Last answer")});
     m_devices->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_devices->setMinimumHeight(kDeviceRows * fontMetrics().height());
 
     m_status = named(new QLabel(this), "mergeState", tr("The last merge"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_mergeNow = named(new QPushButton(tr("&Merge now"), this), "mergeNow",
-                       tr("Merge the folder's answers now"));
-    m_mergeNow->setAutoDefault(false);
-    connect(m_mergeNow, &QPushButton::clicked, this, [this] { m_sync.merge(); });
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Shared &folder:"), folderRow);
+    form->addRow(tr("Shared folder:"), m_folder);
+    form->addRow(QString(), folderButtons);
     form->addRow(tr("This computer's &name:"), m_name);
     form->addRow(tr("Device id:"), m_id);
     form->addRow(tr("Computers found:"), m_devices);
     form->addRow(tr("Last merge:"), m_status);
-    form->addRow(QString(), m_mergeNow);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     QDialogButtonBox* buttons = dialogparts::closeButtons(this);
@@ -162,10 +166,10 @@ void SyncDialog::refresh()
     else {
         lines << (status.ok ? tr("Merged at %1.") : tr("Merged in part at %1."))
                      .arg(when(*status.at));
-        lines << tr("%n answer(s) taken in from other computers.", nullptr, status.added);
+        lines << tr("Answers taken in from other computers: %1.").arg(status.added);
         if (status.takenBack > 0)
-            lines << tr("%n answer(s) taken back by an undo or a reset on another computer.",
-                        nullptr, status.takenBack);
+            lines << tr("Answers taken back by an undo or a reset on another computer: %1.")
+                         .arg(status.takenBack);
         lines << status.problems;
     }
     m_status->setText(lines.join(QLatin1Char('\n')));

@@ -120,6 +120,16 @@ QString Synchronizer::deviceName() const
     return name.isEmpty() ? QSysInfo::machineHostName() : name;
 }
 
+QList<DeviceSeen> Synchronizer::devices() const
+{
+    QList<DeviceSeen> found = m_logs.devices();
+    const bool listed = std::any_of(found.cbegin(), found.cend(),
+                                    [this](const DeviceSeen& d) { return d.id == m_device; });
+    if (!m_folder.isEmpty() && !m_device.isEmpty() && !listed)
+        found.append(DeviceSeen{m_device, m_settings->value(kNameKey).toString(), {}, m_lastSeq});
+    return found;
+}
+
 void Synchronizer::setDeviceName(const QString& name)
 {
     const QString trimmed = name.trimmed();
@@ -310,16 +320,16 @@ bool Synchronizer::readLogs()
                       "answers were read with the others.")
                        .arg(shown));
         if (read.damaged > 0)
-            report(
-                QStringLiteral("damaged:") + path,
-                tr("%n line(s) of %1 could not be read and were left out.", nullptr, read.damaged)
-                    .arg(shown));
+            report(QStringLiteral("damaged:") + path,
+                   tr("Lines of %1 that could not be read were left out: %2.")
+                       .arg(shown)
+                       .arg(read.damaged));
         if (read.newer > 0)
             report(QStringLiteral("newer:") + path,
-                   tr("%n entry(s) of %1 come from a newer version of Pennolo and were left out; "
-                      "update Pennolo on this computer to take them in.",
-                      nullptr, read.newer)
-                       .arg(shown));
+                   tr("Entries of %1 written by a newer version of Pennolo were left out: %2. "
+                      "Update Pennolo on this computer to take them in.")
+                       .arg(shown)
+                       .arg(read.newer));
         if (name->device == m_device)
             checkOwnEntries(read.entries, &foreign);
         m_logs.add(name->device, read.entries);
@@ -355,10 +365,9 @@ bool Synchronizer::merge()
                 ++future;
             }
         if (future > 0) {
-            const QString problem =
-                tr("%n answer(s) are dated later than this computer's clock; they count as "
-                   "given now.",
-                   nullptr, future);
+            const QString problem = tr("Answers dated later than this computer's clock count "
+                                       "as given now: %1.")
+                                        .arg(future);
             m_status.problems.append(problem);
             emit problemFound(problem);
         }

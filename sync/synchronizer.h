@@ -81,8 +81,8 @@ public:
 
     /** The state of the last merge. */
     const MergeStatus& status() const { return m_status; }
-    /** The devices found in the folder, this one included. */
-    QList<DeviceSeen> devices() const { return m_logs.devices(); }
+    /** The devices found in the folder, this one included while a folder is chosen. */
+    QList<DeviceSeen> devices() const;
 
     /** Where the time comes from (UTC ms); the system clock unless a test says otherwise. */
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
