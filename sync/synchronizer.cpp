@@ -238,12 +238,18 @@ bool Synchronizer::push()
     }
 
     QString error;
-    if (!QDir().mkpath(logFolder(m_folder)) || !appendLines(ownLog(), lines, &error)) {
+    if (!QDir().mkpath(logFolder(m_folder))) {
+        report(QStringLiteral("write:") + ownLog(),
+               tr("The folder %1 cannot be made. Answers are kept on this computer and written "
+                  "there once it can be.")
+                   .arg(QDir::toNativeSeparators(logFolder(m_folder))));
+        return false;
+    }
+    if (!appendLines(ownLog(), lines, &error)) {
         report(QStringLiteral("write:") + ownLog(),
                tr("%1 cannot be written (%2). Answers are kept on this computer and written "
                   "there once it can be.")
-                   .arg(QDir::toNativeSeparators(ownLog()),
-                        error.isEmpty() ? tr("the folder cannot be made") : error));
+                   .arg(QDir::toNativeSeparators(ownLog()), error));
         return false;
     }
     m_lastSeq = seq;

@@ -2180,6 +2180,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&amp;Keep progress in step through a folder…</source>
+        <translation>Fortschritt über einen Ordner &amp;abgleichen…</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Fortschritt über einen Ordner abgleichen</translation>
+    </message>
+    <message>
+        <source>Other computers:</source>
+        <translation>Andere Computer:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2657,6 +2669,141 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>Fenster &amp;schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Keep Progress in Step</source>
+        <translation>Fortschritt abgleichen</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Fortschritt über einen Ordner abgleichen</translation>
+    </message>
+    <message>
+        <source>Pennolo can keep one progress on several computers through a folder that a synchronisation tool (Syncthing, Nextcloud, a network share) keeps alike on each of them. Each computer writes its answers to a file of its own in that folder and takes in the others&apos; answers.</source>
+        <translation>Pennolo kann einen gemeinsamen Fortschritt auf mehreren Computern führen, über einen Ordner, den ein Synchronisierungswerkzeug (Syncthing, Nextcloud, eine Netzwerkfreigabe) auf allen gleich hält. Jeder Computer schreibt seine Antworten in eine eigene Datei in diesem Ordner und übernimmt die Antworten der anderen.</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation>Gemeinsamer Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the shared folder</source>
+        <translation>Den gemeinsamen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Stop keeping progress in step</source>
+        <translation>Den Abgleich des Fortschritts beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Merge now</source>
+        <translation>Jetzt &amp;zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge the folder&apos;s answers now</source>
+        <translation>Die Antworten des Ordners jetzt zusammenführen</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Name dieses Computers</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s device id</source>
+        <translation>Gerätekennung dieses Computers</translation>
+    </message>
+    <message>
+        <source>Computers found in the folder</source>
+        <translation>Im Ordner gefundene Computer</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Device id</source>
+        <translation>Gerätekennung</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letzte Antwort</translation>
+    </message>
+    <message>
+        <source>The last merge</source>
+        <translation>Die letzte Zusammenführung</translation>
+    </message>
+    <message>
+        <source>Shared folder:</source>
+        <translation>Gemeinsamer Ordner:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Name dieses Computers:</translation>
+    </message>
+    <message>
+        <source>Device id:</source>
+        <translation>Gerätekennung:</translation>
+    </message>
+    <message>
+        <source>Computers found:</source>
+        <translation>Gefundene Computer:</translation>
+    </message>
+    <message>
+        <source>Last merge:</source>
+        <translation>Letzte Zusammenführung:</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder</source>
+        <translation>Gemeinsamen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>None: progress is kept on this computer only</source>
+        <translation>Keiner: Der Fortschritt bleibt nur auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>(not named)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (dieser Computer)</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Noch keine Antwort</translation>
+    </message>
+    <message>
+        <source>Nothing is merged while no folder is chosen.</source>
+        <translation>Solange kein Ordner gewählt ist, wird nichts zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Not merged yet.</source>
+        <translation>Noch nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Merged at %1.</source>
+        <translation>Zusammengeführt am %1.</translation>
+    </message>
+    <message>
+        <source>Merged in part at %1.</source>
+        <translation>Teilweise zusammengeführt am %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken in from other computers: %1.</source>
+        <translation>Von anderen Computern übernommene Antworten: %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken back by an undo or a reset on another computer: %1.</source>
+        <translation>Durch Rücknahme oder Zurücksetzen auf einem anderen Computer zurückgenommene Antworten: %1.</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3305,57 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>logsync::Synchronizer</name>
+    <message>
+        <source>This computer&apos;s settings came from another computer, so it now keeps its answers under a device id of its own.</source>
+        <translation>Die Einstellungen dieses Computers stammen von einem anderen Computer; er führt seine Antworten deshalb jetzt unter einer eigenen Gerätekennung.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Answers are kept on this computer and written there once it can be.</source>
+        <translation>%1 kann nicht geschrieben werden (%2). Die Antworten bleiben auf diesem Computer und werden dort geschrieben, sobald es geht.</translation>
+    </message>
+    <message>
+        <source>The progress file could not note which answers are in the shared folder.</source>
+        <translation>Die Fortschrittsdatei konnte nicht vermerken, welche Antworten im gemeinsamen Ordner stehen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not there. Answers are kept on this computer and merged once it is back.</source>
+        <translation>Der Ordner %1 ist nicht vorhanden. Die Antworten bleiben auf diesem Computer und werden zusammengeführt, sobald er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; it is tried again at the next merge.</source>
+        <translation>%1 kann nicht gelesen werden; bei der nächsten Zusammenführung wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>%1 is a copy that a synchronisation tool made after a conflict; its answers were read with the others.</source>
+        <translation>%1 ist eine Kopie, die ein Synchronisierungswerkzeug nach einem Konflikt angelegt hat; ihre Antworten wurden mit den anderen gelesen.</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that could not be read were left out: %2.</source>
+        <translation>Unlesbare Zeilen aus %1 wurden ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Entries of %1 written by a newer version of Pennolo were left out: %2. Update Pennolo on this computer to take them in.</source>
+        <translation>Einträge aus %1, die eine neuere Version von Pennolo geschrieben hat, wurden ausgelassen: %2. Aktualisieren Sie Pennolo auf diesem Computer, um sie zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Another computer wrote under this computer&apos;s device id (its settings were probably copied from here), so this computer now keeps its answers under a new id.</source>
+        <translation>Ein anderer Computer hat unter der Gerätekennung dieses Computers geschrieben (seine Einstellungen wurden wohl von hier kopiert); dieser Computer führt seine Antworten deshalb jetzt unter einer neuen Kennung.</translation>
+    </message>
+    <message>
+        <source>Answers dated later than this computer&apos;s clock count as given now: %1.</source>
+        <translation>Antworten, die nach der Uhr dieses Computers datiert sind und als jetzt gegeben zählen: %1.</translation>
+    </message>
+    <message>
+        <source>The progress file could not take in the answers from the shared folder; they are tried again at the next merge.</source>
+        <translation>Die Fortschrittsdatei konnte die Antworten aus dem gemeinsamen Ordner nicht übernehmen; bei der nächsten Zusammenführung wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden. Die Antworten bleiben auf diesem Computer und werden dort geschrieben, sobald es geht.</translation>
     </message>
 </context>
 <context>

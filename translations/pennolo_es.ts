@@ -2180,6 +2180,18 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;Keep progress in step through a folder…</source>
+        <translation>Mantener el progreso al día mediante una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Mantener el progreso al día mediante una carpeta</translation>
+    </message>
+    <message>
+        <source>Other computers:</source>
+        <translation>Otros ordenadores:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2657,6 +2669,141 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>&amp;Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Keep Progress in Step</source>
+        <translation>Progreso al día</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Mantener el progreso al día mediante una carpeta</translation>
+    </message>
+    <message>
+        <source>Pennolo can keep one progress on several computers through a folder that a synchronisation tool (Syncthing, Nextcloud, a network share) keeps alike on each of them. Each computer writes its answers to a file of its own in that folder and takes in the others&apos; answers.</source>
+        <translation>Pennolo puede llevar un mismo progreso en varios ordenadores mediante una carpeta que una herramienta de sincronización (Syncthing, Nextcloud, una carpeta compartida en red) mantiene igual en cada uno de ellos. Cada ordenador escribe sus respuestas en un archivo propio de esa carpeta y recoge las respuestas de los demás.</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation>Carpeta compartida</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the shared folder</source>
+        <translation>Elegir la carpeta compartida</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop keeping progress in step</source>
+        <translation>Dejar de mantener el progreso al día</translation>
+    </message>
+    <message>
+        <source>&amp;Merge now</source>
+        <translation>&amp;Fusionar ahora</translation>
+    </message>
+    <message>
+        <source>Merge the folder&apos;s answers now</source>
+        <translation>Fusionar ahora las respuestas de la carpeta</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nombre de este ordenador</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s device id</source>
+        <translation>Identificador de dispositivo de este ordenador</translation>
+    </message>
+    <message>
+        <source>Computers found in the folder</source>
+        <translation>Ordenadores encontrados en la carpeta</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Device id</source>
+        <translation>Identificador de dispositivo</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <source>The last merge</source>
+        <translation>La última fusión</translation>
+    </message>
+    <message>
+        <source>Shared folder:</source>
+        <translation>Carpeta compartida:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Nombre de este ordenador:</translation>
+    </message>
+    <message>
+        <source>Device id:</source>
+        <translation>Identificador de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Computers found:</source>
+        <translation>Ordenadores encontrados:</translation>
+    </message>
+    <message>
+        <source>Last merge:</source>
+        <translation>Última fusión:</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder</source>
+        <translation>Elegir la carpeta compartida</translation>
+    </message>
+    <message>
+        <source>None: progress is kept on this computer only</source>
+        <translation>Ninguna: el progreso se guarda solo en este ordenador</translation>
+    </message>
+    <message>
+        <source>(not named)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (este ordenador)</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Aún sin respuestas</translation>
+    </message>
+    <message>
+        <source>Nothing is merged while no folder is chosen.</source>
+        <translation>No se fusiona nada mientras no se elija una carpeta.</translation>
+    </message>
+    <message>
+        <source>Not merged yet.</source>
+        <translation>Aún no se ha fusionado.</translation>
+    </message>
+    <message>
+        <source>Merged at %1.</source>
+        <translation>Fusionado el %1.</translation>
+    </message>
+    <message>
+        <source>Merged in part at %1.</source>
+        <translation>Fusionado en parte el %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken in from other computers: %1.</source>
+        <translation>Respuestas recogidas de otros ordenadores: %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken back by an undo or a reset on another computer: %1.</source>
+        <translation>Respuestas retiradas por una anulación o un reinicio en otro ordenador: %1.</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3305,57 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>logsync::Synchronizer</name>
+    <message>
+        <source>This computer&apos;s settings came from another computer, so it now keeps its answers under a device id of its own.</source>
+        <translation>La configuración de este ordenador procede de otro ordenador, así que ahora guarda sus respuestas con un identificador de dispositivo propio.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Answers are kept on this computer and written there once it can be.</source>
+        <translation>No se puede escribir %1 (%2). Las respuestas se guardan en este ordenador y se escribirán allí en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>The progress file could not note which answers are in the shared folder.</source>
+        <translation>El archivo de progreso no ha podido anotar qué respuestas están en la carpeta compartida.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not there. Answers are kept on this computer and merged once it is back.</source>
+        <translation>La carpeta %1 no está disponible. Las respuestas se guardan en este ordenador y se fusionarán cuando vuelva a estarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; it is tried again at the next merge.</source>
+        <translation>No se puede leer %1; se volverá a intentar en la próxima fusión.</translation>
+    </message>
+    <message>
+        <source>%1 is a copy that a synchronisation tool made after a conflict; its answers were read with the others.</source>
+        <translation>%1 es una copia que una herramienta de sincronización hizo tras un conflicto; sus respuestas se han leído con las demás.</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that could not be read were left out: %2.</source>
+        <translation>Se han omitido líneas de %1 que no se podían leer: %2.</translation>
+    </message>
+    <message>
+        <source>Entries of %1 written by a newer version of Pennolo were left out: %2. Update Pennolo on this computer to take them in.</source>
+        <translation>Se han omitido entradas de %1 escritas por una versión más reciente de Pennolo: %2. Actualice Pennolo en este ordenador para recogerlas.</translation>
+    </message>
+    <message>
+        <source>Another computer wrote under this computer&apos;s device id (its settings were probably copied from here), so this computer now keeps its answers under a new id.</source>
+        <translation>Otro ordenador ha escrito con el identificador de dispositivo de este ordenador (su configuración se copió probablemente de aquí), así que este ordenador guarda ahora sus respuestas con un identificador nuevo.</translation>
+    </message>
+    <message>
+        <source>Answers dated later than this computer&apos;s clock count as given now: %1.</source>
+        <translation>Respuestas con fecha posterior al reloj de este ordenador, contadas como dadas ahora: %1.</translation>
+    </message>
+    <message>
+        <source>The progress file could not take in the answers from the shared folder; they are tried again at the next merge.</source>
+        <translation>El archivo de progreso no ha podido recoger las respuestas de la carpeta compartida; se volverá a intentar en la próxima fusión.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
+        <translation>No se puede crear la carpeta %1. Las respuestas se guardan en este ordenador y se escribirán allí en cuanto sea posible.</translation>
     </message>
 </context>
 <context>

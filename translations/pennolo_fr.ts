@@ -2180,6 +2180,18 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>&amp;Keep progress in step through a folder…</source>
+        <translation>&amp;Garder les progrès en phase par un dossier…</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Garder les progrès en phase par un dossier</translation>
+    </message>
+    <message>
+        <source>Other computers:</source>
+        <translation>Autres ordinateurs&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2657,6 +2669,141 @@
     <message>
         <source>&amp;Close the window</source>
         <translation>&amp;Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>SyncDialog</name>
+    <message>
+        <source>Keep Progress in Step</source>
+        <translation>Progrès en phase</translation>
+    </message>
+    <message>
+        <source>Keep progress in step through a folder</source>
+        <translation>Garder les progrès en phase par un dossier</translation>
+    </message>
+    <message>
+        <source>Pennolo can keep one progress on several computers through a folder that a synchronisation tool (Syncthing, Nextcloud, a network share) keeps alike on each of them. Each computer writes its answers to a file of its own in that folder and takes in the others&apos; answers.</source>
+        <translation>Pennolo peut tenir les mêmes progrès sur plusieurs ordinateurs grâce à un dossier qu&apos;un outil de synchronisation (Syncthing, Nextcloud, un partage réseau) garde identique sur chacun d&apos;eux. Chaque ordinateur écrit ses réponses dans un fichier à lui dans ce dossier et reprend les réponses des autres.</translation>
+    </message>
+    <message>
+        <source>Shared folder</source>
+        <translation>Dossier partagé</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>Choose the shared folder</source>
+        <translation>Choisir le dossier partagé</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Stop keeping progress in step</source>
+        <translation>Cesser de garder les progrès en phase</translation>
+    </message>
+    <message>
+        <source>&amp;Merge now</source>
+        <translation>&amp;Fusionner maintenant</translation>
+    </message>
+    <message>
+        <source>Merge the folder&apos;s answers now</source>
+        <translation>Fusionner maintenant les réponses du dossier</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nom de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s device id</source>
+        <translation>Identifiant d&apos;appareil de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Computers found in the folder</source>
+        <translation>Ordinateurs trouvés dans le dossier</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Device id</source>
+        <translation>Identifiant d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <source>The last merge</source>
+        <translation>La dernière fusion</translation>
+    </message>
+    <message>
+        <source>Shared folder:</source>
+        <translation>Dossier partagé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Nom de cet ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Device id:</source>
+        <translation>Identifiant d&apos;appareil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Computers found:</source>
+        <translation>Ordinateurs trouvés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last merge:</source>
+        <translation>Dernière fusion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder</source>
+        <translation>Choisir le dossier partagé</translation>
+    </message>
+    <message>
+        <source>None: progress is kept on this computer only</source>
+        <translation>Aucun&#xa0;: les progrès restent sur cet ordinateur seulement</translation>
+    </message>
+    <message>
+        <source>(not named)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>No answer yet</source>
+        <translation>Pas encore de réponse</translation>
+    </message>
+    <message>
+        <source>Nothing is merged while no folder is chosen.</source>
+        <translation>Rien n&apos;est fusionné tant qu&apos;aucun dossier n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>Not merged yet.</source>
+        <translation>Pas encore fusionné.</translation>
+    </message>
+    <message>
+        <source>Merged at %1.</source>
+        <translation>Fusionné le %1.</translation>
+    </message>
+    <message>
+        <source>Merged in part at %1.</source>
+        <translation>Fusionné en partie le %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken in from other computers: %1.</source>
+        <translation>Réponses reprises d&apos;autres ordinateurs&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Answers taken back by an undo or a reset on another computer: %1.</source>
+        <translation>Réponses retirées par une annulation ou une remise à zéro sur un autre ordinateur&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3305,57 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>logsync::Synchronizer</name>
+    <message>
+        <source>This computer&apos;s settings came from another computer, so it now keeps its answers under a device id of its own.</source>
+        <translation>Les réglages de cet ordinateur viennent d&apos;un autre ordinateur&#xa0;; il tient donc désormais ses réponses sous un identifiant d&apos;appareil à lui.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2). Answers are kept on this computer and written there once it can be.</source>
+        <translation>Impossible d&apos;écrire %1 (%2). Les réponses sont gardées sur cet ordinateur et y seront écrites dès que possible.</translation>
+    </message>
+    <message>
+        <source>The progress file could not note which answers are in the shared folder.</source>
+        <translation>Le fichier de progrès n&apos;a pas pu noter quelles réponses sont dans le dossier partagé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not there. Answers are kept on this computer and merged once it is back.</source>
+        <translation>Le dossier %1 est introuvable. Les réponses sont gardées sur cet ordinateur et fusionnées dès son retour.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read; it is tried again at the next merge.</source>
+        <translation>Impossible de lire %1&#xa0;; une nouvelle tentative aura lieu à la prochaine fusion.</translation>
+    </message>
+    <message>
+        <source>%1 is a copy that a synchronisation tool made after a conflict; its answers were read with the others.</source>
+        <translation>%1 est une copie faite par un outil de synchronisation après un conflit&#xa0;; ses réponses ont été lues avec les autres.</translation>
+    </message>
+    <message>
+        <source>Lines of %1 that could not be read were left out: %2.</source>
+        <translation>Des lignes illisibles de %1 ont été laissées de côté&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Entries of %1 written by a newer version of Pennolo were left out: %2. Update Pennolo on this computer to take them in.</source>
+        <translation>Des entrées de %1 écrites par une version plus récente de Pennolo ont été laissées de côté&#xa0;: %2. Mettez Pennolo à jour sur cet ordinateur pour les reprendre.</translation>
+    </message>
+    <message>
+        <source>Another computer wrote under this computer&apos;s device id (its settings were probably copied from here), so this computer now keeps its answers under a new id.</source>
+        <translation>Un autre ordinateur a écrit sous l&apos;identifiant d&apos;appareil de cet ordinateur (ses réglages ont sans doute été copiés d&apos;ici)&#xa0;; cet ordinateur tient donc désormais ses réponses sous un nouvel identifiant.</translation>
+    </message>
+    <message>
+        <source>Answers dated later than this computer&apos;s clock count as given now: %1.</source>
+        <translation>Réponses datées au-delà de l&apos;horloge de cet ordinateur, comptées comme données maintenant&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The progress file could not take in the answers from the shared folder; they are tried again at the next merge.</source>
+        <translation>Le fichier de progrès n&apos;a pas pu reprendre les réponses du dossier partagé&#xa0;; une nouvelle tentative aura lieu à la prochaine fusion.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
+        <translation>Impossible de créer le dossier %1. Les réponses sont gardées sur cet ordinateur et y seront écrites dès que possible.</translation>
     </message>
 </context>
 <context>
