@@ -160,7 +160,6 @@ private:
     AnswerResult recordOnce(const Attempt& attempt);
     std::optional<qint64> rescheduleCard(QSqlQuery& query, const Attempt& attempt,
                                          AnswerResult& result, bool& damagedCard);
-    bool replayCard(QSqlQuery& query, qint64 cardId, qint64 nowMs);
     bool inTransaction(const std::function<bool(QSqlQuery&)>& work);
     QSqlDatabase database();
     bool fileReplaced() const;

@@ -6,6 +6,8 @@
 #include "progress/store.h"
 
 #include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <exception>
@@ -52,6 +54,211 @@ QVariantList scheduleValues(const fsrs::Card& c)
             c.difficulty,  c.reps,
             c.lapses,      c.lastReview < 0 ? sql::null() : QVariant(qint64(c.lastReview))};
 }
+
+// Takes answers from other devices into the store: each card concerned is rebuilt by replaying
+// its answers in time order (one dated after the merge counts as given then, so that another
+// computer's clock cannot push the card out of reach), with the retention in force at each; the
+// new answers are written with the schedule before them, and the answers already kept only where
+// theirs changed. Its statements are prepared once for all the cards of a merge.
+// Where readCard() finds the kept schedule in a row of the answers query: its state (the
+// card's fourth column) is the answers' seventh.
+constexpr int kKeptCardFirst = 6 - 3;
+
+class MergeWriter
+{
+public:
+    MergeWriter(const QSqlDatabase& db, fsrs::Parameters parameters)
+        : m_insert(db), m_updatePrevious(db), m_updateCard(db), m_findCard(db), m_insertCard(db),
+          m_answers(db), m_parameters(std::move(parameters))
+    {
+    }
+
+    bool prepare()
+    {
+        return prepared(m_insert,
+                        "INSERT OR IGNORE INTO attempts(kind, mode, source, sitting, item, "
+                        "direction, card_id, given, expected, correct, rating, elapsed_ms, "
+                        "answered_at, needs, retention, origin, origin_seq, prev_state, "
+                        "prev_learning_steps, prev_due, prev_stability, prev_difficulty, "
+                        "prev_reps, prev_lapses, prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
+               prepared(m_updatePrevious,
+                        "UPDATE attempts SET prev_state = ?, prev_learning_steps = ?, prev_due = "
+                        "?, prev_stability = ?, prev_difficulty = ?, prev_reps = ?, prev_lapses = "
+                        "?, prev_last_review = ? WHERE id = ?") &&
+               prepared(m_updateCard,
+                        "UPDATE cards SET state = ?, learning_steps = ?, due = ?, stability = ?, "
+                        "difficulty = ?, reps = ?, lapses = ?, last_review = ? WHERE id = ?") &&
+               prepared(m_findCard, "SELECT id FROM cards WHERE item = ? AND direction = ?") &&
+               prepared(m_insertCard,
+                        "INSERT INTO cards(item, direction, state, learning_steps, due, "
+                        "stability, difficulty, reps, lapses, last_review) VALUES(?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?)") &&
+               prepared(m_answers,
+                        "SELECT id, answered_at, rating, retention, origin, origin_seq, "
+                        "prev_state, prev_learning_steps, prev_due, prev_stability, "
+                        "prev_difficulty, prev_reps, prev_lapses, prev_last_review FROM attempts "
+                        "WHERE card_id = ? AND undone = 0");
+    }
+
+    QSqlError error() const { return m_error; }
+
+    /** The id of the card, made new (due at `firstAt`) when there is none. */
+    std::optional<qint64> cardId(const QString& item, const QString& direction, qint64 firstAt)
+    {
+        if (!exec(m_findCard, {item, direction}))
+            return std::nullopt;
+        if (m_findCard.next()) {
+            const qint64 id = m_findCard.value(0).toLongLong();
+            m_findCard.finish();
+            return id;
+        }
+        m_findCard.finish();
+        if (!exec(m_insertCard,
+                  QVariantList{item, direction} + scheduleValues(fsrs::newCard(firstAt))))
+            return std::nullopt;
+        return m_insertCard.lastInsertId().toLongLong();
+    }
+
+    /** Writes one answer with the card's schedule before it. */
+    bool insert(const LoggedAnswer& logged, const QVariant& cardId, const fsrs::Card& before)
+    {
+        const Attempt& a = logged.attempt;
+        const bool exam = a.mode == QLatin1String("exam");
+        QVariantList values = {a.kind,
+                               a.mode,
+                               a.source.isEmpty() ? sql::null() : QVariant(a.source),
+                               !exam || a.sitting < 0 ? sql::null() : QVariant(a.sitting),
+                               a.item,
+                               a.isCard() ? QVariant(a.direction) : sql::null(),
+                               cardId,
+                               a.given,
+                               a.expected,
+                               a.correct ? 1 : 0,
+                               a.isCard() ? QVariant(int(a.rating)) : sql::null(),
+                               a.elapsedMs,
+                               a.answeredAt,
+                               a.needs,
+                               logged.retention,
+                               logged.id.device,
+                               logged.id.seq};
+        values += a.isCard() ? scheduleValues(before) : QVariantList(8);
+        return exec(m_insert, values);
+    }
+
+    /** Rebuilds the card from its answers kept and `added`, and writes what changed. */
+    bool replay(qint64 cardId, const QList<const LoggedAnswer*>& added, qint64 nowMs)
+    {
+        struct Step
+        {
+            qint64 at;
+            QString origin;
+            qint64 seq;
+            qint64 id; // the answer's id in the store; -1 for a new one
+            int rating;
+            double retention;
+            std::optional<fsrs::Card> kept; // the schedule before it, as kept
+            const LoggedAnswer* added = nullptr;
+        };
+        QList<Step> steps;
+        QSet<LogId> present;
+        if (!exec(m_answers, {cardId}))
+            return false;
+        while (m_answers.next()) {
+            Step step{std::min(m_answers.value(1).toLongLong(), nowMs),
+                      m_answers.value(4).toString(),
+                      m_answers.value(5).isNull() ? -1 : m_answers.value(5).toLongLong(),
+                      m_answers.value(0).toLongLong(),
+                      m_answers.value(2).toInt(),
+                      m_answers.value(3).isNull() ? m_parameters.requestRetention
+                                                  : m_answers.value(3).toDouble(),
+                      {}};
+            if (!m_answers.value(6).isNull())
+                step.kept = sql::readCard(m_answers, kKeptCardFirst).card;
+            if (!step.origin.isEmpty())
+                present.insert({step.origin, step.seq});
+            steps.append(std::move(step));
+        }
+        m_answers.finish();
+        for (const LoggedAnswer* logged : added)
+            if (!present.contains(logged->id))
+                steps.append({std::min(logged->attempt.answeredAt, nowMs),
+                              logged->id.device,
+                              logged->id.seq,
+                              -1,
+                              int(logged->attempt.rating),
+                              logged->retention,
+                              {},
+                              logged});
+        std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+            return std::tie(a.at, a.origin, a.seq, a.id) < std::tie(b.at, b.origin, b.seq, b.id);
+        });
+
+        fsrs::Card card = fsrs::newCard(steps.isEmpty() ? nowMs : steps.first().at);
+        for (const Step& step : std::as_const(steps)) {
+            const fsrs::Card before = card;
+            if (step.rating >= 1 && step.rating <= 4) {
+                try {
+                    card = scheduler(step.retention)
+                               .review(card, fsrs::Rating(step.rating),
+                                       std::max<qint64>(step.at, card.lastReview));
+                } catch (const std::exception&) {
+                    // Unreachable for a card built here from its answers; its answer stays.
+                }
+            }
+            if (step.added) {
+                if (!insert(*step.added, cardId, before))
+                    return false;
+            } else if (step.kept != before &&
+                       !exec(m_updatePrevious, scheduleValues(before) + QVariantList{step.id})) {
+                return false;
+            }
+        }
+        return exec(m_updateCard, scheduleValues(card) + QVariantList{cardId});
+    }
+
+private:
+    bool prepared(QSqlQuery& query, const char* statement)
+    {
+        if (query.prepare(QLatin1String(statement)))
+            return true;
+        m_error = query.lastError();
+        return false;
+    }
+
+    bool exec(QSqlQuery& query, const QVariantList& values)
+    {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        if (query.exec())
+            return true;
+        m_error = query.lastError();
+        return false;
+    }
+
+    // One scheduler per retention in force, as each answer was scheduled when given.
+    const fsrs::Scheduler& scheduler(double retention)
+    {
+        auto found = m_schedulers.find(retention);
+        if (found == m_schedulers.end()) {
+            fsrs::Parameters parameters = m_parameters;
+            if (retention > 0 && retention <= 1)
+                parameters.requestRetention = retention;
+            found = m_schedulers.insert(retention, fsrs::Scheduler(parameters));
+        }
+        return *found;
+    }
+
+    QSqlQuery m_insert;
+    QSqlQuery m_updatePrevious;
+    QSqlQuery m_updateCard;
+    QSqlQuery m_findCard;
+    QSqlQuery m_insertCard;
+    QSqlQuery m_answers;
+    fsrs::Parameters m_parameters;
+    QMap<double, fsrs::Scheduler> m_schedulers;
+    QSqlError m_error;
+};
 
 } // namespace
 
@@ -125,141 +332,52 @@ bool Store::applyMerge(const QList<LoggedAnswer>& added, const QList<LogId>& tak
 {
     if (added.isEmpty() && takenBack.isEmpty())
         return true;
-    return inTransaction([&](QSqlQuery& query) {
-        QSet<qint64> cards;
-        QHash<QPair<QString, QString>, qint64> cardIds;
+    QSqlError error;
+    const bool done = inTransaction([&](QSqlQuery& query) {
+        MergeWriter writer(QSqlDatabase::database(m_connection, false), m_scheduler.parameters());
+        if (!writer.prepare())
+            return error = writer.error(), false;
+        // The new answers of each card, in time order, and the cards whose answers were taken
+        // back.
+        QMap<QPair<QString, QString>, QList<const LoggedAnswer*>> byCard;
         for (const LoggedAnswer& logged : added) {
-            const Attempt& a = logged.attempt;
-            QVariant cardId;
-            if (a.isCard()) {
-                const QPair<QString, QString> key{a.item, a.direction};
-                auto found = cardIds.constFind(key);
-                if (found == cardIds.cend()) {
-                    if (!sql::run(query,
-                                  QStringLiteral("SELECT id FROM cards WHERE item = ? AND "
-                                                 "direction = ?"),
-                                  {a.item, a.direction}))
-                        return noteError(query.lastError());
-                    qint64 id = -1;
-                    if (query.next()) {
-                        id = query.value(0).toLongLong();
-                    } else {
-                        query.finish();
-                        if (!sql::run(query,
-                                      QStringLiteral("INSERT INTO cards(item, direction, state, "
-                                                     "learning_steps, due, stability, difficulty, "
-                                                     "reps, lapses, last_review) VALUES(?, ?, ?, "
-                                                     "?, ?, ?, ?, ?, ?, ?)"),
-                                      QVariantList{a.item, a.direction} +
-                                          scheduleValues(fsrs::newCard(a.answeredAt))))
-                            return noteError(query.lastError());
-                        id = query.lastInsertId().toLongLong();
-                    }
-                    query.finish();
-                    found = cardIds.insert(key, id);
-                }
-                cardId = *found;
-                cards.insert(*found);
-            }
-            const bool exam = a.mode == QLatin1String("exam");
-            if (!sql::run(
-                    query,
-                    QStringLiteral(
-                        "INSERT OR IGNORE INTO attempts(kind, mode, source, sitting, item, "
-                        "direction, card_id, given, expected, correct, rating, elapsed_ms, "
-                        "answered_at, needs, retention, origin, origin_seq, undone, undo_logged) "
-                        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-                    {a.kind, a.mode, a.source.isEmpty() ? sql::null() : QVariant(a.source),
-                     !exam || a.sitting < 0 ? sql::null() : QVariant(a.sitting), a.item,
-                     a.isCard() ? QVariant(a.direction) : sql::null(), cardId, a.given, a.expected,
-                     a.correct ? 1 : 0, a.isCard() ? QVariant(int(a.rating)) : sql::null(),
-                     a.elapsedMs, a.answeredAt, a.needs, logged.retention, logged.id.device,
-                     logged.id.seq}))
-                return noteError(query.lastError());
+            if (logged.attempt.isCard())
+                byCard[{logged.attempt.item, logged.attempt.direction}].append(&logged);
+            else if (!writer.insert(logged, QVariant(), fsrs::Card()))
+                return error = writer.error(), false;
         }
+        QSet<qint64> cards;
         for (const LogId& id : takenBack) {
             if (!sql::run(query,
                           QStringLiteral("SELECT card_id FROM attempts WHERE origin = ? AND "
                                          "origin_seq = ? AND undone = 0"),
                           {id.device, id.seq}))
-                return noteError(query.lastError());
-            if (!query.next())
-                continue;
-            if (!query.value(0).isNull())
+                return error = query.lastError(), false;
+            const bool found = query.next();
+            if (found && !query.value(0).isNull())
                 cards.insert(query.value(0).toLongLong());
             query.finish();
-            if (!sql::run(query,
-                          QStringLiteral("UPDATE attempts SET undone = 1, undo_logged = 1 WHERE "
-                                         "origin = ? AND origin_seq = ?"),
-                          {id.device, id.seq}))
-                return noteError(query.lastError());
+            if (found && !sql::run(query,
+                                   QStringLiteral("UPDATE attempts SET undone = 1, undo_logged = 1 "
+                                                  "WHERE origin = ? AND origin_seq = ?"),
+                                   {id.device, id.seq}))
+                return error = query.lastError(), false;
+        }
+        for (auto it = byCard.cbegin(); it != byCard.cend(); ++it) {
+            const std::optional<qint64> card = writer.cardId(
+                it.key().first, it.key().second, it.value().first()->attempt.answeredAt);
+            if (!card || !writer.replay(*card, it.value(), nowMs))
+                return error = writer.error(), false;
+            cards.remove(*card);
         }
         for (qint64 card : std::as_const(cards))
-            if (!replayCard(query, card, nowMs))
-                return false;
+            if (!writer.replay(card, {}, nowMs))
+                return error = writer.error(), false;
         return true;
     });
-}
-
-bool Store::replayCard(QSqlQuery& query, qint64 cardId, qint64 nowMs)
-{
-    // Answers in time order, then by device and place in its log; one dated after nowMs counts
-    // as given now, so that another computer's clock cannot push the card out of reach.
-    if (!sql::run(query,
-                  QStringLiteral("SELECT id, min(answered_at, ?), rating, retention FROM attempts "
-                                 "WHERE card_id = ? AND undone = 0 ORDER BY min(answered_at, ?), "
-                                 "origin, origin_seq, id"),
-                  {nowMs, cardId, nowMs}))
-        return noteError(query.lastError());
-    struct Step
-    {
-        qint64 id;
-        qint64 at;
-        int rating;
-        double retention;
-    };
-    QList<Step> steps;
-    while (query.next())
-        steps.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
-                      query.value(2).toInt(),
-                      query.value(3).isNull() ? retention() : query.value(3).toDouble()});
-    query.finish();
-
-    // One scheduler per retention in force, as each answer was scheduled when given.
-    QMap<double, fsrs::Scheduler> schedulers;
-    fsrs::Card card = fsrs::newCard(steps.isEmpty() ? nowMs : steps.first().at);
-    for (const Step& step : std::as_const(steps)) {
-        auto scheduler = schedulers.find(step.retention);
-        if (scheduler == schedulers.end()) {
-            fsrs::Parameters parameters = m_scheduler.parameters();
-            parameters.requestRetention =
-                step.retention > 0 && step.retention <= 1 ? step.retention : retention();
-            scheduler = schedulers.insert(step.retention, fsrs::Scheduler(parameters));
-        }
-        const fsrs::Card before = card;
-        if (step.rating >= 1 && step.rating <= 4) {
-            try {
-                card = scheduler->review(card, fsrs::Rating(step.rating),
-                                         std::max<qint64>(step.at, card.lastReview));
-            } catch (const std::exception&) {
-                // Unreachable for a card built here from its answers; its answer stays.
-            }
-        }
-        if (!sql::run(query,
-                      QStringLiteral("UPDATE attempts SET prev_state = ?, prev_learning_steps = ?, "
-                                     "prev_due = ?, prev_stability = ?, prev_difficulty = ?, "
-                                     "prev_reps = ?, prev_lapses = ?, prev_last_review = ? WHERE "
-                                     "id = ?"),
-                      scheduleValues(before) + QVariantList{step.id}))
-            return noteError(query.lastError());
-    }
-    if (!sql::run(query,
-                  QStringLiteral("UPDATE cards SET state = ?, learning_steps = ?, due = ?, "
-                                 "stability = ?, difficulty = ?, reps = ?, lapses = ?, "
-                                 "last_review = ? WHERE id = ?"),
-                  scheduleValues(card) + QVariantList{cardId}))
-        return noteError(query.lastError());
-    return true;
+    if (!done && error.isValid())
+        noteError(error);
+    return done;
 }
 
 } // namespace progress

@@ -157,7 +157,9 @@ LineStatus decode(QByteArrayView line, LogEntry* entry)
     if (checksum(json) != rest.first(kChecksumDigits))
         return LineStatus::Damaged;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &error);
+    // Read in place: the line outlives the document.
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size()), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return LineStatus::Damaged;
     const QJsonObject o = document.object();

@@ -4,20 +4,20 @@
 
 namespace logsync {
 
-int LogSet::add(const QString& device, const QList<LogEntry>& entries)
+int LogSet::add(const QString& device, QList<LogEntry> entries)
 {
     int added = 0;
-    for (const LogEntry& entry : entries) {
+    for (LogEntry& entry : entries) {
         const progress::LogId id{device, entry.seq};
         if (m_entries.contains(id))
             continue;
-        LogEntry& kept = *m_entries.insert(id, entry);
-        kept.answer.id = id;
-        ++added;
         if (entry.kind == EntryKind::Undo)
             m_undone.insert(entry.target);
         else if (entry.kind == EntryKind::Reset)
             m_resets.append(entry.upTo);
+        entry.answer.id = id;
+        m_entries.insert(id, std::move(entry));
+        ++added;
     }
     return added;
 }

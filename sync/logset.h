@@ -34,7 +34,7 @@ class LogSet
 public:
     /** Adds the entries of the log of `device`; an entry already held (the same device and
      *  sequence number) is kept as first read. Returns how many were new. */
-    int add(const QString& device, const QList<LogEntry>& entries);
+    int add(const QString& device, QList<LogEntry> entries);
 
     /** What the store, holding the answers `known` (each with whether it is taken back), needs
      *  at nowMs. */

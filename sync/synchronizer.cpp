@@ -338,7 +338,7 @@ bool Synchronizer::readLogs()
                        .arg(read.newer));
         if (name->device == m_device)
             checkOwnEntries(read.entries, &foreign);
-        m_logs.add(name->device, read.entries);
+        m_logs.add(name->device, std::move(read.entries));
     }
     if (foreign)
         takeNewId(tr("Another computer wrote under this computer's device id (its settings "
