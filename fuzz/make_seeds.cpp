@@ -164,6 +164,12 @@ int writeLogs(const QDir& dir)
     int written = 0;
     for (const auto& log : logs)
         written += save(dir.filePath(QLatin1String(log.name)), log.bytes);
+    // The JSON of each kind of entry alone, which the target also reads behind a right checksum.
+    for (const logsync::LogEntry* entry : {&answer, &hoist, &undo, &reset, &name}) {
+        const QByteArray line = logsync::encode(*entry).trimmed();
+        written += save(dir.filePath(QStringLiteral("json_%1").arg(entry->seq)),
+                        line.sliced(line.indexOf('{')));
+    }
     return written;
 }
 
