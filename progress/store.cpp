@@ -520,13 +520,14 @@ void Store::replaceBrokenFile(const QString& detail)
     emit problemChanged(m_problem);
 }
 
-void Store::noteSaved()
+void Store::noteSaved(bool announce)
 {
     // Saving works again: the failure said before is over.
     if (!m_saveProblem.isEmpty() && m_problem == m_saveProblem)
         setProblem(QString());
     m_saveProblem.clear();
-    emit answersChanged();
+    if (announce)
+        emit answersChanged();
 }
 
 void Store::setProblem(const QString& problem)
@@ -677,7 +678,7 @@ std::optional<qint64> Store::rescheduleCard(QSqlQuery& query, const Attempt& att
     return query.lastInsertId().toLongLong();
 }
 
-bool Store::inTransaction(const std::function<bool(QSqlQuery&)>& work)
+bool Store::inTransaction(const std::function<bool(QSqlQuery&)>& work, bool announce)
 {
     QSqlError error;
     {
@@ -693,7 +694,7 @@ bool Store::inTransaction(const std::function<bool(QSqlQuery&)>& work)
     }
     if (error.isValid())
         return noteError(error);
-    noteSaved();
+    noteSaved(announce);
     return true;
 }
 

@@ -153,14 +153,14 @@ private:
     void finishCheck(int generation, const CheckResult& result);
     static CheckResult runIntegrityCheck(const QString& path, const QString& connection);
     bool noteError(const QSqlError& error);
-    void noteSaved();
+    void noteSaved(bool announce = true);
     bool settleBrokenFile();
     void replaceBrokenFile(const QString& detail);
     void setProblem(const QString& problem);
     AnswerResult recordOnce(const Attempt& attempt);
     std::optional<qint64> rescheduleCard(QSqlQuery& query, const Attempt& attempt,
                                          AnswerResult& result, bool& damagedCard);
-    bool inTransaction(const std::function<bool(QSqlQuery&)>& work);
+    bool inTransaction(const std::function<bool(QSqlQuery&)>& work, bool announce = true);
     QSqlDatabase database();
     bool fileReplaced() const;
 

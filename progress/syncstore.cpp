@@ -294,21 +294,24 @@ QList<LogId> Store::unloggedUndos()
 bool Store::markLogged(const QString& device, const QList<QPair<qint64, qint64>>& answers,
                        const QList<LogId>& undone)
 {
-    return inTransaction([&](QSqlQuery& query) {
-        for (const auto& [id, seq] : answers)
-            if (!sql::run(query,
-                          QStringLiteral("UPDATE attempts SET origin = ?, origin_seq = ? WHERE id "
-                                         "= ? AND origin IS NULL"),
-                          {device, seq, id}))
-                return noteError(query.lastError());
-        for (const LogId& id : undone)
-            if (!sql::run(query,
-                          QStringLiteral("UPDATE attempts SET undo_logged = 1 WHERE origin = ? "
-                                         "AND origin_seq = ?"),
-                          {id.device, id.seq}))
-                return noteError(query.lastError());
-        return true;
-    });
+    return inTransaction(
+        [&](QSqlQuery& query) {
+            for (const auto& [id, seq] : answers)
+                if (!sql::run(
+                        query,
+                        QStringLiteral("UPDATE attempts SET origin = ?, origin_seq = ? WHERE id "
+                                       "= ? AND origin IS NULL"),
+                        {device, seq, id}))
+                    return noteError(query.lastError());
+            for (const LogId& id : undone)
+                if (!sql::run(query,
+                              QStringLiteral("UPDATE attempts SET undo_logged = 1 WHERE origin = ? "
+                                             "AND origin_seq = ?"),
+                              {id.device, id.seq}))
+                    return noteError(query.lastError());
+            return true;
+        },
+        false);
 }
 
 QHash<LogId, bool> Store::loggedAnswers()
