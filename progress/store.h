@@ -97,6 +97,8 @@ public:
 
     /** The answers never written to a shared folder's log, oldest first, undone ones too. */
     QList<LoggedAnswer> unloggedAnswers();
+    /** The answers written to the log of `device`, by their place in it, undone ones too. */
+    QList<LoggedAnswer> answersLoggedBy(const QString& device);
     /** The ids of answers written to a log and taken back here since, whose undo is not. */
     QList<LogId> unloggedUndos();
     /** Notes answers (store id, sequence number) as written to the log of `device`, and the

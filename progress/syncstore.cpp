@@ -276,6 +276,22 @@ QList<LoggedAnswer> Store::unloggedAnswers()
     return list;
 }
 
+QList<LoggedAnswer> Store::answersLoggedBy(const QString& device)
+{
+    QList<LoggedAnswer> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT %1 FROM attempts WHERE origin = ? ORDER BY origin_seq")
+                      .arg(QLatin1String(kLoggedColumns)),
+                  {device})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << readLogged(query, retention());
+    return list;
+}
+
 QList<LogId> Store::unloggedUndos()
 {
     QList<LogId> list;

@@ -162,7 +162,62 @@ void Synchronizer::setFolder(const QString& folder)
     m_reported.clear();
     m_status = {};
     watch();
+    // A folder that has no log of this device yet gets what it wrote elsewhere.
+    if (!m_folder.isEmpty() && !QFileInfo::exists(ownLog()))
+        republish();
     merge();
+}
+
+bool Synchronizer::republish()
+{
+    // The answers keep their places, so that a folder holding them already counts each once;
+    // those taken back get their undo again.
+    const QList<progress::LoggedAnswer> answers = m_store.answersLoggedBy(m_device);
+    const QString name = m_settings->value(kNameKey).toString();
+    if (answers.isEmpty() && name.isEmpty())
+        return true;
+    QByteArray lines;
+    qint64 seq = m_lastSeq;
+    qint64 lastAt = m_lastAt;
+    auto add = [&](LogEntry& entry, bool numbered) {
+        if (!numbered) {
+            entry.seq = ++seq;
+            lastAt = entry.at;
+        }
+        lines += encode(entry);
+    };
+    for (const progress::LoggedAnswer& answer : answers) {
+        LogEntry entry;
+        entry.at = answer.attempt.answeredAt;
+        entry.seq = answer.id.seq;
+        entry.answer = answer;
+        add(entry, true);
+    }
+    for (const progress::LoggedAnswer& answer : answers) {
+        if (!answer.undone)
+            continue;
+        LogEntry undo;
+        undo.kind = EntryKind::Undo;
+        undo.at = now();
+        undo.target = answer.id;
+        add(undo, false);
+    }
+    if (!name.isEmpty()) {
+        LogEntry entry;
+        entry.kind = EntryKind::Name;
+        entry.at = now();
+        entry.name = name;
+        add(entry, false);
+    }
+    QString error;
+    if (!QDir().mkpath(logFolder(m_folder)) || !appendLines(ownLog(), lines, &error))
+        return false; // the merge that follows says why
+    m_lastSeq = seq;
+    m_lastAt = lastAt;
+    m_settings->setValue(kLastSeqKey, m_lastSeq);
+    m_settings->setValue(kLastAtKey, m_lastAt);
+    m_settings->sync();
+    return true;
 }
 
 QString Synchronizer::ownLog() const

@@ -109,6 +109,7 @@ private:
     void startNewId();
     void takeNewId(const QString& why);
     void onReset();
+    bool republish();
     void watch();
     bool readLogs();
     void checkOwnEntries(const QList<LogEntry>& entries, bool* foreign) const;

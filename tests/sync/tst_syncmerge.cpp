@@ -119,6 +119,7 @@ private slots:
     void badFilesGiveTheirGoodEntries();
     void copiedSettingsTakeANewId();
     void holdsMergesDuringAQuestion();
+    void anotherFolderGetsEarlierAnswers();
 };
 
 void TestSyncMerge::mergesToOneTimeOrder_data()
@@ -390,6 +391,41 @@ void TestSyncMerge::holdsMergesDuringAQuestion()
     b.sync->poll();
     QCOMPARE(merged.size(), 1);
     QVERIFY(b.store->card(QStringLiteral("flag:a"), QStringLiteral("name")));
+}
+
+void TestSyncMerge::anotherFolderGetsEarlierAnswers()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString first = temp.filePath(QStringLiteral("first"));
+    const QString second = temp.filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+    Device a(temp.filePath(QStringLiteral("a")), first);
+    a.sync->setDeviceName(QStringLiteral("Laptop"));
+    for (const char* flag : {"a", "b"})
+        QVERIFY(answerCard(*a.store, QStringLiteral("flag:") + QLatin1String(flag),
+                           QStringLiteral("name"), Rating::Good, true, QString(), 1000, kMonday)
+                    .saved);
+    QVERIFY(a.store->undo(2));
+
+    // Moved to another folder, where a second computer already keeps its answers.
+    Device b(temp.filePath(QStringLiteral("b")), second);
+    a.sync->setFolder(second);
+    QVERIFY(b.sync->merge());
+    QVERIFY(b.store->card(QStringLiteral("flag:a"), QStringLiteral("name")));
+    QVERIFY(!b.store->card(QStringLiteral("flag:b"), QStringLiteral("name")));
+    const QList<logsync::DeviceSeen> seen = b.sync->devices();
+    QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [&](const logsync::DeviceSeen& d) {
+        return d.id == a.sync->deviceId() && d.name == QStringLiteral("Laptop");
+    }));
+
+    // Back in the first folder, whose log holds them already: each counts once there.
+    a.sync->setFolder(first);
+    Device c(temp.filePath(QStringLiteral("c")), first);
+    const std::optional<progress::CardRow> once =
+        c.store->card(QStringLiteral("flag:a"), QStringLiteral("name"));
+    QVERIFY(once);
+    QCOMPARE(once->card.reps, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSyncMerge)
