@@ -183,6 +183,7 @@ constexpr auto kVersion8 = std::to_array<std::string_view>({
     "CREATE UNIQUE INDEX attempts_by_origin ON attempts(origin, origin_seq)"
     " WHERE origin IS NOT NULL",
     "CREATE INDEX attempts_unlogged ON attempts(id) WHERE origin IS NULL",
+    "CREATE INDEX attempts_undo_unlogged ON attempts(id) WHERE undone = 1 AND undo_logged = 0",
 });
 
 struct Migration
