@@ -1,12 +1,14 @@
 // Writes the small seed inputs the fuzz targets start from: short wave files in every encoding
-// and layout the wave reader should meet, and tiny pictures in every format and depth the image
-// decoders know, into SEEDS/wave and SEEDS/bitmap.
+// and layout the wave reader should meet, tiny pictures in every format and depth the image
+// decoders know, and device logs with every kind of entry, whole, cut short, of a newer version
+// and damaged, into SEEDS/wave, SEEDS/bitmap and SEEDS/log.
 //
 //   make_seeds SEEDS
 
 #include "../tests/robustness/brokenfiles.h"
 #include "morse/tone.h"
 #include "morse/wavefile.h"
+#include "sync/logentry.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -91,6 +93,86 @@ int writeBitmaps(const QDir& dir)
     return written;
 }
 
+int writeLogs(const QDir& dir)
+{
+    using logsync::EntryKind;
+    logsync::LogEntry answer;
+    answer.seq = 1;
+    answer.at = 1772445600000;
+    progress::Attempt& a = answer.answer.attempt;
+    a.kind = QStringLiteral("choose");
+    a.mode = QStringLiteral("exam");
+    a.source = QStringLiteral("letters");
+    a.sitting = 1772445500000;
+    a.item = QStringLiteral("flag:b");
+    a.direction = QStringLiteral("name");
+    a.given = QStringLiteral("flag:d");
+    a.expected = a.item;
+    a.rating = fsrs::Rating::Again;
+    a.elapsedMs = 2300;
+    answer.answer.retention = 0.87;
+    logsync::LogEntry hoist = answer;
+    hoist.seq = 2;
+    hoist.answer.attempt = {};
+    hoist.answer.attempt.kind = QStringLiteral("make-hoist");
+    hoist.answer.attempt.mode = QStringLiteral("drill");
+    hoist.answer.attempt.item = QStringLiteral("1.5");
+    hoist.answer.attempt.given = QStringLiteral("1#5");
+    hoist.answer.attempt.expected = QStringLiteral("1#5");
+    hoist.answer.attempt.correct = true;
+    hoist.answer.attempt.needs = 8;
+    logsync::LogEntry undo;
+    undo.kind = EntryKind::Undo;
+    undo.seq = 3;
+    undo.at = 1772445700000;
+    undo.target = {QStringLiteral("0123456789abcdef"), 1};
+    logsync::LogEntry reset;
+    reset.kind = EntryKind::Reset;
+    reset.seq = 4;
+    reset.at = 1772445800000;
+    reset.upTo = {{QStringLiteral("0123456789abcdef"), 3},
+                  {QStringLiteral("fedcba9876543210"), 12}};
+    logsync::LogEntry name;
+    name.kind = EntryKind::Name;
+    name.seq = 5;
+    name.at = 1772445900000;
+    name.name = QStringLiteral("Bateau «Étoile»");
+
+    const QByteArray all = logsync::encode(answer) + logsync::encode(hoist) +
+                           logsync::encode(undo) + logsync::encode(reset) + logsync::encode(name);
+    QByteArray damaged = all;
+    damaged.replace("flag:b", "flag:c");
+    QByteArray crlf = all;
+    crlf.replace("\n", "\r\n");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } logs[] = {
+        {"answer", logsync::encode(answer)},
+        {"hoist", logsync::encode(hoist)},
+        {"undo", logsync::encode(undo)},
+        {"reset", logsync::encode(reset)},
+        {"name", logsync::encode(name)},
+        {"all", all},
+        {"cut_short", all.chopped(7)},
+        {"newer", "2 0badf00d {\"t\":\"answer\",\"seq\":9}\n" + all},
+        {"damaged", damaged},
+        {"crlf", crlf},
+        {"blank_lines", "\n\n" + all + "\n"},
+    };
+    int written = 0;
+    for (const auto& log : logs)
+        written += save(dir.filePath(QLatin1String(log.name)), log.bytes);
+    // The JSON of each kind of entry alone, which the target also reads behind a right checksum.
+    for (const logsync::LogEntry* entry : {&answer, &hoist, &undo, &reset, &name}) {
+        const QByteArray line = logsync::encode(*entry).trimmed();
+        written += save(dir.filePath(QStringLiteral("json_%1").arg(entry->seq)),
+                        line.sliced(line.indexOf('{')));
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,10 +183,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    if (!root.mkpath(QStringLiteral("wave")) || !root.mkpath(QStringLiteral("bitmap")))
+    if (!root.mkpath(QStringLiteral("wave")) || !root.mkpath(QStringLiteral("bitmap")) ||
+        !root.mkpath(QStringLiteral("log")))
         return 1;
     const int waves = writeWaves(QDir(root.filePath(QStringLiteral("wave"))));
     const int bitmaps = writeBitmaps(QDir(root.filePath(QStringLiteral("bitmap"))));
-    std::printf("%d wave and %d bitmap seeds\n", waves, bitmaps);
-    return waves > 0 && bitmaps > 0 ? 0 : 1;
+    const int logs = writeLogs(QDir(root.filePath(QStringLiteral("log"))));
+    std::printf("%d wave, %d bitmap and %d log seeds\n", waves, bitmaps, logs);
+    return waves > 0 && bitmaps > 0 && logs > 0 ? 0 : 1;
 }

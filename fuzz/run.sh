@@ -27,7 +27,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-for target in wave bitmap; do
+for target in wave bitmap log; do
     corpus=$work/corpus-$target
     artifacts=$work/artifacts-$target
     mkdir -p "$corpus" "$artifacts"

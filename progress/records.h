@@ -6,6 +6,7 @@
 #include "scheduler/fsrs.h"
 
 #include <QDate>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,31 @@ struct Attempt
     int needs = 0;   // for a hoist: the rules its question needed, one bit each
     QString figures; // for a text sent with the key: how it was keyed; empty otherwise
     bool isCard() const { return !direction.isEmpty(); }
+};
+
+/** Where an answer stands in the logs of a shared folder: the device that gave it and its
+ *  sequence number in that device's log. */
+struct LogId
+{
+    QString device;
+    qint64 seq = -1;
+    bool operator==(const LogId&) const = default;
+};
+
+inline size_t qHash(const LogId& id, size_t seed = 0)
+{
+    return qHashMulti(seed, id.device, id.seq);
+}
+
+/** An answer as the logs of a shared folder carry it between computers: the attempt, the
+ *  retention the scheduler aimed at when it was given, and its place in its device's log (no
+ *  device when it was never written to one). */
+struct LoggedAnswer
+{
+    Attempt attempt;
+    double retention = 0.9;
+    LogId id;
+    bool undone = false;
 };
 
 /** What became of one answer. */

@@ -177,6 +177,21 @@ constexpr auto kVersion8 = std::to_array<std::string_view>({
     "ALTER TABLE attempts ADD COLUMN figures TEXT",
 });
 
+// Version 9: answers kept in step with other computers through a shared folder. Each answer
+// keeps the retention the scheduler aimed at when it was given, so that a card's schedule can be
+// rebuilt from its answers; an answer written to the folder's log, or read from it, keeps its
+// device and sequence number there; an undone answer notes whether its undo was written too.
+constexpr auto kVersion9 = std::to_array<std::string_view>({
+    "ALTER TABLE attempts ADD COLUMN retention REAL",
+    "ALTER TABLE attempts ADD COLUMN origin TEXT",
+    "ALTER TABLE attempts ADD COLUMN origin_seq INTEGER",
+    "ALTER TABLE attempts ADD COLUMN undo_logged INTEGER NOT NULL DEFAULT 0",
+    "CREATE UNIQUE INDEX attempts_by_origin ON attempts(origin, origin_seq)"
+    " WHERE origin IS NOT NULL",
+    "CREATE INDEX attempts_unlogged ON attempts(id) WHERE origin IS NULL",
+    "CREATE INDEX attempts_undo_unlogged ON attempts(id) WHERE undone = 1 AND undo_logged = 0",
+});
+
 struct Migration
 {
     int version; // the version the file has after these steps
@@ -192,6 +207,7 @@ constexpr auto kMigrations = std::to_array<Migration>({
     {6, kVersion6},
     {7, kVersion7},
     {8, kVersion8},
+    {9, kVersion9},
 });
 static_assert(kMigrations.size() == kVersion && kMigrations.back().version == kVersion);
 
@@ -223,7 +239,8 @@ constexpr auto kAttemptColumns =
                                      "needs",      "prev_state",     "prev_learning_steps",
                                      "prev_due",   "prev_stability", "prev_difficulty",
                                      "prev_reps",  "prev_lapses",    "prev_last_review",
-                                     "figures"});
+                                     "figures",    "retention",      "origin",
+                                     "origin_seq", "undo_logged"});
 constexpr auto kTables = std::to_array<TableColumns>({
     {"cards", kCardColumns},
     {"reviews", kReviewColumns},
@@ -254,6 +271,10 @@ constexpr auto kAdded = std::to_array<Added>({
     {"drills", "letter_spacing_wpm", 6},
     {"attempts", "", 7},
     {"attempts", "figures", 8},
+    {"attempts", "retention", 9},
+    {"attempts", "origin", 9},
+    {"attempts", "origin_seq", 9},
+    {"attempts", "undo_logged", 9},
 });
 
 // The version that added `column` of `table` (or the table itself, for an empty column).

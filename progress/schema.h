@@ -10,7 +10,7 @@ class QSqlDatabase;
 namespace schema {
 
 /** The newest layout this program knows; PRAGMA user_version holds a file's. */
-inline constexpr int kVersion = 8;
+inline constexpr int kVersion = 9;
 
 enum class Outcome {
     Ready,   // the file has the newest layout, or has been brought up to it

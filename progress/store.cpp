@@ -520,13 +520,14 @@ void Store::replaceBrokenFile(const QString& detail)
     emit problemChanged(m_problem);
 }
 
-void Store::noteSaved()
+void Store::noteSaved(bool announce)
 {
     // Saving works again: the failure said before is over.
     if (!m_saveProblem.isEmpty() && m_problem == m_saveProblem)
         setProblem(QString());
     m_saveProblem.clear();
-    emit answersChanged();
+    if (announce)
+        emit answersChanged();
 }
 
 void Store::setProblem(const QString& problem)
@@ -584,9 +585,9 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                     "INSERT INTO attempts(kind, mode, source, sitting, item, direction, "
                     "card_id, given, expected, correct, rating, elapsed_ms, answered_at, "
                     "needs, prev_state, prev_learning_steps, prev_due, prev_stability, "
-                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review, figures) "
+                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review, figures, retention) "
                     "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?)"),
+                    "?, ?, ?)"),
                 QVariantList{attempt.kind, attempt.mode,
                              attempt.source.isEmpty() ? sql::null() : QVariant(attempt.source),
                              orNull(attempt.sitting, !exam || attempt.sitting < 0), attempt.item,
@@ -594,9 +595,10 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                              attempt.given, attempt.expected, attempt.correct ? 1 : 0,
                              attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),
                              attempt.elapsedMs, attempt.answeredAt, attempt.needs} +
-                    previous +
-                    QVariantList{attempt.figures.isEmpty() ? sql::null()
-                                                           : QVariant(attempt.figures)}))
+                     previous + QVariantList{attempt.figures.isEmpty()
+                                                 ? sql::null()
+                                                 : QVariant(attempt.figures),
+                                             retention()}))
             return noteError(query.lastError()), result;
         const qint64 attemptId = query.lastInsertId().toLongLong();
         query.finish();
@@ -679,7 +681,7 @@ std::optional<qint64> Store::rescheduleCard(QSqlQuery& query, const Attempt& att
     return query.lastInsertId().toLongLong();
 }
 
-bool Store::undo(qint64 reviewId)
+bool Store::inTransaction(const std::function<bool(QSqlQuery&)>& work, bool announce)
 {
     QSqlError error;
     {
@@ -688,6 +690,20 @@ bool Store::undo(qint64 reviewId)
         if (!transaction.begun())
             return noteError(transaction.error());
         QSqlQuery query(db);
+        if (!work(query))
+            return false;
+        if (!transaction.commit())
+            error = transaction.error();
+    }
+    if (error.isValid())
+        return noteError(error);
+    noteSaved(announce);
+    return true;
+}
+
+bool Store::undo(qint64 reviewId)
+{
+    return inTransaction([&](QSqlQuery& query) {
         if (!sql::run(query,
                       QStringLiteral("SELECT card_id, prev_state, prev_learning_steps, prev_due, "
                                      "prev_stability, prev_difficulty, prev_reps, prev_lapses, "
@@ -718,13 +734,8 @@ bool Store::undo(qint64 reviewId)
             !sql::run(query, QStringLiteral("UPDATE attempts SET undone = 1 WHERE id = ?"),
                       {reviewId}))
             return noteError(query.lastError());
-        if (!transaction.commit())
-            error = transaction.error();
-    }
-    if (error.isValid())
-        return noteError(error);
-    noteSaved();
-    return true;
+        return true;
+    });
 }
 
 bool Store::setRetention(double retention)
@@ -851,6 +862,7 @@ bool Store::resetProgress()
     }
     open();
     emit problemChanged(m_problem);
+    emit progressReset();
     emit answersChanged();
     return m_saving;
 }

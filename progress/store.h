@@ -10,12 +10,15 @@
 #include "progress/records.h"
 #include "scheduler/fsrs.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -99,6 +102,24 @@ public:
     /** Per rule of the substitutes and the decimal point: answers that needed it, and right. */
     QList<RuleScore> hoistRuleScores();
 
+    /** The answers never written to a shared folder's log, oldest first, undone ones too. */
+    QList<LoggedAnswer> unloggedAnswers();
+    /** The answers written to the log of `device`, by their place in it, undone ones too. */
+    QList<LoggedAnswer> answersLoggedBy(const QString& device);
+    /** The ids of answers written to a log and taken back here since, whose undo is not. */
+    QList<LogId> unloggedUndos();
+    /** Notes answers (store id, sequence number) as written to the log of `device`, and the
+     *  undos of `undone` as written; false when nothing could be noted. */
+    bool markLogged(const QString& device, const QList<QPair<qint64, qint64>>& answers,
+                    const QList<LogId>& undone);
+    /** Every answer that has a place in a log, and whether it is taken back. */
+    QHash<LogId, bool> loggedAnswers();
+    /** Adds answers read from other devices' logs, takes back the answers named in `takenBack`
+     *  and rebuilds the schedule of each card concerned by replaying its answers in time order
+     *  (an answer dated after nowMs counts as given at nowMs), in one transaction; false, with
+     *  nothing changed, when that fails. */
+    bool applyMerge(const QList<LoggedAnswer>& added, const QList<LogId>& takenBack, qint64 nowMs);
+
     /** Writes every kind of record into `dir` (the files of exportFiles()), replacing all
      *  earlier files or none; false with a message on failure. */
     bool exportCsv(const QString& dir, QString* error);
@@ -115,6 +136,8 @@ public:
     bool checkIntegrity();
 
 signals:
+    /** The progress was reset: the old file kept aside and a new one started. */
+    void progressReset();
     /** The file turned out broken while in use, or was replaced; see problem(). */
     void problemChanged(const QString& problem);
     /** An answer or a drill was kept, or an answer taken back: the figures may have changed. */
@@ -139,13 +162,14 @@ private:
     void finishCheck(int generation, const CheckResult& result);
     static CheckResult runIntegrityCheck(const QString& path, const QString& connection);
     bool noteError(const QSqlError& error);
-    void noteSaved();
+    void noteSaved(bool announce = true);
     bool settleBrokenFile();
     void replaceBrokenFile(const QString& detail);
     void setProblem(const QString& problem);
     AnswerResult recordOnce(const Attempt& attempt);
     std::optional<qint64> rescheduleCard(QSqlQuery& query, const Attempt& attempt,
                                          AnswerResult& result, bool& damagedCard);
+    bool inTransaction(const std::function<bool(QSqlQuery&)>& work, bool announce = true);
     QSqlDatabase database();
     bool fileReplaced() const;
 

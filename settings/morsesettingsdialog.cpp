@@ -2,6 +2,7 @@
 
 #include "codes/flagtable.h"
 #include "morse/morsesounder.h"
+#include "settings/dialogparts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,14 +19,9 @@
 
 namespace {
 
-constexpr std::string_view kTestWord = "PARIS";
+using dialogparts::named;
 
-template <class W> W* named(W* widget, const char* objectName, const QString& accessibleName)
-{
-    widget->setObjectName(QLatin1String(objectName));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
+constexpr std::string_view kTestWord = "PARIS";
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "sending/sendingplan.h"
+#include "settings/dialogparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,17 +26,10 @@
 
 namespace {
 
+using dialogparts::named;
+
 constexpr int kPercent = 100;
 constexpr int kCourseColumns = 2;
-// Room for the title bar and borders that the window manager adds around the dialog.
-constexpr QSize kFrame(16, 48);
-
-template <class W> W* named(W* widget, const char* objectName, const QString& accessibleName)
-{
-    widget->setObjectName(QLatin1String(objectName));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
 
 // A course's title beside its box, which a click on it toggles as a click on the box does: on
 // one line where the dialog has room, wrapped where it has not (a narrow screen, a long title).
@@ -160,6 +154,10 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
            "do (a hand key wired as a keyboard, for one)."),
         this);
     sendingNote->setWordWrap(true);
+    auto* sync = named(new QPushButton(tr("&Keep progress in step through a folder…"), this),
+                       "syncSettings", tr("Keep progress in step through a folder"));
+    sync->setAutoDefault(false);
+    connect(sync, &QPushButton::clicked, this, &PreferencesDialog::syncRequested);
 
     m_form = new QFormLayout;
     m_form->addRow(tr("Exam date:"), examRow);
@@ -174,13 +172,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(tr("Morse code:"), morse);
     m_form->addRow(tr("Sending &key:"), m_sendingKey);
     m_form->addRow(QString(), sendingNote);
+    m_form->addRow(tr("Other computers:"), sync);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(tr("Close"));
-    close->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = dialogparts::closeButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(coursesBox);
@@ -204,9 +198,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     // screen: the window's own first guess leaves them too few on a small one.
     QSize first = sizeHint();
     first.setHeight(std::max(first.height(), layout->totalHeightForWidth(first.width())));
-    if (const QScreen* where = screen())
-        first = first.boundedTo(where->availableGeometry().size() - kFrame);
-    resize(first);
+    resize(dialogparts::withinScreen(*this, first));
 }
 
 void PreferencesDialog::showEvent(QShowEvent* event)

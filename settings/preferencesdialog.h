@@ -1,9 +1,10 @@
 #pragma once
 // The Preferences dialog: the courses, the exam date, questions per session, new cards per day
-// and the desired retention. Every change applies at once: it is saved to the settings file and
-// announced, so that the wiring can pass it on (the retention to the progress store, the courses
-// to the home). The Morse settings keep their own dialog, opened from here. The directory of
-// windows opens it from the practice home; there is one, non-modal, kept while the program runs.
+// and the desired retention, and a way to keep progress in step with other computers through a
+// shared folder (its own dialog). Every change applies at once: it is saved to the settings file
+// and announced, so that the wiring can pass it on (the retention to the progress store, the
+// courses to the home). The Morse settings keep their own dialog, opened from here. The directory
+// of windows opens it from the practice home; there is one, non-modal, kept while the program runs.
 
 #include "learning/practicesettings.h"
 
@@ -33,6 +34,8 @@ signals:
     void settingsChanged(const PracticeSettings& settings);
     /** The learner asked for the Morse settings. */
     void morseSettingsRequested();
+    /** The learner asked to keep progress in step through a shared folder. */
+    void syncRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

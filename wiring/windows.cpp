@@ -1,5 +1,6 @@
 #include "wiring/windows.h"
 
+#include "app/studypage.h"
 #include "app/windows.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
@@ -23,8 +24,11 @@
 #include "settings/morsesettingsdialog.h"
 #include "settings/preferencesdialog.h"
 #include "startdrill/startdrillpage.h"
+#include "settings/syncdialog.h"
 #include "study/cardsource.h"
+#include "study/round.h"
 #include "studyview/studywindow.h"
+#include "sync/synchronizer.h"
 #include "twoflag/ics2.h"
 
 #include <QAction>
@@ -69,11 +73,26 @@ QString guidePageOf(const StudyWindow& study)
     return QStringLiteral("home.html");
 }
 
+// Whether a question is open in the study window: a practice session with a card asked, or a
+// round that would lose answers by leaving. The shared folder is not merged then.
+bool questionOpen(const StudyWindow* study)
+{
+    if (!study || !study->isVisible())
+        return false;
+    const StudyPage* page = study->currentPage();
+    if (page && page == study->practice()) {
+        const study::Round* round = study->practice()->currentSession();
+        return round && round->current();
+    }
+    return page && !page->leavingLoses().isEmpty();
+}
+
 // The settings dialogs are kept while the program runs: they hold no work, and the Morse
 // settings' sample may still be sounding when the dialog closes.
 template <class W>
 constexpr bool kKeptWhenClosed =
-    std::is_same_v<W, PreferencesDialog> || std::is_same_v<W, MorseSettingsDialog>;
+    std::is_same_v<W, PreferencesDialog> || std::is_same_v<W, MorseSettingsDialog> ||
+    std::is_same_v<W, SyncDialog>;
 
 } // namespace
 
@@ -84,10 +103,11 @@ Windows::~Windows()
     // Windows still open when the program ends go before the store and the main window's player
     // that they use.
     // A window that goes with another (a dialog with its parent) drops out of the list.
-    const std::array<QPointer<QWidget>, 12> windows{
-        m_study.data(),       m_progress.data(), m_hoists.data(), m_printCards.data(),
-        m_preferences.data(), m_settings.data(), m_guide.data(),  m_help.data(),
-        m_twoFlag.data(),     m_about.data(),    m_legals.data(), m_main.data(),
+    const std::array<QPointer<QWidget>, 13> windows{
+        m_study.data(),       m_progress.data(), m_hoists.data(),     m_printCards.data(),
+        m_preferences.data(), m_settings.data(), m_syncDialog.data(), m_guide.data(),
+        m_help.data(),        m_twoFlag.data(),  m_about.data(),      m_legals.data(),
+        m_main.data(),
     };
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
@@ -175,8 +195,23 @@ progress::Store& Windows::store()
     if (!m_store) {
         m_store = std::make_unique<progress::Store>();
         m_store->setRetention(PracticeSettings::load().retention);
+        m_sync = std::make_unique<logsync::Synchronizer>(*m_store);
+        m_sync->setBusy([this] { return questionOpen(m_study); });
+        m_sync->merge();
     }
     return *m_store;
+}
+
+logsync::Synchronizer& Windows::synchronizer()
+{
+    store();
+    return *m_sync;
+}
+
+void Windows::mergeBeforeRound()
+{
+    if (!questionOpen(m_study))
+        synchronizer().merge();
 }
 
 MMFlags* Windows::showMain()
@@ -238,21 +273,25 @@ StudyWindow* Windows::openStudy()
 
 PracticeWindow* Windows::openPractice()
 {
+    mergeBeforeRound();
     return openStudy()->showPractice();
 }
 
 ExamWindow* Windows::openExam()
 {
+    mergeBeforeRound();
     return openStudy()->showExam();
 }
 
 LampDrillWindow* Windows::openDrill()
 {
+    mergeBeforeRound();
     return openStudy()->showLampDrill();
 }
 
 HoistDrillWindow* Windows::openHoistDrill()
 {
+    mergeBeforeRound();
     return openStudy()->showHoistDrill();
 }
 
@@ -332,6 +371,8 @@ PreferencesDialog* Windows::openPreferences()
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
+            connect(dialog, &PreferencesDialog::syncRequested, this,
+                    [this, dialog] { openSync(dialog); });
             return dialog;
         },
         "settings.html");
@@ -353,6 +394,13 @@ MorseSettingsDialog* Windows::openMorseSettings(QWidget* parent)
             return dialog;
         },
         "settings.html");
+}
+
+SyncDialog* Windows::openSync(QWidget* parent)
+{
+    return open(
+        m_syncDialog, [this, parent] { return new SyncDialog(synchronizer(), parent); },
+        "settings.html#sync");
 }
 
 GuideWindow* Windows::openGuide(const QString& page)

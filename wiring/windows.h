@@ -6,7 +6,8 @@
 // the home's feature buttons, the progress window's flags and "Practise these flags", the About
 // window's legal notice, and F1 in every new window. Every round runs in the one study window:
 // the practice session, the card exam, the lamp drill and the hoist drill are its pages. There is
-// one store of progress for the whole program (opened when first needed), and the Morse settings
+// one store of progress for the whole program (opened when first needed, and merged with the
+// shared folder's answers then and before each round), and the Morse settings
 // reach every window that sounds Morse. Start-up makes one directory; tests make their own with a
 // player that records.
 
@@ -35,12 +36,16 @@ class PreferencesDialog;
 class PrintCardsDialog;
 class ProgressWindow;
 class StudyWindow;
+class SyncDialog;
 class TarnwickLegals;
 class TarnwickSoft;
 class QWidget;
 class WavePlayer;
 namespace progress {
 class Store;
+}
+namespace logsync {
+class Synchronizer;
 }
 
 class Windows : public QObject
@@ -54,6 +59,8 @@ public:
     ~Windows() override;
 
     progress::Store& store();
+    /** What keeps the store in step with other computers through a shared folder. */
+    logsync::Synchronizer& synchronizer();
 
     // Each opens the window of its kind (made on first use, first-sized to the screen) and
     // brings it to the front.
@@ -76,6 +83,8 @@ public:
     PrintCardsDialog* openPrintCards();
     /** The Preferences; what they change reaches the store and the home at once. */
     PreferencesDialog* openPreferences();
+    /** Keeping progress in step through a shared folder, over `parent`. */
+    SyncDialog* openSync(QWidget* parent);
     /** The Morse settings; what they change applies to every window's Morse at once. */
     MorseSettingsDialog* openMorseSettings(QWidget* parent);
     /** The guide, at `page` ("home.html") when one is given. */
@@ -113,9 +122,12 @@ private:
     /** Makes the main window's buttons and menu open the other windows. */
     void wireMain(MMFlags& main);
     void wireHome(StudyWindow& study);
+    /** Merges the shared folder's answers before a round starts, never during a question. */
+    void mergeBeforeRound();
 
     PlayerFactory m_makePlayer;
     std::unique_ptr<progress::Store> m_store;
+    std::unique_ptr<logsync::Synchronizer> m_sync; // on m_store, so made and gone after it
     QPointer<MMFlags> m_main;
     QPointer<StudyWindow> m_study;
     QPointer<ProgressWindow> m_progress;
@@ -123,6 +135,7 @@ private:
     QPointer<PrintCardsDialog> m_printCards;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<MorseSettingsDialog> m_settings;
+    QPointer<SyncDialog> m_syncDialog;
     QPointer<GuideWindow> m_guide;
     QPointer<ICSHelp> m_help;
     QPointer<ICS2> m_twoFlag;
