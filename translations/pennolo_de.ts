@@ -467,6 +467,169 @@
     </message>
 </context>
 <context>
+    <name>FlagLayouts</name>
+    <message>
+        <source>A pennant in three upright bands: light, dark, light.</source>
+        <translation>Ein Wimpel in drei senkrechten Streifen: hell, dunkel, hell.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark disc near the hoist.</source>
+        <translation>Ein weißer Wimpel mit einer dunklen Scheibe nahe der Mastseite.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white disc near the hoist.</source>
+        <translation>Ein dunkler Wimpel mit einer weißen Scheibe nahe der Mastseite.</translation>
+    </message>
+    <message>
+        <source>A pennant in three upright bands: dark, white, dark.</source>
+        <translation>Ein Wimpel in drei senkrechten Streifen: dunkel, weiß, dunkel.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white cross near the hoist.</source>
+        <translation>Ein dunkler Wimpel mit einem weißen Kreuz nahe der Mastseite.</translation>
+    </message>
+    <message>
+        <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+        <translation>Ein Wimpel in zwei senkrechten Hälften: hell an der Mastseite, dunkel am fliegenden Ende.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: black above, white below.</source>
+        <translation>Ein Wimpel in zwei waagerechten Hälften: oben schwarz, unten weiß.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: light above, dark below.</source>
+        <translation>Ein Wimpel in zwei waagerechten Hälften: oben hell, unten dunkel.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark cross near the hoist.</source>
+        <translation>Ein weißer Wimpel mit einem dunklen Kreuz nahe der Mastseite.</translation>
+    </message>
+    <message>
+        <source>A pennant in quarters: white and black above, dark and light below.</source>
+        <translation>Ein geviertelter Wimpel: oben weiß und schwarz, unten dunkel und hell.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+        <translation>Mit Schwalbenschwanz, in zwei senkrechten Hälften: weiß an der Mastseite, dunkel am fliegenden Ende.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+        <translation>Mit Schwalbenschwanz, einfarbig dunkel; für manche Augen fast schwarz.</translation>
+    </message>
+    <message>
+        <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+        <translation>Fünf waagerechte Streifen: dunkel, weiß, dunkel, weiß, dunkel.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: light, a broad dark band, light.</source>
+        <translation>Drei waagerechte Streifen: hell, ein breiter dunkler Streifen, hell.</translation>
+    </message>
+    <message>
+        <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+        <translation>Zwei waagerechte Hälften, beide dunkel, nur am Farbton zu unterscheiden: die Helligkeit gibt keinen Hinweis.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+        <translation>Weiß, mit einer dunklen Raute, deren Ecken die Mitte jeder Kante berühren.</translation>
+    </message>
+    <message>
+        <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+        <translation>Sechs senkrechte Streifen, abwechselnd hell und dunkel, hell an der Mastseite.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+        <translation>Zwei senkrechte Hälften: weiß an der Mastseite, dunkel am fliegenden Ende. Wie K, aber die Hälfte an der Mastseite ist weißer.</translation>
+    </message>
+    <message>
+        <source>Light, with a black disc in the middle.</source>
+        <translation>Hell, mit einer schwarzen Scheibe in der Mitte.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: dark, a broad white band, dark.</source>
+        <translation>Drei waagerechte Streifen: dunkel, ein breiter weißer Streifen, dunkel.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+        <translation>Zwei senkrechte Hälften: hell an der Mastseite, dunkel am fliegenden Ende. Wie H, aber die Hälfte an der Mastseite ist etwas dunkler.</translation>
+    </message>
+    <message>
+        <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+        <translation>Geviertelt, hell und schwarz: hell oben an der Mastseite und unten am fliegenden Ende.</translation>
+    </message>
+    <message>
+        <source>Dark, with a white diagonal cross from corner to corner.</source>
+        <translation>Dunkel, mit einem weißen Schrägkreuz von Ecke zu Ecke.</translation>
+    </message>
+    <message>
+        <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+        <translation>Schachbrettartig, vier mal vier, dunkel und weiß, dunkel oben an der Mastseite.</translation>
+    </message>
+    <message>
+        <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+        <translation>Schräg geteilt von der oberen Ecke an der Mastseite zur unteren Ecke am fliegenden Ende: unten hell, oben dunkel.</translation>
+    </message>
+    <message>
+        <source>A dark field with a white rectangle in the middle.</source>
+        <translation>Ein dunkles Feld mit einem weißen Rechteck in der Mitte.</translation>
+    </message>
+    <message>
+        <source>Plain light, with no pattern.</source>
+        <translation>Einfarbig hell, ohne Muster.</translation>
+    </message>
+    <message>
+        <source>Dark, with a light upright cross through the middle.</source>
+        <translation>Dunkel, mit einem hellen aufrechten Kreuz durch die Mitte.</translation>
+    </message>
+    <message>
+        <source>A white field with a dark rectangle in the middle.</source>
+        <translation>Ein weißes Feld mit einem dunklen Rechteck in der Mitte.</translation>
+    </message>
+    <message>
+        <source>Three upright bands: dark, white, dark.</source>
+        <translation>Drei senkrechte Streifen: dunkel, weiß, dunkel.</translation>
+    </message>
+    <message>
+        <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+        <translation>Geviertelt, dunkel und weiß: dunkel oben an der Mastseite und unten am fliegenden Ende.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diagonal cross from corner to corner.</source>
+        <translation>Weiß, mit einem dunklen Schrägkreuz von Ecke zu Ecke.</translation>
+    </message>
+    <message>
+        <source>A dark border, a white frame inside it and a dark centre.</source>
+        <translation>Ein dunkler Rand, darin ein weißer Rahmen und eine dunkle Mitte.</translation>
+    </message>
+    <message>
+        <source>White, with a dark upright cross through the middle.</source>
+        <translation>Weiß, mit einem dunklen aufrechten Kreuz durch die Mitte.</translation>
+    </message>
+    <message>
+        <source>Diagonal stripes, light and dark in turn.</source>
+        <translation>Schräge Streifen, abwechselnd hell und dunkel.</translation>
+    </message>
+    <message>
+        <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+        <translation>Vier Dreiecke, die sich in der Mitte treffen: schwarz an der Mastseite, hell oben, dunkel am fliegenden Ende und unten.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+        <translation>Ein dreieckiger Wimpel, dunkel, mit einem hellen Dreieck an der Mastseite.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+        <translation>Ein dreieckiger Wimpel in zwei senkrechten Hälften: dunkel an der Mastseite, weiß an der Spitze.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+        <translation>Ein dreieckiger Wimpel in drei waagerechten Streifen: weiß, schwarz, weiß.</translation>
+    </message>
+    <message>
+        <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+        <translation>Ein Wimpel in fünf senkrechten Streifen: dunkel, weiß, dunkel, weiß, dunkel.</translation>
+    </message>
+</context>
+<context>
     <name>FlagPicture</name>
     <message>
         <source>No flag</source>

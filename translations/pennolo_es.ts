@@ -467,6 +467,169 @@
     </message>
 </context>
 <context>
+    <name>FlagLayouts</name>
+    <message>
+        <source>A pennant in three upright bands: light, dark, light.</source>
+        <translation>Un gallardete en tres franjas verticales: clara, oscura, clara.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark disc near the hoist.</source>
+        <translation>Un gallardete blanco con un disco oscuro cerca del asta.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white disc near the hoist.</source>
+        <translation>Un gallardete oscuro con un disco blanco cerca del asta.</translation>
+    </message>
+    <message>
+        <source>A pennant in three upright bands: dark, white, dark.</source>
+        <translation>Un gallardete en tres franjas verticales: oscura, blanca, oscura.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white cross near the hoist.</source>
+        <translation>Un gallardete oscuro con una cruz blanca cerca del asta.</translation>
+    </message>
+    <message>
+        <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+        <translation>Un gallardete en dos mitades verticales: clara junto al asta, oscura en el batiente.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: black above, white below.</source>
+        <translation>Un gallardete en dos mitades horizontales: negra arriba, blanca abajo.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: light above, dark below.</source>
+        <translation>Un gallardete en dos mitades horizontales: clara arriba, oscura abajo.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark cross near the hoist.</source>
+        <translation>Un gallardete blanco con una cruz oscura cerca del asta.</translation>
+    </message>
+    <message>
+        <source>A pennant in quarters: white and black above, dark and light below.</source>
+        <translation>Un gallardete cuartelado: blanco y negro arriba, oscuro y claro abajo.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+        <translation>Con cola de golondrina, en dos mitades verticales: blanca junto al asta, oscura en el batiente.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+        <translation>Con cola de golondrina, lisa y oscura; para algunos ojos casi negra.</translation>
+    </message>
+    <message>
+        <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+        <translation>Cinco franjas horizontales: oscura, blanca, oscura, blanca, oscura.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: light, a broad dark band, light.</source>
+        <translation>Tres franjas horizontales: clara, una franja oscura ancha, clara.</translation>
+    </message>
+    <message>
+        <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+        <translation>Dos mitades horizontales, ambas oscuras, que solo el tono distingue: la claridad no da ninguna pista.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+        <translation>Blanca, con un rombo oscuro cuyos vértices tocan el centro de cada borde.</translation>
+    </message>
+    <message>
+        <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+        <translation>Seis franjas verticales, claras y oscuras alternas, clara junto al asta.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+        <translation>Dos mitades verticales: blanca junto al asta, oscura en el batiente. Como K, pero la mitad del asta es más blanca.</translation>
+    </message>
+    <message>
+        <source>Light, with a black disc in the middle.</source>
+        <translation>Clara, con un disco negro en el centro.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: dark, a broad white band, dark.</source>
+        <translation>Tres franjas horizontales: oscura, una franja blanca ancha, oscura.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+        <translation>Dos mitades verticales: clara junto al asta, oscura en el batiente. Como H, pero la mitad del asta es algo más oscura.</translation>
+    </message>
+    <message>
+        <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+        <translation>Cuartelada, clara y negra: clara arriba junto al asta y abajo en el batiente.</translation>
+    </message>
+    <message>
+        <source>Dark, with a white diagonal cross from corner to corner.</source>
+        <translation>Oscura, con una cruz blanca en aspa de esquina a esquina.</translation>
+    </message>
+    <message>
+        <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+        <translation>Ajedrezada, cuatro por cuatro, oscura y blanca, oscura arriba junto al asta.</translation>
+    </message>
+    <message>
+        <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+        <translation>Partida en diagonal desde la esquina superior del asta hasta la esquina inferior del batiente: clara abajo, oscura arriba.</translation>
+    </message>
+    <message>
+        <source>A dark field with a white rectangle in the middle.</source>
+        <translation>Un fondo oscuro con un rectángulo blanco en el centro.</translation>
+    </message>
+    <message>
+        <source>Plain light, with no pattern.</source>
+        <translation>Lisa y clara, sin dibujo.</translation>
+    </message>
+    <message>
+        <source>Dark, with a light upright cross through the middle.</source>
+        <translation>Oscura, con una cruz recta clara que pasa por el centro.</translation>
+    </message>
+    <message>
+        <source>A white field with a dark rectangle in the middle.</source>
+        <translation>Un fondo blanco con un rectángulo oscuro en el centro.</translation>
+    </message>
+    <message>
+        <source>Three upright bands: dark, white, dark.</source>
+        <translation>Tres franjas verticales: oscura, blanca, oscura.</translation>
+    </message>
+    <message>
+        <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+        <translation>Cuartelada, oscura y blanca: oscura arriba junto al asta y abajo en el batiente.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diagonal cross from corner to corner.</source>
+        <translation>Blanca, con una cruz oscura en aspa de esquina a esquina.</translation>
+    </message>
+    <message>
+        <source>A dark border, a white frame inside it and a dark centre.</source>
+        <translation>Un borde oscuro, un marco blanco dentro y un centro oscuro.</translation>
+    </message>
+    <message>
+        <source>White, with a dark upright cross through the middle.</source>
+        <translation>Blanca, con una cruz recta oscura que pasa por el centro.</translation>
+    </message>
+    <message>
+        <source>Diagonal stripes, light and dark in turn.</source>
+        <translation>Franjas diagonales, claras y oscuras alternas.</translation>
+    </message>
+    <message>
+        <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+        <translation>Cuatro triángulos que se juntan en el centro: negro junto al asta, claro arriba, oscuros en el batiente y abajo.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+        <translation>Un gallardete triangular oscuro, con un triángulo claro junto al asta.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+        <translation>Un gallardete triangular en dos mitades verticales: oscura junto al asta, blanca en la punta.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+        <translation>Un gallardete triangular en tres franjas horizontales: blanca, negra, blanca.</translation>
+    </message>
+    <message>
+        <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+        <translation>Un gallardete en cinco franjas verticales: oscura, blanca, oscura, blanca, oscura.</translation>
+    </message>
+</context>
+<context>
     <name>FlagPicture</name>
     <message>
         <source>No flag</source>

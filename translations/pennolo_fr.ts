@@ -467,6 +467,169 @@
     </message>
 </context>
 <context>
+    <name>FlagLayouts</name>
+    <message>
+        <source>A pennant in three upright bands: light, dark, light.</source>
+        <translation>Une flamme en trois bandes verticales&#xa0;: claire, sombre, claire.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark disc near the hoist.</source>
+        <translation>Une flamme blanche avec un disque sombre près du guindant.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white disc near the hoist.</source>
+        <translation>Une flamme sombre avec un disque blanc près du guindant.</translation>
+    </message>
+    <message>
+        <source>A pennant in three upright bands: dark, white, dark.</source>
+        <translation>Une flamme en trois bandes verticales&#xa0;: sombre, blanche, sombre.</translation>
+    </message>
+    <message>
+        <source>A dark pennant with a white cross near the hoist.</source>
+        <translation>Une flamme sombre avec une croix blanche près du guindant.</translation>
+    </message>
+    <message>
+        <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+        <translation>Une flamme en deux moitiés verticales&#xa0;: claire au guindant, sombre au battant.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: black above, white below.</source>
+        <translation>Une flamme en deux moitiés horizontales&#xa0;: noire en haut, blanche en bas.</translation>
+    </message>
+    <message>
+        <source>A pennant in two horizontal halves: light above, dark below.</source>
+        <translation>Une flamme en deux moitiés horizontales&#xa0;: claire en haut, sombre en bas.</translation>
+    </message>
+    <message>
+        <source>A white pennant with a dark cross near the hoist.</source>
+        <translation>Une flamme blanche avec une croix sombre près du guindant.</translation>
+    </message>
+    <message>
+        <source>A pennant in quarters: white and black above, dark and light below.</source>
+        <translation>Une flamme écartelée&#xa0;: blanc et noir en haut, sombre et clair en bas.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+        <translation>À queue d&apos;aronde, en deux moitiés verticales&#xa0;: blanc au guindant, sombre au battant.</translation>
+    </message>
+    <message>
+        <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+        <translation>À queue d&apos;aronde, uni et sombre&#xa0;; pour certains yeux presque noir.</translation>
+    </message>
+    <message>
+        <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+        <translation>Cinq bandes horizontales&#xa0;: sombre, blanche, sombre, blanche, sombre.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: light, a broad dark band, light.</source>
+        <translation>Trois bandes horizontales&#xa0;: claire, une large bande sombre, claire.</translation>
+    </message>
+    <message>
+        <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+        <translation>Deux moitiés horizontales, toutes deux sombres, que seule la teinte distingue&#xa0;: la clarté n&apos;offre aucun indice.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+        <translation>Blanc, avec un losange sombre dont les pointes touchent le milieu de chaque bord.</translation>
+    </message>
+    <message>
+        <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+        <translation>Six bandes verticales, tour à tour claires et sombres, claire au guindant.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+        <translation>Deux moitiés verticales&#xa0;: blanche au guindant, sombre au battant. Comme K, mais la moitié du guindant est plus blanche.</translation>
+    </message>
+    <message>
+        <source>Light, with a black disc in the middle.</source>
+        <translation>Clair, avec un disque noir au milieu.</translation>
+    </message>
+    <message>
+        <source>Three horizontal bands: dark, a broad white band, dark.</source>
+        <translation>Trois bandes horizontales&#xa0;: sombre, une large bande blanche, sombre.</translation>
+    </message>
+    <message>
+        <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+        <translation>Deux moitiés verticales&#xa0;: claire au guindant, sombre au battant. Comme H, mais la moitié du guindant est un peu plus foncée.</translation>
+    </message>
+    <message>
+        <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+        <translation>Écartelé clair et noir&#xa0;: clair en haut au guindant et en bas au battant.</translation>
+    </message>
+    <message>
+        <source>Dark, with a white diagonal cross from corner to corner.</source>
+        <translation>Sombre, avec une croix blanche en diagonale d&apos;un coin à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+        <translation>En damier de quatre sur quatre, sombre et blanc, sombre en haut au guindant.</translation>
+    </message>
+    <message>
+        <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+        <translation>Coupé en diagonale du coin supérieur du guindant au coin inférieur du battant&#xa0;: clair en bas, sombre en haut.</translation>
+    </message>
+    <message>
+        <source>A dark field with a white rectangle in the middle.</source>
+        <translation>Un fond sombre avec un rectangle blanc au milieu.</translation>
+    </message>
+    <message>
+        <source>Plain light, with no pattern.</source>
+        <translation>Uni et clair, sans motif.</translation>
+    </message>
+    <message>
+        <source>Dark, with a light upright cross through the middle.</source>
+        <translation>Sombre, avec une croix droite claire passant par le milieu.</translation>
+    </message>
+    <message>
+        <source>A white field with a dark rectangle in the middle.</source>
+        <translation>Un fond blanc avec un rectangle sombre au milieu.</translation>
+    </message>
+    <message>
+        <source>Three upright bands: dark, white, dark.</source>
+        <translation>Trois bandes verticales&#xa0;: sombre, blanche, sombre.</translation>
+    </message>
+    <message>
+        <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+        <translation>Écartelé sombre et blanc&#xa0;: sombre en haut au guindant et en bas au battant.</translation>
+    </message>
+    <message>
+        <source>White, with a dark diagonal cross from corner to corner.</source>
+        <translation>Blanc, avec une croix sombre en diagonale d&apos;un coin à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>A dark border, a white frame inside it and a dark centre.</source>
+        <translation>Une bordure sombre, un cadre blanc à l&apos;intérieur et un centre sombre.</translation>
+    </message>
+    <message>
+        <source>White, with a dark upright cross through the middle.</source>
+        <translation>Blanc, avec une croix droite sombre passant par le milieu.</translation>
+    </message>
+    <message>
+        <source>Diagonal stripes, light and dark in turn.</source>
+        <translation>Des bandes en diagonale, tour à tour claires et sombres.</translation>
+    </message>
+    <message>
+        <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+        <translation>Quatre triangles qui se rejoignent au milieu&#xa0;: noir au guindant, clair en haut, sombre au battant et en bas.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+        <translation>Une flamme triangulaire sombre, avec un triangle clair au guindant.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+        <translation>Une flamme triangulaire en deux moitiés verticales&#xa0;: sombre au guindant, blanche à la pointe.</translation>
+    </message>
+    <message>
+        <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+        <translation>Une flamme triangulaire en trois bandes horizontales&#xa0;: blanche, noire, blanche.</translation>
+    </message>
+    <message>
+        <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+        <translation>Une flamme en cinq bandes verticales&#xa0;: sombre, blanche, sombre, blanche, sombre.</translation>
+    </message>
+</context>
+<context>
     <name>FlagPicture</name>
     <message>
         <source>No flag</source>
