@@ -113,6 +113,32 @@ bool looksAlike(int a, int b, Deficiency vision)
     });
 }
 
+std::vector<std::pair<int, int>> likelyPairs()
+{
+    // One layout, colours swapped or changed: P and S, H and K, L and U, D and J.
+    constexpr std::array<std::pair<int, int>, 4> kSwapped{{{25, 28}, {17, 20}, {21, 30}, {13, 19}}};
+    constexpr std::size_t kMostAlike = 4; // pairs taken by likeness after the fixed ones
+    std::vector<std::pair<int, int>> pairs(kSwapped.begin(), kSwapped.end());
+    auto listed = [&pairs](int a, int b) {
+        return std::find(pairs.begin(), pairs.end(), std::pair(a, b)) != pairs.end();
+    };
+    for (int a = 0; a < kFlagCount; ++a)
+        for (int b = a + 1; b < kFlagCount; ++b)
+            if (flagart::differsOnlyByShape(a, b) && !listed(a, b))
+                pairs.emplace_back(a, b);
+    std::vector<FlagPair> alike;
+    for (int a = 0; a < kFlagCount; ++a)
+        for (int b = a + 1; b < kFlagCount; ++b)
+            if (!listed(a, b))
+                alike.push_back({a, b, 1 - flagart::likeness(a, b)});
+    std::stable_sort(alike.begin(), alike.end(), [](const FlagPair& x, const FlagPair& y) {
+        return x.difference < y.difference;
+    });
+    for (std::size_t i = 0; i < kMostAlike && i < alike.size(); ++i)
+        pairs.emplace_back(alike[i].a, alike[i].b);
+    return pairs;
+}
+
 QImage sideBySide(int a, int b, int height, Deficiency vision)
 {
     const int gap = height / 4;

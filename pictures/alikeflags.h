@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <utility>
 #include <vector>
 
 namespace alikeflags {
@@ -31,6 +32,11 @@ const std::vector<FlagPair>& alikePairs(colourvision::Deficiency vision);
 
 /** Whether `vision` makes flags `a` and `b` look alike (either order). */
 bool looksAlike(int a, int b, colourvision::Deficiency vision);
+
+/** Pairs likely to be mixed up by a learner who has not answered yet, most likely first: the
+ *  flags of one layout with colours swapped or changed (P and S, H and K, L and U, D and J), the
+ *  pennants that differ from a flag by their shape alone, then the most alike by likeness(). */
+std::vector<std::pair<int, int>> likelyPairs();
 
 /** The two flags side by side, `height` pixels high, as seen with `vision`. */
 QImage sideBySide(int a, int b, int height, colourvision::Deficiency vision);

@@ -577,7 +577,6 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                         b.difficulty,  b.reps,
                         b.lapses,      orNull(b.lastReview, b.lastReview < 0)};
         }
-        const bool exam = attempt.mode == QLatin1String("exam");
         if (!sql::run(
                 query,
                 QStringLiteral(
@@ -589,7 +588,7 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                     "?)"),
                 QVariantList{attempt.kind, attempt.mode,
                              attempt.source.isEmpty() ? sql::null() : QVariant(attempt.source),
-                             orNull(attempt.sitting, !exam || attempt.sitting < 0), attempt.item,
+                             orNull(attempt.sitting, attempt.sitting < 0), attempt.item,
                              attempt.isCard() ? QVariant(attempt.direction) : sql::null(), cardId,
                              attempt.given, attempt.expected, attempt.correct ? 1 : 0,
                              attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),

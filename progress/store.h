@@ -77,6 +77,8 @@ public:
     QList<DirectionScore> rightByDirection(qint64 nowMs, int days = 30);
     /** The items most often given for another item, most first. */
     QList<Confusion> confusions(int top = 10);
+    /** The answers to the cards of single flags, not taken back, oldest first. */
+    QList<Attempt> flagCardAnswers();
     /** The most recent exam that asked cards, and its wrong answers. */
     std::optional<ExamSummary> lastExam();
 
