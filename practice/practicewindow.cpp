@@ -7,6 +7,7 @@
 #include "learning/practicesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
+#include "pictures/alikeflags.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/homepage.h"
@@ -14,6 +15,7 @@
 #include "progress/calendar.h"
 #include "progress/store.h"
 #include "study/cardsource.h"
+#include "study/contrastpairs.h"
 #include "study/rules.h"
 
 #include <QCoreApplication>
@@ -274,9 +276,16 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     }
     // Each card's question is drawn as the round starts: typed once the card is learnt, else
     // four choices.
+    // A card of a pair the learner mixes up offers the other flag of the pair among its choices.
+    const QList<study::ContrastPair> pairs = study::livePairs(
+        study::contrastPairs(m_store.flagCardAnswers(), now(), alikeflags::likelyPairs()));
     QList<study::Task> tasks;
-    for (const deck::Card& card : cards)
-        tasks.append(quiz::task(quiz::makeQuestion(card, learnt(card), m_random)));
+    for (const deck::Card& card : cards) {
+        QList<deck::Item> partners;
+        for (const QString& id : study::partnersOf(pairs, card.item.id))
+            partners << *deck::item(id);
+        tasks.append(quiz::task(quiz::makeQuestion(card, learnt(card), m_random, partners)));
+    }
     study::Round::Options options;
     options.startMs = now();
     options.startedItems = study::startedItems(study::known(m_store));

@@ -106,7 +106,8 @@ QString choiceText(Direction direction, const Item& item)
     }
 }
 
-Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random)
+Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random,
+                      const QList<Item>& partners)
 {
     Question question{card,
                       typedAnswer(card.direction, learnt) ? AnswerMode::Typed : AnswerMode::Choices,
@@ -157,6 +158,18 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
         if (c.score >= threshold)
             pool.append(c.item);
     QList<Item> choices;
+    // The partners of the item's live pairs first: the question then tests the distinction the
+    // learner needs.
+    for (const Item& partner : partners) {
+        const bool offered = partner == card.item || choices.contains(partner) ||
+                             std::any_of(choices.begin(), choices.end(),
+                                         [&](const Item& c) { return shows(c) == shows(partner); });
+        if (choices.size() < kChoiceCount - 1 && deck::applies(partner, card.direction) &&
+            !offered && shows(partner) != shows(card.item)) {
+            choices.append(partner);
+            pool.removeAll(partner);
+        }
+    }
     while (choices.size() < kChoiceCount - 1 && !pool.isEmpty())
         choices.append(pool.takeAt(random.bounded(int(pool.size()))));
     question.correctIndex = random.bounded(int(choices.size()) + 1);

@@ -82,7 +82,7 @@ FlagIndex flagOfItem(const QString& id)
 }
 
 QList<ContrastPair> contrastPairs(const QList<progress::Attempt>& all, qint64 nowMs,
-                                  const QList<std::pair<int, int>>& likely)
+                                  const std::vector<std::pair<int, int>>& likely)
 {
     const QList<progress::Attempt> answers = flagAnswers(all);
     QHash<Key, ContrastPair> found;
@@ -133,6 +133,16 @@ QList<ContrastPair> contrastPairs(const QList<progress::Attempt>& all, qint64 no
         pairs << pair;
     }
     return pairs;
+}
+
+QStringList partnersOf(const QList<ContrastPair>& pairs, const QString& itemId)
+{
+    QStringList ids;
+    const FlagIndex flag = flagOfItem(itemId);
+    for (const ContrastPair& pair : pairs)
+        if (flag >= 0 && pair.has(flag))
+            ids << flagItemId(pair.partner(flag));
+    return ids;
 }
 
 QList<ContrastPair> livePairs(const QList<ContrastPair>& pairs)

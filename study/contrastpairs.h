@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace study {
 
@@ -45,7 +46,10 @@ struct ContrastPair
  *  `likely` (pairs of flag indices) in their order. Each with its rounds and whether it is
  *  retired. */
 QList<ContrastPair> contrastPairs(const QList<progress::Attempt>& answers, qint64 nowMs,
-                                  const QList<std::pair<int, int>>& likely = {});
+                                  const std::vector<std::pair<int, int>>& likely = {});
+
+/** The item ids of the flags paired with `itemId` in `pairs`, most mixed up first. */
+QStringList partnersOf(const QList<ContrastPair>& pairs, const QString& itemId);
 
 /** The live pairs among `pairs`. */
 QList<ContrastPair> livePairs(const QList<ContrastPair>& pairs);

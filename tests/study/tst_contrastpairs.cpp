@@ -129,7 +129,7 @@ void TestContrastPairs::likelyPairsAndItems()
 {
     // A new learner gets the likely pairs, which retire as the learner's own do; mix-ups of
     // their own take their place.
-    const QList<std::pair<int, int>> likely{{28, 25}, {17, 20}};
+    const std::vector<std::pair<int, int>> likely{{28, 25}, {17, 20}};
     const qint64 now = kDay0 + 5 * kDayMs;
     QCOMPARE(described(study::contrastPairs({}, now, likely)),
              (QStringList{"ps 0 live r0 likely", "hk 0 live r0 likely"}));
@@ -138,7 +138,10 @@ void TestContrastPairs::likelyPairsAndItems()
              (QStringList{"ps 0 retired r0 likely", "hk 0 live r0 likely"}));
     QCOMPARE(described(study::contrastPairs(history({"b-h@1", "h-b@1"}), now, likely)),
              QStringList{"bh 2 live r0"});
-    // Item ids and flags.
+    // The partners of a flag, and item ids.
+    const auto pairs = study::contrastPairs(history({"b-h@1", "h-b@1", "b-e@2", "e-b@2"}), now);
+    QCOMPARE(study::partnersOf(pairs, QStringLiteral("flag:b")), (QStringList{"flag:e", "flag:h"}));
+    QCOMPARE(study::partnersOf(pairs, QStringLiteral("flag:e")), QStringList{"flag:b"});
     QCOMPARE(study::flagItemId(11), QStringLiteral("flag:b"));
     QCOMPARE(study::flagOfItem(QStringLiteral("flag:#")), FlagIndex(39));
     QCOMPARE(study::flagOfItem(QStringLiteral("signal:NC")), FlagIndex(-1));
