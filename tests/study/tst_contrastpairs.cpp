@@ -2,6 +2,9 @@
 // rank, when one retires and when it comes back.
 
 #include "study/contrastpairs.h"
+#include "study/contrastsource.h"
+
+#include <QRandomGenerator>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -66,6 +69,7 @@ private slots:
     void pairs_data();
     void pairs();
     void likelyPairsAndItems();
+    void roundQuestions();
 };
 
 void TestContrastPairs::pairs_data()
@@ -145,6 +149,44 @@ void TestContrastPairs::likelyPairsAndItems()
     QCOMPARE(study::flagItemId(11), QStringLiteral("flag:b"));
     QCOMPARE(study::flagOfItem(QStringLiteral("flag:#")), FlagIndex(39));
     QCOMPARE(study::flagOfItem(QStringLiteral("signal:NC")), FlagIndex(-1));
+}
+
+void TestContrastPairs::roundQuestions()
+{
+    // Two pairs, the first with a third flag: each pair's questions take turns, half on each
+    // flag, never three in a row on one, choices only the pair's flags and now and then the third.
+    study::ContrastPair ps{25, 28};
+    study::ContrastPair hk{17, 20};
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        QRandomGenerator random(seed);
+        const QList<study::Task> tasks = study::contrastTasks({ps, hk}, {35, -1}, random);
+        QCOMPARE(tasks.size(), 2 * study::kContrastQuestionsPerPair);
+        QList<FlagIndex> asked[2];
+        int thirds = 0;
+        for (qsizetype i = 0; i < tasks.size(); ++i) {
+            const study::Task& t = tasks[i];
+            const study::ContrastPair& pair = i % 2 == 0 ? ps : hk;
+            const FlagIndex flag = study::flagOfItem(t.item);
+            QVERIFY(pair.has(flag));
+            QCOMPARE(t.direction, QStringLiteral("name"));
+            QVERIFY(t.choices.contains(study::flagItemId(pair.first)) &&
+                    t.choices.contains(study::flagItemId(pair.second)));
+            if (t.choices.size() == 3) {
+                QCOMPARE(i % 2, 0);
+                QCOMPARE(t.choices.count(QStringLiteral("flag:z")), 1);
+                ++thirds;
+            } else {
+                QCOMPARE(t.choices.size(), 2);
+            }
+            asked[i % 2] << flag;
+        }
+        QCOMPARE(thirds, study::kContrastQuestionsPerPair / study::kThirdChoiceEvery);
+        for (const QList<FlagIndex>& flags : asked) {
+            QCOMPARE(flags.count(flags.first()), study::kContrastQuestionsPerPair / 2);
+            for (qsizetype i = 2; i < flags.size(); ++i)
+                QVERIFY(!(flags[i] == flags[i - 1] && flags[i] == flags[i - 2]));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContrastPairs)
