@@ -3,9 +3,11 @@
 #include "app/daychart.h"
 #include "app/windows.h"
 #include "language/language.h"
+#include "pictures/alikeflags.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
+#include "progressview/pairlist.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -225,6 +227,17 @@ QWidget* ProgressWindow::buildFigures()
 
     auto* mixed = new QWidget;
     auto* mixedLayout = new QVBoxLayout(mixed);
+    // The pairs to tell apart, each with its contrast round.
+    m_pairs = new PairList;
+    connect(m_pairs, &PairList::contrastRequested, this,
+            [this](const study::ContrastPair& pair) { emit contrastRequested({pair}); });
+    auto* pairScroll = new QScrollArea(mixed);
+    pairScroll->setObjectName(QStringLiteral("pairScroll"));
+    pairScroll->setWidget(m_pairs);
+    pairScroll->setWidgetResizable(true);
+    pairScroll->setFrameShape(QFrame::NoFrame);
+    pairScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mixedLayout->addWidget(pairScroll, 1);
     m_confusions = new ConfusionList;
     auto* mixedScroll = new QScrollArea(mixed);
     mixedScroll->setObjectName(QStringLiteral("confusionScroll"));
@@ -318,6 +331,8 @@ void ProgressWindow::refresh()
                      QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
                      mastery::kRecentDays);
     m_confusions->setConfusions(m_overview.confusions);
+    m_pairs->setPairs(
+        study::contrastPairs(m_store.flagCardAnswers(), m_overview.now, alikeflags::likelyPairs()));
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
 
     m_drills->clear();

@@ -8,6 +8,7 @@
 
 #include "codes/deck.h"
 #include "progressview/mastery.h"
+#include "study/contrastpairs.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class ConfusionList;
+class PairList;
 class DayChart;
 class MasteryCell;
 class MasteryMap;
@@ -54,6 +56,8 @@ signals:
     void flagChosen(FlagIndex flag);
     /** The learner asked to practise these cards. */
     void practiseRequested(const QList<deck::Card>& cards);
+    /** The learner asked for a contrast round on these pairs. */
+    void contrastRequested(const QList<study::ContrastPair>& pairs);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,6 +92,7 @@ private:
     QLabel* m_byDirection = nullptr;
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;
+    PairList* m_pairs = nullptr;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills

@@ -1,11 +1,12 @@
 #pragma once
 // The study window: one window for every round, whose first page is the home. Its pages are the
 // home with the practice session (PracticeWindow), the card exam (ExamWindow), the hoist drill
-// with the exam "Substitutes" (HoistDrillWindow) and the lamp drill with the flashing-light exam
-// (LampDrillWindow), each made when first shown. The window keeps its size whichever page shows,
-// and its title is the page's. Esc on a page with nothing left to go back to, and a page's Home
-// button, come back to the home; going elsewhere or closing the window while a round would lose
-// answers asks first. The directory of windows makes it and asks it for the page it wants.
+// with the exam "Substitutes" (HoistDrillWindow), the lamp drill with the flashing-light exam
+// (LampDrillWindow) and the contrast round (ContrastPage), each made when first shown. The window
+// keeps its size whichever page shows, and its title is the page's. Esc on a page with nothing left
+// to go back to, and a page's Home button, come back to the home; going elsewhere or closing the
+// window while a round would lose answers asks first. The directory of windows makes it and asks it
+// for the page it wants.
 
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class ContrastPage;
 class ExamWindow;
 class HoistDrillWindow;
 class LampDrillWindow;
@@ -24,6 +26,9 @@ class WavePlayer;
 
 namespace progress {
 class Store;
+}
+namespace study {
+struct ContrastPair;
 }
 
 class StudyWindow : public QWidget
@@ -43,12 +48,15 @@ public:
     ExamWindow* showExam();
     LampDrillWindow* showLampDrill();
     HoistDrillWindow* showHoistDrill();
+    /** The contrast round, started on `pairs`. */
+    ContrastPage* showContrast(const QList<study::ContrastPair>& pairs);
 
     // The pages made so far, or null.
     PracticeWindow* practice() const { return m_practice; }
     ExamWindow* exam() const { return m_exam; }
     LampDrillWindow* lampDrill() const { return m_lampDrill; }
     HoistDrillWindow* hoistDrill() const { return m_hoistDrill; }
+    ContrastPage* contrast() const { return m_contrast; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */
@@ -71,6 +79,7 @@ private:
     ExamWindow* m_exam = nullptr;
     LampDrillWindow* m_lampDrill = nullptr;
     HoistDrillWindow* m_hoistDrill = nullptr;
+    ContrastPage* m_contrast = nullptr;
     QPointer<QWidget> m_confirm; // the question asked before leaving, while it is open
     bool m_leaving = false;      // the learner agreed to close with a round under way
 };

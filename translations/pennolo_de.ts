@@ -29,6 +29,85 @@
     </message>
 </context>
 <context>
+    <name>ContrastPage</name>
+    <message>
+        <source>Contrast round</source>
+        <translation>Kontrastrunde</translation>
+    </message>
+    <message>
+        <source>The dashed line goes round the part where the two flags differ.</source>
+        <translation>Die gestrichelte Linie umrandet den Teil, in dem sich die beiden Flaggen unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Which flag is this?</source>
+        <translation>Welche Flagge ist das?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Another contrast round on the same pairs</source>
+        <translation>Eine weitere Kontrastrunde mit denselben Paaren</translation>
+    </message>
+    <message>
+        <source>Pair %1 of %2: look at what tells them apart</source>
+        <translation>Paar %1 von %2: Sehen Sie sich an, was sie unterscheidet</translation>
+    </message>
+    <message>
+        <source>Look at what tells them apart</source>
+        <translation>Sehen Sie sich an, was sie unterscheidet</translation>
+    </message>
+    <message>
+        <source>&amp;Start the questions</source>
+        <translation>&amp;Fragen beginnen</translation>
+    </message>
+    <message>
+        <source>Next &amp;pair</source>
+        <translation>Nächstes &amp;Paar</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>The flag asked about</source>
+        <translation>Die gefragte Flagge</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1.</source>
+        <translation>✓ Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>✗ It is %1, not %2. %3</source>
+        <translation>✗ Das ist %1, nicht %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Diese Antwort konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;See the result</source>
+        <translation>&amp;Ergebnis ansehen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 told apart right.</source>
+        <translation>%1 von %2 richtig unterschieden.</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>Answers per day over the last %1 days</source>
@@ -2144,6 +2223,67 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PairList</name>
+    <message>
+        <source>Pairs of flags to tell apart</source>
+        <translation>Flaggenpaare, die zu unterscheiden sind</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>often mixed up by learners</source>
+        <translation>von Lernenden oft verwechselt</translation>
+    </message>
+    <message>
+        <source>retired: told apart</source>
+        <translation>abgeschlossen: unterschieden</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No pairs to tell apart.</source>
+        <translation>Keine Paare zu unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Practise this pair</source>
+        <translation>Dieses Paar üben</translation>
+    </message>
+    <message>
+        <source>Practise %1 and %2</source>
+        <translation>%1 und %2 üben</translation>
+    </message>
+    <message>
+        <source>mixed up once in the last 30 days</source>
+        <translation>in den letzten 30 Tagen einmal verwechselt</translation>
+    </message>
+    <message numerus="yes">
+        <source>mixed up %n times in the last 30 days</source>
+        <translation>
+            <numerusform>in den letzten 30 Tagen %n-mal verwechselt</numerusform>
+            <numerusform>in den letzten 30 Tagen %n-mal verwechselt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>one contrast round</source>
+        <translation>eine Kontrastrunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contrast rounds</source>
+        <translation>
+            <numerusform>%n Kontrastrunde</numerusform>
+            <numerusform>%n Kontrastrunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,85 @@
     </message>
 </context>
 <context>
+    <name>ContrastPage</name>
+    <message>
+        <source>Contrast round</source>
+        <translation>Ronda de contraste</translation>
+    </message>
+    <message>
+        <source>The dashed line goes round the part where the two flags differ.</source>
+        <translation>La línea discontinua rodea la parte en la que las dos banderas difieren.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>Which flag is this?</source>
+        <translation>¿Qué bandera es esta?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Pregunta siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>Another contrast round on the same pairs</source>
+        <translation>Otra ronda de contraste con los mismos pares</translation>
+    </message>
+    <message>
+        <source>Pair %1 of %2: look at what tells them apart</source>
+        <translation>Par %1 de %2: fíjese en lo que las distingue</translation>
+    </message>
+    <message>
+        <source>Look at what tells them apart</source>
+        <translation>Fíjese en lo que las distingue</translation>
+    </message>
+    <message>
+        <source>&amp;Start the questions</source>
+        <translation>&amp;Empezar las preguntas</translation>
+    </message>
+    <message>
+        <source>Next &amp;pair</source>
+        <translation>Siguiente &amp;par</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>The flag asked about</source>
+        <translation>La bandera por la que se pregunta</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1.</source>
+        <translation>✓ Correcto: %1.</translation>
+    </message>
+    <message>
+        <source>✗ It is %1, not %2. %3</source>
+        <translation>✗ Es %1, no %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>No se pudo guardar esta respuesta: %1</translation>
+    </message>
+    <message>
+        <source>&amp;See the result</source>
+        <translation>&amp;Ver el resultado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 told apart right.</source>
+        <translation>%1 de %2 distinguidas correctamente.</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>Answers per day over the last %1 days</source>
@@ -2144,6 +2223,67 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PairList</name>
+    <message>
+        <source>Pairs of flags to tell apart</source>
+        <translation>Pares de banderas que distinguir</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>often mixed up by learners</source>
+        <translation>a menudo confundidas por los alumnos</translation>
+    </message>
+    <message>
+        <source>retired: told apart</source>
+        <translation>retirado: ya se distinguen</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>No pairs to tell apart.</source>
+        <translation>Ningún par que distinguir.</translation>
+    </message>
+    <message>
+        <source>Practise this pair</source>
+        <translation>Practicar este par</translation>
+    </message>
+    <message>
+        <source>Practise %1 and %2</source>
+        <translation>Practicar %1 y %2</translation>
+    </message>
+    <message>
+        <source>mixed up once in the last 30 days</source>
+        <translation>confundidas una vez en los últimos 30 días</translation>
+    </message>
+    <message numerus="yes">
+        <source>mixed up %n times in the last 30 days</source>
+        <translation>
+            <numerusform>confundidas %n vez en los últimos 30 días</numerusform>
+            <numerusform>confundidas %n veces en los últimos 30 días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>one contrast round</source>
+        <translation>una ronda de contraste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contrast rounds</source>
+        <translation>
+            <numerusform>%n ronda de contraste</numerusform>
+            <numerusform>%n rondas de contraste</numerusform>
+        </translation>
     </message>
 </context>
 <context>

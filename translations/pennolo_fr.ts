@@ -29,6 +29,85 @@
     </message>
 </context>
 <context>
+    <name>ContrastPage</name>
+    <message>
+        <source>Contrast round</source>
+        <translation>Série de contraste</translation>
+    </message>
+    <message>
+        <source>The dashed line goes round the part where the two flags differ.</source>
+        <translation>La ligne en tirets entoure la partie où les deux pavillons diffèrent.</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>Which flag is this?</source>
+        <translation>Quel est ce pavillon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Next question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Another contrast round on the same pairs</source>
+        <translation>Une autre série de contraste sur les mêmes paires</translation>
+    </message>
+    <message>
+        <source>Pair %1 of %2: look at what tells them apart</source>
+        <translation>Paire %1 sur %2&#xa0;: regardez ce qui les distingue</translation>
+    </message>
+    <message>
+        <source>Look at what tells them apart</source>
+        <translation>Regardez ce qui les distingue</translation>
+    </message>
+    <message>
+        <source>&amp;Start the questions</source>
+        <translation>&amp;Commencer les questions</translation>
+    </message>
+    <message>
+        <source>Next &amp;pair</source>
+        <translation>&amp;Paire suivante</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The flag asked about</source>
+        <translation>Le pavillon demandé</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1.</source>
+        <translation>✓ Exact&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>✗ It is %1, not %2. %3</source>
+        <translation>✗ C&apos;est %1, pas %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Cette réponse n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;See the result</source>
+        <translation>&amp;Voir le résultat</translation>
+    </message>
+    <message>
+        <source>%1 of %2 told apart right.</source>
+        <translation>%1 sur %2 distingués correctement.</translation>
+    </message>
+</context>
+<context>
     <name>DayChart</name>
     <message>
         <source>Answers per day over the last %1 days</source>
@@ -2144,6 +2223,67 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PairList</name>
+    <message>
+        <source>Pairs of flags to tell apart</source>
+        <translation>Paires de pavillons à distinguer</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>often mixed up by learners</source>
+        <translation>souvent confondus par les élèves</translation>
+    </message>
+    <message>
+        <source>retired: told apart</source>
+        <translation>retirée&#xa0;: distinguée</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>à travailler</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1&#xa0;: %2&#xa0;; %3&#xa0;; %4.</translation>
+    </message>
+    <message>
+        <source>No pairs to tell apart.</source>
+        <translation>Aucune paire à distinguer.</translation>
+    </message>
+    <message>
+        <source>Practise this pair</source>
+        <translation>S&apos;entraîner sur cette paire</translation>
+    </message>
+    <message>
+        <source>Practise %1 and %2</source>
+        <translation>S&apos;entraîner sur %1 et %2</translation>
+    </message>
+    <message>
+        <source>mixed up once in the last 30 days</source>
+        <translation>confondus une fois ces 30 derniers jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>mixed up %n times in the last 30 days</source>
+        <translation>
+            <numerusform>confondus %n fois ces 30 derniers jours</numerusform>
+            <numerusform>confondus %n fois ces 30 derniers jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>one contrast round</source>
+        <translation>une série de contraste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n contrast rounds</source>
+        <translation>
+            <numerusform>%n série de contraste</numerusform>
+            <numerusform>%n séries de contraste</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,10 @@ ProgressWindow* Windows::openProgress()
             auto* window = new ProgressWindow(store());
             connect(window, &ProgressWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
+            connect(window, &ProgressWindow::contrastRequested, this,
+                    [this](const QList<study::ContrastPair>& pairs) {
+                        openStudy()->showContrast(pairs);
+                    });
             connect(window, &ProgressWindow::practiseRequested, this,
                     [this](const QList<deck::Card>& cards) {
                         // Only what the chosen courses teach, however the flags were mixed up.

@@ -12,6 +12,7 @@
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
+#include "progressview/pairlist.h"
 #include "progressview/progresswindow.h"
 
 #include <QFile>
@@ -305,6 +306,23 @@ void TestProgressWindow::confusionsAndTheirPractice()
         for (deck::Direction d : deck::kDirections)
             expected += deck::applies(deck::flagItem(flagOf(letter)), d);
     QCOMPARE(asked.size(), expected);
+
+    // H and K, given for each other twice, are a pair to tell apart; the others, once, are not.
+    auto* pairs = m_window->findChild<PairList*>(QStringLiteral("contrastPairs"));
+    QVERIFY(pairs);
+    QCOMPARE(pairs->pairs().size(), 1);
+    QWidget* pair = pairs->findChild<QWidget*>(QStringLiteral("pair1"));
+    QCOMPARE(pair->findChild<QLabel*>(QStringLiteral("text"))->text(),
+             QStringLiteral("H Hotel and K Kilo: mixed up 2 times in the last 30 days; 0 contrast "
+                            "rounds; live."));
+    QList<study::ContrastPair> contrasted;
+    connect(m_window.get(), &ProgressWindow::contrastRequested, this,
+            [&](const QList<study::ContrastPair>& p) { contrasted = p; });
+    QTest::mouseClick(pair->findChild<QPushButton*>(QStringLiteral("practisePair")),
+                      Qt::LeftButton);
+    QCOMPARE(contrasted.size(), 1);
+    QCOMPARE(contrasted.first().first, flagOf('H'));
+    QCOMPARE(contrasted.first().second, flagOf('K'));
 }
 
 void TestProgressWindow::cellDetails()
