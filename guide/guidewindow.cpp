@@ -42,6 +42,7 @@ const QList<GuideWindow::Page> kPages = {
     {"lamp.html",      QT_TRANSLATE_NOOP("GuideWindow", "The signal lamp and printing")},
     {"hoists.html",    QT_TRANSLATE_NOOP("GuideWindow", "Hoists and substitutes")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
+    {"contrast.html",  QT_TRANSLATE_NOOP("GuideWindow", "Flags you mix up, and colour vision")},
 };
 // clang-format on
 

@@ -952,6 +952,10 @@
         <source>Not found in the guide.</source>
         <translation>In der Anleitung nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Flags you mix up, and colour vision</source>
+        <translation>Flaggen, die Sie verwechseln, und das Farbensehen</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

@@ -952,6 +952,10 @@
         <source>Not found in the guide.</source>
         <translation>No se encuentra en la guía.</translation>
     </message>
+    <message>
+        <source>Flags you mix up, and colour vision</source>
+        <translation>Las banderas que confunde, y la visión de los colores</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

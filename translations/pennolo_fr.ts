@@ -952,6 +952,10 @@
         <source>Not found in the guide.</source>
         <translation>Introuvable dans le guide.</translation>
     </message>
+    <message>
+        <source>Flags you mix up, and colour vision</source>
+        <translation>Les pavillons que vous confondez, et la vision des couleurs</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

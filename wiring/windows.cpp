@@ -1,6 +1,7 @@
 #include "wiring/windows.h"
 
 #include "app/windows.h"
+#include "contrast/contrastpage.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "guide/guidewindow.h"
@@ -60,6 +61,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("lamp.html");
     if (page && page == study.hoistDrill())
         return QStringLiteral("hoists.html#drills");
+    if (page && page == study.contrast())
+        return QStringLiteral("contrast.html#rounds");
     return QStringLiteral("home.html");
 }
 
