@@ -161,8 +161,15 @@ Options parse(const QStringList& arguments)
                                     "With --print-hoist: the group to hoist (letters, digits "
                                     "and '.' for the decimal point)."),
         QStringLiteral("GROUP"));
+    const QCommandLineOption vision(
+        QStringLiteral("vision"),
+        QCoreApplication::translate("commandline",
+                                    "With --print-cards: the flags as a colour vision sees them, "
+                                    "protan, deutan or tritan, each page labelled."),
+        QStringLiteral("protan|deutan|tritan"));
     parser.addOption(cards);
     parser.addOption(paper);
+    parser.addOption(vision);
     parser.addOption(group);
     const QCommandLineOption lampWpm(
         QStringLiteral("wpm"),
@@ -273,9 +280,17 @@ Options parse(const QStringList& arguments)
         options.lampSeed = seed->value();
     }
     options.lampSound = parser.isSet(lampSound);
-    if ((parser.isSet(cards) || parser.isSet(paper)) && options.mode != Mode::PrintCards)
+    if ((parser.isSet(cards) || parser.isSet(paper) || parser.isSet(vision)) &&
+        options.mode != Mode::PrintCards)
+        return fail(QCoreApplication::translate(
+            "commandline", "--cards, --paper and --vision go with --print-cards"));
+    options.vision = parser.value(vision).toLower();
+    if (parser.isSet(vision) &&
+        !QStringList{QStringLiteral("protan"), QStringLiteral("deutan"), QStringLiteral("tritan")}
+             .contains(options.vision))
         return fail(QCoreApplication::translate("commandline",
-                                                "--cards and --paper go with --print-cards"));
+                                                "--vision takes protan, deutan or tritan, not '%1'")
+                        .arg(quoting::readable(parser.value(vision))));
     options.cards = parser.value(cards).toLower();
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))

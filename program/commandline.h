@@ -28,6 +28,7 @@ struct Options
     QString path;                          // the file or folder of a mode that writes one
     QString cards = QStringLiteral("all"); // flashcards: flags, signals or all
     QString paper;                         // flashcards: a4 or letter; empty for the locale's
+    QString vision;                        // flashcards: protan, deutan or tritan; empty: none
     QString group;                         // the group of --print-hoist (upper case)
     int lampWpm = 4;                       // lamp exam: 4 to 8 words a minute
     int lampSeed = -1;                     // lamp exam: its number, or -1 for a new one

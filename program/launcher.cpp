@@ -49,8 +49,8 @@ int printCards(const commandline::Options& options)
                                             ? QPageSize::Letter
                                             : printing::defaultPaper();
     QString error;
-    const bool ok =
-        printing::writeCards(options.path, deck, paper, printing::kCardsPerPage[0], &error);
+    const bool ok = printing::writeCards(options.path, deck, paper, printing::kCardsPerPage[0],
+                                         &error, colourvision::fromKey(options.vision));
     return written(ok, error);
 }
 

@@ -3073,10 +3073,6 @@ Try &apos;pennolo --help&apos; for more information.
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards und --paper gehören zu --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards nimmt flags, signals oder all, nicht „%1“</translation>
     </message>
@@ -3155,6 +3151,18 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 ist mehrmals angegeben; geben Sie es nur einmal an</translation>
+    </message>
+    <message>
+        <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+        <translation>Mit --print-cards: die Flaggen so, wie ein Farbensehen sie sieht, protan, deutan oder tritan, jede Seite beschriftet.</translation>
+    </message>
+    <message>
+        <source>--cards, --paper and --vision go with --print-cards</source>
+        <translation>--cards, --paper und --vision gehören zu --print-cards</translation>
+    </message>
+    <message>
+        <source>--vision takes protan, deutan or tritan, not &apos;%1&apos;</source>
+        <translation>--vision nimmt protan, deutan oder tritan, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -3508,6 +3516,18 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>So, wie es bei Protanopie aussieht (Simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>So, wie es bei Deuteranopie aussieht (Simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>So, wie es bei Tritanopie aussieht (Simulation)</translation>
     </message>
 </context>
 <context>

@@ -3073,10 +3073,6 @@ Pruebe «pennolo --help» para más información.
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards y --paper se usan con --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards admite flags, signals o all, no «%1»</translation>
     </message>
@@ -3155,6 +3151,18 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 aparece más de una vez; indíquelo una sola vez</translation>
+    </message>
+    <message>
+        <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+        <translation>Con --print-cards: las banderas tal como las ve una visión de los colores, protan, deutan o tritan, con cada página rotulada.</translation>
+    </message>
+    <message>
+        <source>--cards, --paper and --vision go with --print-cards</source>
+        <translation>--cards, --paper y --vision van con --print-cards</translation>
+    </message>
+    <message>
+        <source>--vision takes protan, deutan or tritan, not &apos;%1&apos;</source>
+        <translation>--vision admite protan, deutan o tritan, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -3508,6 +3516,18 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>Tal como se ve con protanopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>Tal como se ve con deuteranopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>Tal como se ve con tritanopía (simulación)</translation>
     </message>
 </context>
 <context>

@@ -3073,10 +3073,6 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>--cards and --paper go with --print-cards</source>
-        <translation>--cards et --paper s&apos;emploient avec --print-cards</translation>
-    </message>
-    <message>
         <source>--cards takes flags, signals or all, not &apos;%1&apos;</source>
         <translation>--cards accepte flags, signals ou all, et non «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -3155,6 +3151,18 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>--%1 is given more than once; give it once</source>
         <translation>--%1 est donné plus d&apos;une fois&#xa0;; donnez-le une seule fois</translation>
+    </message>
+    <message>
+        <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+        <translation>Avec --print-cards&#xa0;: les pavillons tels que les voit une vision des couleurs, protan, deutan ou tritan, chaque page étiquetée.</translation>
+    </message>
+    <message>
+        <source>--cards, --paper and --vision go with --print-cards</source>
+        <translation>--cards, --paper et --vision vont avec --print-cards</translation>
+    </message>
+    <message>
+        <source>--vision takes protan, deutan or tritan, not &apos;%1&apos;</source>
+        <translation>--vision accepte protan, deutan ou tritan, et non «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3508,6 +3516,18 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>Tel que le voit une personne atteinte de protanopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>Tel que le voit une personne atteinte de deutéranopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>Tel que le voit une personne atteinte de tritanopie (simulation)</translation>
     </message>
 </context>
 <context>
