@@ -113,6 +113,11 @@ bool looksAlike(int a, int b, Deficiency vision)
     });
 }
 
+bool noCueLeft(int a, int b, Deficiency vision)
+{
+    return vision != Deficiency::None && flagart::sameLayout(a, b) && looksAlike(a, b, vision);
+}
+
 std::vector<std::pair<int, int>> likelyPairs()
 {
     // One layout, colours swapped or changed: P and S, H and K, L and U, D and J.

@@ -33,6 +33,10 @@ const std::vector<FlagPair>& alikePairs(colourvision::Deficiency vision);
 /** Whether `vision` makes flags `a` and `b` look alike (either order). */
 bool looksAlike(int a, int b, colourvision::Deficiency vision);
 
+/** Whether `vision` leaves no cue to tell flags `a` and `b` apart: they look alike to it and
+ *  share shape and layout, so that only hues they do not see tell them apart. */
+bool noCueLeft(int a, int b, colourvision::Deficiency vision);
+
 /** Pairs likely to be mixed up by a learner who has not answered yet, most likely first: the
  *  flags of one layout with colours swapped or changed (P and S, H and K, L and U, D and J), the
  *  pennants that differ from a flag by their shape alone, then the most alike by likeness(). */

@@ -5,12 +5,14 @@
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
+#include "learning/visionsettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "pictures/alikeflags.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/homepage.h"
+#include "practice/learnerspairs.h"
 #include "practice/questionview.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
@@ -277,8 +279,7 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     // Each card's question is drawn as the round starts: typed once the card is learnt, else
     // four choices.
     // A card of a pair the learner mixes up offers the other flag of the pair among its choices.
-    const QList<study::ContrastPair> pairs = study::livePairs(
-        study::contrastPairs(m_store.flagCardAnswers(), now(), alikeflags::likelyPairs()));
+    const QList<study::ContrastPair> pairs = study::livePairs(learnersPairs(m_store, now()));
     QList<study::Task> tasks;
     for (const deck::Card& card : cards) {
         QList<deck::Item> partners;

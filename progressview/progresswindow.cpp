@@ -3,7 +3,8 @@
 #include "app/daychart.h"
 #include "app/windows.h"
 #include "language/language.h"
-#include "pictures/alikeflags.h"
+#include "practice/flagpicture.h"
+#include "practice/learnerspairs.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
@@ -82,6 +83,11 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem->hide();
     layout->addWidget(m_problem);
+    m_visionLabel = new QLabel(this);
+    m_visionLabel->setObjectName(QStringLiteral("visionLabel"));
+    m_visionLabel->setWordWrap(true);
+    m_visionLabel->hide();
+    layout->addWidget(m_visionLabel);
 
     // The maps take what room the window has; beside them the details of the cell under the
     // mouse or the focus, in a panel of fixed height, and the figures on tabs.
@@ -331,8 +337,9 @@ void ProgressWindow::refresh()
                      QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
                      mastery::kRecentDays);
     m_confusions->setConfusions(m_overview.confusions);
-    m_pairs->setPairs(
-        study::contrastPairs(m_store.flagCardAnswers(), m_overview.now, alikeflags::likelyPairs()));
+    // Pairs that look the same to the learner's own colour vision are not drilled.
+    m_pairs->setPairs(learnersPairs(m_store, m_overview.now));
+    setVision(m_vision);
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
 
     m_drills->clear();
@@ -371,6 +378,23 @@ void ProgressWindow::refresh()
     if (m_drills->count() == 0)
         new QListWidgetItem(tr("No drills yet."), m_drills);
     refreshHoists();
+}
+
+void ProgressWindow::setVision(colourvision::Deficiency vision)
+{
+    m_vision = vision;
+    m_flags->setVision(vision);
+    m_signals->setVision(vision);
+    for (FlagPicture* picture : findChildren<FlagPicture*>())
+        picture->setVision(vision);
+    static const char* const kLabels[] = {
+        "",
+        QT_TR_NOOP("The flags are shown as seen with protanopia (simulated)."),
+        QT_TR_NOOP("The flags are shown as seen with deuteranopia (simulated)."),
+        QT_TR_NOOP("The flags are shown as seen with tritanopia (simulated)."),
+    };
+    m_visionLabel->setText(tr(kLabels[int(vision)]));
+    m_visionLabel->setVisible(vision != colourvision::Deficiency::None);
 }
 
 void ProgressWindow::refreshHoists()

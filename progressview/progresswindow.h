@@ -7,6 +7,7 @@
 // main and practice windows.
 
 #include "codes/deck.h"
+#include "pictures/colourvision.h"
 #include "progressview/mastery.h"
 #include "study/contrastpairs.h"
 
@@ -40,6 +41,8 @@ public:
 
     /** Reads the store again and shows what it holds now. */
     void refresh();
+    /** Shows the flags as `vision` sees them, saying so above them; true colours with None. */
+    void setVision(colourvision::Deficiency vision);
     /** What the window shows (tests). */
     const mastery::Overview& overview() const { return m_overview; }
     MasteryMap* flagMap() const { return m_flags; }
@@ -93,6 +96,8 @@ private:
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;
     PairList* m_pairs = nullptr;
+    QLabel* m_visionLabel = nullptr; // says the flags are shown as another vision sees them
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills

@@ -1,11 +1,13 @@
 #pragma once
-// The Preferences dialog: the courses, the exam date, questions per session, new cards per day
-// and the desired retention. Every change applies at once: it is saved to the settings file and
-// announced, so that the wiring can pass it on (the retention to the progress store, the courses
-// to the home). The Morse settings keep their own dialog, opened from here. The directory of
-// windows opens it from the practice home; there is one, non-modal, kept while the program runs.
+// The Preferences dialog: the courses, the exam date, questions per session, new cards per day,
+// the desired retention, and the colour-vision choices. Every change applies at once: it is saved
+// to the settings file and announced, so that the wiring can pass it on (the retention to the
+// progress store, the courses to the home). The Morse settings keep their own dialog, opened from
+// here. The directory of windows opens it from the practice home; there is one, non-modal, kept
+// while the program runs.
 
 #include "learning/practicesettings.h"
+#include "learning/visionsettings.h"
 
 #include <QDialog>
 
@@ -30,6 +32,8 @@ public:
 signals:
     /** A control changed a value; the preferences are saved already. */
     void settingsChanged(const PracticeSettings& settings);
+    /** A colour-vision choice changed; it is saved already. */
+    void visionChanged(const VisionSettings& vision);
     /** The learner asked for the Morse settings. */
     void morseSettingsRequested();
 
@@ -48,6 +52,8 @@ private:
     QSpinBox* m_newPerDay = nullptr;
     QSpinBox* m_retention = nullptr; // percent
     QComboBox* m_language = nullptr; // item data: the language code, empty for the system's
+    QComboBox* m_myVision = nullptr; // item data: the vision's key, empty for typical vision
+    QComboBox* m_seeAs = nullptr;    // item data: the vision's key, empty for true colours
     QFormLayout* m_form = nullptr;
     bool m_showing = false; // the controls are being set from settings, not by the user
 };

@@ -2487,6 +2487,58 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>My colour vision</source>
+        <translation>Mein Farbensehen</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Üblich</translation>
+    </message>
+    <message>
+        <source>Red-weak or red-blind (protan)</source>
+        <translation>Rotschwach oder rotblind (protan)</translation>
+    </message>
+    <message>
+        <source>Green-weak or green-blind (deutan)</source>
+        <translation>Grünschwach oder grünblind (deutan)</translation>
+    </message>
+    <message>
+        <source>Blue-weak or blue-blind (tritan)</source>
+        <translation>Blauschwach oder blaublind (tritan)</translation>
+    </message>
+    <message>
+        <source>See the flags as others see them</source>
+        <translation>Die Flaggen sehen, wie andere sie sehen</translation>
+    </message>
+    <message>
+        <source>True colours</source>
+        <translation>Echte Farben</translation>
+    </message>
+    <message>
+        <source>As with protanopia (simulated)</source>
+        <translation>Wie bei Protanopie (Simulation)</translation>
+    </message>
+    <message>
+        <source>As with deuteranopia (simulated)</source>
+        <translation>Wie bei Deuteranopie (Simulation)</translation>
+    </message>
+    <message>
+        <source>As with tritanopia (simulated)</source>
+        <translation>Wie bei Tritanopie (Simulation)</translation>
+    </message>
+    <message>
+        <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+        <translation>Flaggenpaare, die für Sie gleich aussehen, werden nicht geübt. Sehen, wie andere sehen, ändert die Bilder des Fortschrittsfensters; das Training zeigt immer die echten Farben.</translation>
+    </message>
+    <message>
+        <source>My colour &amp;vision:</source>
+        <translation>Mein Farbense&amp;hen:</translation>
+    </message>
+    <message>
+        <source>See flags a&amp;s:</source>
+        <translation>Flaggen &amp;zeigen wie:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2856,6 +2908,18 @@
     <message>
         <source>Groups typed</source>
         <translation>Gruppen eingetippt</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with protanopia (simulated).</source>
+        <translation>Die Flaggen werden so gezeigt, wie man sie bei Protanopie sieht (Simulation).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with deuteranopia (simulated).</source>
+        <translation>Die Flaggen werden so gezeigt, wie man sie bei Deuteranopie sieht (Simulation).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with tritanopia (simulated).</source>
+        <translation>Die Flaggen werden so gezeigt, wie man sie bei Tritanopie sieht (Simulation).</translation>
     </message>
 </context>
 <context>

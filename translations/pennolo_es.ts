@@ -2487,6 +2487,58 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>My colour vision</source>
+        <translation>Mi visión de los colores</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Habitual</translation>
+    </message>
+    <message>
+        <source>Red-weak or red-blind (protan)</source>
+        <translation>Débil o ciega al rojo (protan)</translation>
+    </message>
+    <message>
+        <source>Green-weak or green-blind (deutan)</source>
+        <translation>Débil o ciega al verde (deutan)</translation>
+    </message>
+    <message>
+        <source>Blue-weak or blue-blind (tritan)</source>
+        <translation>Débil o ciega al azul (tritan)</translation>
+    </message>
+    <message>
+        <source>See the flags as others see them</source>
+        <translation>Ver las banderas como las ven otros</translation>
+    </message>
+    <message>
+        <source>True colours</source>
+        <translation>Colores reales</translation>
+    </message>
+    <message>
+        <source>As with protanopia (simulated)</source>
+        <translation>Como con protanopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As with deuteranopia (simulated)</source>
+        <translation>Como con deuteranopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As with tritanopia (simulated)</source>
+        <translation>Como con tritanopía (simulación)</translation>
+    </message>
+    <message>
+        <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+        <translation>Los pares de banderas que a usted le parecen iguales no se practican. Ver como ven otros cambia las imágenes de la ventana de progreso; la práctica muestra siempre los colores reales.</translation>
+    </message>
+    <message>
+        <source>My colour &amp;vision:</source>
+        <translation>Mi &amp;visión de los colores:</translation>
+    </message>
+    <message>
+        <source>See flags a&amp;s:</source>
+        <translation>Ver las banderas c&amp;omo:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2856,6 +2908,18 @@
     <message>
         <source>Groups typed</source>
         <translation>Grupos tecleados</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with protanopia (simulated).</source>
+        <translation>Las banderas se muestran tal como se ven con protanopía (simulación).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with deuteranopia (simulated).</source>
+        <translation>Las banderas se muestran tal como se ven con deuteranopía (simulación).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with tritanopia (simulated).</source>
+        <translation>Las banderas se muestran tal como se ven con tritanopía (simulación).</translation>
     </message>
 </context>
 <context>

@@ -2487,6 +2487,58 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>My colour vision</source>
+        <translation>Ma vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Typical</source>
+        <translation>Habituelle</translation>
+    </message>
+    <message>
+        <source>Red-weak or red-blind (protan)</source>
+        <translation>Faible ou aveugle au rouge (protan)</translation>
+    </message>
+    <message>
+        <source>Green-weak or green-blind (deutan)</source>
+        <translation>Faible ou aveugle au vert (deutan)</translation>
+    </message>
+    <message>
+        <source>Blue-weak or blue-blind (tritan)</source>
+        <translation>Faible ou aveugle au bleu (tritan)</translation>
+    </message>
+    <message>
+        <source>See the flags as others see them</source>
+        <translation>Voir les pavillons comme d&apos;autres les voient</translation>
+    </message>
+    <message>
+        <source>True colours</source>
+        <translation>Couleurs réelles</translation>
+    </message>
+    <message>
+        <source>As with protanopia (simulated)</source>
+        <translation>Comme avec une protanopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As with deuteranopia (simulated)</source>
+        <translation>Comme avec une deutéranopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As with tritanopia (simulated)</source>
+        <translation>Comme avec une tritanopie (simulation)</translation>
+    </message>
+    <message>
+        <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+        <translation>Les paires de pavillons qui se ressemblent tout à fait pour vous ne sont pas travaillées. Voir comme d&apos;autres voient change les images de la fenêtre des progrès&#xa0;; l&apos;entraînement montre toujours les couleurs réelles.</translation>
+    </message>
+    <message>
+        <source>My colour &amp;vision:</source>
+        <translation>Ma &amp;vision des couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>See flags a&amp;s:</source>
+        <translation>Voir les pavillons &amp;comme&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -2856,6 +2908,18 @@
     <message>
         <source>Groups typed</source>
         <translation>Groupes tapés</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with protanopia (simulated).</source>
+        <translation>Les pavillons sont montrés tels qu&apos;on les voit avec une protanopie (simulation).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with deuteranopia (simulated).</source>
+        <translation>Les pavillons sont montrés tels qu&apos;on les voit avec une deutéranopie (simulation).</translation>
+    </message>
+    <message>
+        <source>The flags are shown as seen with tritanopia (simulated).</source>
+        <translation>Les pavillons sont montrés tels qu&apos;on les voit avec une tritanopie (simulation).</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
 #include "learning/practicesettings.h"
+#include "learning/visionsettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
@@ -317,6 +318,13 @@ PreferencesDialog* Windows::openPreferences()
                         if (m_study)
                             m_study->practice()->home()->refresh();
                     });
+            connect(dialog, &PreferencesDialog::visionChanged, this,
+                    [this](const VisionSettings& vision) {
+                        if (m_progress) {
+                            m_progress->setVision(colourvision::fromKey(vision.seeAs));
+                            m_progress->refresh();
+                        }
+                    });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
             return dialog;
@@ -359,6 +367,7 @@ ProgressWindow* Windows::openProgress()
         m_progress,
         [this] {
             auto* window = new ProgressWindow(store());
+            window->setVision(colourvision::fromKey(VisionSettings::load().seeAs));
             connect(window, &ProgressWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
             connect(window, &ProgressWindow::contrastRequested, this,

@@ -253,6 +253,13 @@ void TestColourVision::alikeFlags()
         last = p.difference;
     }
     QVERIFY(!alikeflags::looksAlike(L, U, Deficiency::Protan));
+    // J and P look alike to a protan, but their layouts differ: a cue is left. No flag is left
+    // without one by any of the three visions.
+    QVERIFY(!alikeflags::noCueLeft(J, P, Deficiency::Protan));
+    QVERIFY(flagart::sameLayout(P, 28) && !flagart::sameLayout(J, P));
+    for (Deficiency vision : colourvision::kDeficiencies)
+        for (const alikeflags::FlagPair& p : alikeflags::alikePairs(vision))
+            QVERIFY(!alikeflags::noCueLeft(p.a, p.b, vision));
 }
 
 QTEST_MAIN(TestColourVision)

@@ -323,6 +323,26 @@ void TestProgressWindow::confusionsAndTheirPractice()
     QCOMPARE(contrasted.size(), 1);
     QCOMPARE(contrasted.first().first, flagOf('H'));
     QCOMPARE(contrasted.first().second, flagOf('K'));
+
+    // Seen as a protan sees them, the pictures change and the window says so; back to true
+    // colours, both go.
+    auto* hotel = pair->findChildren<FlagPicture*>().first();
+    const QImage trueColours = hotel->grab().toImage();
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("visionLabel"));
+    QVERIFY(label->isHidden());
+    m_window->setVision(colourvision::Deficiency::Protan);
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(),
+             QStringLiteral("The flags are shown as seen with protanopia (simulated)."));
+    QVERIFY(hotel->grab().toImage() != trueColours);
+    m_window->refresh(); // kept over a refresh, which makes the list anew
+    QVERIFY(m_window->findChild<PairList*>(QStringLiteral("contrastPairs"))
+                ->findChildren<FlagPicture*>()
+                .first()
+                ->grab()
+                .toImage() != trueColours);
+    m_window->setVision(colourvision::Deficiency::None);
+    QVERIFY(label->isHidden());
 }
 
 void TestProgressWindow::cellDetails()
