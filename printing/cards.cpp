@@ -299,12 +299,12 @@ bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int
         error);
 }
 
-bool printCards(QPrinter& printer, Deck deck, int cardsPerPage)
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage, colourvision::Deficiency vision)
 {
     // The cut marks and the places of the backs are measured from the paper's corner.
     printer.setFullPage(true);
     printer.setDocName(QCoreApplication::translate("printing", "Pennolo flashcards"));
-    return paintCards(printer, deck, cardsPerPage);
+    return paintCards(printer, deck, cardsPerPage, vision);
 }
 
 } // namespace printing

@@ -61,6 +61,7 @@ bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int
 QString visionLabel(colourvision::Deficiency vision);
 
 /** Prints the deck on a printer set up by the print dialog. */
-bool printCards(QPrinter& printer, Deck deck, int cardsPerPage);
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage,
+                colourvision::Deficiency vision = colourvision::Deficiency::None);
 
 } // namespace printing

@@ -2642,6 +2642,18 @@
         <source>Cards per pa&amp;ge:</source>
         <translation>Karten pro &amp;Seite:</translation>
     </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+        <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Protanopie sieht (Simulation), und jede Seite sagt es.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+        <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Deuteranopie sieht (Simulation), und jede Seite sagt es.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+        <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Tritanopie sieht (Simulation), und jede Seite sagt es.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -2642,6 +2642,18 @@
         <source>Cards per pa&amp;ge:</source>
         <translation>Tarjetas por pá&amp;gina:</translation>
     </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+        <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con protanopía (simulación), y cada página lo indica.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+        <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con deuteranopía (simulación), y cada página lo indica.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+        <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con tritanopía (simulación), y cada página lo indica.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

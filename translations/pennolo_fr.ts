@@ -2642,6 +2642,18 @@
         <source>Cards per pa&amp;ge:</source>
         <translation>Cartes par pa&amp;ge&#xa0;:</translation>
     </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+        <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu&apos;on les voit avec une protanopie (simulation), et chaque page l&apos;indique.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+        <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu&apos;on les voit avec une deutéranopie (simulation), et chaque page l&apos;indique.</translation>
+    </message>
+    <message>
+        <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+        <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu&apos;on les voit avec une tritanopie (simulation), et chaque page l&apos;indique.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

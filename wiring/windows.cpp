@@ -302,7 +302,13 @@ void Windows::wireHome(StudyWindow& study)
 PrintCardsDialog* Windows::openPrintCards()
 {
     return open(
-        m_printCards, [] { return new PrintCardsDialog; }, "lamp.html");
+        m_printCards,
+        [] {
+            auto* dialog = new PrintCardsDialog;
+            dialog->setVision(colourvision::fromKey(VisionSettings::load().seeAs));
+            return dialog;
+        },
+        "lamp.html");
 }
 
 PreferencesDialog* Windows::openPreferences()
@@ -324,6 +330,8 @@ PreferencesDialog* Windows::openPreferences()
                             m_progress->setVision(colourvision::fromKey(vision.seeAs));
                             m_progress->refresh();
                         }
+                        if (m_printCards)
+                            m_printCards->setVision(colourvision::fromKey(vision.seeAs));
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });

@@ -646,6 +646,22 @@ void TestPrinting::dialog()
     QVERIFY(dialog.saveTo(file));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(info(file, QStringLiteral("Pages")).toInt(), 14);
+
+    // Seen as a tritan sees them, as Preferences may ask: the dialog says so, and so does the
+    // file.
+    PrintCardsDialog seen;
+    seen.show();
+    auto* note = seen.findChild<QLabel*>(QStringLiteral("visionNote"));
+    QVERIFY(note && !note->isVisible());
+    seen.setVision(colourvision::Deficiency::Tritan);
+    QVERIFY(note->isVisible() && note->text().contains(QStringLiteral("tritanopia")));
+    const QString tritan = pdf(QStringLiteral("dialog-tritan.pdf"));
+    QVERIFY(seen.saveTo(tritan));
+    QVERIFY(QString::fromUtf8(
+                run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-l"), QStringLiteral("1"), tritan, QStringLiteral("-")})
+                    .out)
+                .contains(QStringLiteral("As seen with tritanopia (simulated)")));
 }
 
 QTEST_MAIN(TestPrinting)
