@@ -38,6 +38,7 @@ namespace {
 
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
+constexpr int kTopPairs = 3; // the pairs of a contrast round on the top pairs
 constexpr QSize kStartSize(1000, 700);
 constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
 constexpr int kLampDrills = 5;    // the last drills listed
@@ -244,6 +245,15 @@ QWidget* ProgressWindow::buildFigures()
     pairScroll->setFrameShape(QFrame::NoFrame);
     pairScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mixedLayout->addWidget(pairScroll, 1);
+    m_contrastTop = new QPushButton(tr("Contrast round on the &top pairs"), mixed);
+    m_contrastTop->setObjectName(QStringLiteral("contrastTopPairs"));
+    m_contrastTop->setAccessibleName(tr("A contrast round on the live pairs mixed up most"));
+    connect(m_contrastTop, &QPushButton::clicked, this, [this] {
+        const QList<study::ContrastPair> live = study::livePairs(m_pairs->pairs());
+        if (!live.isEmpty())
+            emit contrastRequested(live.first(std::min<qsizetype>(kTopPairs, live.size())));
+    });
+    mixedLayout->addWidget(m_contrastTop, 0, Qt::AlignLeft);
     m_confusions = new ConfusionList;
     auto* mixedScroll = new QScrollArea(mixed);
     mixedScroll->setObjectName(QStringLiteral("confusionScroll"));
@@ -339,6 +349,7 @@ void ProgressWindow::refresh()
     m_confusions->setConfusions(m_overview.confusions);
     // Pairs that look the same to the learner's own colour vision are not drilled.
     m_pairs->setPairs(learnersPairs(m_store, m_overview.now));
+    m_contrastTop->setEnabled(!study::livePairs(m_pairs->pairs()).isEmpty());
     setVision(m_vision);
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
 

@@ -96,7 +96,8 @@ private:
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;
     PairList* m_pairs = nullptr;
-    QLabel* m_visionLabel = nullptr; // says the flags are shown as another vision sees them
+    QPushButton* m_contrastTop = nullptr; // a contrast round on the top live pairs
+    QLabel* m_visionLabel = nullptr;      // says the flags are shown as another vision sees them
     colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;

@@ -2933,6 +2933,14 @@
         <source>The flags are shown as seen with tritanopia (simulated).</source>
         <translation>Die Flaggen werden so gezeigt, wie man sie bei Tritanopie sieht (Simulation).</translation>
     </message>
+    <message>
+        <source>Contrast round on the &amp;top pairs</source>
+        <translation>Kontrastrunde mit den ersten Paa&amp;ren</translation>
+    </message>
+    <message>
+        <source>A contrast round on the live pairs mixed up most</source>
+        <translation>Eine Kontrastrunde mit den offenen Paaren, die am meisten verwechselt werden</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2933,6 +2933,14 @@
         <source>The flags are shown as seen with tritanopia (simulated).</source>
         <translation>Las banderas se muestran tal como se ven con tritanopía (simulación).</translation>
     </message>
+    <message>
+        <source>Contrast round on the &amp;top pairs</source>
+        <translation>Ronda de contraste con los pri&amp;meros pares</translation>
+    </message>
+    <message>
+        <source>A contrast round on the live pairs mixed up most</source>
+        <translation>Una ronda de contraste con los pares pendientes más confundidos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

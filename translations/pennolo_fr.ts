@@ -2933,6 +2933,14 @@
         <source>The flags are shown as seen with tritanopia (simulated).</source>
         <translation>Les pavillons sont montrés tels qu&apos;on les voit avec une tritanopie (simulation).</translation>
     </message>
+    <message>
+        <source>Contrast round on the &amp;top pairs</source>
+        <translation>Série de contraste sur les premières p&amp;aires</translation>
+    </message>
+    <message>
+        <source>A contrast round on the live pairs mixed up most</source>
+        <translation>Une série de contraste sur les paires à travailler les plus confondues</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

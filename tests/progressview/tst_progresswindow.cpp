@@ -323,6 +323,10 @@ void TestProgressWindow::confusionsAndTheirPractice()
     QCOMPARE(contrasted.size(), 1);
     QCOMPARE(contrasted.first().first, flagOf('H'));
     QCOMPARE(contrasted.first().second, flagOf('K'));
+    contrasted.clear();
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("contrastTopPairs")),
+                      Qt::LeftButton);
+    QCOMPARE(contrasted, pairs->pairs());
 
     // Seen as a protan sees them, the pictures change and the window says so; back to true
     // colours, both go.
