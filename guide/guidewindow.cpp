@@ -44,6 +44,7 @@ const QList<GuideWindow::Page> kPages = {
     {"sending.html",   QT_TRANSLATE_NOOP("GuideWindow", "Sending Morse with the key")},
     {"racing.html",    QT_TRANSLATE_NOOP("GuideWindow", "Racing signals")},
     {"settings.html",  QT_TRANSLATE_NOOP("GuideWindow", "Settings, Preferences and your files")},
+    {"contrast.html",  QT_TRANSLATE_NOOP("GuideWindow", "Flags you mix up, and colour vision")},
 };
 // clang-format on
 

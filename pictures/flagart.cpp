@@ -520,6 +520,20 @@ qreal likeness(int a, int b)
     return 0.5 * shared + 0.3 * layout + 0.2 * outline;
 }
 
+bool sameLayout(int a, int b)
+{
+    const FlagDesign& x = designOf(a);
+    const FlagDesign& y = designOf(b);
+    return x.shape == y.shape && x.design == y.design && x.colours.size() == y.colours.size();
+}
+
+bool differsOnlyByShape(int a, int b)
+{
+    const FlagDesign& x = designOf(a);
+    const FlagDesign& y = designOf(b);
+    return x.shape != y.shape && x.design == y.design && x.colours == y.colours;
+}
+
 QIcon icon(int index)
 {
     static constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};

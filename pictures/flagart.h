@@ -49,6 +49,13 @@ void paintPicture(QPainter& painter, int index, const QRectF& box);
  *  for choosing plausible wrong answers in a quiz. */
 qreal likeness(int a, int b);
 
+/** Whether two flags share shape and layout, whatever their colours. */
+bool sameLayout(int a, int b);
+
+/** Whether two flags share layout and colours and differ only by their shape (a numeral
+ *  pennant and the flag of its colours). */
+bool differsOnlyByShape(int a, int b);
+
 /** An icon of the flag, crisp at the usual icon sizes. */
 QIcon icon(int index);
 

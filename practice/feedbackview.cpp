@@ -1,6 +1,7 @@
 #include "practice/feedbackview.h"
 
 #include "app/resulttable.h"
+#include "codes/flaglayouts.h"
 #include "codes/morsetext.h"
 #include "practice/flagpicture.h"
 
@@ -69,12 +70,19 @@ public:
         row->addWidget(m_picture, 0, Qt::AlignTop);
         row->addLayout(texts, 1);
         layout->addLayout(row);
+        // A flag's layout in words that need no hues, for every colour vision: when it is new,
+        // and for the flag given in place of another (the picture's tooltip always has it).
+        m_layout = new QLabel(this);
+        m_layout->setObjectName(objectName + QStringLiteral("Layout"));
+        m_layout->setWordWrap(true);
+        layout->addWidget(m_layout);
         layout->addStretch();
     }
 
-    /** Shows `item` under `caption`; `scale` enlarges its picture (an introduction). */
+    /** Shows `item` under `caption`; `scale` enlarges its picture (an introduction);
+     *  `withLayout` tells a flag's layout in words too. */
     void present(const QString& caption, const QColor& captionColour, const deck::Item& item,
-                 int scale = 1)
+                 bool withLayout, int scale = 1)
     {
         m_caption->setText(caption);
         if (captionColour.isValid())
@@ -108,6 +116,12 @@ public:
                          .arg(morsetext::symbols(pattern), morsetext::spelled(pattern));
         m_details->setText(lines.join(QLatin1Char('\n')));
         m_details->setVisible(!lines.isEmpty());
+        m_picture->setToolTip(item.isFlag() ? flagLayout(item.flag) : QString());
+        const bool layoutShown = withLayout && item.isFlag();
+        m_layout->setText(layoutShown ? flagLayout(item.flag) : QString());
+        m_layout->setVisible(layoutShown);
+        if (layoutShown)
+            lines << m_layout->text();
         setAccessibleName(
             QStringList{caption, deck::name(item), lines.join(QLatin1String(". "))}.join(
                 QLatin1String(". ")));
@@ -119,6 +133,7 @@ private:
     FlagPicture* m_picture = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_details = nullptr;
+    QLabel* m_layout = nullptr;
 };
 
 FeedbackView::FeedbackView(QWidget* parent) : QWidget(parent)
@@ -181,7 +196,7 @@ void FeedbackView::showIntroduction(const deck::Item& item)
     m_verdict->setPalette(QPalette());
     m_verdict->setAccessibleName(m_verdict->text());
     m_given->hide();
-    m_right->present(tr("New"), QColor(), item, kIntroductionScale);
+    m_right->present(tr("New"), QColor(), item, true, kIntroductionScale);
     m_undoHint->hide();
     m_next->setText(tr("&Ask me"));
     m_next->setAccessibleName(tr("Ask the question"));
@@ -203,8 +218,8 @@ void FeedbackView::showOutcome(const deck::Item& right, const deck::Item& given,
     if (isRight)
         m_given->hide();
     else
-        m_given->present(tr("\u2717 You answered"), wrongColour, given);
-    m_right->present(tr("\u2713 The answer"), rightColour, right);
+        m_given->present(tr("\u2717 You answered"), wrongColour, given, true);
+    m_right->present(tr("\u2713 The answer"), rightColour, right, false);
     m_undoHint->show();
     m_next->setText(tr("&Next"));
     m_next->setAccessibleName(tr("Next question"));

@@ -15,13 +15,14 @@ constexpr qreal kGap = 0.1;
 constexpr QColor kEdge(128, 128, 128);
 constexpr int kEdgeWidth = 1;
 
-void paintWithEdge(QPainter& painter, FlagIndex flag, const QRectF& place)
+void paintWithEdge(QPainter& painter, FlagIndex flag, const QRectF& place,
+                   colourvision::Deficiency vision)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels = (place.size() * ratio).toSize();
     if (pixels.isEmpty())
         return;
-    QImage image = flagart::render(flag, pixels, Qt::transparent);
+    QImage image = colourvision::simulate(flagart::render(flag, pixels, Qt::transparent), vision);
     image.setDevicePixelRatio(ratio);
     QImage edge = image;
     {
@@ -72,7 +73,8 @@ QSize FlagPicture::minimumSizeHint() const
     return QSize(60, int(40 * (n + kGap * (n - 1))));
 }
 
-void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box)
+void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box,
+                             colourvision::Deficiency vision)
 {
     if (flags.isEmpty())
         return;
@@ -84,7 +86,7 @@ void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, c
     qreal top = box.top() + (box.height() - total) / 2;
     const qreal left = box.left() + (box.width() - width) / 2;
     for (FlagIndex flag : flags) {
-        paintWithEdge(painter, flag, QRectF(left, top, width, height));
+        paintWithEdge(painter, flag, QRectF(left, top, width, height), vision);
         top += height * (1 + kGap);
     }
 }
@@ -104,5 +106,11 @@ void FlagPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFlags(painter, m_flags, QRectF(rect()).adjusted(4, 4, -4, -4));
+    paintFlags(painter, m_flags, QRectF(rect()).adjusted(4, 4, -4, -4), m_vision);
+}
+
+void FlagPicture::setVision(colourvision::Deficiency vision)
+{
+    m_vision = vision;
+    update();
 }

@@ -4,6 +4,7 @@
 // screen density. Screen readers see a graphic. Used by the practice and progress windows.
 
 #include "codes/flagtable.h"
+#include "pictures/colourvision.h"
 
 #include <QList>
 #include <QPixmap>
@@ -18,6 +19,8 @@ public:
     /** Shows these flags, top to bottom; none shows nothing. */
     void setFlags(const QList<FlagIndex>& flags);
     const QList<FlagIndex>& flags() const { return m_flags; }
+    /** Draws the flags as `vision` sees them (true colours with None, the default). */
+    void setVision(colourvision::Deficiency vision);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,7 +28,8 @@ public:
     /** The flags drawn into a pixmap of `size` (device-independent) at `ratio` pixels a point. */
     static QPixmap pixmap(const QList<FlagIndex>& flags, QSize size, qreal ratio);
     /** Paints the flags, one above the other, into `box`. */
-    static void paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box);
+    static void paintFlags(QPainter& painter, const QList<FlagIndex>& flags, const QRectF& box,
+                           colourvision::Deficiency vision = colourvision::Deficiency::None);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,4 +38,5 @@ private:
     void describe();
 
     QList<FlagIndex> m_flags;
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
 };

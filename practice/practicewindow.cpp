@@ -5,16 +5,20 @@
 #include "codes/flagtable.h"
 #include "codes/morsetext.h"
 #include "learning/practicesettings.h"
+#include "learning/visionsettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/cardresult.h"
+#include "pictures/alikeflags.h"
 #include "practice/feedbackview.h"
 #include "practice/flagpicture.h"
 #include "practice/homepage.h"
+#include "practice/learnerspairs.h"
 #include "practice/questionview.h"
 #include "progress/calendar.h"
 #include "progress/store.h"
 #include "study/cardsource.h"
+#include "study/contrastpairs.h"
 #include "study/rules.h"
 
 #include <QCoreApplication>
@@ -275,9 +279,15 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     }
     // Each card's question is drawn as the round starts: typed once the card is learnt, else
     // four choices.
+    // A card of a pair the learner mixes up offers the other flag of the pair among its choices.
+    const QList<study::ContrastPair> pairs = study::livePairs(learnersPairs(m_store, now()));
     QList<study::Task> tasks;
-    for (const deck::Card& card : cards)
-        tasks.append(quiz::task(quiz::makeQuestion(card, learnt(card), m_random)));
+    for (const deck::Card& card : cards) {
+        QList<deck::Item> partners;
+        for (const QString& id : study::partnersOf(pairs, card.item.id))
+            partners << *deck::item(id);
+        tasks.append(quiz::task(quiz::makeQuestion(card, learnt(card), m_random, partners)));
+    }
     study::Round::Options options;
     options.startMs = now();
     options.startedItems = study::startedItems(study::known(m_store));

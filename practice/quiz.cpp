@@ -148,7 +148,8 @@ QString choiceText(Direction direction, const Item& item)
     }
 }
 
-Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random)
+Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random,
+                      const QList<Item>& partners)
 {
     Question question{card,
                       typedAnswer(card.direction, learnt) ? AnswerMode::Typed : AnswerMode::Choices,
@@ -204,6 +205,18 @@ Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& ran
     if (const std::optional<Item> other = otherSetting(card)) {
         pool.removeAll(*other);
         choices.append(*other);
+    }
+    // The partners of the item's live pairs first: the question then tests the distinction the
+    // learner needs.
+    for (const Item& partner : partners) {
+        const bool offered = partner == card.item || choices.contains(partner) ||
+                             std::any_of(choices.begin(), choices.end(),
+                                         [&](const Item& c) { return shows(c) == shows(partner); });
+        if (choices.size() < kChoiceCount - 1 && deck::applies(partner, card.direction) &&
+            !offered && shows(partner) != shows(card.item)) {
+            choices.append(partner);
+            pool.removeAll(partner);
+        }
     }
     while (choices.size() < kChoiceCount - 1 && !pool.isEmpty())
         choices.append(pool.takeAt(random.bounded(int(pool.size()))));

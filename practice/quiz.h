@@ -35,8 +35,10 @@ struct Question
  *  its meaning is recalled, not recognised among choices. */
 bool typedAnswer(deck::Direction direction, bool learnt);
 
-/** The question for a card. */
-Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random);
+/** The question for a card; `partners` (the flags the learner mixes up with the card's item)
+ *  are among its choices when it offers choices. */
+Question makeQuestion(const deck::Card& card, bool learnt, QRandomGenerator& random,
+                      const QList<deck::Item>& partners = {});
 
 /** The text a choice shows, or empty when it shows pictures (the answer is a flag or hoist). */
 QString choiceText(deck::Direction direction, const deck::Item& item);

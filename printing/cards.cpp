@@ -44,8 +44,9 @@ constexpr qreal kMeaningPoints = 12;
 constexpr qreal kSignalTextPoints = 13;
 constexpr qreal kMorseWordsPoints = 10;
 constexpr qreal kSmallestPoints = 7;
-constexpr qreal kMorseDot = 2.2; // mm
-constexpr qreal kGap = 2.5;      // mm between the parts of a back
+constexpr qreal kVisionLabelPoints = 9; // the label of a page simulated for a colour vision
+constexpr qreal kMorseDot = 2.2;        // mm
+constexpr qreal kGap = 2.5;             // mm between the parts of a back
 
 // A hoist on a front: one flag above the other, spaced as in the two-flag window (252 twips a
 // flag picture, 360 twips from one to the next), each in a box of a rectangular flag's
@@ -194,6 +195,32 @@ void paintCard(QPainter& painter, const Card& card, const QRectF& rect, Side sid
     }
 }
 
+/** The front of a card as `vision` sees it: drawn into a picture of the card at kSimulatedDots
+ *  dots a millimetre, simulated, and placed on the page. */
+void paintSimulatedFront(QPainter& painter, const Card& card, const QRectF& rect,
+                         colourvision::Deficiency vision)
+{
+    constexpr qreal kSimulatedDots = 12; // about 300 dots an inch
+    QImage image((rect.size() * kSimulatedDots).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.scale(kSimulatedDots, kSimulatedDots);
+        paintCard(p, card, QRectF(QPointF(0, 0), rect.size()), Side::Front);
+    }
+    painter.drawImage(rect, colourvision::simulate(image, vision));
+}
+
+/** The label of a simulated page, in the margin above the first column, between cut marks. */
+void paintVisionLabel(QPainter& painter, QSizeF paper, colourvision::Deficiency vision)
+{
+    const QRectF grid = gridRect(paper);
+    const QRectF room(grid.left() + kMarkGap, grid.top() - kMarkGap - kMarkLength,
+                      grid.width() / kColumns - 2 * kMarkGap, kMarkLength);
+    drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter, visionLabel(vision),
+             font(textFamily(), kVisionLabelPoints), kSmallestPoints);
+}
+
 bool validCardsPerPage(int cardsPerPage)
 {
     return std::find(kCardsPerPage.begin(), kCardsPerPage.end(), cardsPerPage) !=
@@ -247,12 +274,14 @@ QRectF cardRect(QSizeF paper, int cardsPerPage, int slot, Side side)
     return QRectF(grid.topLeft() + QPointF(size.width() * column, size.height() * row), size);
 }
 
-bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage)
+bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage,
+                colourvision::Deficiency vision)
 {
-    return paintCards(device, cardsOf(deck), cardsPerPage);
+    return paintCards(device, cardsOf(deck), cardsPerPage, vision);
 }
 
-bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int cardsPerPage)
+bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int cardsPerPage,
+                colourvision::Deficiency vision)
 {
     if (!validCardsPerPage(cardsPerPage))
         return false;
@@ -268,22 +297,43 @@ bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int c
                 return false;
             firstPage = false;
             paintCutMarks(painter, paper, cardsPerPage);
-            for (std::size_t i = sheet; i < end; ++i)
-                paintCard(painter, cards[i], cardRect(paper, cardsPerPage, int(i - sheet), side),
-                          side);
+            if (vision != colourvision::Deficiency::None)
+                paintVisionLabel(painter, paper, vision);
+            for (std::size_t i = sheet; i < end; ++i) {
+                const QRectF rect = cardRect(paper, cardsPerPage, int(i - sheet), side);
+                if (vision != colourvision::Deficiency::None && side == Side::Front)
+                    paintSimulatedFront(painter, cards[i], rect, vision);
+                else
+                    paintCard(painter, cards[i], rect, side);
+            }
         }
     }
     return painter.end();
 }
 
-bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
-                QString* error)
+QString visionLabel(colourvision::Deficiency vision)
 {
-    return writeCards(path, cardsOf(deck), paper, cardsPerPage, error);
+    switch (vision) {
+    case colourvision::Deficiency::None:
+        break;
+    case colourvision::Deficiency::Protan:
+        return QCoreApplication::translate("printing", "As seen with protanopia (simulated)");
+    case colourvision::Deficiency::Deutan:
+        return QCoreApplication::translate("printing", "As seen with deuteranopia (simulated)");
+    case colourvision::Deficiency::Tritan:
+        return QCoreApplication::translate("printing", "As seen with tritanopia (simulated)");
+    }
+    return {};
+}
+
+bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
+                QString* error, colourvision::Deficiency vision)
+{
+    return writeCards(path, cardsOf(deck), paper, cardsPerPage, error, vision);
 }
 
 bool writeCards(const QString& path, const std::vector<Card>& cards, QPageSize::PageSizeId paper,
-                int cardsPerPage, QString* error)
+                int cardsPerPage, QString* error, colourvision::Deficiency vision)
 {
     if (cards.empty()) {
         if (error)
@@ -303,18 +353,18 @@ bool writeCards(const QString& path, const std::vector<Card>& cards, QPageSize::
     const QString title = QCoreApplication::translate("printing", "Pennolo flashcards");
     return writePdf(
         path, paper, title,
-        [&cards, cardsPerPage](QPagedPaintDevice& device) {
-            return paintCards(device, cards, cardsPerPage);
+        [&cards, cardsPerPage, vision](QPagedPaintDevice& device) {
+            return paintCards(device, cards, cardsPerPage, vision);
         },
         error);
 }
 
-bool printCards(QPrinter& printer, Deck deck, int cardsPerPage)
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage, colourvision::Deficiency vision)
 {
     // The cut marks and the places of the backs are measured from the paper's corner.
     printer.setFullPage(true);
     printer.setDocName(QCoreApplication::translate("printing", "Pennolo flashcards"));
-    return paintCards(printer, deck, cardsPerPage);
+    return paintCards(printer, deck, cardsPerPage, vision);
 }
 
 } // namespace printing

@@ -7,6 +7,7 @@
 
 #include "codes/catalogue.h"
 #include "codes/flagtable.h"
+#include "pictures/colourvision.h"
 
 namespace courses {
 struct CourseRow;
@@ -60,21 +61,30 @@ QPageSize::PageSizeId defaultPaper();
  *  sheet of `paper` (in millimetres, from the top-left corner). */
 QRectF cardRect(QSizeF paper, int cardsPerPage, int slot, Side side);
 
-/** Paints the deck's pages on a page device whose painting starts at the paper's corner. */
-bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage);
+/** Paints the deck's pages on a page device whose painting starts at the paper's corner; with a
+ *  `vision`, the fronts as that colour vision sees them and every page labelled so. */
+bool paintCards(QPagedPaintDevice& device, Deck deck, int cardsPerPage,
+                colourvision::Deficiency vision = colourvision::Deficiency::None);
 
-/** Paints these cards' pages on a page device whose painting starts at the paper's corner. */
-bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int cardsPerPage);
+/** Paints these cards' pages on a page device whose painting starts at the paper's corner; with
+ *  a `vision`, as paintCards() of a deck does. */
+bool paintCards(QPagedPaintDevice& device, const std::vector<Card>& cards, int cardsPerPage,
+                colourvision::Deficiency vision = colourvision::Deficiency::None);
 
 /** Writes the deck as a PDF; on failure sets `error` to a message naming the file. */
 bool writeCards(const QString& path, Deck deck, QPageSize::PageSizeId paper, int cardsPerPage,
-                QString* error);
+                QString* error, colourvision::Deficiency vision = colourvision::Deficiency::None);
 /** Writes these cards as a PDF; on failure (no cards among them too) sets `error` to a message
  *  naming the file. */
 bool writeCards(const QString& path, const std::vector<Card>& cards, QPageSize::PageSizeId paper,
-                int cardsPerPage, QString* error);
+                int cardsPerPage, QString* error,
+                colourvision::Deficiency vision = colourvision::Deficiency::None);
+
+/** The label of a page simulated for `vision` ("As seen with protanopia (simulated)"). */
+QString visionLabel(colourvision::Deficiency vision);
 
 /** Prints the deck on a printer set up by the print dialog. */
-bool printCards(QPrinter& printer, Deck deck, int cardsPerPage);
+bool printCards(QPrinter& printer, Deck deck, int cardsPerPage,
+                colourvision::Deficiency vision = colourvision::Deficiency::None);
 
 } // namespace printing

@@ -97,12 +97,33 @@ PrintCardsDialog::PrintCardsDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(hint);
+    m_visionNote = new QLabel(this);
+    m_visionNote->setObjectName(QStringLiteral("visionNote"));
+    m_visionNote->setWordWrap(true);
+    m_visionNote->hide();
+    layout->addWidget(m_visionNote);
     layout->addWidget(m_problem);
     layout->addStretch();
     layout->addWidget(buttons);
 }
 
 PrintCardsDialog::~PrintCardsDialog() = default;
+
+void PrintCardsDialog::setVision(colourvision::Deficiency vision)
+{
+    m_vision = vision;
+    static const char* const kNotes[] = {
+        "",
+        QT_TR_NOOP("As Preferences ask, the fronts are printed as seen with protanopia "
+                   "(simulated), and each page says so."),
+        QT_TR_NOOP("As Preferences ask, the fronts are printed as seen with deuteranopia "
+                   "(simulated), and each page says so."),
+        QT_TR_NOOP("As Preferences ask, the fronts are printed as seen with tritanopia "
+                   "(simulated), and each page says so."),
+    };
+    m_visionNote->setText(tr(kNotes[int(vision)]));
+    m_visionNote->setVisible(vision != colourvision::Deficiency::None);
+}
 
 Deck PrintCardsDialog::deck() const
 {
@@ -122,7 +143,7 @@ int PrintCardsDialog::cardsPerPage() const
 bool PrintCardsDialog::saveTo(const QString& path)
 {
     QString error;
-    if (!printing::writeCards(path, deck(), paper(), cardsPerPage(), &error)) {
+    if (!printing::writeCards(path, deck(), paper(), cardsPerPage(), &error, m_vision)) {
         showProblem(error);
         return false;
     }
@@ -147,7 +168,7 @@ void PrintCardsDialog::choosePrinter()
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, qOverload<QPrinter*>(&QPrintDialog::accepted), this, [this](QPrinter* printer) {
-        if (!printing::printCards(*printer, deck(), cardsPerPage())) {
+        if (!printing::printCards(*printer, deck(), cardsPerPage(), m_vision)) {
             showProblem(tr("The flashcards could not be sent to the printer %1.")
                             .arg(printer->printerName()));
             return;

@@ -28,6 +28,9 @@ public:
     /** The cards a page chosen. */
     int cardsPerPage() const;
 
+    /** Prints the fronts as `vision` sees them, each page labelled, and says so here. */
+    void setVision(colourvision::Deficiency vision);
+
     /** Writes the chosen cards to a PDF at `path`; closes the dialog when done, or shows why
      *  it could not. */
     bool saveTo(const QString& path);
@@ -41,6 +44,8 @@ private:
     QComboBox* m_paper = nullptr;
     QComboBox* m_cardsPerPage = nullptr;
     QLabel* m_problem = nullptr;
+    QLabel* m_visionNote = nullptr; // the cards are printed as another vision sees them
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     QPushButton* m_save = nullptr;
     QPushButton* m_print = nullptr;
     std::unique_ptr<QPrinter> m_printer;

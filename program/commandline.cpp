@@ -173,9 +173,16 @@ Options parse(const QStringList& arguments)
                                     "With --print-cards: the course whose cards are printed, by "
                                     "its id (the default is all, every flag and signal)."),
         QStringLiteral("ID"), tableText(courses::kAll));
+    const QCommandLineOption vision(
+        QStringLiteral("vision"),
+        QCoreApplication::translate("commandline",
+                                    "With --print-cards: the flags as a colour vision sees them, "
+                                    "protan, deutan or tritan, each page labelled."),
+        QStringLiteral("protan|deutan|tritan"));
     parser.addOption(cards);
     parser.addOption(course);
     parser.addOption(paper);
+    parser.addOption(vision);
     parser.addOption(group);
     const QCommandLineOption lampWpm(
         QStringLiteral("wpm"),
@@ -300,10 +307,11 @@ Options parse(const QStringList& arguments)
         options.lampSeed = seed->value();
     }
     options.lampSound = parser.isSet(lampSound);
-    if ((parser.isSet(cards) || parser.isSet(paper) || parser.isSet(course)) &&
+    if ((parser.isSet(cards) || parser.isSet(paper) || parser.isSet(course) ||
+         parser.isSet(vision)) &&
         options.mode != Mode::PrintCards)
         return fail(QCoreApplication::translate(
-            "commandline", "--cards, --course and --paper go with --print-cards"));
+            "commandline", "--cards, --course, --paper and --vision go with --print-cards"));
     options.course = parser.value(course);
     if (!courses::find(options.course)) {
         QStringList ids;
@@ -312,6 +320,13 @@ Options parse(const QStringList& arguments)
         return fail(QCoreApplication::translate("commandline", "--course takes one of %1, not '%2'")
                         .arg(ids.join(QLatin1String(", ")), quoting::readable(options.course)));
     }
+    options.vision = parser.value(vision).toLower();
+    if (parser.isSet(vision) &&
+        !QStringList{QStringLiteral("protan"), QStringLiteral("deutan"), QStringLiteral("tritan")}
+             .contains(options.vision))
+        return fail(QCoreApplication::translate("commandline",
+                                                "--vision takes protan, deutan or tritan, not '%1'")
+                        .arg(quoting::readable(parser.value(vision))));
     options.cards = parser.value(cards).toLower();
     if (!QStringList{QStringLiteral("flags"), QStringLiteral("signals"), QStringLiteral("all")}
              .contains(options.cards))

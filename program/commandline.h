@@ -30,6 +30,7 @@ struct Options
     QString cards = QStringLiteral("all");  // flashcards: flags, signals or all
     QString course = QStringLiteral("all"); // flashcards: the course whose cards are printed
     QString paper;                          // flashcards: a4 or letter; empty for the locale's
+    QString vision;                         // flashcards: protan, deutan or tritan; empty: none
     QString group;                          // the group of --print-hoist (upper case)
     int lampWpm = 4;                        // lamp exam: 4 to 8 words a minute
     int lampSeed = -1;                      // lamp exam: its number, or -1 for a new one

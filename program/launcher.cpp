@@ -52,9 +52,9 @@ int printCards(const commandline::Options& options)
                                             ? QPageSize::Letter
                                             : printing::defaultPaper();
     QString error;
-    const bool ok =
-        printing::writeCards(options.path, printing::cardsOf(*courses::find(options.course), deck),
-                             paper, printing::kCardsPerPage[0], &error);
+    const bool ok = printing::writeCards(
+        options.path, printing::cardsOf(*courses::find(options.course), deck), paper,
+        printing::kCardsPerPage[0], &error, colourvision::fromKey(options.vision));
     return written(ok, error);
 }
 

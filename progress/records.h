@@ -31,7 +31,7 @@ struct Attempt
     QString kind;        // what was asked: "choose", "type-key", "read-lamp", "make-hoist", ...
     QString mode;        // "practice", "exam" or "drill"
     QString source;      // the exam's or drill's name; empty for practice
-    qint64 sitting = -1; // when the exam's sitting began, UTC ms; -1 outside exams
+    qint64 sitting = -1; // when the exam or contrast round began, UTC ms; -1 otherwise
     QString item;        // the deck item asked, or the group
     QString direction;   // the card's direction; empty when no card was asked
     QString given;       // the item given or the text typed

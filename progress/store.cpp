@@ -578,7 +578,6 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                         b.difficulty,  b.reps,
                         b.lapses,      orNull(b.lastReview, b.lastReview < 0)};
         }
-        const bool exam = attempt.mode == QLatin1String("exam");
         if (!sql::run(
                 query,
                 QStringLiteral(
@@ -590,7 +589,7 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                     "?, ?, ?)"),
                 QVariantList{attempt.kind, attempt.mode,
                              attempt.source.isEmpty() ? sql::null() : QVariant(attempt.source),
-                             orNull(attempt.sitting, !exam || attempt.sitting < 0), attempt.item,
+                             orNull(attempt.sitting, attempt.sitting < 0), attempt.item,
                              attempt.isCard() ? QVariant(attempt.direction) : sql::null(), cardId,
                              attempt.given, attempt.expected, attempt.correct ? 1 : 0,
                              attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),

@@ -85,6 +85,8 @@ public:
     QList<Attempt> lastCardAnswers(int perCard);
     /** The items most often given for another item, most first. */
     QList<Confusion> confusions(int top = 10);
+    /** The answers to the cards of single flags, not taken back, oldest first. */
+    QList<Attempt> flagCardAnswers();
     /** The most recent exam that asked cards, and its wrong answers. */
     std::optional<ExamSummary> lastExam();
 

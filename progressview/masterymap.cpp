@@ -192,7 +192,7 @@ void MasteryCell::paintEvent(QPaintEvent*)
         p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
                    Qt::AlignCenter, deck::name(m_item));
     }
-    FlagPicture::paintFlags(p, deck::flags(m_item), flags);
+    FlagPicture::paintFlags(p, deck::flags(m_item), flags, m_vision);
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), kFocusPen));
         p.setBrush(Qt::NoBrush);

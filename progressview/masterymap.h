@@ -7,6 +7,7 @@
 // the forty flags and the 64 two-flag signals.
 
 #include "codes/deck.h"
+#include "pictures/colourvision.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -68,6 +69,12 @@ public:
     std::optional<bool> fluent() const { return m_fluent; }
 
     const deck::Item& item() const { return m_item; }
+    /** Draws the flags as `vision` sees them. */
+    void setVision(colourvision::Deficiency vision)
+    {
+        m_vision = vision;
+        update();
+    }
     /** The item's readiness; none when never practised or not in the chosen courses. */
     std::optional<double> recall() const { return m_recall; }
     /** The figures of each direction, one line each, headed by the item and its recall. */
@@ -88,6 +95,7 @@ protected:
 
 private:
     deck::Item m_item;
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     std::optional<double> m_recall;
     std::optional<bool> m_fluent;
     bool m_showFluency = false;
@@ -106,6 +114,12 @@ public:
     void setOverview(const mastery::Overview& overview);
     /** Tints every cell by fluency rather than by recall. */
     void setShowFluency(bool on);
+    /** Draws every cell's flags as `vision` sees them. */
+    void setVision(colourvision::Deficiency vision)
+    {
+        for (MasteryCell* cell : m_cells)
+            cell->setVision(vision);
+    }
     /** The cell of the item with this id, or null. */
     MasteryCell* cell(const QString& id) const;
     const QList<MasteryCell*>& cells() const { return m_cells; }

@@ -3,10 +3,13 @@
 #include "app/daychart.h"
 #include "app/windows.h"
 #include "language/language.h"
+#include "practice/flagpicture.h"
+#include "practice/learnerspairs.h"
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
 #include "progressview/sendinghistory.h"
+#include "progressview/pairlist.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -37,6 +40,7 @@ namespace {
 
 constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
+constexpr int kTopPairs = 3; // the pairs of a contrast round on the top pairs
 constexpr QSize kStartSize(1000, 700);
 constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
 constexpr int kLampDrills = 5;    // the last drills listed
@@ -83,6 +87,11 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem->hide();
     layout->addWidget(m_problem);
+    m_visionLabel = new QLabel(this);
+    m_visionLabel->setObjectName(QStringLiteral("visionLabel"));
+    m_visionLabel->setWordWrap(true);
+    m_visionLabel->hide();
+    layout->addWidget(m_visionLabel);
 
     // The maps take what room the window has; beside them the details of the cell under the
     // mouse or the focus, in a panel of fixed height, and the figures on tabs.
@@ -261,6 +270,26 @@ QWidget* ProgressWindow::buildFigures()
 
     auto* mixed = new QWidget;
     auto* mixedLayout = new QVBoxLayout(mixed);
+    // The pairs to tell apart, each with its contrast round.
+    m_pairs = new PairList;
+    connect(m_pairs, &PairList::contrastRequested, this,
+            [this](const study::ContrastPair& pair) { emit contrastRequested({pair}); });
+    auto* pairScroll = new QScrollArea(mixed);
+    pairScroll->setObjectName(QStringLiteral("pairScroll"));
+    pairScroll->setWidget(m_pairs);
+    pairScroll->setWidgetResizable(true);
+    pairScroll->setFrameShape(QFrame::NoFrame);
+    pairScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mixedLayout->addWidget(pairScroll, 1);
+    m_contrastTop = new QPushButton(tr("Contrast round on the &top pairs"), mixed);
+    m_contrastTop->setObjectName(QStringLiteral("contrastTopPairs"));
+    m_contrastTop->setAccessibleName(tr("A contrast round on the live pairs mixed up most"));
+    connect(m_contrastTop, &QPushButton::clicked, this, [this] {
+        const QList<study::ContrastPair> live = study::livePairs(m_pairs->pairs());
+        if (!live.isEmpty())
+            emit contrastRequested(live.first(std::min<qsizetype>(kTopPairs, live.size())));
+    });
+    mixedLayout->addWidget(m_contrastTop, 0, Qt::AlignLeft);
     m_confusions = new ConfusionList;
     auto* mixedScroll = new QScrollArea(mixed);
     mixedScroll->setObjectName(QStringLiteral("confusionScroll"));
@@ -358,6 +387,10 @@ void ProgressWindow::refresh()
                      QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
                      mastery::kRecentDays);
     m_confusions->setConfusions(m_overview.confusions);
+    // Pairs that look the same to the learner's own colour vision are not drilled.
+    m_pairs->setPairs(learnersPairs(m_store, m_overview.now));
+    m_contrastTop->setEnabled(!study::livePairs(m_pairs->pairs()).isEmpty());
+    setVision(m_vision);
     m_practise->setEnabled(!m_overview.confusions.isEmpty());
 
     m_drills->clear();
@@ -397,6 +430,23 @@ void ProgressWindow::refresh()
         new QListWidgetItem(tr("No drills yet."), m_drills);
     m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
     refreshHoists();
+}
+
+void ProgressWindow::setVision(colourvision::Deficiency vision)
+{
+    m_vision = vision;
+    m_flags->setVision(vision);
+    m_signals->setVision(vision);
+    for (FlagPicture* picture : findChildren<FlagPicture*>())
+        picture->setVision(vision);
+    static const char* const kLabels[] = {
+        "",
+        QT_TR_NOOP("The flags are shown as seen with protanopia (simulated)."),
+        QT_TR_NOOP("The flags are shown as seen with deuteranopia (simulated)."),
+        QT_TR_NOOP("The flags are shown as seen with tritanopia (simulated)."),
+    };
+    m_visionLabel->setText(tr(kLabels[int(vision)]));
+    m_visionLabel->setVisible(vision != colourvision::Deficiency::None);
 }
 
 void ProgressWindow::refreshHoists()

@@ -7,7 +7,9 @@
 // main and practice windows.
 
 #include "codes/deck.h"
+#include "pictures/colourvision.h"
 #include "progressview/mastery.h"
+#include "study/contrastpairs.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <functional>
 
 class ConfusionList;
+class PairList;
 class DayChart;
 class MasteryCell;
 class MasteryMap;
@@ -39,6 +42,8 @@ public:
 
     /** Reads the store again and shows what it holds now. */
     void refresh();
+    /** Shows the flags as `vision` sees them, saying so above them; true colours with None. */
+    void setVision(colourvision::Deficiency vision);
     /** What the window shows (tests). */
     const mastery::Overview& overview() const { return m_overview; }
     MasteryMap* flagMap() const { return m_flags; }
@@ -55,6 +60,8 @@ signals:
     void flagChosen(FlagIndex flag);
     /** The learner asked to practise these cards. */
     void practiseRequested(const QList<deck::Card>& cards);
+    /** The learner asked for a contrast round on these pairs. */
+    void contrastRequested(const QList<study::ContrastPair>& pairs);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +96,10 @@ private:
     QLabel* m_byDirection = nullptr;
     DayChart* m_chart = nullptr;
     ConfusionList* m_confusions = nullptr;
+    PairList* m_pairs = nullptr;
+    QPushButton* m_contrastTop = nullptr; // a contrast round on the top live pairs
+    QLabel* m_visionLabel = nullptr;      // says the flags are shown as another vision sees them
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     QPushButton* m_practise = nullptr;
     QListWidget* m_drills = nullptr;
     SendingHistory* m_sending = nullptr;

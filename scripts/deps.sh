@@ -11,6 +11,7 @@ packages=(
     qt6ct
     pulseaudio pulseaudio-utils sox
     at-spi2-core python3-pyatspi dbus
+    python3-colorspacious
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
     clang clang-format libclang-rt-14-dev valgrind
     nodejs

@@ -131,6 +131,35 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     languageNote->setObjectName(QStringLiteral("languageNote"));
     languageNote->setWordWrap(true);
 
+    // Colour vision: the learner's own, and the one the flags of the progress window, the
+    // flashcards and the guide are shown as (practice always shows the true colours).
+    m_myVision = named(new QComboBox(this), "myVision", tr("My colour vision"));
+    m_myVision->addItem(tr("Typical"), QString());
+    m_myVision->addItem(tr("Red-weak or red-blind (protan)"), QStringLiteral("protan"));
+    m_myVision->addItem(tr("Green-weak or green-blind (deutan)"), QStringLiteral("deutan"));
+    m_myVision->addItem(tr("Blue-weak or blue-blind (tritan)"), QStringLiteral("tritan"));
+    m_seeAs = named(new QComboBox(this), "seeAs", tr("See the flags as others see them"));
+    m_seeAs->addItem(tr("True colours"), QString());
+    m_seeAs->addItem(tr("As with protanopia (simulated)"), QStringLiteral("protan"));
+    m_seeAs->addItem(tr("As with deuteranopia (simulated)"), QStringLiteral("deutan"));
+    m_seeAs->addItem(tr("As with tritanopia (simulated)"), QStringLiteral("tritan"));
+    auto* visionNote = new QLabel(tr("Pairs of flags that look the same to you are not drilled. "
+                                     "Seeing as others see changes the pictures of the progress "
+                                     "window; practice always shows the true colours."),
+                                  this);
+    visionNote->setObjectName(QStringLiteral("visionNote"));
+    visionNote->setWordWrap(true);
+    const VisionSettings vision = VisionSettings::load();
+    m_myVision->setCurrentIndex(std::max(0, m_myVision->findData(vision.mine)));
+    m_seeAs->setCurrentIndex(std::max(0, m_seeAs->findData(vision.seeAs)));
+    for (QComboBox* box : {m_myVision, m_seeAs})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            const VisionSettings chosen{m_myVision->currentData().toString(),
+                                        m_seeAs->currentData().toString()};
+            chosen.save();
+            emit visionChanged(chosen);
+        });
+
     auto* morse =
         named(new QPushButton(tr("&Morse settings…"), this), "morseSettings", tr("Morse settings"));
     morse->setAutoDefault(false);
@@ -169,6 +198,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(QString(), speedNote);
     m_form->addRow(tr("&Language:"), m_language);
     m_form->addRow(QString(), languageNote);
+    m_form->addRow(tr("My colour &vision:"), m_myVision);
+    m_form->addRow(tr("See flags a&s:"), m_seeAs);
+    m_form->addRow(QString(), visionNote);
     m_form->addRow(tr("Morse code:"), morse);
     m_form->addRow(tr("Sending &key:"), m_sendingKey);
     m_form->addRow(QString(), sendingNote);

@@ -1,6 +1,7 @@
 #include "study/recorder.h"
 
 #include "progress/store.h"
+#include "study/contrastpairs.h"
 
 namespace study {
 
@@ -27,7 +28,9 @@ const Answer* Recorder::record(Round& round, const Mark& given, qint64 nowMs)
     attempt.kind = kindWord(task->kind);
     attempt.mode = modeWord(round.mode());
     attempt.source = m_source;
-    attempt.sitting = round.mode() == Mode::Exam ? round.startedAt() : -1;
+    // An exam's answers, and a contrast round's, say which sitting they belong to.
+    attempt.sitting =
+        round.mode() == Mode::Exam || m_source == kContrastSource ? round.startedAt() : -1;
     attempt.item = task->item;
     attempt.direction = task->direction;
     attempt.given = mark.given;

@@ -1,6 +1,7 @@
 #include "studyview/studywindow.h"
 
 #include "app/studypage.h"
+#include "contrast/contrastpage.h"
 #include "drill/lampdrillwindow.h"
 #include "hoists/hoistdrillwindow.h"
 #include "morse/morsesettings.h"
@@ -136,6 +137,16 @@ StartDrillPage* StudyWindow::showStartDrill()
     if (!m_startDrill)
         m_startDrill = new StartDrillPage(m_makePlayer());
     return show(m_startDrill) ? m_startDrill : nullptr;
+}
+
+ContrastPage* StudyWindow::showContrast(const QList<study::ContrastPair>& pairs)
+{
+    if (!m_contrast)
+        m_contrast = new ContrastPage(m_store);
+    if (!show(m_contrast))
+        return nullptr;
+    m_contrast->start(pairs);
+    return m_contrast;
 }
 
 void StudyWindow::applyMorseSettings(const MorseSettings& settings)

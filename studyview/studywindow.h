@@ -1,8 +1,9 @@
 #pragma once
 // The study window: one window for every round, whose first page is the home. Its pages are the
 // home with the practice session (PracticeWindow), the card exam (ExamWindow), the hoist drill
-// with the exam "Substitutes" (HoistDrillWindow) and the lamp drill with the flashing-light exam
-// (LampDrillWindow) and the start drill (StartDrillPage), each made when first shown. The window
+// with the exam "Substitutes" (HoistDrillWindow), the lamp drill with the flashing-light exam
+// (LampDrillWindow), the sending page, the start drill (StartDrillPage) and the contrast round
+// (ContrastPage), each made when first shown. The window
 // keeps its size whichever page shows, and its title is the page's. Esc on a page with nothing left
 // to go back to, and a page's Home button, come back to the home; going elsewhere or closing the
 // window while a round would lose answers asks first. The directory of windows makes it and asks it
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class ContrastPage;
 class ExamWindow;
 class HoistDrillWindow;
 class LampDrillWindow;
@@ -27,6 +29,9 @@ class WavePlayer;
 
 namespace progress {
 class Store;
+}
+namespace study {
+struct ContrastPair;
 }
 
 class StudyWindow : public QWidget
@@ -48,6 +53,8 @@ public:
     HoistDrillWindow* showHoistDrill();
     SendingPage* showSending();
     StartDrillPage* showStartDrill();
+    /** The contrast round, started on `pairs`. */
+    ContrastPage* showContrast(const QList<study::ContrastPair>& pairs);
 
     // The pages made so far, or null.
     PracticeWindow* practice() const { return m_practice; }
@@ -56,6 +63,7 @@ public:
     HoistDrillWindow* hoistDrill() const { return m_hoistDrill; }
     SendingPage* sending() const { return m_sending; }
     StartDrillPage* startDrill() const { return m_startDrill; }
+    ContrastPage* contrast() const { return m_contrast; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */
@@ -80,6 +88,7 @@ private:
     HoistDrillWindow* m_hoistDrill = nullptr;
     SendingPage* m_sending = nullptr;
     StartDrillPage* m_startDrill = nullptr;
+    ContrastPage* m_contrast = nullptr;
     QPointer<QWidget> m_confirm; // the question asked before leaving, while it is open
     bool m_leaving = false;      // the learner agreed to close with a round under way
 };

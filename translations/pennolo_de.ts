@@ -768,6 +768,10 @@
             <source>Racing signals</source>
             <translation>Wettfahrtsignale</translation>
         </message>
+        <message>
+            <source>Flags you mix up, and colour vision</source>
+            <translation>Flaggen, die Sie verwechseln, und das Farbensehen</translation>
+        </message>
     </context>
     <context>
         <name>HoistDrillWindow</name>
@@ -2356,6 +2360,58 @@
             <source>Other computers:</source>
             <translation>Andere Computer:</translation>
         </message>
+        <message>
+            <source>My colour vision</source>
+            <translation>Mein Farbensehen</translation>
+        </message>
+        <message>
+            <source>Typical</source>
+            <translation>Üblich</translation>
+        </message>
+        <message>
+            <source>Red-weak or red-blind (protan)</source>
+            <translation>Rotschwach oder rotblind (protan)</translation>
+        </message>
+        <message>
+            <source>Green-weak or green-blind (deutan)</source>
+            <translation>Grünschwach oder grünblind (deutan)</translation>
+        </message>
+        <message>
+            <source>Blue-weak or blue-blind (tritan)</source>
+            <translation>Blauschwach oder blaublind (tritan)</translation>
+        </message>
+        <message>
+            <source>See the flags as others see them</source>
+            <translation>Die Flaggen sehen, wie andere sie sehen</translation>
+        </message>
+        <message>
+            <source>True colours</source>
+            <translation>Echte Farben</translation>
+        </message>
+        <message>
+            <source>As with protanopia (simulated)</source>
+            <translation>Wie bei Protanopie (Simulation)</translation>
+        </message>
+        <message>
+            <source>As with deuteranopia (simulated)</source>
+            <translation>Wie bei Deuteranopie (Simulation)</translation>
+        </message>
+        <message>
+            <source>As with tritanopia (simulated)</source>
+            <translation>Wie bei Tritanopie (Simulation)</translation>
+        </message>
+        <message>
+            <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+            <translation>Flaggenpaare, die für Sie gleich aussehen, werden nicht geübt. Sehen, wie andere sehen, ändert die Bilder des Fortschrittsfensters; das Training zeigt immer die echten Farben.</translation>
+        </message>
+        <message>
+            <source>My colour &amp;vision:</source>
+            <translation>Mein Farbense&amp;hen:</translation>
+        </message>
+        <message>
+            <source>See flags a&amp;s:</source>
+            <translation>Flaggen &amp;zeigen wie:</translation>
+        </message>
     </context>
     <context>
         <name>PrintCardsDialog</name>
@@ -2458,6 +2514,18 @@
         <message>
             <source>Cards per pa&amp;ge:</source>
             <translation>Karten pro &amp;Seite:</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+            <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Protanopie sieht (Simulation), und jede Seite sagt es.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+            <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Deuteranopie sieht (Simulation), und jede Seite sagt es.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+            <translation>Wie in den Einstellungen gewünscht, werden die Vorderseiten so gedruckt, wie man sie bei Tritanopie sieht (Simulation), und jede Seite sagt es.</translation>
         </message>
     </context>
     <context>
@@ -2757,6 +2825,26 @@
         <message>
             <source>Texts sent with the key</source>
             <translation>Mit der Taste gegebene Texte</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with protanopia (simulated).</source>
+            <translation>Die Flaggen werden so gezeigt, wie man sie bei Protanopie sieht (Simulation).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with deuteranopia (simulated).</source>
+            <translation>Die Flaggen werden so gezeigt, wie man sie bei Deuteranopie sieht (Simulation).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with tritanopia (simulated).</source>
+            <translation>Die Flaggen werden so gezeigt, wie man sie bei Tritanopie sieht (Simulation).</translation>
+        </message>
+        <message>
+            <source>Contrast round on the &amp;top pairs</source>
+            <translation>Kontrastrunde mit den ersten Paa&amp;ren</translation>
+        </message>
+        <message>
+            <source>A contrast round on the live pairs mixed up most</source>
+            <translation>Eine Kontrastrunde mit den offenen Paaren, die am meisten verwechselt werden</translation>
         </message>
     </context>
     <context>
@@ -3561,6 +3649,18 @@ Try 'pennolo --help' for more information.
             <source>--wpm takes a speed from 4 to 8, not '%1'</source>
             <translation>--wpm nimmt eine Geschwindigkeit von 4 bis 8, nicht „%1“</translation>
         </message>
+        <message>
+            <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+            <translation>Mit --print-cards: die Flaggen so, wie ein Farbensehen sie sieht, protan, deutan oder tritan, jede Seite beschriftet.</translation>
+        </message>
+        <message>
+            <source>--cards, --paper and --vision go with --print-cards</source>
+            <translation>--cards, --paper und --vision gehören zu --print-cards</translation>
+        </message>
+        <message>
+            <source>--vision takes protan, deutan or tritan, not '%1'</source>
+            <translation>--vision nimmt protan, deutan oder tritan, nicht „%1“</translation>
+        </message>
     </context>
     <context>
         <name>courses</name>
@@ -3945,6 +4045,18 @@ Try 'pennolo --help' for more information.
         <message>
             <source>Cannot write %1: there are no cards to print</source>
             <translation>%1 kann nicht geschrieben werden: Es gibt keine Karten zu drucken</translation>
+        </message>
+        <message>
+            <source>As seen with protanopia (simulated)</source>
+            <translation>So, wie es bei Protanopie aussieht (Simulation)</translation>
+        </message>
+        <message>
+            <source>As seen with deuteranopia (simulated)</source>
+            <translation>So, wie es bei Deuteranopie aussieht (Simulation)</translation>
+        </message>
+        <message>
+            <source>As seen with tritanopia (simulated)</source>
+            <translation>So, wie es bei Tritanopie aussieht (Simulation)</translation>
         </message>
     </context>
     <context>
@@ -4876,6 +4988,309 @@ Try 'pennolo --help' for more information.
         <message>
             <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
             <translation>Der Ordner %1 kann nicht angelegt werden. Die Antworten bleiben auf diesem Computer und werden dort geschrieben, sobald es geht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContrastPage</name>
+        <message>
+            <source>Contrast round</source>
+            <translation>Kontrastrunde</translation>
+        </message>
+        <message>
+            <source>The dashed line goes round the part where the two flags differ.</source>
+            <translation>Die gestrichelte Linie umrandet den Teil, in dem sich die beiden Flaggen unterscheiden.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Startseite</translation>
+        </message>
+        <message>
+            <source>Which flag is this?</source>
+            <translation>Welche Flagge ist das?</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Weiter</translation>
+        </message>
+        <message>
+            <source>Next question</source>
+            <translation>Nächste Frage</translation>
+        </message>
+        <message>
+            <source>&amp;Again</source>
+            <translation>&amp;Noch einmal</translation>
+        </message>
+        <message>
+            <source>Another contrast round on the same pairs</source>
+            <translation>Eine weitere Kontrastrunde mit denselben Paaren</translation>
+        </message>
+        <message>
+            <source>Pair %1 of %2: look at what tells them apart</source>
+            <translation>Paar %1 von %2: Sehen Sie sich an, was sie unterscheidet</translation>
+        </message>
+        <message>
+            <source>Look at what tells them apart</source>
+            <translation>Sehen Sie sich an, was sie unterscheidet</translation>
+        </message>
+        <message>
+            <source>&amp;Start the questions</source>
+            <translation>&amp;Fragen beginnen</translation>
+        </message>
+        <message>
+            <source>Next &amp;pair</source>
+            <translation>Nächstes &amp;Paar</translation>
+        </message>
+        <message>
+            <source>Question %1 of %2</source>
+            <translation>Frage %1 von %2</translation>
+        </message>
+        <message>
+            <source>The flag asked about</source>
+            <translation>Die gefragte Flagge</translation>
+        </message>
+        <message>
+            <source>✓ Right: %1.</source>
+            <translation>✓ Richtig: %1.</translation>
+        </message>
+        <message>
+            <source>✗ It is %1, not %2. %3</source>
+            <translation>✗ Das ist %1, nicht %2. %3</translation>
+        </message>
+        <message>
+            <source>This answer could not be saved: %1</source>
+            <translation>Diese Antwort konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>&amp;See the result</source>
+            <translation>&amp;Ergebnis ansehen</translation>
+        </message>
+        <message>
+            <source>%1 of %2 told apart right.</source>
+            <translation>%1 von %2 richtig unterschieden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlagLayouts</name>
+        <message>
+            <source>A pennant in three upright bands: light, dark, light.</source>
+            <translation>Ein Wimpel in drei senkrechten Streifen: hell, dunkel, hell.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark disc near the hoist.</source>
+            <translation>Ein weißer Wimpel mit einer dunklen Scheibe nahe der Mastseite.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white disc near the hoist.</source>
+            <translation>Ein dunkler Wimpel mit einer weißen Scheibe nahe der Mastseite.</translation>
+        </message>
+        <message>
+            <source>A pennant in three upright bands: dark, white, dark.</source>
+            <translation>Ein Wimpel in drei senkrechten Streifen: dunkel, weiß, dunkel.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white cross near the hoist.</source>
+            <translation>Ein dunkler Wimpel mit einem weißen Kreuz nahe der Mastseite.</translation>
+        </message>
+        <message>
+            <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+            <translation>Ein Wimpel in zwei senkrechten Hälften: hell an der Mastseite, dunkel am fliegenden Ende.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: black above, white below.</source>
+            <translation>Ein Wimpel in zwei waagerechten Hälften: oben schwarz, unten weiß.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: light above, dark below.</source>
+            <translation>Ein Wimpel in zwei waagerechten Hälften: oben hell, unten dunkel.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark cross near the hoist.</source>
+            <translation>Ein weißer Wimpel mit einem dunklen Kreuz nahe der Mastseite.</translation>
+        </message>
+        <message>
+            <source>A pennant in quarters: white and black above, dark and light below.</source>
+            <translation>Ein geviertelter Wimpel: oben weiß und schwarz, unten dunkel und hell.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+            <translation>Mit Schwalbenschwanz, in zwei senkrechten Hälften: weiß an der Mastseite, dunkel am fliegenden Ende.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+            <translation>Mit Schwalbenschwanz, einfarbig dunkel; für manche Augen fast schwarz.</translation>
+        </message>
+        <message>
+            <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+            <translation>Fünf waagerechte Streifen: dunkel, weiß, dunkel, weiß, dunkel.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: light, a broad dark band, light.</source>
+            <translation>Drei waagerechte Streifen: hell, ein breiter dunkler Streifen, hell.</translation>
+        </message>
+        <message>
+            <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+            <translation>Zwei waagerechte Hälften, beide dunkel, nur am Farbton zu unterscheiden: die Helligkeit gibt keinen Hinweis.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+            <translation>Weiß, mit einer dunklen Raute, deren Ecken die Mitte jeder Kante berühren.</translation>
+        </message>
+        <message>
+            <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+            <translation>Sechs senkrechte Streifen, abwechselnd hell und dunkel, hell an der Mastseite.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+            <translation>Zwei senkrechte Hälften: weiß an der Mastseite, dunkel am fliegenden Ende. Wie K, aber die Hälfte an der Mastseite ist weißer.</translation>
+        </message>
+        <message>
+            <source>Light, with a black disc in the middle.</source>
+            <translation>Hell, mit einer schwarzen Scheibe in der Mitte.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: dark, a broad white band, dark.</source>
+            <translation>Drei waagerechte Streifen: dunkel, ein breiter weißer Streifen, dunkel.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+            <translation>Zwei senkrechte Hälften: hell an der Mastseite, dunkel am fliegenden Ende. Wie H, aber die Hälfte an der Mastseite ist etwas dunkler.</translation>
+        </message>
+        <message>
+            <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+            <translation>Geviertelt, hell und schwarz: hell oben an der Mastseite und unten am fliegenden Ende.</translation>
+        </message>
+        <message>
+            <source>Dark, with a white diagonal cross from corner to corner.</source>
+            <translation>Dunkel, mit einem weißen Schrägkreuz von Ecke zu Ecke.</translation>
+        </message>
+        <message>
+            <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+            <translation>Schachbrettartig, vier mal vier, dunkel und weiß, dunkel oben an der Mastseite.</translation>
+        </message>
+        <message>
+            <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+            <translation>Schräg geteilt von der oberen Ecke an der Mastseite zur unteren Ecke am fliegenden Ende: unten hell, oben dunkel.</translation>
+        </message>
+        <message>
+            <source>A dark field with a white rectangle in the middle.</source>
+            <translation>Ein dunkles Feld mit einem weißen Rechteck in der Mitte.</translation>
+        </message>
+        <message>
+            <source>Plain light, with no pattern.</source>
+            <translation>Einfarbig hell, ohne Muster.</translation>
+        </message>
+        <message>
+            <source>Dark, with a light upright cross through the middle.</source>
+            <translation>Dunkel, mit einem hellen aufrechten Kreuz durch die Mitte.</translation>
+        </message>
+        <message>
+            <source>A white field with a dark rectangle in the middle.</source>
+            <translation>Ein weißes Feld mit einem dunklen Rechteck in der Mitte.</translation>
+        </message>
+        <message>
+            <source>Three upright bands: dark, white, dark.</source>
+            <translation>Drei senkrechte Streifen: dunkel, weiß, dunkel.</translation>
+        </message>
+        <message>
+            <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+            <translation>Geviertelt, dunkel und weiß: dunkel oben an der Mastseite und unten am fliegenden Ende.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diagonal cross from corner to corner.</source>
+            <translation>Weiß, mit einem dunklen Schrägkreuz von Ecke zu Ecke.</translation>
+        </message>
+        <message>
+            <source>A dark border, a white frame inside it and a dark centre.</source>
+            <translation>Ein dunkler Rand, darin ein weißer Rahmen und eine dunkle Mitte.</translation>
+        </message>
+        <message>
+            <source>White, with a dark upright cross through the middle.</source>
+            <translation>Weiß, mit einem dunklen aufrechten Kreuz durch die Mitte.</translation>
+        </message>
+        <message>
+            <source>Diagonal stripes, light and dark in turn.</source>
+            <translation>Schräge Streifen, abwechselnd hell und dunkel.</translation>
+        </message>
+        <message>
+            <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+            <translation>Vier Dreiecke, die sich in der Mitte treffen: schwarz an der Mastseite, hell oben, dunkel am fliegenden Ende und unten.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+            <translation>Ein dreieckiger Wimpel, dunkel, mit einem hellen Dreieck an der Mastseite.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+            <translation>Ein dreieckiger Wimpel in zwei senkrechten Hälften: dunkel an der Mastseite, weiß an der Spitze.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+            <translation>Ein dreieckiger Wimpel in drei waagerechten Streifen: weiß, schwarz, weiß.</translation>
+        </message>
+        <message>
+            <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+            <translation>Ein Wimpel in fünf senkrechten Streifen: dunkel, weiß, dunkel, weiß, dunkel.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PairList</name>
+        <message>
+            <source>Pairs of flags to tell apart</source>
+            <translation>Flaggenpaare, die zu unterscheiden sind</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+        <message>
+            <source>often mixed up by learners</source>
+            <translation>von Lernenden oft verwechselt</translation>
+        </message>
+        <message>
+            <source>retired: told apart</source>
+            <translation>abgeschlossen: unterschieden</translation>
+        </message>
+        <message>
+            <source>live</source>
+            <translation>offen</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <translation>%1: %2; %3; %4.</translation>
+        </message>
+        <message>
+            <source>No pairs to tell apart.</source>
+            <translation>Keine Paare zu unterscheiden.</translation>
+        </message>
+        <message>
+            <source>Practise this pair</source>
+            <translation>Dieses Paar üben</translation>
+        </message>
+        <message>
+            <source>Practise %1 and %2</source>
+            <translation>%1 und %2 üben</translation>
+        </message>
+        <message>
+            <source>mixed up once in the last 30 days</source>
+            <translation>in den letzten 30 Tagen einmal verwechselt</translation>
+        </message>
+        <message numerus="yes">
+            <source>mixed up %n times in the last 30 days</source>
+            <translation>
+                <numerusform>in den letzten 30 Tagen %n-mal verwechselt</numerusform>
+                <numerusform>in den letzten 30 Tagen %n-mal verwechselt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>one contrast round</source>
+            <translation>eine Kontrastrunde</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n contrast rounds</source>
+            <translation>
+                <numerusform>%n Kontrastrunde</numerusform>
+                <numerusform>%n Kontrastrunden</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

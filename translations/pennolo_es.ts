@@ -768,6 +768,10 @@
             <source>Racing signals</source>
             <translation>Las señales de regata</translation>
         </message>
+        <message>
+            <source>Flags you mix up, and colour vision</source>
+            <translation>Las banderas que confunde, y la visión de los colores</translation>
+        </message>
     </context>
     <context>
         <name>HoistDrillWindow</name>
@@ -2356,6 +2360,58 @@
             <source>Other computers:</source>
             <translation>Otros ordenadores:</translation>
         </message>
+        <message>
+            <source>My colour vision</source>
+            <translation>Mi visión de los colores</translation>
+        </message>
+        <message>
+            <source>Typical</source>
+            <translation>Habitual</translation>
+        </message>
+        <message>
+            <source>Red-weak or red-blind (protan)</source>
+            <translation>Débil o ciega al rojo (protan)</translation>
+        </message>
+        <message>
+            <source>Green-weak or green-blind (deutan)</source>
+            <translation>Débil o ciega al verde (deutan)</translation>
+        </message>
+        <message>
+            <source>Blue-weak or blue-blind (tritan)</source>
+            <translation>Débil o ciega al azul (tritan)</translation>
+        </message>
+        <message>
+            <source>See the flags as others see them</source>
+            <translation>Ver las banderas como las ven otros</translation>
+        </message>
+        <message>
+            <source>True colours</source>
+            <translation>Colores reales</translation>
+        </message>
+        <message>
+            <source>As with protanopia (simulated)</source>
+            <translation>Como con protanopía (simulación)</translation>
+        </message>
+        <message>
+            <source>As with deuteranopia (simulated)</source>
+            <translation>Como con deuteranopía (simulación)</translation>
+        </message>
+        <message>
+            <source>As with tritanopia (simulated)</source>
+            <translation>Como con tritanopía (simulación)</translation>
+        </message>
+        <message>
+            <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+            <translation>Los pares de banderas que a usted le parecen iguales no se practican. Ver como ven otros cambia las imágenes de la ventana de progreso; la práctica muestra siempre los colores reales.</translation>
+        </message>
+        <message>
+            <source>My colour &amp;vision:</source>
+            <translation>Mi &amp;visión de los colores:</translation>
+        </message>
+        <message>
+            <source>See flags a&amp;s:</source>
+            <translation>Ver las banderas c&amp;omo:</translation>
+        </message>
     </context>
     <context>
         <name>PrintCardsDialog</name>
@@ -2458,6 +2514,18 @@
         <message>
             <source>Cards per pa&amp;ge:</source>
             <translation>Tarjetas por pá&amp;gina:</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+            <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con protanopía (simulación), y cada página lo indica.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+            <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con deuteranopía (simulación), y cada página lo indica.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+            <translation>Como piden las Preferencias, los anversos se imprimen tal como se ven con tritanopía (simulación), y cada página lo indica.</translation>
         </message>
     </context>
     <context>
@@ -2757,6 +2825,26 @@
         <message>
             <source>Texts sent with the key</source>
             <translation>Textos transmitidos con el manipulador</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with protanopia (simulated).</source>
+            <translation>Las banderas se muestran tal como se ven con protanopía (simulación).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with deuteranopia (simulated).</source>
+            <translation>Las banderas se muestran tal como se ven con deuteranopía (simulación).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with tritanopia (simulated).</source>
+            <translation>Las banderas se muestran tal como se ven con tritanopía (simulación).</translation>
+        </message>
+        <message>
+            <source>Contrast round on the &amp;top pairs</source>
+            <translation>Ronda de contraste con los pri&amp;meros pares</translation>
+        </message>
+        <message>
+            <source>A contrast round on the live pairs mixed up most</source>
+            <translation>Una ronda de contraste con los pares pendientes más confundidos</translation>
         </message>
     </context>
     <context>
@@ -3561,6 +3649,18 @@ Pruebe «pennolo --help» para más información.
             <source>--wpm takes a speed from 4 to 8, not '%1'</source>
             <translation>--wpm admite una velocidad de 4 a 8, no «%1»</translation>
         </message>
+        <message>
+            <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+            <translation>Con --print-cards: las banderas tal como las ve una visión de los colores, protan, deutan o tritan, con cada página rotulada.</translation>
+        </message>
+        <message>
+            <source>--cards, --paper and --vision go with --print-cards</source>
+            <translation>--cards, --paper y --vision van con --print-cards</translation>
+        </message>
+        <message>
+            <source>--vision takes protan, deutan or tritan, not '%1'</source>
+            <translation>--vision admite protan, deutan o tritan, no «%1»</translation>
+        </message>
     </context>
     <context>
         <name>courses</name>
@@ -3945,6 +4045,18 @@ Pruebe «pennolo --help» para más información.
         <message>
             <source>Cannot write %1: there are no cards to print</source>
             <translation>No se puede escribir %1: no hay tarjetas que imprimir</translation>
+        </message>
+        <message>
+            <source>As seen with protanopia (simulated)</source>
+            <translation>Tal como se ve con protanopía (simulación)</translation>
+        </message>
+        <message>
+            <source>As seen with deuteranopia (simulated)</source>
+            <translation>Tal como se ve con deuteranopía (simulación)</translation>
+        </message>
+        <message>
+            <source>As seen with tritanopia (simulated)</source>
+            <translation>Tal como se ve con tritanopía (simulación)</translation>
         </message>
     </context>
     <context>
@@ -4876,6 +4988,309 @@ Pruebe «pennolo --help» para más información.
         <message>
             <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
             <translation>No se puede crear la carpeta %1. Las respuestas se guardan en este ordenador y se escribirán allí en cuanto sea posible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContrastPage</name>
+        <message>
+            <source>Contrast round</source>
+            <translation>Ronda de contraste</translation>
+        </message>
+        <message>
+            <source>The dashed line goes round the part where the two flags differ.</source>
+            <translation>La línea discontinua rodea la parte en la que las dos banderas difieren.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Inicio</translation>
+        </message>
+        <message>
+            <source>Which flag is this?</source>
+            <translation>¿Qué bandera es esta?</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Siguiente</translation>
+        </message>
+        <message>
+            <source>Next question</source>
+            <translation>Pregunta siguiente</translation>
+        </message>
+        <message>
+            <source>&amp;Again</source>
+            <translation>&amp;Otra vez</translation>
+        </message>
+        <message>
+            <source>Another contrast round on the same pairs</source>
+            <translation>Otra ronda de contraste con los mismos pares</translation>
+        </message>
+        <message>
+            <source>Pair %1 of %2: look at what tells them apart</source>
+            <translation>Par %1 de %2: fíjese en lo que las distingue</translation>
+        </message>
+        <message>
+            <source>Look at what tells them apart</source>
+            <translation>Fíjese en lo que las distingue</translation>
+        </message>
+        <message>
+            <source>&amp;Start the questions</source>
+            <translation>&amp;Empezar las preguntas</translation>
+        </message>
+        <message>
+            <source>Next &amp;pair</source>
+            <translation>Siguiente &amp;par</translation>
+        </message>
+        <message>
+            <source>Question %1 of %2</source>
+            <translation>Pregunta %1 de %2</translation>
+        </message>
+        <message>
+            <source>The flag asked about</source>
+            <translation>La bandera por la que se pregunta</translation>
+        </message>
+        <message>
+            <source>✓ Right: %1.</source>
+            <translation>✓ Correcto: %1.</translation>
+        </message>
+        <message>
+            <source>✗ It is %1, not %2. %3</source>
+            <translation>✗ Es %1, no %2. %3</translation>
+        </message>
+        <message>
+            <source>This answer could not be saved: %1</source>
+            <translation>No se pudo guardar esta respuesta: %1</translation>
+        </message>
+        <message>
+            <source>&amp;See the result</source>
+            <translation>&amp;Ver el resultado</translation>
+        </message>
+        <message>
+            <source>%1 of %2 told apart right.</source>
+            <translation>%1 de %2 distinguidas correctamente.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlagLayouts</name>
+        <message>
+            <source>A pennant in three upright bands: light, dark, light.</source>
+            <translation>Un gallardete en tres franjas verticales: clara, oscura, clara.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark disc near the hoist.</source>
+            <translation>Un gallardete blanco con un disco oscuro cerca del asta.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white disc near the hoist.</source>
+            <translation>Un gallardete oscuro con un disco blanco cerca del asta.</translation>
+        </message>
+        <message>
+            <source>A pennant in three upright bands: dark, white, dark.</source>
+            <translation>Un gallardete en tres franjas verticales: oscura, blanca, oscura.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white cross near the hoist.</source>
+            <translation>Un gallardete oscuro con una cruz blanca cerca del asta.</translation>
+        </message>
+        <message>
+            <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+            <translation>Un gallardete en dos mitades verticales: clara junto al asta, oscura en el batiente.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: black above, white below.</source>
+            <translation>Un gallardete en dos mitades horizontales: negra arriba, blanca abajo.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: light above, dark below.</source>
+            <translation>Un gallardete en dos mitades horizontales: clara arriba, oscura abajo.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark cross near the hoist.</source>
+            <translation>Un gallardete blanco con una cruz oscura cerca del asta.</translation>
+        </message>
+        <message>
+            <source>A pennant in quarters: white and black above, dark and light below.</source>
+            <translation>Un gallardete cuartelado: blanco y negro arriba, oscuro y claro abajo.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+            <translation>Con cola de golondrina, en dos mitades verticales: blanca junto al asta, oscura en el batiente.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+            <translation>Con cola de golondrina, lisa y oscura; para algunos ojos casi negra.</translation>
+        </message>
+        <message>
+            <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+            <translation>Cinco franjas horizontales: oscura, blanca, oscura, blanca, oscura.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: light, a broad dark band, light.</source>
+            <translation>Tres franjas horizontales: clara, una franja oscura ancha, clara.</translation>
+        </message>
+        <message>
+            <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+            <translation>Dos mitades horizontales, ambas oscuras, que solo el tono distingue: la claridad no da ninguna pista.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+            <translation>Blanca, con un rombo oscuro cuyos vértices tocan el centro de cada borde.</translation>
+        </message>
+        <message>
+            <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+            <translation>Seis franjas verticales, claras y oscuras alternas, clara junto al asta.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+            <translation>Dos mitades verticales: blanca junto al asta, oscura en el batiente. Como K, pero la mitad del asta es más blanca.</translation>
+        </message>
+        <message>
+            <source>Light, with a black disc in the middle.</source>
+            <translation>Clara, con un disco negro en el centro.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: dark, a broad white band, dark.</source>
+            <translation>Tres franjas horizontales: oscura, una franja blanca ancha, oscura.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+            <translation>Dos mitades verticales: clara junto al asta, oscura en el batiente. Como H, pero la mitad del asta es algo más oscura.</translation>
+        </message>
+        <message>
+            <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+            <translation>Cuartelada, clara y negra: clara arriba junto al asta y abajo en el batiente.</translation>
+        </message>
+        <message>
+            <source>Dark, with a white diagonal cross from corner to corner.</source>
+            <translation>Oscura, con una cruz blanca en aspa de esquina a esquina.</translation>
+        </message>
+        <message>
+            <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+            <translation>Ajedrezada, cuatro por cuatro, oscura y blanca, oscura arriba junto al asta.</translation>
+        </message>
+        <message>
+            <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+            <translation>Partida en diagonal desde la esquina superior del asta hasta la esquina inferior del batiente: clara abajo, oscura arriba.</translation>
+        </message>
+        <message>
+            <source>A dark field with a white rectangle in the middle.</source>
+            <translation>Un fondo oscuro con un rectángulo blanco en el centro.</translation>
+        </message>
+        <message>
+            <source>Plain light, with no pattern.</source>
+            <translation>Lisa y clara, sin dibujo.</translation>
+        </message>
+        <message>
+            <source>Dark, with a light upright cross through the middle.</source>
+            <translation>Oscura, con una cruz recta clara que pasa por el centro.</translation>
+        </message>
+        <message>
+            <source>A white field with a dark rectangle in the middle.</source>
+            <translation>Un fondo blanco con un rectángulo oscuro en el centro.</translation>
+        </message>
+        <message>
+            <source>Three upright bands: dark, white, dark.</source>
+            <translation>Tres franjas verticales: oscura, blanca, oscura.</translation>
+        </message>
+        <message>
+            <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+            <translation>Cuartelada, oscura y blanca: oscura arriba junto al asta y abajo en el batiente.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diagonal cross from corner to corner.</source>
+            <translation>Blanca, con una cruz oscura en aspa de esquina a esquina.</translation>
+        </message>
+        <message>
+            <source>A dark border, a white frame inside it and a dark centre.</source>
+            <translation>Un borde oscuro, un marco blanco dentro y un centro oscuro.</translation>
+        </message>
+        <message>
+            <source>White, with a dark upright cross through the middle.</source>
+            <translation>Blanca, con una cruz recta oscura que pasa por el centro.</translation>
+        </message>
+        <message>
+            <source>Diagonal stripes, light and dark in turn.</source>
+            <translation>Franjas diagonales, claras y oscuras alternas.</translation>
+        </message>
+        <message>
+            <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+            <translation>Cuatro triángulos que se juntan en el centro: negro junto al asta, claro arriba, oscuros en el batiente y abajo.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+            <translation>Un gallardete triangular oscuro, con un triángulo claro junto al asta.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+            <translation>Un gallardete triangular en dos mitades verticales: oscura junto al asta, blanca en la punta.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+            <translation>Un gallardete triangular en tres franjas horizontales: blanca, negra, blanca.</translation>
+        </message>
+        <message>
+            <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+            <translation>Un gallardete en cinco franjas verticales: oscura, blanca, oscura, blanca, oscura.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PairList</name>
+        <message>
+            <source>Pairs of flags to tell apart</source>
+            <translation>Pares de banderas que distinguir</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 y %2</translation>
+        </message>
+        <message>
+            <source>often mixed up by learners</source>
+            <translation>a menudo confundidas por los alumnos</translation>
+        </message>
+        <message>
+            <source>retired: told apart</source>
+            <translation>retirado: ya se distinguen</translation>
+        </message>
+        <message>
+            <source>live</source>
+            <translation>pendiente</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <translation>%1: %2; %3; %4.</translation>
+        </message>
+        <message>
+            <source>No pairs to tell apart.</source>
+            <translation>Ningún par que distinguir.</translation>
+        </message>
+        <message>
+            <source>Practise this pair</source>
+            <translation>Practicar este par</translation>
+        </message>
+        <message>
+            <source>Practise %1 and %2</source>
+            <translation>Practicar %1 y %2</translation>
+        </message>
+        <message>
+            <source>mixed up once in the last 30 days</source>
+            <translation>confundidas una vez en los últimos 30 días</translation>
+        </message>
+        <message numerus="yes">
+            <source>mixed up %n times in the last 30 days</source>
+            <translation>
+                <numerusform>confundidas %n vez en los últimos 30 días</numerusform>
+                <numerusform>confundidas %n veces en los últimos 30 días</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>one contrast round</source>
+            <translation>una ronda de contraste</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n contrast rounds</source>
+            <translation>
+                <numerusform>%n ronda de contraste</numerusform>
+                <numerusform>%n rondas de contraste</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -768,6 +768,10 @@
             <source>Racing signals</source>
             <translation>Les signaux de course</translation>
         </message>
+        <message>
+            <source>Flags you mix up, and colour vision</source>
+            <translation>Les pavillons que vous confondez, et la vision des couleurs</translation>
+        </message>
     </context>
     <context>
         <name>HoistDrillWindow</name>
@@ -2356,6 +2360,58 @@
             <source>Other computers:</source>
             <translation>Autres ordinateurs :</translation>
         </message>
+        <message>
+            <source>My colour vision</source>
+            <translation>Ma vision des couleurs</translation>
+        </message>
+        <message>
+            <source>Typical</source>
+            <translation>Habituelle</translation>
+        </message>
+        <message>
+            <source>Red-weak or red-blind (protan)</source>
+            <translation>Faible ou aveugle au rouge (protan)</translation>
+        </message>
+        <message>
+            <source>Green-weak or green-blind (deutan)</source>
+            <translation>Faible ou aveugle au vert (deutan)</translation>
+        </message>
+        <message>
+            <source>Blue-weak or blue-blind (tritan)</source>
+            <translation>Faible ou aveugle au bleu (tritan)</translation>
+        </message>
+        <message>
+            <source>See the flags as others see them</source>
+            <translation>Voir les pavillons comme d'autres les voient</translation>
+        </message>
+        <message>
+            <source>True colours</source>
+            <translation>Couleurs réelles</translation>
+        </message>
+        <message>
+            <source>As with protanopia (simulated)</source>
+            <translation>Comme avec une protanopie (simulation)</translation>
+        </message>
+        <message>
+            <source>As with deuteranopia (simulated)</source>
+            <translation>Comme avec une deutéranopie (simulation)</translation>
+        </message>
+        <message>
+            <source>As with tritanopia (simulated)</source>
+            <translation>Comme avec une tritanopie (simulation)</translation>
+        </message>
+        <message>
+            <source>Pairs of flags that look the same to you are not drilled. Seeing as others see changes the pictures of the progress window; practice always shows the true colours.</source>
+            <translation>Les paires de pavillons qui se ressemblent tout à fait pour vous ne sont pas travaillées. Voir comme d'autres voient change les images de la fenêtre des progrès ; l'entraînement montre toujours les couleurs réelles.</translation>
+        </message>
+        <message>
+            <source>My colour &amp;vision:</source>
+            <translation>Ma &amp;vision des couleurs :</translation>
+        </message>
+        <message>
+            <source>See flags a&amp;s:</source>
+            <translation>Voir les pavillons &amp;comme :</translation>
+        </message>
     </context>
     <context>
         <name>PrintCardsDialog</name>
@@ -2458,6 +2514,18 @@
         <message>
             <source>Cards per pa&amp;ge:</source>
             <translation>Cartes par pa&amp;ge :</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with protanopia (simulated), and each page says so.</source>
+            <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu'on les voit avec une protanopie (simulation), et chaque page l'indique.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with deuteranopia (simulated), and each page says so.</source>
+            <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu'on les voit avec une deutéranopie (simulation), et chaque page l'indique.</translation>
+        </message>
+        <message>
+            <source>As Preferences ask, the fronts are printed as seen with tritanopia (simulated), and each page says so.</source>
+            <translation>Comme le demandent les Préférences, les recto sont imprimés tels qu'on les voit avec une tritanopie (simulation), et chaque page l'indique.</translation>
         </message>
     </context>
     <context>
@@ -2757,6 +2825,26 @@
         <message>
             <source>Texts sent with the key</source>
             <translation>Textes transmis au manipulateur</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with protanopia (simulated).</source>
+            <translation>Les pavillons sont montrés tels qu'on les voit avec une protanopie (simulation).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with deuteranopia (simulated).</source>
+            <translation>Les pavillons sont montrés tels qu'on les voit avec une deutéranopie (simulation).</translation>
+        </message>
+        <message>
+            <source>The flags are shown as seen with tritanopia (simulated).</source>
+            <translation>Les pavillons sont montrés tels qu'on les voit avec une tritanopie (simulation).</translation>
+        </message>
+        <message>
+            <source>Contrast round on the &amp;top pairs</source>
+            <translation>Série de contraste sur les premières p&amp;aires</translation>
+        </message>
+        <message>
+            <source>A contrast round on the live pairs mixed up most</source>
+            <translation>Une série de contraste sur les paires à travailler les plus confondues</translation>
         </message>
     </context>
     <context>
@@ -3561,6 +3649,18 @@ Essayez « pennolo --help » pour plus d'informations.
             <source>--wpm takes a speed from 4 to 8, not '%1'</source>
             <translation>--wpm prend une vitesse de 4 à 8, pas « %1 »</translation>
         </message>
+        <message>
+            <source>With --print-cards: the flags as a colour vision sees them, protan, deutan or tritan, each page labelled.</source>
+            <translation>Avec --print-cards : les pavillons tels que les voit une vision des couleurs, protan, deutan ou tritan, chaque page étiquetée.</translation>
+        </message>
+        <message>
+            <source>--cards, --paper and --vision go with --print-cards</source>
+            <translation>--cards, --paper et --vision vont avec --print-cards</translation>
+        </message>
+        <message>
+            <source>--vision takes protan, deutan or tritan, not '%1'</source>
+            <translation>--vision accepte protan, deutan ou tritan, et non « %1 »</translation>
+        </message>
     </context>
     <context>
         <name>courses</name>
@@ -3945,6 +4045,18 @@ Essayez « pennolo --help » pour plus d'informations.
         <message>
             <source>Cannot write %1: there are no cards to print</source>
             <translation>Impossible d'écrire %1 : il n'y a aucune carte à imprimer</translation>
+        </message>
+        <message>
+            <source>As seen with protanopia (simulated)</source>
+            <translation>Tel que le voit une personne atteinte de protanopie (simulation)</translation>
+        </message>
+        <message>
+            <source>As seen with deuteranopia (simulated)</source>
+            <translation>Tel que le voit une personne atteinte de deutéranopie (simulation)</translation>
+        </message>
+        <message>
+            <source>As seen with tritanopia (simulated)</source>
+            <translation>Tel que le voit une personne atteinte de tritanopie (simulation)</translation>
         </message>
     </context>
     <context>
@@ -4876,6 +4988,309 @@ Essayez « pennolo --help » pour plus d'informations.
         <message>
             <source>The folder %1 cannot be made. Answers are kept on this computer and written there once it can be.</source>
             <translation>Impossible de créer le dossier %1. Les réponses sont gardées sur cet ordinateur et y seront écrites dès que possible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContrastPage</name>
+        <message>
+            <source>Contrast round</source>
+            <translation>Série de contraste</translation>
+        </message>
+        <message>
+            <source>The dashed line goes round the part where the two flags differ.</source>
+            <translation>La ligne en tirets entoure la partie où les deux pavillons diffèrent.</translation>
+        </message>
+        <message>
+            <source>Ho&amp;me</source>
+            <translation>&amp;Accueil</translation>
+        </message>
+        <message>
+            <source>Which flag is this?</source>
+            <translation>Quel est ce pavillon ?</translation>
+        </message>
+        <message>
+            <source>&amp;Next</source>
+            <translation>&amp;Suivante</translation>
+        </message>
+        <message>
+            <source>Next question</source>
+            <translation>Question suivante</translation>
+        </message>
+        <message>
+            <source>&amp;Again</source>
+            <translation>&amp;Recommencer</translation>
+        </message>
+        <message>
+            <source>Another contrast round on the same pairs</source>
+            <translation>Une autre série de contraste sur les mêmes paires</translation>
+        </message>
+        <message>
+            <source>Pair %1 of %2: look at what tells them apart</source>
+            <translation>Paire %1 sur %2 : regardez ce qui les distingue</translation>
+        </message>
+        <message>
+            <source>Look at what tells them apart</source>
+            <translation>Regardez ce qui les distingue</translation>
+        </message>
+        <message>
+            <source>&amp;Start the questions</source>
+            <translation>&amp;Commencer les questions</translation>
+        </message>
+        <message>
+            <source>Next &amp;pair</source>
+            <translation>&amp;Paire suivante</translation>
+        </message>
+        <message>
+            <source>Question %1 of %2</source>
+            <translation>Question %1 sur %2</translation>
+        </message>
+        <message>
+            <source>The flag asked about</source>
+            <translation>Le pavillon demandé</translation>
+        </message>
+        <message>
+            <source>✓ Right: %1.</source>
+            <translation>✓ Exact : %1.</translation>
+        </message>
+        <message>
+            <source>✗ It is %1, not %2. %3</source>
+            <translation>✗ C'est %1, pas %2. %3</translation>
+        </message>
+        <message>
+            <source>This answer could not be saved: %1</source>
+            <translation>Cette réponse n'a pas pu être enregistrée : %1</translation>
+        </message>
+        <message>
+            <source>&amp;See the result</source>
+            <translation>&amp;Voir le résultat</translation>
+        </message>
+        <message>
+            <source>%1 of %2 told apart right.</source>
+            <translation>%1 sur %2 distingués correctement.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlagLayouts</name>
+        <message>
+            <source>A pennant in three upright bands: light, dark, light.</source>
+            <translation>Une flamme en trois bandes verticales : claire, sombre, claire.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark disc near the hoist.</source>
+            <translation>Une flamme blanche avec un disque sombre près du guindant.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white disc near the hoist.</source>
+            <translation>Une flamme sombre avec un disque blanc près du guindant.</translation>
+        </message>
+        <message>
+            <source>A pennant in three upright bands: dark, white, dark.</source>
+            <translation>Une flamme en trois bandes verticales : sombre, blanche, sombre.</translation>
+        </message>
+        <message>
+            <source>A dark pennant with a white cross near the hoist.</source>
+            <translation>Une flamme sombre avec une croix blanche près du guindant.</translation>
+        </message>
+        <message>
+            <source>A pennant in two upright halves: light at the hoist, dark at the fly.</source>
+            <translation>Une flamme en deux moitiés verticales : claire au guindant, sombre au battant.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: black above, white below.</source>
+            <translation>Une flamme en deux moitiés horizontales : noire en haut, blanche en bas.</translation>
+        </message>
+        <message>
+            <source>A pennant in two horizontal halves: light above, dark below.</source>
+            <translation>Une flamme en deux moitiés horizontales : claire en haut, sombre en bas.</translation>
+        </message>
+        <message>
+            <source>A white pennant with a dark cross near the hoist.</source>
+            <translation>Une flamme blanche avec une croix sombre près du guindant.</translation>
+        </message>
+        <message>
+            <source>A pennant in quarters: white and black above, dark and light below.</source>
+            <translation>Une flamme écartelée : blanc et noir en haut, sombre et clair en bas.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed, in two upright halves: white at the hoist, dark at the fly.</source>
+            <translation>À queue d'aronde, en deux moitiés verticales : blanc au guindant, sombre au battant.</translation>
+        </message>
+        <message>
+            <source>Swallow-tailed and plain dark; to some eyes nearly black.</source>
+            <translation>À queue d'aronde, uni et sombre ; pour certains yeux presque noir.</translation>
+        </message>
+        <message>
+            <source>Five horizontal stripes: dark, white, dark, white, dark.</source>
+            <translation>Cinq bandes horizontales : sombre, blanche, sombre, blanche, sombre.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: light, a broad dark band, light.</source>
+            <translation>Trois bandes horizontales : claire, une large bande sombre, claire.</translation>
+        </message>
+        <message>
+            <source>Two horizontal halves, both dark, told apart by hue alone: no cue of lightness is left.</source>
+            <translation>Deux moitiés horizontales, toutes deux sombres, que seule la teinte distingue : la clarté n'offre aucun indice.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diamond whose corners touch the middle of each edge.</source>
+            <translation>Blanc, avec un losange sombre dont les pointes touchent le milieu de chaque bord.</translation>
+        </message>
+        <message>
+            <source>Six upright stripes, light and dark in turn, light at the hoist.</source>
+            <translation>Six bandes verticales, tour à tour claires et sombres, claire au guindant.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter.</source>
+            <translation>Deux moitiés verticales : blanche au guindant, sombre au battant. Comme K, mais la moitié du guindant est plus blanche.</translation>
+        </message>
+        <message>
+            <source>Light, with a black disc in the middle.</source>
+            <translation>Clair, avec un disque noir au milieu.</translation>
+        </message>
+        <message>
+            <source>Three horizontal bands: dark, a broad white band, dark.</source>
+            <translation>Trois bandes horizontales : sombre, une large bande blanche, sombre.</translation>
+        </message>
+        <message>
+            <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>
+            <translation>Deux moitiés verticales : claire au guindant, sombre au battant. Comme H, mais la moitié du guindant est un peu plus foncée.</translation>
+        </message>
+        <message>
+            <source>Quarters, light and black: light at the upper hoist and the lower fly.</source>
+            <translation>Écartelé clair et noir : clair en haut au guindant et en bas au battant.</translation>
+        </message>
+        <message>
+            <source>Dark, with a white diagonal cross from corner to corner.</source>
+            <translation>Sombre, avec une croix blanche en diagonale d'un coin à l'autre.</translation>
+        </message>
+        <message>
+            <source>Chequered, four by four, dark and white, dark at the upper hoist.</source>
+            <translation>En damier de quatre sur quatre, sombre et blanc, sombre en haut au guindant.</translation>
+        </message>
+        <message>
+            <source>Cut diagonally from the upper hoist corner to the lower fly corner: light below, dark above.</source>
+            <translation>Coupé en diagonale du coin supérieur du guindant au coin inférieur du battant : clair en bas, sombre en haut.</translation>
+        </message>
+        <message>
+            <source>A dark field with a white rectangle in the middle.</source>
+            <translation>Un fond sombre avec un rectangle blanc au milieu.</translation>
+        </message>
+        <message>
+            <source>Plain light, with no pattern.</source>
+            <translation>Uni et clair, sans motif.</translation>
+        </message>
+        <message>
+            <source>Dark, with a light upright cross through the middle.</source>
+            <translation>Sombre, avec une croix droite claire passant par le milieu.</translation>
+        </message>
+        <message>
+            <source>A white field with a dark rectangle in the middle.</source>
+            <translation>Un fond blanc avec un rectangle sombre au milieu.</translation>
+        </message>
+        <message>
+            <source>Three upright bands: dark, white, dark.</source>
+            <translation>Trois bandes verticales : sombre, blanche, sombre.</translation>
+        </message>
+        <message>
+            <source>Quarters, dark and white: dark at the upper hoist and the lower fly.</source>
+            <translation>Écartelé sombre et blanc : sombre en haut au guindant et en bas au battant.</translation>
+        </message>
+        <message>
+            <source>White, with a dark diagonal cross from corner to corner.</source>
+            <translation>Blanc, avec une croix sombre en diagonale d'un coin à l'autre.</translation>
+        </message>
+        <message>
+            <source>A dark border, a white frame inside it and a dark centre.</source>
+            <translation>Une bordure sombre, un cadre blanc à l'intérieur et un centre sombre.</translation>
+        </message>
+        <message>
+            <source>White, with a dark upright cross through the middle.</source>
+            <translation>Blanc, avec une croix droite sombre passant par le milieu.</translation>
+        </message>
+        <message>
+            <source>Diagonal stripes, light and dark in turn.</source>
+            <translation>Des bandes en diagonale, tour à tour claires et sombres.</translation>
+        </message>
+        <message>
+            <source>Four triangles meeting in the middle: black at the hoist, light at the top, dark at the fly and at the bottom.</source>
+            <translation>Quatre triangles qui se rejoignent au milieu : noir au guindant, clair en haut, sombre au battant et en bas.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant, dark, with a light triangle at the hoist.</source>
+            <translation>Une flamme triangulaire sombre, avec un triangle clair au guindant.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in two upright halves: dark at the hoist, white at the point.</source>
+            <translation>Une flamme triangulaire en deux moitiés verticales : sombre au guindant, blanche à la pointe.</translation>
+        </message>
+        <message>
+            <source>A triangular pennant in three horizontal bands: white, black, white.</source>
+            <translation>Une flamme triangulaire en trois bandes horizontales : blanche, noire, blanche.</translation>
+        </message>
+        <message>
+            <source>A pennant in five upright stripes: dark, white, dark, white, dark.</source>
+            <translation>Une flamme en cinq bandes verticales : sombre, blanche, sombre, blanche, sombre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PairList</name>
+        <message>
+            <source>Pairs of flags to tell apart</source>
+            <translation>Paires de pavillons à distinguer</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 et %2</translation>
+        </message>
+        <message>
+            <source>often mixed up by learners</source>
+            <translation>souvent confondus par les élèves</translation>
+        </message>
+        <message>
+            <source>retired: told apart</source>
+            <translation>retirée : distinguée</translation>
+        </message>
+        <message>
+            <source>live</source>
+            <translation>à travailler</translation>
+        </message>
+        <message>
+            <source>%1: %2; %3; %4.</source>
+            <translation>%1 : %2 ; %3 ; %4.</translation>
+        </message>
+        <message>
+            <source>No pairs to tell apart.</source>
+            <translation>Aucune paire à distinguer.</translation>
+        </message>
+        <message>
+            <source>Practise this pair</source>
+            <translation>S'entraîner sur cette paire</translation>
+        </message>
+        <message>
+            <source>Practise %1 and %2</source>
+            <translation>S'entraîner sur %1 et %2</translation>
+        </message>
+        <message>
+            <source>mixed up once in the last 30 days</source>
+            <translation>confondus une fois ces 30 derniers jours</translation>
+        </message>
+        <message numerus="yes">
+            <source>mixed up %n times in the last 30 days</source>
+            <translation>
+                <numerusform>confondus %n fois ces 30 derniers jours</numerusform>
+                <numerusform>confondus %n fois ces 30 derniers jours</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>one contrast round</source>
+            <translation>une série de contraste</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n contrast rounds</source>
+            <translation>
+                <numerusform>%n série de contraste</numerusform>
+                <numerusform>%n séries de contraste</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

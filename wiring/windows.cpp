@@ -2,6 +2,7 @@
 
 #include "app/studypage.h"
 #include "app/windows.h"
+#include "contrast/contrastpage.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
 #include "guide/guidewindow.h"
@@ -11,6 +12,7 @@
 #include "info/tarnwicklegals.h"
 #include "info/tarnwicksoft.h"
 #include "learning/practicesettings.h"
+#include "learning/visionsettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/pulsewaveplayer.h"
@@ -70,6 +72,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("sending.html");
     if (page && page == study.startDrill())
         return QStringLiteral("racing.html#start");
+    if (page && page == study.contrast())
+        return QStringLiteral("contrast.html#rounds");
     return QStringLiteral("home.html");
 }
 
@@ -353,7 +357,13 @@ void Windows::wireHome(StudyWindow& study)
 PrintCardsDialog* Windows::openPrintCards()
 {
     return open(
-        m_printCards, [] { return new PrintCardsDialog; }, "lamp.html");
+        m_printCards,
+        [] {
+            auto* dialog = new PrintCardsDialog;
+            dialog->setVision(colourvision::fromKey(VisionSettings::load().seeAs));
+            return dialog;
+        },
+        "lamp.html");
 }
 
 PreferencesDialog* Windows::openPreferences()
@@ -368,6 +378,15 @@ PreferencesDialog* Windows::openPreferences()
                             m_store->setRetention(settings.retention);
                         if (m_study)
                             m_study->practice()->home()->refresh();
+                    });
+            connect(dialog, &PreferencesDialog::visionChanged, this,
+                    [this](const VisionSettings& vision) {
+                        if (m_progress) {
+                            m_progress->setVision(colourvision::fromKey(vision.seeAs));
+                            m_progress->refresh();
+                        }
+                        if (m_printCards)
+                            m_printCards->setVision(colourvision::fromKey(vision.seeAs));
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
@@ -420,8 +439,13 @@ ProgressWindow* Windows::openProgress()
         m_progress,
         [this] {
             auto* window = new ProgressWindow(store());
+            window->setVision(colourvision::fromKey(VisionSettings::load().seeAs));
             connect(window, &ProgressWindow::flagChosen, this,
                     [this](FlagIndex flag) { showFlag(flag); });
+            connect(window, &ProgressWindow::contrastRequested, this,
+                    [this](const QList<study::ContrastPair>& pairs) {
+                        openStudy()->showContrast(pairs);
+                    });
             connect(window, &ProgressWindow::practiseRequested, this,
                     [this](const QList<deck::Card>& cards) {
                         // Only what the chosen courses teach, however the flags were mixed up.

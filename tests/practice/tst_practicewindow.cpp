@@ -372,6 +372,9 @@ void TestPracticeWindow::introducesNewItemsOnce()
     QVERIFY(name->text().contains(QStringLiteral("Bravo")));
     auto* details = qobject_cast<QLabel*>(visibleChild("rightAnswerDetails"));
     QVERIFY(details && details->text().contains(deck::meaning(bravo)));
+    // And its layout in words that need no hues.
+    auto* layout = qobject_cast<QLabel*>(visibleChild("rightAnswerLayout"));
+    QVERIFY(layout && layout->text().startsWith(QStringLiteral("Swallow-tailed and plain dark")));
     QVERIFY(!visibleChild("givenAnswer"));
     QTest::keyClick(window(), Qt::Key_Return);
     QVERIFY(window()->question());

@@ -26,6 +26,7 @@ private slots:
     void distractorsArePlausible();
     void otherSettingOffered_data();
     void otherSettingOffered();
+    void partnersOffered();
     void typedOnlyOnceLearnt();
     void patternDistance_data();
     void patternDistance();
@@ -189,6 +190,31 @@ void TestQuiz::choicesAreSound()
         }
         QCOMPARE(places.size(), quiz::kChoiceCount);
     }
+}
+
+void TestQuiz::partnersOffered()
+{
+    // The flags the learner mixes up with the card's are always among its choices, right answer
+    // still at every place; a partner that is the card's own item, or one that does not apply to
+    // the direction, is left out.
+    QRandomGenerator random(5);
+    const deck::Item hotel = deck::flagItem(17), papa = deck::flagItem(25),
+                     zulu = deck::flagItem(35);
+    const deck::Item signal = *deck::item(QStringLiteral("signal:NC"));
+    QSet<int> places;
+    for (int round = 0; round < 64; ++round) {
+        const quiz::Question q = quiz::makeQuestion({hotel, Direction::Name}, false, random,
+                                                    {papa, zulu, hotel, signal});
+        QCOMPARE(q.choices.size(), quiz::kChoiceCount);
+        QVERIFY(q.choices.contains(papa) && q.choices.contains(zulu));
+        QVERIFY(!q.choices.contains(signal));
+        QCOMPARE(q.choices.count(hotel), 1);
+        QCOMPARE(q.choices[q.correctIndex], hotel);
+        places.insert(q.correctIndex);
+    }
+    QCOMPARE(places.size(), quiz::kChoiceCount);
+    // A card asked by typing has no choices to put them in.
+    QVERIFY(quiz::makeQuestion({hotel, Direction::Morse}, true, random, {papa}).choices.isEmpty());
 }
 
 void TestQuiz::distractorsArePlausible()

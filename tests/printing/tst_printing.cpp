@@ -464,6 +464,32 @@ void TestPrinting::commandLine()
     QCOMPARE(info(cards, QStringLiteral("Pages")).toInt(), printing::pageCount(Deck::Signals, 8));
     QVERIFY(info(cards, QStringLiteral("Page size")).contains(QStringLiteral("letter")));
 
+    // As a deutan sees them: the red band in the middle of the first card's pennant comes out
+    // as the simulation's dark olive, and every page says so.
+    const QString seen = pdf(QStringLiteral("command-line-deutan.pdf"));
+    r = run(program,
+            {QStringLiteral("--print-cards"), seen, QStringLiteral("--cards"),
+             QStringLiteral("flags"), QStringLiteral("--paper"), QStringLiteral("a4"),
+             QStringLiteral("--vision"), QStringLiteral("deutan")},
+            environment);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const int pages = printing::pageCount(Deck::Flags, 8);
+    QCOMPARE(info(seen, QStringLiteral("Pages")).toInt(), pages);
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(QString::fromUtf8(
+                    run(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page), seen, QStringLiteral("-")})
+                        .out)
+                    .contains(QStringLiteral("As seen with deuteranopia (simulated)")));
+    const QColor middle = colourAt(
+        seen, 1, printing::cardRect(paperMm(QPageSize::A4), 8, 0, printing::Side::Front).center());
+    const QColor deutanRed(126, 113, 39); // 0.4960, 0.4449, 0.1511 by python3-colorspacious
+    QVERIFY2(std::abs(middle.red() - deutanRed.red()) < 12 &&
+                 std::abs(middle.green() - deutanRed.green()) < 12 &&
+                 std::abs(middle.blue() - deutanRed.blue()) < 12,
+             qPrintable(middle.name()));
+
     const QString sheet = pdf(QStringLiteral("command-line-sheet.pdf"));
     r = run(program, {QStringLiteral("--print-sheet"), sheet}, environment);
     QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -679,6 +705,22 @@ void TestPrinting::dialog()
     QVERIFY(dialog.saveTo(file));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(info(file, QStringLiteral("Pages")).toInt(), 14);
+
+    // Seen as a tritan sees them, as Preferences may ask: the dialog says so, and so does the
+    // file.
+    PrintCardsDialog seen;
+    seen.show();
+    auto* note = seen.findChild<QLabel*>(QStringLiteral("visionNote"));
+    QVERIFY(note && !note->isVisible());
+    seen.setVision(colourvision::Deficiency::Tritan);
+    QVERIFY(note->isVisible() && note->text().contains(QStringLiteral("tritanopia")));
+    const QString tritan = pdf(QStringLiteral("dialog-tritan.pdf"));
+    QVERIFY(seen.saveTo(tritan));
+    QVERIFY(QString::fromUtf8(
+                run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-l"), QStringLiteral("1"), tritan, QStringLiteral("-")})
+                    .out)
+                .contains(QStringLiteral("As seen with tritanopia (simulated)")));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -13,6 +13,7 @@
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
+#include "progressview/pairlist.h"
 #include "progressview/progresswindow.h"
 
 #include <QFile>
@@ -307,6 +308,47 @@ void TestProgressWindow::confusionsAndTheirPractice()
         for (deck::Direction d : deck::kDirections)
             expected += deck::applies(deck::flagItem(flagOf(letter)), d);
     QCOMPARE(asked.size(), expected);
+
+    // H and K, given for each other twice, are a pair to tell apart; the others, once, are not.
+    auto* pairs = m_window->findChild<PairList*>(QStringLiteral("contrastPairs"));
+    QVERIFY(pairs);
+    QCOMPARE(pairs->pairs().size(), 1);
+    QWidget* pair = pairs->findChild<QWidget*>(QStringLiteral("pair1"));
+    QCOMPARE(pair->findChild<QLabel*>(QStringLiteral("text"))->text(),
+             QStringLiteral("H Hotel and K Kilo: mixed up 2 times in the last 30 days; 0 contrast "
+                            "rounds; live."));
+    QList<study::ContrastPair> contrasted;
+    connect(m_window.get(), &ProgressWindow::contrastRequested, this,
+            [&](const QList<study::ContrastPair>& p) { contrasted = p; });
+    QTest::mouseClick(pair->findChild<QPushButton*>(QStringLiteral("practisePair")),
+                      Qt::LeftButton);
+    QCOMPARE(contrasted.size(), 1);
+    QCOMPARE(contrasted.first().first, flagOf('H'));
+    QCOMPARE(contrasted.first().second, flagOf('K'));
+    contrasted.clear();
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("contrastTopPairs")),
+                      Qt::LeftButton);
+    QCOMPARE(contrasted, pairs->pairs());
+
+    // Seen as a protan sees them, the pictures change and the window says so; back to true
+    // colours, both go.
+    auto* hotel = pair->findChildren<FlagPicture*>().first();
+    const QImage trueColours = hotel->grab().toImage();
+    auto* label = m_window->findChild<QLabel*>(QStringLiteral("visionLabel"));
+    QVERIFY(label->isHidden());
+    m_window->setVision(colourvision::Deficiency::Protan);
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(),
+             QStringLiteral("The flags are shown as seen with protanopia (simulated)."));
+    QVERIFY(hotel->grab().toImage() != trueColours);
+    m_window->refresh(); // kept over a refresh, which makes the list anew
+    QVERIFY(m_window->findChild<PairList*>(QStringLiteral("contrastPairs"))
+                ->findChildren<FlagPicture*>()
+                .first()
+                ->grab()
+                .toImage() != trueColours);
+    m_window->setVision(colourvision::Deficiency::None);
+    QVERIFY(label->isHidden());
 }
 
 void TestProgressWindow::cellDetails()

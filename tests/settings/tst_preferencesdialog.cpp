@@ -34,6 +34,7 @@ private slots:
     void oneCourseStaysChosen();
     void keyboardAndNames();
     void languageForTheNextStart();
+    void colourVisionSavedAndAnnounced();
     void languageAfterARestart();
     void textsWholeOnASmallScreen();
 };
@@ -178,6 +179,27 @@ void TestPreferencesDialog::textsWholeOnASmallScreen()
     dialog.layout()->activate();
     const QStringList clipped = clippedTexts(&dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestPreferencesDialog::colourVisionSavedAndAnnounced()
+{
+    QSettings().setValue(QStringLiteral("vision/see-as"), QStringLiteral("plaid"));
+    PreferencesDialog dialog;
+    auto* mine = dialog.findChild<QComboBox*>(QStringLiteral("myVision"));
+    auto* seeAs = dialog.findChild<QComboBox*>(QStringLiteral("seeAs"));
+    QVERIFY(mine && seeAs);
+    // A value that names no vision reads as true colours.
+    QCOMPARE(seeAs->currentData().toString(), QString());
+    QList<VisionSettings> announced;
+    connect(&dialog, &PreferencesDialog::visionChanged, this,
+            [&](const VisionSettings& v) { announced << v; });
+    seeAs->setCurrentIndex(seeAs->findData(QStringLiteral("deutan")));
+    mine->setCurrentIndex(mine->findData(QStringLiteral("protan")));
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(announced.last(),
+             (VisionSettings{QStringLiteral("protan"), QStringLiteral("deutan")}));
+    QCOMPARE(VisionSettings::load(), announced.last());
+    QCOMPARE(QSettings().value(QStringLiteral("vision/mine")).toString(), QStringLiteral("protan"));
 }
 
 QTEST_MAIN(TestPreferencesDialog)

@@ -1,0 +1,16 @@
+#include "practice/learnerspairs.h"
+
+#include "learning/visionsettings.h"
+#include "pictures/alikeflags.h"
+#include "progress/store.h"
+
+QList<study::ContrastPair> learnersPairs(progress::Store& store, qint64 nowMs)
+{
+    const colourvision::Deficiency mine = colourvision::fromKey(VisionSettings::load().mine);
+    QList<study::ContrastPair> pairs =
+        study::contrastPairs(store.flagCardAnswers(), nowMs, alikeflags::likelyPairs());
+    pairs.removeIf([mine](const study::ContrastPair& p) {
+        return alikeflags::noCueLeft(p.first, p.second, mine);
+    });
+    return pairs;
+}

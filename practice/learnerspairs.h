@@ -1,0 +1,13 @@
+#pragma once
+// The pairs of flags the learner is to tell apart, as practice and the progress window use them:
+// from the learner's mix-ups (or the likely pairs), less those that look the same to the colour
+// vision the learner gave in Preferences.
+
+#include "study/contrastpairs.h"
+
+namespace progress {
+class Store;
+}
+
+/** The learner's pairs at nowMs, live and retired. */
+QList<study::ContrastPair> learnersPairs(progress::Store& store, qint64 nowMs);
