@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -183,7 +185,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
            "do (a hand key wired as a keyboard, for one)."),
         this);
     sendingNote->setWordWrap(true);
-    auto* sync = named(new QPushButton(tr("&Keep progress in step through a folder…"), this),
+    auto* sync = named(new QPushButton(tr("Keep progress in step through a &folder…"), this),
                        "syncSettings", tr("Keep progress in step through a folder"));
     sync->setAutoDefault(false);
     connect(sync, &QPushButton::clicked, this, &PreferencesDialog::syncRequested);
@@ -208,10 +210,23 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
     QDialogButtonBox* buttons = dialogparts::closeButtons(this);
 
+    // The choices scroll on a small screen; Close stays in view.
+    auto* choices = new QWidget;
+    auto* choicesLayout = new QVBoxLayout(choices);
+    choicesLayout->setContentsMargins(0, 0, 0, 0);
+    choicesLayout->addWidget(coursesBox);
+    choicesLayout->addLayout(m_form);
+    choicesLayout->addStretch();
+    coursesBox->setParent(choices);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("choices"));
+    scroll->setAccessibleName(tr("Preferences"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(choices);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(coursesBox);
-    layout->addLayout(m_form);
-    layout->addStretch();
+    layout->addWidget(scroll, 1);
     layout->addWidget(buttons);
 
     connect(m_hasExamDate, &QCheckBox::toggled, this, [this](bool on) {
@@ -228,8 +243,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
     // The first size gives the notes the lines they need at the dialog's width, within the
     // screen: the window's own first guess leaves them too few on a small one.
-    QSize first = sizeHint();
-    first.setHeight(std::max(first.height(), layout->totalHeightForWidth(first.width())));
+    QSize first =
+        choices->sizeHint() +
+        QSize(
+            layout->contentsMargins().left() * 2 + scroll->verticalScrollBar()->sizeHint().width(),
+            buttons->sizeHint().height() + layout->contentsMargins().top() * 2 + layout->spacing());
+    first.setHeight(std::max(first.height(), choicesLayout->totalHeightForWidth(first.width()) +
+                                                 buttons->sizeHint().height() +
+                                                 layout->contentsMargins().top() * 2 +
+                                                 layout->spacing()));
     resize(dialogparts::withinScreen(*this, first));
 }
 

@@ -56,7 +56,7 @@ refused "--cards is given more than once" --print-cards "$work/c.pdf" --cards fl
 refused "--paper is given more than once" --print-cards "$work/c.pdf" --paper a4 --paper letter
 refused "--vision is given more than once" --print-cards "$work/c.pdf" --vision protan --vision tritan
 refused "--vision takes protan, deutan or tritan, not 'purple'" --print-cards "$work/c.pdf" --vision purple
-refused "--cards, --paper and --vision go with --print-cards" --vision protan
+refused "--cards, --course, --paper and --vision go with --print-cards" --vision protan
 refused "--print-cards is given more than once" --print-cards "$work/c.pdf" --print-cards "$work/d.pdf"
 refused "--print-sheet is given more than once" --print-sheet "$work/s.pdf" --print-sheet "$work/t.pdf"
 refused "--export-progress is given more than once" --export-progress "$work/e" --export-progress "$work/f"

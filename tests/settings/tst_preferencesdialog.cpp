@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -172,12 +174,18 @@ void TestPreferencesDialog::languageAfterARestart()
 
 void TestPreferencesDialog::textsWholeOnASmallScreen()
 {
-    // The offscreen screen is 800x600: the dialog opens within it, every note whole.
+    // The offscreen screen is 800x600: the dialog opens within it, its choices scrolling, and
+    // every note is whole where it is scrolled into view.
     PreferencesDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.layout()->activate();
-    const QStringList clipped = clippedTexts(&dialog);
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY(dialog.frameGeometry().height() <= available.height());
+    auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("choices"));
+    QVERIFY(scroll);
+    // Every text whole on the scrolled choices, at the width they have.
+    const QStringList clipped = clippedTexts(scroll->widget(), false);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

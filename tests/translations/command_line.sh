@@ -26,7 +26,8 @@ rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 out=$("$program" --help) || fail "--help failed"
-grep -qF -- "$help" <<<"$out" || fail "--help is not translated: $out"
+# The help text is wrapped to the terminal: read as one line.
+grep -qF -- "$help" <<<"$(tr -s ' \n' ' ' <<<"$out")" || fail "--help is not translated: $out"
 grep -qF -- "--print-cards" <<<"$out" || fail "--help lost the option names: $out"
 grep -qE -- "^[^ ]+ ?: pennolo " <<<"$out" || fail "--help does not name the program: $out"
 
