@@ -584,7 +584,8 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                     "INSERT INTO attempts(kind, mode, source, sitting, item, direction, "
                     "card_id, given, expected, correct, rating, elapsed_ms, answered_at, "
                     "needs, prev_state, prev_learning_steps, prev_due, prev_stability, "
-                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review, figures, retention) "
+                    "prev_difficulty, prev_reps, prev_lapses, prev_last_review, figures, "
+                    "retention) "
                     "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?)"),
                 QVariantList{attempt.kind, attempt.mode,
@@ -594,10 +595,10 @@ AnswerResult Store::recordOnce(const Attempt& attempt)
                              attempt.given, attempt.expected, attempt.correct ? 1 : 0,
                              attempt.isCard() ? QVariant(int(attempt.rating)) : sql::null(),
                              attempt.elapsedMs, attempt.answeredAt, attempt.needs} +
-                     previous + QVariantList{attempt.figures.isEmpty()
-                                                 ? sql::null()
-                                                 : QVariant(attempt.figures),
-                                             retention()}))
+                    previous +
+                    QVariantList{attempt.figures.isEmpty() ? sql::null()
+                                                           : QVariant(attempt.figures),
+                                 retention()}))
             return noteError(query.lastError()), result;
         const qint64 attemptId = query.lastInsertId().toLongLong();
         query.finish();

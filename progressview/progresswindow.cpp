@@ -8,8 +8,8 @@
 #include "progress/store.h"
 #include "progressview/confusionlist.h"
 #include "progressview/masterymap.h"
-#include "progressview/sendinghistory.h"
 #include "progressview/pairlist.h"
+#include "progressview/sendinghistory.h"
 #include "study/task.h"
 
 #include <QDateTime>

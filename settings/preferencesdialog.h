@@ -1,10 +1,11 @@
 #pragma once
 // The Preferences dialog: the courses, the exam date, questions per session, new cards per day
-// and the desired retention, the colour-vision choices, and a way to keep progress in step with other computers through a
-// shared folder (its own dialog). Every change applies at once: it is saved to the settings file
-// and announced, so that the wiring can pass it on (the retention to the progress store, the
-// courses to the home). The Morse settings keep their own dialog, opened from here. The directory
-// of windows opens it from the practice home; there is one, non-modal, kept while the program runs.
+// and the desired retention, the colour-vision choices, and a way to keep progress in step with
+// other computers through a shared folder (its own dialog). Every change applies at once: it is
+// saved to the settings file and announced, so that the wiring can pass it on (the retention to the
+// progress store, the courses to the home). The Morse settings keep their own dialog, opened from
+// here. The directory of windows opens it from the practice home; there is one, non-modal, kept
+// while the program runs.
 
 #include "learning/practicesettings.h"
 #include "learning/visionsettings.h"
