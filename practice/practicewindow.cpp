@@ -154,13 +154,13 @@ QWidget* PracticeWindow::buildSummaryPage()
     m_nothingMissed = new QLabel(tr("Nothing missed."), page);
     m_nothingMissed->setObjectName(QStringLiteral("nothingMissed"));
     layout->addWidget(m_nothingMissed);
-    auto* answersTitle = new QLabel(tr("Your &answers:"), page);
-    answersTitle->setObjectName(QStringLiteral("answersTitle"));
-    layout->addWidget(answersTitle);
-    m_answers = new ResultTable(page);
-    m_answers->setObjectName(QStringLiteral("answers"));
-    answersTitle->setBuddy(m_answers);
-    layout->addWidget(m_answers, 1);
+    m_answersTitle = new QLabel(tr("Your &answers:"), page);
+    m_answersTitle->setObjectName(QStringLiteral("answersTitle"));
+    layout->addWidget(m_answersTitle);
+    // The table of answers is made with the first summary: an empty table stands before a screen
+    // reader as nameless panes.
+    m_answersPlace = layout;
+    m_answersIndex = layout->count();
     m_tomorrow = new QLabel(page);
     m_tomorrow->setObjectName(QStringLiteral("dueTomorrow"));
     layout->addWidget(m_tomorrow);
@@ -506,6 +506,13 @@ void PracticeWindow::endSession()
     if (m_session)
         for (const study::Answer& a : m_session->answers())
             rows.append(cardResultRow(a, devicePixelRatioF()));
+    if (!m_answers) {
+        m_answers = new ResultTable(m_answersTitle->parentWidget());
+        m_answers->setObjectName(QStringLiteral("answers"));
+        m_answersTitle->setBuddy(m_answers);
+        m_answersPlace->insertWidget(m_answersIndex, m_answers, 1);
+        m_answers->show();
+    }
     m_answers->setRows(rows);
     const QList<study::Answer> missed = m_session ? m_session->missed() : QList<study::Answer>();
     m_nothingMissed->setVisible(missed.isEmpty());
