@@ -25,8 +25,7 @@ ResultTable::ResultTable(QWidget* parent) : QTableWidget(0, ColumnCount, parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(MarkColumn, QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // No row numbers: with both headers the table's corner stands as a nameless pane to screen
-    // readers, and the question itself says which it was.
+    // No row numbers: the question itself says which it was.
     verticalHeader()->hide();
     // A row takes the height of its longest text at the width its column has now.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,

@@ -159,8 +159,6 @@ QWidget* PracticeWindow::buildSummaryPage()
     layout->addWidget(m_answersTitle);
     // The table of answers is made with the first summary: an empty table stands before a screen
     // reader as nameless panes.
-    m_answersPlace = layout;
-    m_answersIndex = layout->count();
     m_tomorrow = new QLabel(page);
     m_tomorrow->setObjectName(QStringLiteral("dueTomorrow"));
     layout->addWidget(m_tomorrow);
@@ -510,7 +508,9 @@ void PracticeWindow::endSession()
         m_answers = new ResultTable(m_answersTitle->parentWidget());
         m_answers->setObjectName(QStringLiteral("answers"));
         m_answersTitle->setBuddy(m_answers);
-        m_answersPlace->insertWidget(m_answersIndex, m_answers, 1);
+        // Under its title.
+        auto* place = static_cast<QVBoxLayout*>(m_answersTitle->parentWidget()->layout());
+        place->insertWidget(place->indexOf(m_answersTitle) + 1, m_answers, 1);
         m_answers->show();
     }
     m_answers->setRows(rows);

@@ -24,7 +24,6 @@ class QuestionView;
 class MorseSounder;
 class QHBoxLayout;
 class QLabel;
-class QVBoxLayout;
 class ResultTable;
 class QPushButton;
 class QStackedWidget;
@@ -121,8 +120,6 @@ private:
     QLabel* m_unsaved = nullptr;
     ResultTable* m_answers = nullptr; // made with the first summary
     QLabel* m_answersTitle = nullptr;
-    QVBoxLayout* m_answersPlace = nullptr; // the summary's layout, and the table's place in it
-    int m_answersIndex = 0;
     QLabel* m_nothingMissed = nullptr;
     QLabel* m_tomorrow = nullptr;
     QPushButton* m_again = nullptr;

@@ -323,42 +323,15 @@ qint64 Store::recordHoistAnswer(const HoistAnswer& answer)
     return result.saved ? result.reviewId : -1;
 }
 
-QList<Attempt> Store::rightAnswerTimes()
-{
-    QList<Attempt> list;
-    QSqlQuery query(database());
-    if (!sql::run(query, QStringLiteral("SELECT kind, item, direction, elapsed_ms FROM attempts "
-                                        "WHERE correct = 1 AND undone = 0 AND elapsed_ms > 0"))) {
-        noteError(query.lastError());
-        return list;
-    }
-    while (query.next()) {
-        Attempt a;
-        a.kind = query.value(0).toString();
-        a.item = query.value(1).toString();
-        a.direction = query.value(2).toString();
-        a.correct = true;
-        a.elapsedMs = query.value(3).toLongLong();
-        list << a;
-    }
-    return list;
-}
+namespace {
 
-QList<Attempt> Store::lastCardAnswers(int perCard)
+// The columns of an answer's time, read by timedAnswers().
+constexpr auto kTimedColumns = "kind, item, direction, correct, elapsed_ms, answered_at";
+
+// The rows of a query on kTimedColumns.
+QList<Attempt> timedAnswers(QSqlQuery& query)
 {
     QList<Attempt> list;
-    QSqlQuery query(database());
-    if (!sql::run(
-            query,
-            QStringLiteral("SELECT kind, item, direction, correct, elapsed_ms, answered_at FROM ("
-                           " SELECT *, row_number() OVER (PARTITION BY item, direction"
-                           "  ORDER BY answered_at DESC, id DESC) AS n FROM attempts"
-                           " WHERE direction IS NOT NULL AND direction != '' AND undone = 0)"
-                           " WHERE n <= ? ORDER BY item, direction, n"),
-            {qMax(perCard, 0)})) {
-        noteError(query.lastError());
-        return list;
-    }
     while (query.next()) {
         Attempt a;
         a.kind = query.value(0).toString();
@@ -370,6 +343,37 @@ QList<Attempt> Store::lastCardAnswers(int perCard)
         list << a;
     }
     return list;
+}
+
+} // namespace
+
+QList<Attempt> Store::rightAnswerTimes()
+{
+    QSqlQuery query(database());
+    if (!sql::run(query, QStringLiteral("SELECT %1 FROM attempts WHERE correct = 1 AND undone = 0 "
+                                        "AND elapsed_ms > 0")
+                             .arg(QLatin1String(kTimedColumns)))) {
+        noteError(query.lastError());
+        return {};
+    }
+    return timedAnswers(query);
+}
+
+QList<Attempt> Store::lastCardAnswers(int perCard)
+{
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT %1 FROM ("
+                                 " SELECT *, row_number() OVER (PARTITION BY item, direction"
+                                 "  ORDER BY answered_at DESC, id DESC) AS n FROM attempts"
+                                 " WHERE direction IS NOT NULL AND direction != '' AND undone = 0)"
+                                 " WHERE n <= ? ORDER BY item, direction, n")
+                      .arg(QLatin1String(kTimedColumns)),
+                  {qMax(perCard, 0)})) {
+        noteError(query.lastError());
+        return {};
+    }
+    return timedAnswers(query);
 }
 
 QList<HoistAnswer> Store::lastHoistAnswers(int n)

@@ -79,9 +79,10 @@ public:
      *  the cards, then per kind for the tasks that ask no card. */
     QList<DirectionScore> rightByDirection(qint64 nowMs, int days = 30);
     /** Every right answer kept (none taken back) with the time it took: its kind, item,
-     *  direction and elapsedMs only. */
+     *  direction, correctness, elapsedMs and answeredAt only. */
     QList<Attempt> rightAnswerTimes();
-    /** The last `perCard` answers kept of each card, newest first, one card after another. */
+    /** The last `perCard` answers kept of each card, newest first, one card after another, with
+     *  the same fields as rightAnswerTimes(). */
     QList<Attempt> lastCardAnswers(int perCard);
     /** The items most often given for another item, most first. */
     QList<Confusion> confusions(int top = 10);

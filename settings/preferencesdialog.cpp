@@ -243,15 +243,14 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
 
     // The first size gives the notes the lines they need at the dialog's width, within the
     // screen: the window's own first guess leaves them too few on a small one.
-    QSize first =
-        choices->sizeHint() +
-        QSize(
-            layout->contentsMargins().left() * 2 + scroll->verticalScrollBar()->sizeHint().width(),
-            buttons->sizeHint().height() + layout->contentsMargins().top() * 2 + layout->spacing());
-    first.setHeight(std::max(first.height(), choicesLayout->totalHeightForWidth(first.width()) +
-                                                 buttons->sizeHint().height() +
-                                                 layout->contentsMargins().top() * 2 +
-                                                 layout->spacing()));
+    // The choices at their own width, with room for the scroll bar, above the Close button.
+    const QMargins margins = layout->contentsMargins();
+    const int width = choices->sizeHint().width() + margins.left() + margins.right() +
+                      scroll->verticalScrollBar()->sizeHint().width();
+    const int height = choicesLayout->totalHeightForWidth(choices->sizeHint().width()) +
+                       layout->spacing() + buttons->sizeHint().height() + margins.top() +
+                       margins.bottom();
+    const QSize first(width, height);
     resize(dialogparts::withinScreen(*this, first));
 }
 

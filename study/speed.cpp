@@ -35,6 +35,13 @@ Pace cardPace(Kind kind, const deck::Card& card)
     case deck::Direction::Signal:
     case deck::Direction::Hoist:
         return Pace::Hoists;
+    case deck::Direction::RaceMeaning:
+    case deck::Direction::RaceSignal:
+    case deck::Direction::RaceSounds:
+    case deck::Direction::AtRace:
+    case deck::Direction::InCode:
+        // Race signals have no time limit of their own: they are graded by correctness only.
+        return Pace::None;
     }
     return Pace::None;
 }
