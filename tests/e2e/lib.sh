@@ -31,11 +31,11 @@ e2e_require() {
 }
 
 # Prints the id of the visible window titled `title` once there is one, waiting up to `seconds`
-# (60 unless told: an unoptimised sanitized build on a busy machine can take long to start).
+# (120 unless told: an unoptimised sanitized build on a busy machine can take long to start).
 # Fails, saying why on standard error, when there is none by then or when the program has ended
 # meanwhile (its log, if named, goes to standard error too).
 wait_window() {
-    local title=$1 seconds=${2:-60} log=${3:-} id
+    local title=$1 seconds=${2:-120} log=${3:-} id
     for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -58,7 +58,7 @@ start_pennolo() {
     shift $(($# < 3 ? $# : 3))
     "$program" "$@" >"$log" 2>&1 </dev/null &
     PENNOLO_PID=$!
-    WID=$(wait_window "$title" 60 "$log") || exit 1
+    WID=$(wait_window "$title" 120 "$log") || exit 1
     # Mapped is not yet painted; give the first frame time on a busy machine.
     sleep 0.7
 }
