@@ -1,5 +1,6 @@
 #include "guide/guidewindow.h"
 
+#include "guide/guideflags.h"
 #include "language/language.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -50,18 +53,46 @@ const QList<GuideWindow::Page> kPages = {
 
 const QString kEnglish = QStringLiteral("en");
 
+// What a page says under flags drawn as a colour vision sees them, by Deficiency.
+constexpr std::array<const char*, 4> kSeenAs = {
+    nullptr,
+    QT_TRANSLATE_NOOP("GuideWindow", "As seen with protanopia (simulated)"),
+    QT_TRANSLATE_NOOP("GuideWindow", "As seen with deuteranopia (simulated)"),
+    QT_TRANSLATE_NOOP("GuideWindow", "As seen with tritanopia (simulated)"),
+};
+
 // Follows links from a translated page to a page that language lacks into English, and fits the
 // screenshots to the pane: one wider than the pane is scaled down to its width, smoothly and at
-// the screen's pixel density, again whenever the pane's width changes.
+// the screen's pixel density, again whenever the pane's width changes. Draws the flags a page
+// shows, and says under them which colour vision they are drawn for.
 class PageBrowser : public QTextBrowser
 {
 public:
     using QTextBrowser::QTextBrowser;
 
+    // Draws the flags that follow "See flags as" for `vision`, said in words as `seenAs`; the page
+    // shown is drawn again where it was.
+    void setVision(colourvision::Deficiency vision, const QString& seenAs)
+    {
+        if (vision == m_vision && seenAs == m_seenAs)
+            return;
+        m_vision = vision;
+        m_seenAs = seenAs;
+        if (source().isEmpty())
+            return;
+        const int scrolled = verticalScrollBar()->value();
+        reload();
+        verticalScrollBar()->setValue(scrolled);
+    }
+
 protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
+        if (type == QTextDocument::ImageResource && guideflags::isFlag(name))
+            return guideflags::picture(name, m_vision, devicePixelRatioF());
         const QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::HtmlResource)
+            return labelled(loaded);
         if (type != QTextDocument::ImageResource)
             return loaded;
         QImage image = loaded.value<QImage>();
@@ -98,6 +129,19 @@ protected:
     }
 
 private:
+    // The page with the words of every <span class="seen-as"> replaced by the vision's.
+    QVariant labelled(const QVariant& page) const
+    {
+        if (m_seenAs.isEmpty() || !page.isValid())
+            return page;
+        static const QRegularExpression seenAs(
+            QStringLiteral("(<span class=\"seen-as\">)[^<]*(</span>)"));
+        QString html = page.typeId() == QMetaType::QByteArray
+                           ? QString::fromUtf8(page.toByteArray())
+                           : page.toString();
+        return html.replace(seenAs, QStringLiteral("\\1%1\\2").arg(m_seenAs.toHtmlEscaped()));
+    }
+
     // The width a picture may take: the pane's, less the page's margins.
     int paneWidth() const
     {
@@ -120,6 +164,8 @@ private:
     // document, which is fitted anew with the others whenever the pane's width changes.
     QHash<QUrl, QImage> m_originals;
     int m_fittedWidth = -1;
+    colourvision::Deficiency m_vision = colourvision::Deficiency::None;
+    QString m_seenAs;
 };
 
 } // namespace
@@ -285,6 +331,12 @@ void GuideWindow::showPage(const QString& page)
 QUrl GuideWindow::source() const
 {
     return m_browser->source();
+}
+
+void GuideWindow::setVision(colourvision::Deficiency vision)
+{
+    const char* seenAs = kSeenAs.at(std::size_t(vision));
+    static_cast<PageBrowser*>(m_browser)->setVision(vision, seenAs ? tr(seenAs) : QString());
 }
 
 void GuideWindow::showFindBar()

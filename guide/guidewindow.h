@@ -7,6 +7,11 @@
 // window shows the pages of the language the program speaks, and a page a language lacks in
 // English. The screenshots are the same for every language. Find searches every page, from the
 // one shown on; Esc closes the find bar, then the window.
+// Pages show flags drawn by the program (see guideflags.h); those that follow "See flags as" are
+// drawn in the colours of the vision set, and every <span class="seen-as"> of the page then says
+// which vision it is, in place of the page's own words for the true colours.
+
+#include "pictures/colourvision.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -46,6 +51,9 @@ public:
     void showPage(const QString& page);
     /** The page shown. */
     QUrl source() const;
+    /** Draws the flags that follow "See flags as" as `vision` sees them (None: true colours),
+     *  on the page shown and on those shown later. */
+    void setVision(colourvision::Deficiency vision);
 
 protected:
     /** Esc closes the find bar, or the window when the find bar is hidden. */

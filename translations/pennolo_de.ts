@@ -950,6 +950,18 @@
         <source>Flags you mix up, and colour vision</source>
         <translation>Flaggen, die Sie verwechseln, und das Farbensehen</translation>
     </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>So, wie ein Mensch mit Protanopie sie sieht (simuliert)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>So, wie ein Mensch mit Deuteranopie sie sieht (simuliert)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>So, wie ein Mensch mit Tritanopie sie sieht (simuliert)</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

@@ -950,6 +950,18 @@
         <source>Flags you mix up, and colour vision</source>
         <translation>Las banderas que confunde, y la visión de los colores</translation>
     </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>Tal como las ve una persona con protanopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>Tal como las ve una persona con deuteranopía (simulación)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>Tal como las ve una persona con tritanopía (simulación)</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

@@ -950,6 +950,18 @@
         <source>Flags you mix up, and colour vision</source>
         <translation>Les pavillons que vous confondez, et la vision des couleurs</translation>
     </message>
+    <message>
+        <source>As seen with protanopia (simulated)</source>
+        <translation>Tels que les voit une personne atteinte de protanopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with deuteranopia (simulated)</source>
+        <translation>Tels que les voit une personne atteinte de deutéranopie (simulation)</translation>
+    </message>
+    <message>
+        <source>As seen with tritanopia (simulated)</source>
+        <translation>Tels que les voit une personne atteinte de tritanopie (simulation)</translation>
+    </message>
 </context>
 <context>
     <name>HoistDrillWindow</name>

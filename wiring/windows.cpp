@@ -387,6 +387,8 @@ PreferencesDialog* Windows::openPreferences()
                         }
                         if (m_printCards)
                             m_printCards->setVision(colourvision::fromKey(vision.seeAs));
+                        if (m_guide)
+                            m_guide->setVision(colourvision::fromKey(vision.seeAs));
                     });
             connect(dialog, &PreferencesDialog::morseSettingsRequested, this,
                     [this, dialog] { openMorseSettings(dialog); });
@@ -425,7 +427,13 @@ SyncDialog* Windows::openSync(QWidget* parent)
 GuideWindow* Windows::openGuide(const QString& page)
 {
     GuideWindow* guide = open(
-        m_guide, [] { return new GuideWindow; }, nullptr, kGuideSize);
+        m_guide,
+        [] {
+            auto* window = new GuideWindow;
+            window->setVision(colourvision::fromKey(VisionSettings::load().seeAs));
+            return window;
+        },
+        nullptr, kGuideSize);
     if (!page.isEmpty())
         guide->showPage(page);
     return guide;

@@ -1,10 +1,14 @@
 // The guide: every link and image of every page, in every language, points at something in the
 // guide; every language has the pages and anchors of the English guide; every page is in the
 // contents; the window finds text, goes back and forward, and speaks the language asked; and a
-// screenshot wider than the pane is scaled to its width, whatever width the pane takes.
+// screenshot wider than the pane is scaled to its width, whatever width the pane takes; flags on a
+// page are drawn in the colours of the vision asked, and said to be simulated.
 
+#include "codes/flagtable.h"
+#include "guide/guideflags.h"
 #include "guide/guidewindow.h"
 #include "language/language.h"
+#include "pictures/flagart.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,10 @@ private slots:
     void pagesInTheLanguageAsked();
     void followsTheProgramsLanguage();
     void picturesFitThePane();
+    void flagAddresses_data();
+    void flagAddresses();
+    void flagsAsTheVisionSees_data();
+    void flagsAsTheVisionSees();
 };
 
 namespace {
@@ -89,6 +97,13 @@ void TestGuide::everyTargetExists()
         if (link.startsWith(QLatin1String("http://")) || link.startsWith(QLatin1String("https://")))
             continue;
         ++count;
+        // A flag the program draws: it names a flag, and a vision and a height it knows.
+        if (const QUrl flag(QString(link).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+            guideflags::isFlag(flag)) {
+            QVERIFY2(!guideflags::picture(flag, colourvision::Deficiency::None, 1).isNull(),
+                     qPrintable(page + QStringLiteral(": ") + link));
+            continue;
+        }
         QVERIFY2(!link.section(QLatin1Char('#'), 0, 0).isEmpty() || link.contains(u'#'),
                  qPrintable(link));
         const QUrl target = base.resolved(QUrl(link));
@@ -266,6 +281,87 @@ void TestGuide::picturesFitThePane()
     window.showPage(QStringLiteral("flagboard.html"));
     QTRY_VERIFY(fits());
     QCOMPARE(shownWidth("main.png"), 468.0);
+}
+
+void TestGuide::flagAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QSize>("size"); // at two pixels a page pixel; empty for none
+    QTest::newRow("letter") << "flag:B" << QSize(128, 96);
+    QTest::newRow("numeral pennant, twice as long") << "flag:7" << QSize(192, 96);
+    QTest::newRow("vision and height") << "flag:P?vision=tritan&height=20" << QSize(53, 40);
+    QTest::newRow("true colours") << "flag:P?vision=normal" << QSize(128, 96);
+    // 2 x 64 + 12 apart, and 64 + 12 + 96 for a pennant.
+    QTest::newRow("pair") << "flag:P,S" << QSize(280, 96);
+    QTest::newRow("flag and pennant") << "flag:T,3" << QSize(344, 96);
+    QTest::newRow("small letter") << "flag:b" << QSize();
+    QTest::newRow("two letters") << "flag:PS" << QSize();
+    QTest::newRow("a pair half named") << "flag:P," << QSize();
+    QTest::newRow("no flag") << "flag:" << QSize();
+    QTest::newRow("unknown vision") << "flag:P?vision=mono" << QSize();
+    QTest::newRow("empty vision") << "flag:P?vision=" << QSize();
+    QTest::newRow("height not a number") << "flag:P?height=big" << QSize();
+    QTest::newRow("height too small") << "flag:P?height=0" << QSize();
+}
+
+void TestGuide::flagAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(QSize, size);
+    const QImage image = guideflags::picture(QUrl(address), colourvision::Deficiency::None, 2);
+    QCOMPARE(image.size(), size.isValid() ? size : QSize(0, 0));
+    if (size.isValid())
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+}
+
+void TestGuide::flagsAsTheVisionSees_data()
+{
+    using colourvision::Deficiency;
+    QTest::addColumn<Deficiency>("seeAs");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<Deficiency>("drawn");
+    QTest::newRow("true colours") << Deficiency::None << "flag:P,S" << Deficiency::None;
+    QTest::newRow("see as protan") << Deficiency::Protan << "flag:P,S" << Deficiency::Protan;
+    QTest::newRow("see as tritan") << Deficiency::Tritan << "flag:B,R" << Deficiency::Tritan;
+    QTest::newRow("fixed true colours")
+        << Deficiency::Deutan << "flag:H,K?vision=normal&height=24" << Deficiency::None;
+    QTest::newRow("fixed vision") << Deficiency::None << "flag:I,Q?vision=deutan&height=24"
+                                  << Deficiency::Deutan;
+}
+
+void TestGuide::flagsAsTheVisionSees()
+{
+    using colourvision::Deficiency;
+    QFETCH(Deficiency, seeAs);
+    QFETCH(QString, address);
+    QFETCH(Deficiency, drawn);
+    GuideWindow window(QStringLiteral("en"));
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = window.findChild<QTextBrowser*>(QStringLiteral("page"));
+    // The vision is set while the page is shown: what it shows is drawn again.
+    window.showPage(QStringLiteral("contrast.html#seen-as"));
+    QVERIFY(page->toHtml().contains(address.toHtmlEscaped()));
+    window.setVision(seeAs);
+
+    const QVariant served = page->document()->resource(QTextDocument::ImageResource, QUrl(address));
+    const QImage image = served.value<QImage>();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.devicePixelRatio(), page->devicePixelRatioF());
+    // The first flag of the pair, at the left of the picture, as the flag drawing draws it.
+    const int flag = flagForCodeChar(address.at(5).toLatin1());
+    const QSize size(qRound(image.height() * flagart::aspect(flag)), image.height());
+    QImage expected = flagart::render(flag, size, Qt::transparent);
+    if (drawn != Deficiency::None)
+        expected = colourvision::simulate(expected, drawn);
+    QCOMPARE(image.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_ARGB32),
+             expected.convertToFormat(QImage::Format_ARGB32));
+
+    const QString text = page->toPlainText();
+    const QString protan = QStringLiteral("As seen with protanopia (simulated)");
+    QCOMPARE(text.count(protan), seeAs == Deficiency::Protan ? 5 : 0);
+    QCOMPARE(text.contains(QStringLiteral("In their true colours")), seeAs == Deficiency::None);
 }
 
 QTEST_MAIN(TestGuide)
