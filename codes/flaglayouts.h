@@ -31,7 +31,7 @@ inline constexpr auto kFlagLayouts = std::to_array<const char*>({
     QT_TRANSLATE_NOOP("FlagLayouts", "Six upright stripes, light and dark in turn, light at the hoist."),                               // G
     QT_TRANSLATE_NOOP("FlagLayouts", "Two upright halves: white at the hoist, dark at the fly. Like K, but the hoist half is whiter."),  // H
     QT_TRANSLATE_NOOP("FlagLayouts", "Light, with a black disc in the middle."),                                                        // I
-    QT_TRANSLATE_NOOP("FlagLayouts", "Three horizontal bands: dark, a broad white band, dark."),                                        // J
+    QT_TRANSLATE_NOOP("FlagLayouts", "Three equal horizontal bands: dark, white, dark."),                                               // J
     QT_TRANSLATE_NOOP("FlagLayouts", "Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker."), // K
     QT_TRANSLATE_NOOP("FlagLayouts", "Quarters, light and black: light at the upper hoist and the lower fly."),                         // L
     QT_TRANSLATE_NOOP("FlagLayouts", "Dark, with a white diagonal cross from corner to corner."),                                       // M

@@ -610,8 +610,8 @@
         <translation>Hell, mit einer schwarzen Scheibe in der Mitte.</translation>
     </message>
     <message>
-        <source>Three horizontal bands: dark, a broad white band, dark.</source>
-        <translation>Drei waagerechte Streifen: dunkel, ein breiter weißer Streifen, dunkel.</translation>
+        <source>Three equal horizontal bands: dark, white, dark.</source>
+        <translation>Drei gleich breite waagerechte Streifen: dunkel, weiß, dunkel.</translation>
     </message>
     <message>
         <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>

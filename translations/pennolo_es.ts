@@ -610,8 +610,8 @@
         <translation>Clara, con un disco negro en el centro.</translation>
     </message>
     <message>
-        <source>Three horizontal bands: dark, a broad white band, dark.</source>
-        <translation>Tres franjas horizontales: oscura, una franja blanca ancha, oscura.</translation>
+        <source>Three equal horizontal bands: dark, white, dark.</source>
+        <translation>Tres franjas horizontales iguales: oscura, blanca, oscura.</translation>
     </message>
     <message>
         <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>

@@ -610,8 +610,8 @@
         <translation>Clair, avec un disque noir au milieu.</translation>
     </message>
     <message>
-        <source>Three horizontal bands: dark, a broad white band, dark.</source>
-        <translation>Trois bandes horizontales&#xa0;: sombre, une large bande blanche, sombre.</translation>
+        <source>Three equal horizontal bands: dark, white, dark.</source>
+        <translation>Trois bandes horizontales égales&#xa0;: sombre, blanche, sombre.</translation>
     </message>
     <message>
         <source>Two upright halves: light at the hoist, dark at the fly. Like H, but the hoist half is a little darker.</source>

@@ -1,7 +1,8 @@
 // The flags drawn by code: each design checked at characteristic points against the published
 // designs of the International Code of Signals, the shapes, the outline and the crispness of the
-// small pictures.
+// small pictures; and the layouts in words against the drawing.
 
+#include "codes/flaglayouts.h"
 #include "pictures/flagart.h"
 
 #include <QPainter>
@@ -69,6 +70,32 @@ QString describe(QRgb c)
     return QColor(c).name();
 }
 
+// The lengths of the runs of one colour inside the flag along a line of `image`, from `from` by
+// `step` until it leaves the picture; the outline and the edges' antialiasing are left out.
+QList<int> runsAlong(const QImage& image, QPoint from, QPoint step)
+{
+    constexpr int kShortest = 6;
+    QList<int> runs;
+    QRgb colour = Outside;
+    int length = 0;
+    auto close = [&] {
+        if (colour != Outside && length >= kShortest)
+            runs << length;
+    };
+    for (QPoint at = from; image.rect().contains(at); at += step) {
+        const QRgb here = image.pixel(at);
+        if (near(here, colour)) {
+            ++length;
+            continue;
+        }
+        close();
+        colour = near(here, Outside) ? QRgb(Outside) : here;
+        length = 1;
+    }
+    close();
+    return runs;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Samples)
@@ -86,6 +113,8 @@ private slots:
     void icon();
     void onHalyard_data();
     void onHalyard();
+    void bandsAsTheWordsSay_data();
+    void bandsAsTheWordsSay();
 };
 
 void TestFlagArt::designs_data()
@@ -260,6 +289,34 @@ void TestFlagArt::onHalyard()
         QVERIFY(std::abs(right + 1 - aspect * px) <= 2);
         QVERIFY(qAlpha(image.pixel(0, px / 2)) > 0); // the hoist at the halyard
     }
+}
+
+void TestFlagArt::bandsAsTheWordsSay_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("across"); // bands across the flag, counted from top to bottom
+    for (FlagIndex i = 0; i < kFlagCount; ++i) {
+        const QString words = flagLayout(i);
+        const bool across =
+            words.contains(QLatin1String("three horizontal bands"), Qt::CaseInsensitive);
+        if (across || words.contains(QLatin1String("three upright bands"), Qt::CaseInsensitive))
+            QTest::newRow(FlagTable.at(std::size_t(i)).displayName.data()) << int(i) << across;
+    }
+}
+
+void TestFlagArt::bandsAsTheWordsSay()
+{
+    // A band the words call broad is drawn broader than the two beside it; the others are not.
+    QFETCH(int, index);
+    QFETCH(bool, across);
+    const QImage image = flagart::render(index, QSize(kSide, kSide), QColor::fromRgb(Outside));
+    const QRectF flag = flagRect(flagart::aspect(index));
+    const QList<int> runs = across ? runsAlong(image, pixelAt(flag, 0.1, 0), QPoint(0, 1))
+                                   : runsAlong(image, pixelAt(flag, 0, 0.5), QPoint(1, 0));
+    QCOMPARE(runs.size(), 3);
+    constexpr double kBroader = 1.5;
+    const bool broad = runs[1] >= kBroader * std::max(runs[0], runs[2]);
+    QCOMPARE(flagLayout(FlagIndex(index)).contains(QLatin1String("broad")), broad);
 }
 
 QTEST_MAIN(TestFlagArt)
