@@ -68,6 +68,8 @@ private slots:
     void ciede2000_data();
     void ciede2000();
     void alikeFlags();
+    void lightnessTheWordsUse_data();
+    void lightnessTheWordsUse();
 };
 
 void TestColourVision::reference_data()
@@ -260,6 +262,34 @@ void TestColourVision::alikeFlags()
     for (Deficiency vision : colourvision::kDeficiencies)
         for (const alikeflags::FlagPair& p : alikeflags::alikePairs(vision))
             QVERIFY(!alikeflags::noCueLeft(p.a, p.b, vision));
+}
+
+void TestColourVision::lightnessTheWordsUse_data()
+{
+    QTest::addColumn<Deficiency>("vision");
+    QTest::newRow("normal") << Deficiency::None;
+    QTest::newRow("protan") << Deficiency::Protan;
+    QTest::newRow("deutan") << Deficiency::Deutan;
+    QTest::newRow("tritan") << Deficiency::Tritan;
+}
+
+void TestColourVision::lightnessTheWordsUse()
+{
+    // The flags' descriptions call white and yellow light, red and blue dark, and black black:
+    // that holds for every vision, each class clearly lighter than the next.
+    QFETCH(Deficiency, vision);
+    auto lightness = [vision](QRgb colour) {
+        return colourdifference::toLab(colourvision::simulate(colour | 0xFF000000, vision)).L;
+    };
+    const QRgb red = kReference[0].colour, yellow = kReference[1].colour,
+               blue = kReference[2].colour, black = kReference[3].colour,
+               white = kReference[4].colour;
+    constexpr double kClearly = 10; // in CIELAB lightness
+    const double lightestDark = std::max(lightness(red), lightness(blue));
+    QVERIFY2(std::min(lightness(white), lightness(yellow)) > lightestDark + kClearly,
+             qPrintable(QString::number(lightestDark)));
+    QVERIFY2(std::min(lightness(red), lightness(blue)) > lightness(black) + kClearly,
+             qPrintable(QString::number(lightness(red))));
 }
 
 QTEST_MAIN(TestColourVision)
