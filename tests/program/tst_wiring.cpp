@@ -7,20 +7,25 @@
 #include "drill/examsheet.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "guide/guidewindow.h"
+#include "learning/visionsettings.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
 #include "morse/waveplayer.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
 #include "settings/morsesettingsdialog.h"
+#include "settings/preferencesdialog.h"
 #include "studyview/studywindow.h"
 #include "wiring/windows.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 #include <memory>
@@ -91,6 +96,7 @@ private slots:
     void closedWhileAnotherSounds();
     void examKeepsItsSound_data();
     void examKeepsItsSound();
+    void seeAsReachesTheGuide();
 
 private:
     /** Runs the Morse engine until the log has a sound, waiting for windows' own timers. */
@@ -276,6 +282,21 @@ void TestWiring::examKeepsItsSound()
     runMorse();
     QCOMPARE(m_log.count(QStringLiteral("Dah.wav")), 1);
     QCOMPARE(m_log.count(QStringLiteral("Dit.wav")), 3);
+}
+
+void TestWiring::seeAsReachesTheGuide()
+{
+    // The guide opens in the colours "See flags as" keeps, and follows a change in Preferences.
+    VisionSettings{QString(), QStringLiteral("tritan")}.save();
+    GuideWindow* guide = m_windows->openGuide(QStringLiteral("contrast.html"));
+    auto* page = guide->findChild<QTextBrowser*>(QStringLiteral("page"));
+    const QString simulated = QStringLiteral("As seen with tritanopia (simulated)");
+    QVERIFY(page->toPlainText().contains(simulated));
+    auto* seeAs = m_windows->openPreferences()->findChild<QComboBox*>(QStringLiteral("seeAs"));
+    seeAs->setCurrentIndex(seeAs->findData(QString()));
+    QVERIFY(!page->toPlainText().contains(simulated));
+    QVERIFY(page->toPlainText().contains(QStringLiteral("In their true colours")));
+    VisionSettings{}.save();
 }
 
 QTEST_MAIN(TestWiring)
