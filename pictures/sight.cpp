@@ -61,8 +61,8 @@ constexpr qreal kHaze = 0.12;
 // Against the light: the sky glares, the cloth is seen lit from behind, dark and dull.
 constexpr QRgb kGlare = 0xFFFFFAEC;
 constexpr qreal kGlareMix = 0.65;
-constexpr qreal kBacklitGrey = 0.5;   // share of the colour given up for its grey
-constexpr qreal kBacklitLevel = 0.55; // how much of the light still comes through
+constexpr qreal kBacklitGrey = 0.45;  // share of the colour given up for its grey
+constexpr qreal kBacklitLevel = 0.62; // how much of the light still comes through
 constexpr qreal kBacklitFloor = 14;   // the darkest the cloth gets, out of 255
 
 // Dusk: how much of each primary's light is left (red least, blue most), in linear light, and
