@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr QRgb kSky = 0xFFD8E6F5;
+constexpr QRgb kSky = sight::kDaySky;
 constexpr QSize kCell(240, 180);
 constexpr QSize kHoistCell(240, 300);
 constexpr QSize kSheetCell(120, 90);

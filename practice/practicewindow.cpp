@@ -290,6 +290,7 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     options.startMs = now();
     options.startedItems = study::startedItems(study::known(m_store));
     options.speed = quiz::gradingLimits(m_store);
+    m_seen = PracticeSettings::load().seenConditions;
     m_session = std::make_unique<study::Round>(study::Mode::Practice, tasks, options);
     m_pages->setCurrentIndex(1);
     showQuestion();
@@ -354,6 +355,13 @@ void PracticeWindow::askQuestion()
     const deck::Card card = m_question->card;
     m_answered = false;
 
+    if (m_seen) {
+        // Each question its own way of seeing the flags, and its own wave, distance or light.
+        const quint32 seed = m_random.generate();
+        m_view->setSight(sight::kConditions[seed % sight::kConditions.size()], seed);
+    } else {
+        m_view->setSight(sight::Condition::Clear, 0);
+    }
     m_view->showQuestion(*m_question);
     m_view->show();
     m_feedback->hide();

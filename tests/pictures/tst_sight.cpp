@@ -17,7 +17,7 @@ using sight::Condition;
 
 namespace {
 
-constexpr QRgb kSky = 0xFFD8E6F5;
+constexpr QRgb kSky = sight::kDaySky;
 constexpr QSize kSmall(120, 90);
 constexpr int kPlainBlue = 42; // the plain blue flag the drawing also knows
 
