@@ -2607,6 +2607,22 @@
         <source>See flags a&amp;s:</source>
         <translation>Flaggen &amp;zeigen wie:</translation>
     </message>
+    <message>
+        <source>Show flags as they are really s&amp;een</source>
+        <translation>Flaggen so zeigen, wie man sie &amp;wirklich sieht</translation>
+    </message>
+    <message>
+        <source>Show flags as they are really seen</source>
+        <translation>Flaggen so zeigen, wie man sie wirklich sieht</translation>
+    </message>
+    <message>
+        <source>In practice, a flag asked about is then shown flying in the wind, from the other side, far away, against the light or at dusk, as a signaller sees it.</source>
+        <translation>Beim Üben wird die Flagge einer Frage dann im Wind wehend, von der anderen Seite, in der Ferne, im Gegenlicht oder in der Dämmerung gezeigt, so wie ein Signalgast sie sieht.</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Bilder:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

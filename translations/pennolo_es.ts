@@ -2607,6 +2607,22 @@
         <source>See flags a&amp;s:</source>
         <translation>Ver las banderas c&amp;omo:</translation>
     </message>
+    <message>
+        <source>Show flags as they are really s&amp;een</source>
+        <translation>Mo&amp;strar las banderas como se ven de verdad</translation>
+    </message>
+    <message>
+        <source>Show flags as they are really seen</source>
+        <translation>Mostrar las banderas como se ven de verdad</translation>
+    </message>
+    <message>
+        <source>In practice, a flag asked about is then shown flying in the wind, from the other side, far away, against the light or at dusk, as a signaller sees it.</source>
+        <translation>En las sesiones de práctica, la bandera de cada pregunta se muestra entonces ondeando al viento, vista desde el otro lado, a lo lejos, a contraluz o al anochecer, como la ve un señalero.</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Imágenes:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

@@ -2607,6 +2607,22 @@
         <source>See flags a&amp;s:</source>
         <translation>Voir les pavillons &amp;comme&#xa0;:</translation>
     </message>
+    <message>
+        <source>Show flags as they are really s&amp;een</source>
+        <translation>&amp;Afficher les pavillons tels qu&apos;on les voit réellement</translation>
+    </message>
+    <message>
+        <source>Show flags as they are really seen</source>
+        <translation>Afficher les pavillons tels qu&apos;on les voit réellement</translation>
+    </message>
+    <message>
+        <source>In practice, a flag asked about is then shown flying in the wind, from the other side, far away, against the light or at dusk, as a signaller sees it.</source>
+        <translation>À l&apos;entraînement, le pavillon d&apos;une question est alors montré flottant au vent, vu de l&apos;autre côté, au loin, à contre-jour ou au crépuscule, comme le voit un signaleur.</translation>
+    </message>
+    <message>
+        <source>Pictures:</source>
+        <translation>Images&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
