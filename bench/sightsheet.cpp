@@ -21,7 +21,8 @@ constexpr QSize kHoistCell(240, 300);
 constexpr QSize kSheetCell(120, 90);
 constexpr int kSheetColumns = 10;
 constexpr int kLabel = 18;
-constexpr int kMargin = 8; // white between the pictures
+constexpr int kMargin = 8; // the page between the pictures
+constexpr QRgb kPage = 0xFFC8C8C8;
 
 QString label(int index)
 {
@@ -47,7 +48,7 @@ QImage examples(sight::Condition condition)
     QImage image(
         QSize(kCell.width() * int(flags.size()) + kHoistCell.width(), kHoistCell.height() + kLabel),
         QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(kPage);
     QPainter p(&image);
     const QColor sky = QColor::fromRgb(kSky);
     for (int i = 0; i < flags.size(); ++i) {
@@ -75,7 +76,7 @@ QImage sheet(sight::Condition condition)
     const int rows = (kFlagCount + kSheetColumns - 1) / kSheetColumns;
     const int rowHeight = 2 * kSheetCell.height() + kLabel;
     QImage image(QSize(kSheetColumns * kSheetCell.width(), rows * rowHeight), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(kPage);
     QPainter p(&image);
     const QColor sky = QColor::fromRgb(kSky);
     for (int index = 0; index < kFlagCount; ++index) {
