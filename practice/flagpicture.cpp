@@ -120,7 +120,8 @@ void FlagPicture::paintEvent(QPaintEvent*)
     // The flags as they are seen, with the sky round them, where the clear drawings would be.
     qreal height = 0;
     const QSizeF room = flagsRoom(m_flags.size(), box, &height);
-    const qreal ratio = devicePixelRatioF();
+    // A far flag is a few tens of points high on any screen.
+    const qreal ratio = m_condition == sight::Condition::Far ? 1.0 : devicePixelRatioF();
     const QSize pixels = (room * ratio).toSize();
     if (pixels.isEmpty())
         return;

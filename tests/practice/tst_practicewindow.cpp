@@ -925,7 +925,8 @@ void TestPracticeWindow::flagsAsTheyAreSeen()
     QCOMPARE(first.size(), cards.size());
     QCOMPARE(first.count(sight::Condition::Clear), seen ? 0 : cards.size());
     if (seen) {
-        QVERIFY(QSet<sight::Condition>(first.begin(), first.end()).size() >= 2);
+        for (qsizetype i = 1; i < first.size(); ++i)
+            QVERIFY(first[i] != first[i - 1]);
         window()->setSeed(7);
         QList<sight::Condition> again;
         session(again);
