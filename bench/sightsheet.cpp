@@ -1,13 +1,15 @@
 // Writes the pictures of flags as they are really seen: for each way of seeing them, flags A, B,
 // H and N and the hoist "N over C" side by side ("seen-flying.png", ...), and with --all a
 // contact sheet of all forty flags in each way beside the clear drawing ("sheet-flying.png",
-// ...), to look at every flag. Pictures, not a test.
+// ...), to look at every flag. It prints how long drawing a flag takes in each way, at the size
+// of a practice question's picture on a dense screen. Pictures and figures, not a test.
 //   pennolo_sight_sheet FOLDER [--all]
 
 #include "codes/flagtable.h"
 #include "pictures/sight.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -91,6 +93,20 @@ QImage sheet(sight::Condition condition)
     return image;
 }
 
+/** Prints the mean time of drawing flag N in `condition`, at a practice picture's size. */
+void time(sight::Condition condition)
+{
+    constexpr QSize kPractice(1032, 688); // 516 x 344 points at two pixels a point
+    constexpr int kRounds = 5;
+    const QColor sky = QColor::fromRgb(kSky);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kRounds; ++i)
+        sight::render(flagForKey("n"), condition, quint32(i), kPractice, sky);
+    std::printf("%-8s %dx%d: %.1f ms a flag\n", sight::keyOf(condition), kPractice.width(),
+                kPractice.height(), double(clock.nsecsElapsed()) / 1e6 / kRounds);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -104,6 +120,8 @@ int main(int argc, char* argv[])
     const QDir folder(args[1]);
     const bool all = args.contains(QStringLiteral("--all"));
     bool ok = true;
+    for (sight::Condition condition : sight::kConditions)
+        time(condition);
     for (sight::Condition condition : sight::kConditions) {
         const QString key = QString::fromLatin1(sight::keyOf(condition));
         ok = save(examples(condition), folder, QStringLiteral("seen-%1.png").arg(key)) && ok;

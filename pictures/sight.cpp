@@ -137,11 +137,19 @@ QRgb backlit(QRgb c)
 template <typename F> void recolour(QImage& image, F f)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);
+    // A flag has few colours, mostly in runs: the last one worked out is kept.
+    QRgb before = 0, after = 0;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 0)
-                line[x] = f(line[x]);
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            if (line[x] != before) {
+                before = line[x];
+                after = f(before);
+            }
+            line[x] = after;
+        }
     }
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -183,9 +191,9 @@ std::array<qreal, 4> sample(const QImage& image, qreal x, qreal y)
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) {
             const int sx = x0 + i, sy = y0 + j;
-            if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
-                continue;
             const qreal weight = (i ? fx : 1 - fx) * (j ? fy : 1 - fy);
+            if (weight == 0 || sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
+                continue;
             const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(sy))[sx];
             sum[0] += weight * qRed(p);
             sum[1] += weight * qGreen(p);
@@ -221,26 +229,35 @@ QImage waved(int index, QSize flat, quint32 seed)
     const int L = flat.width(), H = flat.height();
     const qreal k = 2 * M_PI * waves / L;
     const qreal swing = sag * H;
-    auto amplitude = [&](qreal u) {
-        return depth * L * (kDepthAtHoist + (1 - kDepthAtHoist) * u / L);
-    };
-    // The slope of the cloth's depth along the fly, at u along row v.
-    auto slope = [&](qreal u, qreal v) {
-        const qreal angle = k * u - phase + lean * v / H;
-        const qreal da = depth * L * (1 - kDepthAtHoist) / L;
-        return da * std::sin(angle) + amplitude(u) * k * std::cos(angle);
-    };
+    // The cloth's depth is a(u) sin(k u - phase + lean v / H), a growing from the hoist to the
+    // fly; its slope along the fly, for each column's middle, takes the wave's sine and cosine
+    // along the length once and turns them for each row by the lean.
+    const qreal growth = depth * (1 - kDepthAtHoist); // da/du
+    const auto columns = std::size_t(L);
+    std::vector<qreal> sines(columns), cosines(columns), amplitudes(columns);
+    for (int u = 0; u < L; ++u) {
+        const qreal middle = u + 0.5;
+        sines[std::size_t(u)] = std::sin(k * middle - phase);
+        cosines[std::size_t(u)] = std::cos(k * middle - phase);
+        amplitudes[std::size_t(u)] = depth * L * (kDepthAtHoist + (1 - kDepthAtHoist) * middle / L);
+    }
 
     // First the length: each row is shortened where its cloth turns away, and shaded by how it
     // faces the light.
     QImage across(QSize(L, H), QImage::Format_ARGB32_Premultiplied);
     across.fill(Qt::transparent);
-    std::vector<qreal> at(std::size_t(L) + 1); // where column u of the flat flag is seen
+    std::vector<qreal> at(columns + 1); // where column u of the flat flag is seen
+    std::vector<qreal> slopes(columns);
     for (int v = 0; v < H; ++v) {
+        const qreal turn = lean * (v + 0.5) / H;
+        const qreal c = std::cos(turn), s = std::sin(turn);
         at[0] = 0;
-        for (int u = 0; u < L; ++u) {
-            const qreal s = slope(u + 0.5, v + 0.5);
-            at[std::size_t(u) + 1] = at[std::size_t(u)] + length / std::sqrt(1 + s * s);
+        for (std::size_t u = 0; u < columns; ++u) {
+            const qreal sine = sines[u] * c + cosines[u] * s;
+            const qreal cosine = cosines[u] * c - sines[u] * s;
+            const qreal slope = growth * sine + amplitudes[u] * k * cosine;
+            slopes[u] = slope;
+            at[u + 1] = at[u] + length / std::sqrt(1 + slope * slope);
         }
         auto* out = reinterpret_cast<QRgb*>(across.scanLine(v));
         std::size_t u = 0;
@@ -251,8 +268,8 @@ QImage waved(int index, QSize flat, quint32 seed)
             const qreal span = at[u + 1] - at[u];
             const qreal source = u + (span > 0 ? (seen - at[u]) / span : 0);
             const std::array<qreal, 4> c = sample(cloth, source - 0.5, v);
-            const qreal s = slope(source, v + 0.5);
-            const qreal light = kFoldLight * s / std::sqrt(1 + s * s);
+            const qreal slope = slopes[u];
+            const qreal light = kFoldLight * slope / std::sqrt(1 + slope * slope);
             auto shade = [&](qreal x) {
                 // Premultiplied: lighter toward the pixel's opacity, darker toward nothing.
                 return channel(light >= 0 ? x + (c[3] - x) * light : x * (1 + light));

@@ -63,6 +63,7 @@ void FlagPicture::describe()
 void FlagPicture::setFlags(const QList<FlagIndex>& flags)
 {
     m_flags = flags;
+    m_seen = QImage();
     describe();
     updateGeometry();
     update();
@@ -125,25 +126,30 @@ void FlagPicture::paintEvent(QPaintEvent*)
     const QSize pixels = (room * ratio).toSize();
     if (pixels.isEmpty())
         return;
-    const QColor sky = QColor::fromRgb(sight::kDaySky);
-    QImage image = colourvision::simulate(
-        m_flags.size() == 1 ? sight::render(m_flags.front(), m_condition, m_seed, pixels, sky)
-                            : sight::renderHoist(QList<int>(m_flags.begin(), m_flags.end()),
-                                                 m_condition, m_seed, pixels, sky),
-        m_vision);
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(box.center() - QPointF(room.width() / 2, room.height() / 2), image);
+    if (m_seen.size() != pixels) {
+        // Drawn once for a size: a waved flag takes a while.
+        const QColor sky = QColor::fromRgb(sight::kDaySky);
+        m_seen = colourvision::simulate(
+            m_flags.size() == 1 ? sight::render(m_flags.front(), m_condition, m_seed, pixels, sky)
+                                : sight::renderHoist(QList<int>(m_flags.begin(), m_flags.end()),
+                                                     m_condition, m_seed, pixels, sky),
+            m_vision);
+        m_seen.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(box.center() - QPointF(room.width() / 2, room.height() / 2), m_seen);
 }
 
 void FlagPicture::setSight(sight::Condition condition, quint32 seed)
 {
     m_condition = condition;
     m_seed = seed;
+    m_seen = QImage();
     update();
 }
 
 void FlagPicture::setVision(colourvision::Deficiency vision)
 {
     m_vision = vision;
+    m_seen = QImage();
     update();
 }

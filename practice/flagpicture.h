@@ -46,4 +46,5 @@ private:
     colourvision::Deficiency m_vision = colourvision::Deficiency::None;
     sight::Condition m_condition = sight::Condition::Clear;
     quint32 m_seed = 0;
+    QImage m_seen; // the flags as they are seen, drawn for the last size painted; null when stale
 };
