@@ -336,8 +336,7 @@ QImage shapes(const QList<int>& indices, Condition condition, quint32 seed, QSiz
         const int flagHeight =
             std::min(int(random.bounded(kFarMin, kFarMax + 1)), int(size.height() * kFill));
         const qreal n = indices.size();
-        const QSizeF far(flagHeight * (indices.size() > 1 ? kLongest : 2.0),
-                         flagHeight * (n + kHoistGap * (n - 1)));
+        const QSizeF far(flagHeight * kLongest, flagHeight * (n + kHoistGap * (n - 1)));
         box = QRectF(whole.center() - QPointF(far.width() / 2, far.height() / 2), far);
     } else if (condition == Condition::Flying) {
         box = QRectF(0, 0, size.width() * kFill, size.height() * kFlyingFill);
