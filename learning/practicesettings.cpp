@@ -17,6 +17,7 @@ const QString kQuestions = QStringLiteral("practice/questions");
 const QString kNewPerDay = QStringLiteral("practice/newPerDay");
 const QString kRetention = QStringLiteral("practice/retention");
 const QString kGradeBySpeed = QStringLiteral("practice/gradeBySpeed");
+const QString kSeenConditions = QStringLiteral("practice/seenConditions");
 
 // Each limit of a slow answer with its key, in the settings' order.
 struct SlowKey
@@ -145,6 +146,7 @@ PracticeSettings PracticeSettings::load(QSettings& settings)
         settingvalues::readInt(settings, kNewPerDay, s.newPerDay, kMinNewPerDay, kMaxNewPerDay);
     s.retention = readDouble(settings, kRetention, s.retention, kMinRetention, kMaxRetention);
     s.gradeBySpeed = settingvalues::readBool(settings, kGradeBySpeed, s.gradeBySpeed);
+    s.seenConditions = settingvalues::readBool(settings, kSeenConditions, s.seenConditions);
     for (const SlowKey& k : kSlowKeys)
         s.slow.*k.seconds = readDouble(settings, QString::fromLatin1(k.key), s.slow.*k.seconds,
                                        kMinSlowSeconds, kMaxSlowSeconds);
@@ -166,6 +168,7 @@ void PracticeSettings::save(QSettings& settings) const
     settings.setValue(kNewPerDay, s.newPerDay);
     settings.setValue(kRetention, s.retention);
     settings.setValue(kGradeBySpeed, s.gradeBySpeed);
+    settings.setValue(kSeenConditions, s.seenConditions);
     for (const SlowKey& k : kSlowKeys)
         settings.setValue(QString::fromLatin1(k.key), s.slow.*k.seconds);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the learner chose for practice and where it is kept: the "practice/" keys of the
 // application's settings file (the courses, the exam date, questions per session, new cards per
-// day and the desired retention). Values out of range are brought to the nearest valid one with
-// a warning; an unknown course is ignored with a warning, and no known course means every card.
+// day, the desired retention, grading by time and flags drawn as they are really seen). Values
+// out of range are brought to the nearest valid one with a warning; an unknown course is ignored
+// with a warning, and no known course means every card.
 
 #include "codes/courses.h"
 
@@ -40,7 +41,8 @@ struct PracticeSettings
     int questions = 20;
     int newPerDay = 10;
     double retention = 0.90;
-    bool gradeBySpeed = true; // a right but slow answer counts as Hard
+    bool gradeBySpeed = true;    // a right but slow answer counts as Hard
+    bool seenConditions = false; // a flag asked about is drawn as it is really seen
     SlowSeconds slow;
 
     bool operator==(const PracticeSettings&) const = default;

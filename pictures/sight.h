@@ -14,6 +14,9 @@
 
 namespace sight {
 
+/** The pale sky of a clear day that the pictures are drawn against. */
+inline constexpr QRgb kDaySky = 0xFFD8E6F5;
+
 enum class Condition { Clear, Flying, Mirrored, Far, AgainstLight, Dusk };
 
 /** The five ways of seeing a flag other than the clear drawing, in the order the program lists

@@ -15,6 +15,13 @@ constexpr qreal kGap = 0.1;
 constexpr QColor kEdge(128, 128, 128);
 constexpr int kEdgeWidth = 1;
 
+/** The boxes' height and the room they take together, one above the other in `box`. */
+QSizeF flagsRoom(qsizetype n, const QRectF& box, qreal* height)
+{
+    *height = std::min(box.height() / (n + kGap * (n - 1)), box.width() / kBoxAspect);
+    return {*height * kBoxAspect, *height * (n + kGap * (n - 1))};
+}
+
 void paintWithEdge(QPainter& painter, FlagIndex flag, const QRectF& place,
                    colourvision::Deficiency vision)
 {
@@ -56,6 +63,7 @@ void FlagPicture::describe()
 void FlagPicture::setFlags(const QList<FlagIndex>& flags)
 {
     m_flags = flags;
+    m_seen = QImage();
     describe();
     updateGeometry();
     update();
@@ -78,12 +86,11 @@ void FlagPicture::paintFlags(QPainter& painter, const QList<FlagIndex>& flags, c
 {
     if (flags.isEmpty())
         return;
-    const qsizetype n = flags.size();
     // The largest boxes of the right proportions that fit one above the other.
-    const qreal height = std::min(box.height() / (n + kGap * (n - 1)), box.width() / kBoxAspect);
-    const qreal width = height * kBoxAspect;
-    const qreal total = height * (n + kGap * (n - 1));
-    qreal top = box.top() + (box.height() - total) / 2;
+    qreal height = 0;
+    const QSizeF room = flagsRoom(flags.size(), box, &height);
+    const qreal width = room.width();
+    qreal top = box.top() + (box.height() - room.height()) / 2;
     const qreal left = box.left() + (box.width() - width) / 2;
     for (FlagIndex flag : flags) {
         paintWithEdge(painter, flag, QRectF(left, top, width, height), vision);
@@ -106,11 +113,43 @@ void FlagPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFlags(painter, m_flags, QRectF(rect()).adjusted(4, 4, -4, -4), m_vision);
+    const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
+    if (m_condition == sight::Condition::Clear || m_flags.isEmpty()) {
+        paintFlags(painter, m_flags, box, m_vision);
+        return;
+    }
+    // The flags as they are seen, with the sky round them, where the clear drawings would be.
+    qreal height = 0;
+    const QSizeF room = flagsRoom(m_flags.size(), box, &height);
+    // A far flag is a few tens of points high on any screen.
+    const qreal ratio = m_condition == sight::Condition::Far ? 1.0 : devicePixelRatioF();
+    const QSize pixels = (room * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    if (m_seen.size() != pixels) {
+        // Drawn once for a size: a waved flag takes a while.
+        const QColor sky = QColor::fromRgb(sight::kDaySky);
+        m_seen = colourvision::simulate(
+            m_flags.size() == 1 ? sight::render(m_flags.front(), m_condition, m_seed, pixels, sky)
+                                : sight::renderHoist(QList<int>(m_flags.begin(), m_flags.end()),
+                                                     m_condition, m_seed, pixels, sky),
+            m_vision);
+        m_seen.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(box.center() - QPointF(room.width() / 2, room.height() / 2), m_seen);
+}
+
+void FlagPicture::setSight(sight::Condition condition, quint32 seed)
+{
+    m_condition = condition;
+    m_seed = seed;
+    m_seen = QImage();
+    update();
 }
 
 void FlagPicture::setVision(colourvision::Deficiency vision)
 {
     m_vision = vision;
+    m_seen = QImage();
     update();
 }

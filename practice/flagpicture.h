@@ -5,6 +5,7 @@
 
 #include "codes/flagtable.h"
 #include "pictures/colourvision.h"
+#include "pictures/sight.h"
 
 #include <QList>
 #include <QPixmap>
@@ -21,6 +22,10 @@ public:
     const QList<FlagIndex>& flags() const { return m_flags; }
     /** Draws the flags as `vision` sees them (true colours with None, the default). */
     void setVision(colourvision::Deficiency vision);
+    /** Draws the flags as they are seen in `condition`, against a sky, as the seed makes them
+     *  (clear drawings with Clear, the default). */
+    void setSight(sight::Condition condition, quint32 seed);
+    sight::Condition condition() const { return m_condition; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,4 +44,7 @@ private:
 
     QList<FlagIndex> m_flags;
     colourvision::Deficiency m_vision = colourvision::Deficiency::None;
+    sight::Condition m_condition = sight::Condition::Clear;
+    quint32 m_seed = 0;
+    QImage m_seen; // the flags as they are seen, drawn for the last size painted; null when stale
 };

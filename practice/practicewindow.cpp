@@ -290,6 +290,9 @@ void PracticeWindow::startSession(const QList<deck::Card>& cards)
     options.startMs = now();
     options.startedItems = study::startedItems(study::known(m_store));
     options.speed = quiz::gradingLimits(m_store);
+    m_seen = PracticeSettings::load().seenConditions;
+    if (m_seen)
+        m_lastSight = m_random.bounded(quint32(sight::kConditions.size()));
     m_session = std::make_unique<study::Round>(study::Mode::Practice, tasks, options);
     m_pages->setCurrentIndex(1);
     showQuestion();
@@ -354,6 +357,16 @@ void PracticeWindow::askQuestion()
     const deck::Card card = m_question->card;
     m_answered = false;
 
+    if (m_seen) {
+        // Each question its own way of seeing the flags, never the last question's, and its own
+        // wave, distance or light.
+        const quint32 seed = m_random.generate();
+        const std::size_t others = sight::kConditions.size() - 1;
+        m_lastSight = (m_lastSight + 1 + seed % others) % sight::kConditions.size();
+        m_view->setSight(sight::kConditions[m_lastSight], seed);
+    } else {
+        m_view->setSight(sight::Condition::Clear, 0);
+    }
     m_view->showQuestion(*m_question);
     m_view->show();
     m_feedback->hide();

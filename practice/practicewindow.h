@@ -106,7 +106,9 @@ private:
     std::unique_ptr<study::Round> m_session;
     std::optional<quiz::Question> m_question;
     bool m_answered = false;
-    qint64 m_shownAt = 0; // when the question could be answered
+    bool m_seen = false;         // flags asked about are drawn as they are really seen
+    std::size_t m_lastSight = 0; // the way the last question's flags were seen
+    qint64 m_shownAt = 0;        // when the question could be answered
 
     QStackedWidget* m_pages = nullptr;
     HomePage* m_home = nullptr;

@@ -340,6 +340,11 @@ void QuestionView::markAnswer(const quiz::Question& question, const deck::Item& 
     }
 }
 
+void QuestionView::setSight(sight::Condition condition, quint32 seed)
+{
+    m_promptPicture->setSight(condition, seed);
+}
+
 void QuestionView::setLampLit(bool lit)
 {
     m_lamp->setLit(lit);

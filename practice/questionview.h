@@ -3,6 +3,7 @@
 // (the flags, a text, or the signal lamp with a button to hear the Morse again) and the four
 // choices, or a hint to type the flag's key. The windows own what happens on an answer.
 
+#include "pictures/sight.h"
 #include "practice/quiz.h"
 
 #include <QList>
@@ -25,6 +26,9 @@ public:
     void showQuestion(const quiz::Question& question);
     /** Marks the right choice and, when it differs, the one given; the others step back. */
     void markAnswer(const quiz::Question& question, const deck::Item& given);
+    /** How the flags asked about are drawn from the next question on: as they are seen in
+     *  `condition`, or clear. */
+    void setSight(sight::Condition condition, quint32 seed);
 
     /** The words that ask a question in `direction`. */
     static QString askText(deck::Direction direction);

@@ -124,6 +124,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     speedNote->setObjectName(QStringLiteral("speedNote"));
     speedNote->setWordWrap(true);
 
+    m_seenConditions = named(new QCheckBox(tr("Show flags as they are really s&een"), this),
+                             "seenConditions", tr("Show flags as they are really seen"));
+    auto* seenNote = new QLabel(
+        tr("In practice, a flag asked about is then shown flying in the wind, from the other "
+           "side, far away, against the light or at dusk, as a signaller sees it."),
+        this);
+    seenNote->setObjectName(QStringLiteral("seenNote"));
+    seenNote->setWordWrap(true);
+
     m_language = named(new QComboBox(this), "language", tr("Language"));
     m_language->addItem(tr("System default"), QString());
     for (const QString& code : language::codes())
@@ -198,6 +207,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_form->addRow(QString(), tradeOff);
     m_form->addRow(tr("Speed:"), m_gradeBySpeed);
     m_form->addRow(QString(), speedNote);
+    m_form->addRow(tr("Pictures:"), m_seenConditions);
+    m_form->addRow(QString(), seenNote);
     m_form->addRow(tr("&Language:"), m_language);
     m_form->addRow(QString(), languageNote);
     m_form->addRow(tr("My colour &vision:"), m_myVision);
@@ -238,6 +249,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     connect(m_newPerDay, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_retention, &QSpinBox::valueChanged, this, &PreferencesDialog::apply);
     connect(m_gradeBySpeed, &QCheckBox::toggled, this, &PreferencesDialog::apply);
+    connect(m_seenConditions, &QCheckBox::toggled, this, &PreferencesDialog::apply);
     connect(m_language, &QComboBox::currentIndexChanged, this, &PreferencesDialog::applyLanguage);
     reload();
 
@@ -278,6 +290,7 @@ void PreferencesDialog::showSettings(const PracticeSettings& settings)
     m_newPerDay->setValue(settings.newPerDay);
     m_retention->setValue(int(std::lround(settings.retention * kPercent)));
     m_gradeBySpeed->setChecked(settings.gradeBySpeed);
+    m_seenConditions->setChecked(settings.seenConditions);
     m_language->setCurrentIndex(std::max(0, m_language->findData(language::chosen(QSettings()))));
     m_sendingKey->setKeySequence(
         QKeySequence::fromString(QSettings().value(QLatin1String(sending::kKeySetting)).toString(),
@@ -300,6 +313,7 @@ PracticeSettings PreferencesDialog::settings() const
     s.newPerDay = m_newPerDay->value();
     s.retention = m_retention->value() / double(kPercent);
     s.gradeBySpeed = m_gradeBySpeed->isChecked();
+    s.seenConditions = m_seenConditions->isChecked();
     return s.clamped();
 }
 

@@ -56,6 +56,7 @@ private:
     QSpinBox* m_newPerDay = nullptr;
     QSpinBox* m_retention = nullptr; // percent
     QCheckBox* m_gradeBySpeed = nullptr;
+    QCheckBox* m_seenConditions = nullptr;
     QComboBox* m_language = nullptr; // item data: the language code, empty for the system's
     QKeySequenceEdit* m_sendingKey = nullptr;
     QComboBox* m_myVision = nullptr; // item data: the vision's key, empty for typical vision

@@ -94,6 +94,7 @@ void TestPracticeSettings::savedAndReadBack()
     s.questions = 7;
     s.newPerDay = 3;
     s.retention = 0.8;
+    s.seenConditions = true; // off unless chosen
     {
         QSettings settings(path, QSettings::IniFormat);
         s.save(settings);

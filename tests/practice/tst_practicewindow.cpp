@@ -16,6 +16,7 @@
 #include "learning/practicesettings.h"
 #include "learning/readiness.h"
 #include "practice/feedbackview.h"
+#include "practice/flagpicture.h"
 #include "practice/homepage.h"
 #include "practice/practicewindow.h"
 #include "progress/store.h"
@@ -78,6 +79,8 @@ private slots:
     void pictureChoicesTakeTheRoom_data();
     void pictureChoicesTakeTheRoom();
     void homeWholeOnASmallScreen();
+    void flagsAsTheyAreSeen_data();
+    void flagsAsTheyAreSeen();
 
 private:
     QList<Review> reviews();
@@ -877,6 +880,58 @@ void TestPracticeWindow::homeWholeOnASmallScreen()
     fresh.layout()->activate();
     const QStringList clipped = clippedTexts(&fresh);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestPracticeWindow::flagsAsTheyAreSeen_data()
+{
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+void TestPracticeWindow::flagsAsTheyAreSeen()
+{
+    QFETCH(bool, seen);
+    QVERIFY(!PracticeSettings::load().seenConditions);
+    PracticeSettings settings = PracticeSettings::load();
+    settings.seenConditions = seen;
+    settings.save();
+    QList<deck::Card> cards;
+    for (const char* id : {"flag:a", "flag:b", "flag:h", "flag:n", "flag:1", "flag:z"})
+        cards.append({*deck::item(QLatin1String(id)), deck::Direction::Name});
+    auto* picture = window()->findChild<FlagPicture*>(QStringLiteral("promptPicture"));
+    QVERIFY(picture);
+
+    // Each question's picture in its own condition, the same ones again from the same seed.
+    auto session = [&](QList<sight::Condition>& shown) {
+        window()->startSession(cards);
+        for (int i = 0; i < cards.size(); ++i) {
+            toQuestion();
+            QVERIFY2(window()->question(), "a question");
+            shown.append(picture->condition());
+            if (i == 0) {
+                const QImage drawn = picture->grab().toImage();
+                picture->setSight(sight::Condition::Clear, 0);
+                QCOMPARE(picture->grab().toImage() != drawn, seen);
+                picture->setSight(shown.front(), 1);
+            }
+            QTest::keyClicks(window(), choiceKey(true));
+            QTest::keyClick(window(), Qt::Key_Return);
+        }
+    };
+    window()->setSeed(7);
+    QList<sight::Condition> first;
+    session(first);
+    QCOMPARE(first.size(), cards.size());
+    QCOMPARE(first.count(sight::Condition::Clear), seen ? 0 : cards.size());
+    if (seen) {
+        for (qsizetype i = 1; i < first.size(); ++i)
+            QVERIFY(first[i] != first[i - 1]);
+        window()->setSeed(7);
+        QList<sight::Condition> again;
+        session(again);
+        QCOMPARE(again, first);
+    }
 }
 
 QTEST_MAIN(TestPracticeWindow)

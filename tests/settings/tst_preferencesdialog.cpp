@@ -103,6 +103,10 @@ void TestPreferencesDialog::changesSavedAtOnce()
     child<QSpinBox>(dialog, "newPerDay")->setValue(0);
     QCOMPARE(PracticeSettings::load().newPerDay, 0);
 
+    QVERIFY(!child<QCheckBox>(dialog, "seenConditions")->isChecked());
+    child<QCheckBox>(dialog, "seenConditions")->click();
+    QVERIFY(PracticeSettings::load().seenConditions);
+
     // A setting changed elsewhere (the home's course boxes) shows when the dialog opens again.
     dialog.hide();
     QSettings().setValue(QStringLiteral("practice/courses"), QStringLiteral("letters"));
