@@ -12,12 +12,14 @@ QString cardKey(const deck::Card& card)
     return readiness::Snapshot::key(card.item.id, deck::directionWord(card.direction));
 }
 
-Figures read(progress::Store& store, const PracticeSettings& settings, qint64 nowMs)
+Figures read(progress::Store& store, const PracticeSettings& settings, qint64 nowMs,
+             const QSet<QString>& excused)
 {
     Figures figures;
     const QList<const courses::CourseRow*> chosen = settings.chosen();
-    const readiness::Snapshot snapshot =
+    readiness::Snapshot snapshot =
         readiness::Snapshot::read(store, readiness::horizon(nowMs, settings.examDate));
+    snapshot.excuse(excused);
     for (const courses::CourseRow& course : courses::kCourses)
         figures.courses.append({&course, snapshot.course(course), chosen.contains(&course)});
 

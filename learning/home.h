@@ -43,8 +43,10 @@ struct Figures
     std::optional<int> daysLeft;    // days to the exam date, if one is set and not past
 };
 
-/** Reads the home's figures at nowMs for `settings`. */
-Figures read(progress::Store& store, const PracticeSettings& settings, qint64 nowMs);
+/** Reads the home's figures at nowMs for `settings`; the readiness leaves out the cards of the
+ *  `excused` items (see readiness::Snapshot::excuse). */
+Figures read(progress::Store& store, const PracticeSettings& settings, qint64 nowMs,
+             const QSet<QString>& excused = {});
 
 /** Days with at least one answer in a row, ending today or, while today has none yet, ending
  *  yesterday; `perDay` is oldest first and ends today. */

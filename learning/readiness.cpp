@@ -76,13 +76,15 @@ double Snapshot::card(const deck::Card& card) const
 
 double Snapshot::course(const courses::CourseRow& course) const
 {
-    const QList<deck::Card> cards = courses::cards(course);
-    if (cards.isEmpty())
-        return 0;
     double sum = 0;
-    for (const deck::Card& c : cards)
+    int counted = 0;
+    for (const deck::Card& c : courses::cards(course)) {
+        if (m_excused.contains(c.item.id))
+            continue;
         sum += card(c);
-    return sum / double(cards.size());
+        ++counted;
+    }
+    return counted == 0 ? 0 : sum / counted;
 }
 
 ItemMastery Snapshot::item(const deck::Item& item,

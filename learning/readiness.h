@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -77,13 +78,17 @@ public:
     qint64 horizonMs() const { return m_horizon; }
     /** One card's value (see cardValue). */
     double card(const deck::Card& card) const;
-    /** The mean value of the course's cards. */
+    /** Leaves the cards of these items (by id) out of every course's readiness: flags that the
+     *  learner's colour vision leaves no cue to tell apart are not counted against them. */
+    void excuse(QSet<QString> items) { m_excused = std::move(items); }
+    /** The mean value of the course's cards, less those of excused items. */
     double course(const courses::CourseRow& course) const;
     /** An item's mastery over the directions that the chosen courses ask. */
     ItemMastery item(const deck::Item& item, const QList<const courses::CourseRow*>& chosen) const;
 
 private:
     QHash<QString, CardRecord> m_records;
+    QSet<QString> m_excused;
     qint64 m_horizon = 0;
     fsrs::Scheduler m_scheduler;
 };

@@ -118,6 +118,17 @@ bool noCueLeft(int a, int b, Deficiency vision)
     return vision != Deficiency::None && flagart::sameLayout(a, b) && looksAlike(a, b, vision);
 }
 
+std::vector<std::pair<int, int>> noCuePairs(Deficiency vision)
+{
+    std::vector<std::pair<int, int>> pairs;
+    if (vision == Deficiency::None)
+        return pairs;
+    for (const FlagPair& p : alikePairs(vision))
+        if (flagart::sameLayout(p.a, p.b))
+            pairs.emplace_back(p.a, p.b);
+    return pairs;
+}
+
 std::vector<std::pair<int, int>> likelyPairs()
 {
     // One layout, colours swapped or changed: P and S, H and K, L and U, D and J.

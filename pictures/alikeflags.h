@@ -37,6 +37,9 @@ bool looksAlike(int a, int b, colourvision::Deficiency vision);
  *  share shape and layout, so that only hues they do not see tell them apart. */
 bool noCueLeft(int a, int b, colourvision::Deficiency vision);
 
+/** The pairs that `vision` leaves no cue to tell apart (see noCueLeft), none for typical vision. */
+std::vector<std::pair<int, int>> noCuePairs(colourvision::Deficiency vision);
+
 /** Pairs likely to be mixed up by a learner who has not answered yet, most likely first: the
  *  flags of one layout with colours swapped or changed (P and S, H and K, L and U, D and J), the
  *  pennants that differ from a flag by their shape alone, then the most alike by likeness(). */

@@ -6,6 +6,7 @@
 #include "learning/home.h"
 #include "learning/readiness.h"
 #include "practice/flagpicture.h"
+#include "practice/learnerspairs.h"
 #include "progress/store.h"
 #include "study/cardsource.h"
 #include "study/speed.h"
@@ -443,7 +444,7 @@ void HomePage::refresh()
 
     const qint64 now = m_clock();
     const PracticeSettings settings = PracticeSettings::load();
-    const home::Figures figures = home::read(m_store, settings, now);
+    const home::Figures figures = home::read(m_store, settings, now, itemsLookingTheSame());
 
     // Fluent: each card's last answers right and in time, whether or not they grade answers.
     const QSet<study::CardName> fluent =

@@ -1,5 +1,6 @@
 #include "practice/learnerspairs.h"
 
+#include "codes/deck.h"
 #include "learning/visionsettings.h"
 #include "pictures/alikeflags.h"
 #include "progress/store.h"
@@ -13,4 +14,14 @@ QList<study::ContrastPair> learnersPairs(progress::Store& store, qint64 nowMs)
         return alikeflags::noCueLeft(p.first, p.second, mine);
     });
     return pairs;
+}
+
+QSet<QString> itemsLookingTheSame()
+{
+    QSet<QString> items;
+    for (const auto& [a, b] :
+         alikeflags::noCuePairs(colourvision::fromKey(VisionSettings::load().mine)))
+        for (const int flag : {a, b})
+            items.insert(deck::flagItem(FlagIndex(flag)).id);
+    return items;
 }

@@ -5,9 +5,15 @@
 
 #include "study/contrastpairs.h"
 
+#include <QSet>
+
 namespace progress {
 class Store;
 }
 
 /** The learner's pairs at nowMs, live and retired. */
 QList<study::ContrastPair> learnersPairs(progress::Store& store, qint64 nowMs);
+
+/** The ids of the flags that the learner's colour vision leaves no cue to tell from another:
+ *  readiness does not count them against the learner. */
+QSet<QString> itemsLookingTheSame();

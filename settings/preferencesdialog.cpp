@@ -156,7 +156,8 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent)
     m_seeAs->addItem(tr("As with tritanopia (simulated)"), QStringLiteral("tritan"));
     auto* visionNote = new QLabel(tr("Pairs of flags that look the same to you are not drilled. "
                                      "Seeing as others see changes the pictures of the progress "
-                                     "window; practice always shows the true colours."),
+                                     "window, the printed flashcards and the guide; practice "
+                                     "always shows the true colours."),
                                   this);
     visionNote->setObjectName(QStringLiteral("visionNote"));
     visionNote->setWordWrap(true);

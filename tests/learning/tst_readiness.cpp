@@ -42,6 +42,7 @@ private slots:
     void horizon();
     void itemMasteryOverChosenCourses();
     void courseIsTheMeanOfItsCards();
+    void excusedItemsAreLeftOut();
 };
 
 void TestReadiness::cardValue_data()
@@ -177,6 +178,31 @@ void TestReadiness::courseIsTheMeanOfItsCards()
         kNow + kDay);
     QVERIFY(qAbs(snapshot.course(*courses::find(QStringLiteral("small-boat"))) -
                  2 * 0.99408633 / 28) < 1e-8);
+    QCOMPARE(snapshot.course(*courses::find(QStringLiteral("numerals"))), 0.0);
+}
+
+void TestReadiness::excusedItemsAreLeftOut()
+{
+    // A flag that the learner's colour vision cannot tell from another, never answered: its cards
+    // leave the course's mean instead of counting as unknown; the one known card now weighs more.
+    const courses::CourseRow& course = *courses::find(QStringLiteral("small-boat"));
+    const QString h = QStringLiteral("flag:h");
+    const QList<deck::Card> cards = courses::cards(course);
+    const auto ofH = std::count_if(cards.begin(), cards.end(),
+                                   [&](const deck::Card& c) { return c.item.id == h; });
+    QVERIFY(ofH > 0);
+    readiness::Snapshot snapshot(
+        {{readiness::Snapshot::key(QStringLiteral("signal:NC"), QStringLiteral("signal")),
+          reviewCard(50, kNow - kDay, true)}},
+        kNow + kDay);
+    const double before = snapshot.course(course);
+    snapshot.excuse({h});
+    QVERIFY(qAbs(snapshot.course(course) - before * cards.size() / (cards.size() - ofH)) < 1e-9);
+    // A course whose every card is excused is not ready at all, not undefined.
+    QSet<QString> all;
+    for (const deck::Card& c : courses::cards(*courses::find(QStringLiteral("numerals"))))
+        all.insert(c.item.id);
+    snapshot.excuse(all);
     QCOMPARE(snapshot.course(*courses::find(QStringLiteral("numerals"))), 0.0);
 }
 
