@@ -2,6 +2,7 @@
 
 #include "app/daychart.h"
 #include "app/windows.h"
+#include "codes/racesignals.h"
 #include "language/language.h"
 #include "practice/flagpicture.h"
 #include "practice/learnerspairs.h"
@@ -34,6 +35,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -159,12 +161,21 @@ QWidget* ProgressWindow::buildMaps()
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // The maps show the Code's flags and two-flag signals; the race signals have a course of
-    // their own and no map here.
+    // The maps show the Code's flags and two-flag signals, and the race signals by their group.
     QList<deck::Item> flags, signalItems;
-    for (const deck::Item& item : deck::items())
-        if (!item.isRace())
+    QList<MapGroup> raceGroups;
+    for (const deck::Item& item : deck::items()) {
+        if (!item.isRace()) {
             (item.isFlag() ? flags : signalItems).append(item);
+            continue;
+        }
+        const QString title = racing::groupName(item.race->group);
+        auto group = std::find_if(raceGroups.begin(), raceGroups.end(),
+                                  [&title](const MapGroup& g) { return g.title == title; });
+        if (group == raceGroups.end())
+            group = raceGroups.insert(raceGroups.end(), MapGroup{title, {}});
+        group->items.append(item);
+    }
 
     auto* flagGroup = new QGroupBox(tr("Flags"), box);
     flagGroup->setObjectName(QStringLiteral("flagGroup"));
@@ -173,7 +184,7 @@ QWidget* ProgressWindow::buildMaps()
     m_flags->setObjectName(QStringLiteral("flagMap"));
     m_flags->setAccessibleName(tr("Flags, by how ready you are for each"));
     flagLayout->addWidget(m_flags, 1);
-    layout->addWidget(flagGroup, 0, 0);
+    layout->addWidget(flagGroup, 0, 0, 2, 1);
 
     auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
     signalGroup->setObjectName(QStringLiteral("signalGroup"));
@@ -183,9 +194,20 @@ QWidget* ProgressWindow::buildMaps()
     m_signals->setAccessibleName(tr("Two-flag signals, by how ready you are for each"));
     signalLayout->addWidget(m_signals, 1);
     layout->addWidget(signalGroup, 0, 1);
+
+    auto* raceGroup = new QGroupBox(tr("Race signals"), box);
+    raceGroup->setObjectName(QStringLiteral("raceGroup"));
+    auto* raceLayout = new QVBoxLayout(raceGroup);
+    m_race = new MasteryMap(raceGroups, raceGroup);
+    m_race->setObjectName(QStringLiteral("raceMap"));
+    m_race->setAccessibleName(tr("Race signals by their kind, by how ready you are for each"));
+    raceLayout->addWidget(m_race, 1);
+    layout->addWidget(raceGroup, 1, 1);
+    m_raceGroup = raceGroup;
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(0, 1);
+    layout->setRowStretch(1, 1);
 
     // The tints show recall (the chance of answering right) or fluency (right and in time).
     auto* measure = new QHBoxLayout;
@@ -204,8 +226,8 @@ QWidget* ProgressWindow::buildMaps()
     fluencyLegend->setWordWrap(true);
     fluencyLegend->hide();
     connect(fluency, &QRadioButton::toggled, this, [this, legend, fluencyLegend](bool on) {
-        m_flags->setShowFluency(on);
-        m_signals->setShowFluency(on);
+        for (MasteryMap* map : {m_flags, m_signals, m_race})
+            map->setShowFluency(on);
         legend->setVisible(!on);
         fluencyLegend->setVisible(on);
     });
@@ -215,11 +237,11 @@ QWidget* ProgressWindow::buildMaps()
     measure->addWidget(recall);
     measure->addWidget(fluency);
     measure->addStretch();
-    layout->addLayout(measure, 1, 0, 1, 2);
-    layout->addWidget(legend, 2, 0, 1, 2);
-    layout->addWidget(fluencyLegend, 3, 0, 1, 2);
+    layout->addLayout(measure, 2, 0, 1, 2);
+    layout->addWidget(legend, 3, 0, 1, 2);
+    layout->addWidget(fluencyLegend, 4, 0, 1, 2);
 
-    for (MasteryMap* map : {m_flags, m_signals})
+    for (MasteryMap* map : {m_flags, m_signals, m_race})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
     connect(m_flags, &MasteryMap::chosen, this, [this](const deck::Item& item) {
         if (item.isFlag())
@@ -347,6 +369,8 @@ void ProgressWindow::refresh()
     m_sinceRead.start();
     m_flags->setOverview(m_overview);
     m_signals->setOverview(m_overview);
+    m_race->setOverview(m_overview);
+    m_raceGroup->setVisible(mastery::racingShown(m_overview));
 
     const mastery::Counts& c = m_overview.counts;
     m_dueNow->setText(QString::number(c.dueNow));
@@ -435,8 +459,8 @@ void ProgressWindow::refresh()
 void ProgressWindow::setVision(colourvision::Deficiency vision)
 {
     m_vision = vision;
-    m_flags->setVision(vision);
-    m_signals->setVision(vision);
+    for (MasteryMap* map : {m_flags, m_signals, m_race})
+        map->setVision(vision);
     for (FlagPicture* picture : findChildren<FlagPicture*>())
         picture->setVision(vision);
     static const char* const kLabels[] = {

@@ -48,6 +48,8 @@ public:
     const mastery::Overview& overview() const { return m_overview; }
     MasteryMap* flagMap() const { return m_flags; }
     MasteryMap* signalMap() const { return m_signals; }
+    /** The race signals' map, one group a row; shown only while they concern the learner. */
+    MasteryMap* raceMap() const { return m_race; }
 
     /** Asks for a folder and writes the progress there as CSV files, asking before it
      *  replaces an earlier export; returns at once, the dialogs being window-modal. */
@@ -87,6 +89,8 @@ private:
     QLabel* m_problem = nullptr;
     MasteryMap* m_flags = nullptr;
     MasteryMap* m_signals = nullptr;
+    MasteryMap* m_race = nullptr;
+    QWidget* m_raceGroup = nullptr;
     QLabel* m_details = nullptr;
     QLabel* m_dueNow = nullptr;
     QLabel* m_dueTomorrow = nullptr;
