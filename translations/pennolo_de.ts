@@ -2170,6 +2170,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Race signal %1</source>
+        <translation>Wettfahrtsignal %1</translation>
+    </message>
 </context>
 <context>
     <name>MasteryLegend</name>
@@ -3041,6 +3045,14 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Eine Kontrastrunde mit den offenen Paaren, die am meisten verwechselt werden</translation>
     </message>
+    <message>
+        <source>Race signals</source>
+        <translation>Wettfahrtsignale</translation>
+    </message>
+    <message>
+        <source>Race signals by their kind, by how ready you are for each</source>
+        <translation>Die Wettfahrtsignale nach ihrer Art, danach, wie bereit Sie für jedes sind</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3582,6 +3594,10 @@
     <message>
         <source>The sequence is over. You answered %1 of %2 questions right.</source>
         <translation>Das Startverfahren ist vorbei. Sie haben %1 von %2 Fragen richtig beantwortet.</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Diese Antwort konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4770,6 +4786,30 @@ Try &apos;pennolo --help&apos; for more information.
     <message>
         <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
         <translation>Ankündigungssignal: fünf Minuten bis zum Start dieser Klasse; sie wird beim Start niedergeholt.</translation>
+    </message>
+    <message>
+        <source>Postponement</source>
+        <translation>Startverschiebung</translation>
+    </message>
+    <message>
+        <source>Abandonment</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Rückruf</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>Other signals</source>
+        <translation>Andere Signale</translation>
     </message>
 </context>
 <context>

@@ -2170,6 +2170,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Race signal %1</source>
+        <translation>Señal de regata %1</translation>
+    </message>
 </context>
 <context>
     <name>MasteryLegend</name>
@@ -3041,6 +3045,14 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Una ronda de contraste con los pares pendientes más confundidos</translation>
     </message>
+    <message>
+        <source>Race signals</source>
+        <translation>Señales de regata</translation>
+    </message>
+    <message>
+        <source>Race signals by their kind, by how ready you are for each</source>
+        <translation>Las señales de regata por tipo, según su preparación para cada una</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3582,6 +3594,10 @@
     <message>
         <source>The sequence is over. You answered %1 of %2 questions right.</source>
         <translation>El procedimiento ha terminado. Ha acertado %1 de %2 preguntas.</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>No se pudo guardar esta respuesta: %1</translation>
     </message>
 </context>
 <context>
@@ -4770,6 +4786,30 @@ Pruebe «pennolo --help» para más información.
     <message>
         <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
         <translation>Señal de atención: cinco minutos para la salida de esa clase; se arría en la salida.</translation>
+    </message>
+    <message>
+        <source>Postponement</source>
+        <translation>Aplazamiento</translation>
+    </message>
+    <message>
+        <source>Abandonment</source>
+        <translation>Anulación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Recorrido</translation>
+    </message>
+    <message>
+        <source>Other signals</source>
+        <translation>Otras señales</translation>
     </message>
 </context>
 <context>

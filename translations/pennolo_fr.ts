@@ -2170,6 +2170,10 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Race signal %1</source>
+        <translation>Signal de course %1</translation>
+    </message>
 </context>
 <context>
     <name>MasteryLegend</name>
@@ -3041,6 +3045,14 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Une série de contraste sur les paires à travailler les plus confondues</translation>
     </message>
+    <message>
+        <source>Race signals</source>
+        <translation>Signaux de course</translation>
+    </message>
+    <message>
+        <source>Race signals by their kind, by how ready you are for each</source>
+        <translation>Les signaux de course par catégorie, selon votre préparation pour chacun</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3582,6 +3594,10 @@
     <message>
         <source>The sequence is over. You answered %1 of %2 questions right.</source>
         <translation>La procédure est terminée. Vous avez répondu juste à %1 questions sur %2.</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Cette réponse n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4770,6 +4786,30 @@ Essayez «&#xa0;pennolo --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Warning signal: five minutes to the start of that class; it comes down at the start.</source>
         <translation>Signal d&apos;avertissement&#xa0;: cinq minutes avant le départ de cette classe&#xa0;; il est affalé au départ.</translation>
+    </message>
+    <message>
+        <source>Postponement</source>
+        <translation>Retard</translation>
+    </message>
+    <message>
+        <source>Abandonment</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Parcours</translation>
+    </message>
+    <message>
+        <source>Other signals</source>
+        <translation>Autres signaux</translation>
     </message>
 </context>
 <context>
