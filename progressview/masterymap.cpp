@@ -187,15 +187,16 @@ void MasteryCell::paintEvent(QPaintEvent*)
     p.drawRoundedRect(box, kRadius, kRadius);
     QRectF flags = box.adjusted(kInset, kInset, -kInset, -kInset);
     const qreal code = fontMetrics().height();
-    if (!m_item.isFlag() &&
+    const QString name = deck::name(m_item);
+    // A race signal's name, longer than a code, shows only where it fits whole.
+    const bool nameFits = !m_item.isRace() || fontMetrics().horizontalAdvance(name) <= box.width();
+    if (!m_item.isFlag() && nameFits &&
         flags.height() - code >= kLeastCodedFlagHeight * deck::flags(m_item).size()) {
-        // The signal's code (a race signal's name, cut short where it must be) under its hoist,
-        // dark on the light tint.
+        // The signal's code under its hoist, dark on the light tint.
         flags.setBottom(flags.bottom() - code);
         p.setPen(Qt::black);
         p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
-                   Qt::AlignCenter,
-                   fontMetrics().elidedText(deck::name(m_item), Qt::ElideRight, int(box.width())));
+                   Qt::AlignCenter, name);
     }
     FlagPicture::paintFlags(p, deck::flags(m_item), flags, m_vision);
     if (hasFocus()) {
@@ -245,22 +246,27 @@ MasteryMap::MasteryMap(const QList<deck::Item>& items, int lines, bool columns, 
         const QPoint place = columns ? QPoint(i / lines, i % lines) : QPoint(i % lines, i / lines);
         addCell(grid, items[i], place, place);
     }
-    finish(grid, 0);
+    finish(grid);
 }
 
 MasteryMap::MasteryMap(const QList<MapGroup>& groups, QWidget* parent) : QWidget(parent)
 {
     QGridLayout* grid = makeGrid();
+    qsizetype widest = 1;
+    for (const MapGroup& group : groups)
+        widest = std::max(widest, group.items.size());
     for (int row = 0; row < groups.size(); ++row) {
         const MapGroup& group = groups[row];
+        // The title on a line of its own above its cells; the arrows count cells only.
         auto* title = new QLabel(group.title, this);
         title->setObjectName(QStringLiteral("groupTitle"));
-        grid->addWidget(title, row, 0);
-        // The title takes the row's first column; the arrows count cells only.
+        grid->addWidget(title, 2 * row, 0, 1, int(widest));
         for (int i = 0; i < group.items.size(); ++i)
-            addCell(grid, group.items[i], QPoint(i, row), QPoint(i + 1, row));
+            addCell(grid, group.items[i], QPoint(i, row), QPoint(i, 2 * row + 1));
     }
-    finish(grid, 1);
+    finish(grid);
+    for (int row = 0; row < groups.size(); ++row)
+        grid->setRowStretch(2 * row, 0);
 }
 
 QGridLayout* MasteryMap::makeGrid()
@@ -288,12 +294,12 @@ void MasteryMap::addCell(QGridLayout* grid, const deck::Item& item, QPoint place
     });
 }
 
-void MasteryMap::finish(QGridLayout* grid, int firstColumn)
+void MasteryMap::finish(QGridLayout* grid)
 {
     if (!m_cells.isEmpty())
         makeCurrent(m_cells.front());
     // The cells share the room the window gives the map.
-    for (int c = firstColumn; c < grid->columnCount(); ++c)
+    for (int c = 0; c < grid->columnCount(); ++c)
         grid->setColumnStretch(c, 1);
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowStretch(r, 1);

@@ -4,7 +4,8 @@
 // the figures of each direction in its tooltip.
 // Tab enters the map at the cell last focused and arrows move between cells; a click, Enter or
 // Space chooses a cell. Also the tint bands and their legend. The progress window owns three
-// maps: the forty flags, the 64 two-flag signals and the race signals, one group of them a row.
+// maps: the forty flags, the 64 two-flag signals and the race signals, one group of them a row
+// under its title.
 
 #include "codes/deck.h"
 #include "pictures/colourvision.h"
@@ -118,7 +119,7 @@ public:
     /** Cells for `items`: `lines` to a column when `columns` is true (filled top to bottom, then
      *  left to right), else `lines` to a row. */
     MasteryMap(const QList<deck::Item>& items, int lines, bool columns, QWidget* parent = nullptr);
-    /** Cells for `groups`, one group a row, its title at the start of the row. */
+    /** Cells for `groups`, one group a row under its title. */
     explicit MasteryMap(const QList<MapGroup>& groups, QWidget* parent = nullptr);
 
     /** Shows the overview's figures in every cell. */
@@ -149,7 +150,7 @@ private:
     /** Adds a cell for `item` at `place` (column, row) for the arrows, at `at` in the grid. */
     void addCell(QGridLayout* grid, const deck::Item& item, QPoint place, QPoint at);
     /** Makes the first cell the one Tab stops at, and shares the room among the cells. */
-    void finish(QGridLayout* grid, int firstColumn);
+    void finish(QGridLayout* grid);
     void makeCurrent(MasteryCell* cell);
 
     QList<MasteryCell*> m_cells;

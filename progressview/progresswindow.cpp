@@ -11,6 +11,7 @@
 #include "progressview/masterymap.h"
 #include "progressview/pairlist.h"
 #include "progressview/sendinghistory.h"
+#include "study/startsequence.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -44,11 +45,12 @@ constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr int kTopPairs = 3; // the pairs of a contrast round on the top pairs
 constexpr QSize kStartSize(1000, 700);
-constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
-constexpr int kLampDrills = 5;    // the last drills listed
-constexpr int kSentTexts = 50;    // the last texts sent with the key listed
-constexpr int kHoistAnswers = 5;  // the last hoist answers listed
-constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
+constexpr int kDetailLines = 8;    // the details panel's height, in lines; longer details scroll
+constexpr int kLampDrills = 5;     // the last drills listed
+constexpr int kSentTexts = 50;     // the last texts sent with the key listed
+constexpr int kHoistAnswers = 5;   // the last hoist answers listed
+constexpr int kStartSequences = 5; // the last start drills listed
+constexpr qint64 kFreshMs = 1000;  // figures read this recently are not read again on activation
 
 QLabel* figure(const QString& name, QWidget* parent)
 {
@@ -56,6 +58,17 @@ QLabel* figure(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// A list of lines that wrap in the tab's width, one a past drill or answer.
+QListWidget* lineList(const QString& name, const QString& accessibleName, QWidget* parent = nullptr)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
 }
 
 // The files a reset has moved the progress file to so far.
@@ -184,16 +197,26 @@ QWidget* ProgressWindow::buildMaps()
     m_flags->setObjectName(QStringLiteral("flagMap"));
     m_flags->setAccessibleName(tr("Flags, by how ready you are for each"));
     flagLayout->addWidget(m_flags, 1);
-    layout->addWidget(flagGroup, 0, 0, 2, 1);
+    layout->addWidget(flagGroup, 0, 0);
 
-    auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
+    // The two-flag signals and the race signals share the room beside the flags: the race
+    // signals' tab is there only while they concern the learner, and the tabs' bar with it.
+    m_mapTabs = new QTabWidget(box);
+    m_mapTabs->setObjectName(QStringLiteral("mapTabs"));
+    m_mapTabs->setDocumentMode(true);
+    m_mapTabs->setTabBarAutoHide(true);
+    // Tab reaches the bar itself while it shows, and passes the hidden bar by.
+    m_mapTabs->setFocusPolicy(Qt::NoFocus);
+
+    auto* signalGroup = new QGroupBox(tr("Two-flag signals"));
     signalGroup->setObjectName(QStringLiteral("signalGroup"));
     auto* signalLayout = new QVBoxLayout(signalGroup);
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
     m_signals->setObjectName(QStringLiteral("signalMap"));
     m_signals->setAccessibleName(tr("Two-flag signals, by how ready you are for each"));
     signalLayout->addWidget(m_signals, 1);
-    layout->addWidget(signalGroup, 0, 1);
+    m_mapTabs->addTab(signalGroup, tr("Two-flag signals"));
+    layout->addWidget(m_mapTabs, 0, 1);
 
     auto* raceGroup = new QGroupBox(tr("Race signals"), box);
     raceGroup->setObjectName(QStringLiteral("raceGroup"));
@@ -202,12 +225,11 @@ QWidget* ProgressWindow::buildMaps()
     m_race->setObjectName(QStringLiteral("raceMap"));
     m_race->setAccessibleName(tr("Race signals by their kind, by how ready you are for each"));
     raceLayout->addWidget(m_race, 1);
-    layout->addWidget(raceGroup, 1, 1);
+    raceGroup->hide();
     m_raceGroup = raceGroup;
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(0, 1);
-    layout->setRowStretch(1, 1);
 
     // The tints show recall (the chance of answering right) or fluency (right and in time).
     auto* measure = new QHBoxLayout;
@@ -237,9 +259,9 @@ QWidget* ProgressWindow::buildMaps()
     measure->addWidget(recall);
     measure->addWidget(fluency);
     measure->addStretch();
-    layout->addLayout(measure, 2, 0, 1, 2);
-    layout->addWidget(legend, 3, 0, 1, 2);
-    layout->addWidget(fluencyLegend, 4, 0, 1, 2);
+    layout->addLayout(measure, 1, 0, 1, 2);
+    layout->addWidget(legend, 2, 0, 1, 2);
+    layout->addWidget(fluencyLegend, 3, 0, 1, 2);
 
     for (MasteryMap* map : {m_flags, m_signals, m_race})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
@@ -331,11 +353,7 @@ QWidget* ProgressWindow::buildFigures()
     mixedLayout->addWidget(m_practise, 0, Qt::AlignLeft);
     tabs->addTab(mixed, tr("&Mixed up"));
 
-    m_drills = new QListWidget;
-    m_drills->setObjectName(QStringLiteral("lampDrills"));
-    m_drills->setAccessibleName(tr("The last signal-lamp drills"));
-    m_drills->setWordWrap(true);
-    m_drills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_drills = lineList(QStringLiteral("lampDrills"), tr("The last signal-lamp drills"));
     tabs->addTab(m_drills, tr("&Lamp drills"));
 
     m_sending = new SendingHistory;
@@ -349,13 +367,14 @@ QWidget* ProgressWindow::buildFigures()
     m_hoistRules->setWordWrap(true);
     m_hoistRules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hoistsLayout->addWidget(m_hoistRules);
-    m_hoistAnswers = new QListWidget(hoists);
-    m_hoistAnswers->setObjectName(QStringLiteral("hoistAnswers"));
-    m_hoistAnswers->setAccessibleName(tr("The last answers of the hoist drills"));
-    m_hoistAnswers->setWordWrap(true);
-    m_hoistAnswers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_hoistAnswers = lineList(QStringLiteral("hoistAnswers"),
+                              tr("The last answers of the hoist drills"), hoists);
     hoistsLayout->addWidget(m_hoistAnswers);
     tabs->addTab(hoists, tr("&Hoist drills"));
+
+    m_startSequences =
+        lineList(QStringLiteral("startSequences"), tr("The last start-sequence drills"));
+    tabs->addTab(m_startSequences, tr("Start se&quences"));
     return tabs;
 }
 
@@ -370,7 +389,18 @@ void ProgressWindow::refresh()
     m_flags->setOverview(m_overview);
     m_signals->setOverview(m_overview);
     m_race->setOverview(m_overview);
-    m_raceGroup->setVisible(mastery::racingShown(m_overview));
+    const int raceTab = m_mapTabs->indexOf(m_raceGroup);
+    if (mastery::racingShown(m_overview) && raceTab < 0) {
+        m_mapTabs->addTab(m_raceGroup, tr("Race signals"));
+        // A learner of the racing course sees its signals first.
+        if (std::any_of(
+                m_overview.items.cbegin(), m_overview.items.cend(),
+                [](const mastery::ItemMastery& e) { return e.item.isRace() && e.inCourses; }))
+            m_mapTabs->setCurrentWidget(m_raceGroup);
+    } else if (!mastery::racingShown(m_overview) && raceTab >= 0) {
+        m_mapTabs->removeTab(raceTab);
+        m_raceGroup->hide();
+    }
 
     const mastery::Counts& c = m_overview.counts;
     m_dueNow->setText(QString::number(c.dueNow));
@@ -454,6 +484,17 @@ void ProgressWindow::refresh()
         new QListWidgetItem(tr("No drills yet."), m_drills);
     m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
     refreshHoists();
+
+    m_startSequences->clear();
+    for (const progress::SittingScore& s :
+         m_store.lastSittings(study::start::kSource, kStartSequences))
+        new QListWidgetItem(tr("%1: %2 of %3 questions right")
+                                .arg(language::date(QDateTime::fromMSecsSinceEpoch(s.startedAt)))
+                                .arg(s.right)
+                                .arg(s.answers),
+                            m_startSequences);
+    if (m_startSequences->count() == 0)
+        new QListWidgetItem(tr("No start sequences yet."), m_startSequences);
 }
 
 void ProgressWindow::setVision(colourvision::Deficiency vision)

@@ -26,6 +26,7 @@ class SendingHistory;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 
 namespace progress {
 class Store;
@@ -91,6 +92,7 @@ private:
     MasteryMap* m_signals = nullptr;
     MasteryMap* m_race = nullptr;
     QWidget* m_raceGroup = nullptr;
+    QTabWidget* m_mapTabs = nullptr; // the two-flag signals, and the race signals when shown
     QLabel* m_details = nullptr;
     QLabel* m_dueNow = nullptr;
     QLabel* m_dueTomorrow = nullptr;
@@ -109,4 +111,5 @@ private:
     SendingHistory* m_sending = nullptr;
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
     QListWidget* m_hoistAnswers = nullptr;
+    QListWidget* m_startSequences = nullptr; // the last start drills, each with its score
 };

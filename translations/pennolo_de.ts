@@ -3053,6 +3053,22 @@
         <source>Race signals by their kind, by how ready you are for each</source>
         <translation>Die Wettfahrtsignale nach ihrer Art, danach, wie bereit Sie für jedes sind</translation>
     </message>
+    <message>
+        <source>The last start-sequence drills</source>
+        <translation>Die letzten Übungen zum Startverfahren</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quences</source>
+        <translation>S&amp;tartverfahren</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 questions right</source>
+        <translation>%1: %2 von %3 Fragen richtig</translation>
+    </message>
+    <message>
+        <source>No start sequences yet.</source>
+        <translation>Noch keine Startverfahren.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3053,6 +3053,22 @@
         <source>Race signals by their kind, by how ready you are for each</source>
         <translation>Las señales de regata por tipo, según su preparación para cada una</translation>
     </message>
+    <message>
+        <source>The last start-sequence drills</source>
+        <translation>Los últimos ejercicios de procedimiento de salida</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quences</source>
+        <translation>Procedimie&amp;ntos de salida</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 questions right</source>
+        <translation>%1: %2 de %3 preguntas correctas</translation>
+    </message>
+    <message>
+        <source>No start sequences yet.</source>
+        <translation>Todavía no hay procedimientos de salida.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

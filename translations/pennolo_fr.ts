@@ -3053,6 +3053,22 @@
         <source>Race signals by their kind, by how ready you are for each</source>
         <translation>Les signaux de course par catégorie, selon votre préparation pour chacun</translation>
     </message>
+    <message>
+        <source>The last start-sequence drills</source>
+        <translation>Les derniers exercices de procédure de départ</translation>
+    </message>
+    <message>
+        <source>Start se&amp;quences</source>
+        <translation>Procé&amp;dures de départ</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 questions right</source>
+        <translation>%1&#xa0;: %2 bonnes réponses sur %3</translation>
+    </message>
+    <message>
+        <source>No start sequences yet.</source>
+        <translation>Aucune procédure de départ pour l&apos;instant.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

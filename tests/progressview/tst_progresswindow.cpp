@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,7 @@ private slots:
     void exportAsksBeforeReplacing();
     void resetAsksFirst();
     void hoistDrills();
+    void startSequences();
     void layoutHolds_data();
     void layoutHolds();
     void chartReadsInAnyPalette_data();
@@ -425,9 +427,12 @@ void TestProgressWindow::raceCells()
         }
     QCOMPARE(cards > 0, answered);
     m_window->refresh();
-    QCOMPARE(
-        m_window->findChild<QWidget*>(QStringLiteral("raceGroup"))->isVisibleTo(m_window.get()),
-        shown);
+    // Beside the two-flag signals, in a tab of its own; first when the course is chosen.
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("mapTabs"));
+    auto* group = m_window->findChild<QWidget*>(QStringLiteral("raceGroup"));
+    QCOMPARE(tabs->indexOf(group) >= 0, shown);
+    QCOMPARE(tabs->tabBar()->isVisibleTo(m_window.get()), shown);
+    QCOMPARE(tabs->currentWidget() == group, course == QLatin1String("racing"));
 
     MasteryCell* n = m_window->raceMap()->cell(QStringLiteral("race:N"));
     QVERIFY(n);
@@ -440,11 +445,10 @@ void TestProgressWindow::raceCells()
              qPrintable(n->toolTip()));
     if (!shown)
         return;
-    const QImage image = n->grab().toImage();
-    QCOMPARE(image.pixelColor(image.width() / 8 + 2, 3).rgb(), tint::colour(n->recall()).rgb());
 
     // One kind of signal a row: the postponements side by side, the abandonments apart from
     // them, the class flag with the preparatory signals, the ends of the lines together.
+    tabs->setCurrentWidget(group);
     m_window->layout()->activate();
     const auto top = [this](const char* id) {
         return m_window->raceMap()->cell(QLatin1String(id))->geometry().top();
@@ -455,6 +459,9 @@ void TestProgressWindow::raceCells()
     QCOMPARE(top("race:class"), top("race:P"));
     QVERIFY(top("race:X") != top("race:P"));
     QCOMPARE(top("race:blue"), top("race:orange"));
+    // Tinted as the other cells are.
+    const QImage image = n->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 8 + 2, 3).rgb(), tint::colour(n->recall()).rgb());
 }
 
 void TestProgressWindow::fluencyTint()
@@ -661,6 +668,41 @@ void TestProgressWindow::hoistDrills()
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("rightByDirection"))->text(),
              QStringLiteral("Flag to name: 2 of 4 right (50%)\nName to flag: 0 of 2 right (0%)\n"
                             "Hoists made: 2 of 3 right (67%)\nHoists read: 0 of 1 right (0%)"));
+}
+
+void TestProgressWindow::startSequences()
+{
+    auto* list = m_window->findChild<QListWidget*>(QStringLiteral("startSequences"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("No start sequences yet."));
+    // Two sequences a day apart, each answer an attempt of its sitting. An answer of another
+    // drill counts for neither.
+    const auto keep = [this](qint64 sitting, bool right, qint64 at, const QString& source) {
+        progress::Attempt a;
+        a.kind = QStringLiteral("choose");
+        a.mode = QStringLiteral("drill");
+        a.source = source;
+        a.sitting = sitting;
+        a.item = a.expected = QStringLiteral("warning");
+        a.given = right ? a.item : QStringLiteral("start");
+        a.correct = right;
+        a.answeredAt = at;
+        return m_store->record(a).reviewId;
+    };
+    const QString start = QStringLiteral("start-sequence");
+    for (const bool right : {true, true, false})
+        QVERIFY(keep(kT0, right, kT0 + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, true, kT0 + kDay + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, false, kT0 + kDay + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, true, kT0 + kDay + kMinute, QStringLiteral("contrast")) > 0);
+    m_window->refresh();
+    QCOMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral(": 1 of 2 questions right")),
+             qPrintable(list->item(0)->text()));
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral(": 2 of 3 questions right")),
+             qPrintable(list->item(1)->text()));
+    QVERIFY(list->item(0)->text().contains(QStringLiteral("2026")));
 }
 
 void TestProgressWindow::layoutHolds_data()
