@@ -52,6 +52,11 @@ QString soundText(Sound sound)
     return {};
 }
 
+QString groupName(Group group)
+{
+    return translated(kGroupNames[std::size_t(group)]);
+}
+
 QString soundsText(const RaceSignalRow& row)
 {
     return QCoreApplication::translate("racing", "Displayed with %1; removed with %2.")

@@ -187,6 +187,15 @@ struct RuleScore
     int right = 0;
 };
 
+/** A sitting of a drill whose answers are kept as attempts (a start sequence): when it began,
+ *  its answers not taken back, and how many were right. */
+struct SittingScore
+{
+    qint64 startedAt = 0;
+    int answers = 0;
+    int right = 0;
+};
+
 /** A text sent with the key, and how it was keyed. */
 struct SentText
 {

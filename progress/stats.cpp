@@ -398,6 +398,24 @@ QList<HoistAnswer> Store::lastHoistAnswers(int n)
     return list;
 }
 
+QList<SittingScore> Store::lastSittings(const QString& source, int n)
+{
+    QList<SittingScore> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT sitting, count(*), sum(correct) FROM attempts "
+                                 "WHERE source = ? AND sitting IS NOT NULL AND undone = 0 "
+                                 "GROUP BY sitting ORDER BY sitting DESC LIMIT ?"),
+                  {source, qMax(n, 0)})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list << SittingScore{query.value(0).toLongLong(), query.value(1).toInt(),
+                             query.value(2).toInt()};
+    return list;
+}
+
 QList<RuleScore> Store::hoistRuleScores()
 {
     QList<RuleScore> scores = {{QStringLiteral("first substitute")},

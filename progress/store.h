@@ -104,6 +104,8 @@ public:
     QList<HoistAnswer> lastHoistAnswers(int n);
     /** Per rule of the substitutes and the decimal point: answers that needed it, and right. */
     QList<RuleScore> hoistRuleScores();
+    /** The last `n` sittings of the drill `source`, newest first. */
+    QList<SittingScore> lastSittings(const QString& source, int n);
 
     /** The answers never written to a shared folder's log, oldest first, undone ones too. */
     QList<LoggedAnswer> unloggedAnswers();

@@ -119,6 +119,16 @@ const ItemMastery* find(const Overview& overview, const QString& id)
     return nullptr;
 }
 
+bool racingShown(const Overview& overview)
+{
+    return std::any_of(overview.items.cbegin(), overview.items.cend(), [](const ItemMastery& e) {
+        return e.item.isRace() &&
+               (e.inCourses ||
+                std::any_of(e.directions.cbegin(), e.directions.cend(),
+                            [](const DirectionFigures& d) { return d.reviews > 0 || d.answered; }));
+    });
+}
+
 QList<deck::Card> confusionCards(const QList<progress::Confusion>& confusions)
 {
     QSet<QString> ids;

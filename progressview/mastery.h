@@ -84,6 +84,10 @@ Overview read(progress::Store& store, qint64 nowMs,
 /** The entry of `id` in the overview, or null. */
 const ItemMastery* find(const Overview& overview, const QString& id);
 
+/** Whether the race signals belong on the progress map: a chosen course asks them, or the
+ *  learner has answered some of their cards. */
+bool racingShown(const Overview& overview);
+
 /** Every card of the items named in the confusions, in teaching order. */
 QList<deck::Card> confusionCards(const QList<progress::Confusion>& confusions);
 

@@ -51,6 +51,7 @@ namespace {
 // these.
 constexpr QSize kFlagCell(52, 40);
 constexpr int kSignalCellWidth = 40;
+constexpr int kRaceCellWidth = 56; // a race signal's name is longer than a signal's code
 constexpr int kSignalFlagHeight = 19;
 // The least cells let the window open whole on a screen 640 pixels wide (1280 at a scale factor
 // of 2), the flags still seen in them.
@@ -66,6 +67,8 @@ QString label(const deck::Item& item)
 {
     if (item.isFlag())
         return flagDescription(item.flag);
+    if (item.isRace())
+        return QCoreApplication::translate("MasteryCell", "Race signal %1").arg(deck::name(item));
     return QCoreApplication::translate("MasteryCell", "Signal %1").arg(deck::name(item));
 }
 
@@ -155,7 +158,7 @@ QSize MasteryCell::sizeHint() const
 {
     if (m_item.isFlag())
         return kFlagCell;
-    return QSize(kSignalCellWidth,
+    return QSize(m_item.isRace() ? kRaceCellWidth : kSignalCellWidth,
                  int(kSignalFlagHeight * tallestHoist() + 2 * kInset) + fontMetrics().height());
 }
 
@@ -184,13 +187,16 @@ void MasteryCell::paintEvent(QPaintEvent*)
     p.drawRoundedRect(box, kRadius, kRadius);
     QRectF flags = box.adjusted(kInset, kInset, -kInset, -kInset);
     const qreal code = fontMetrics().height();
-    if (!m_item.isFlag() &&
+    const QString name = deck::name(m_item);
+    // A race signal's name, longer than a code, shows only where it fits whole.
+    const bool nameFits = !m_item.isRace() || fontMetrics().horizontalAdvance(name) <= box.width();
+    if (!m_item.isFlag() && nameFits &&
         flags.height() - code >= kLeastCodedFlagHeight * deck::flags(m_item).size()) {
         // The signal's code under its hoist, dark on the light tint.
         flags.setBottom(flags.bottom() - code);
         p.setPen(Qt::black);
         p.drawText(QRectF(box.left(), flags.bottom(), box.width(), code + kInset / 2),
-                   Qt::AlignCenter, deck::name(m_item));
+                   Qt::AlignCenter, name);
     }
     FlagPicture::paintFlags(p, deck::flags(m_item), flags, m_vision);
     if (hasFocus()) {
@@ -235,25 +241,61 @@ void MasteryCell::enterEvent(QEnterEvent* event)
 MasteryMap::MasteryMap(const QList<deck::Item>& items, int lines, bool columns, QWidget* parent)
     : QWidget(parent)
 {
+    QGridLayout* grid = makeGrid();
+    for (int i = 0; i < items.size(); ++i) {
+        const QPoint place = columns ? QPoint(i / lines, i % lines) : QPoint(i % lines, i / lines);
+        addCell(grid, items[i], place, place);
+    }
+    finish(grid);
+}
+
+MasteryMap::MasteryMap(const QList<MapGroup>& groups, QWidget* parent) : QWidget(parent)
+{
+    QGridLayout* grid = makeGrid();
+    qsizetype widest = 1;
+    for (const MapGroup& group : groups)
+        widest = std::max(widest, group.items.size());
+    for (int row = 0; row < groups.size(); ++row) {
+        const MapGroup& group = groups[row];
+        // The title on a line of its own above its cells; the arrows count cells only.
+        auto* title = new QLabel(group.title, this);
+        title->setObjectName(QStringLiteral("groupTitle"));
+        grid->addWidget(title, 2 * row, 0, 1, int(widest));
+        for (int i = 0; i < group.items.size(); ++i)
+            addCell(grid, group.items[i], QPoint(i, row), QPoint(i, 2 * row + 1));
+    }
+    finish(grid);
+    for (int row = 0; row < groups.size(); ++row)
+        grid->setRowStretch(2 * row, 0);
+}
+
+QGridLayout* MasteryMap::makeGrid()
+{
     auto* grid = new QGridLayout(this);
     grid->setSpacing(3);
     grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* cell = new MasteryCell(items[i], this);
-        const QPoint place = columns ? QPoint(i / lines, i % lines) : QPoint(i % lines, i / lines);
-        grid->addWidget(cell, place.y(), place.x());
-        m_places.insert(cell, place);
-        m_cells.append(cell);
-        connect(cell, &MasteryCell::clicked, this, [this, cell] {
-            makeCurrent(cell);
-            emit chosen(cell->item());
-        });
-        connect(cell, &MasteryCell::highlighted, this, [this](MasteryCell* c) {
-            if (c->hasFocus())
-                makeCurrent(c);
-            emit highlighted(c);
-        });
-    }
+    return grid;
+}
+
+void MasteryMap::addCell(QGridLayout* grid, const deck::Item& item, QPoint place, QPoint at)
+{
+    auto* cell = new MasteryCell(item, this);
+    grid->addWidget(cell, at.y(), at.x());
+    m_places.insert(cell, place);
+    m_cells.append(cell);
+    connect(cell, &MasteryCell::clicked, this, [this, cell] {
+        makeCurrent(cell);
+        emit chosen(cell->item());
+    });
+    connect(cell, &MasteryCell::highlighted, this, [this](MasteryCell* c) {
+        if (c->hasFocus())
+            makeCurrent(c);
+        emit highlighted(c);
+    });
+}
+
+void MasteryMap::finish(QGridLayout* grid)
+{
     if (!m_cells.isEmpty())
         makeCurrent(m_cells.front());
     // The cells share the room the window gives the map.

@@ -3,8 +3,9 @@
 // its readiness (the chance of answering it right at the horizon, its weakest direction), with
 // the figures of each direction in its tooltip.
 // Tab enters the map at the cell last focused and arrows move between cells; a click, Enter or
-// Space chooses a cell. Also the tint bands and their legend. The progress window owns two maps:
-// the forty flags and the 64 two-flag signals.
+// Space chooses a cell. Also the tint bands and their legend. The progress window owns three
+// maps: the forty flags, the 64 two-flag signals and the race signals, one group of them a row
+// under its title.
 
 #include "codes/deck.h"
 #include "pictures/colourvision.h"
@@ -17,6 +18,8 @@
 
 #include <array>
 #include <optional>
+
+class QGridLayout;
 
 namespace mastery {
 struct ItemMastery;
@@ -102,6 +105,13 @@ private:
     QString m_details;
 };
 
+/** One row of a grouped map: its title and its items. */
+struct MapGroup
+{
+    QString title;
+    QList<deck::Item> items;
+};
+
 class MasteryMap : public QWidget
 {
     Q_OBJECT
@@ -109,6 +119,8 @@ public:
     /** Cells for `items`: `lines` to a column when `columns` is true (filled top to bottom, then
      *  left to right), else `lines` to a row. */
     MasteryMap(const QList<deck::Item>& items, int lines, bool columns, QWidget* parent = nullptr);
+    /** Cells for `groups`, one group a row under its title. */
+    explicit MasteryMap(const QList<MapGroup>& groups, QWidget* parent = nullptr);
 
     /** Shows the overview's figures in every cell. */
     void setOverview(const mastery::Overview& overview);
@@ -134,6 +146,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QGridLayout* makeGrid();
+    /** Adds a cell for `item` at `place` (column, row) for the arrows, at `at` in the grid. */
+    void addCell(QGridLayout* grid, const deck::Item& item, QPoint place, QPoint at);
+    /** Makes the first cell the one Tab stops at, and shares the room among the cells. */
+    void finish(QGridLayout* grid);
     void makeCurrent(MasteryCell* cell);
 
     QList<MasteryCell*> m_cells;

@@ -2,6 +2,7 @@
 
 #include "app/daychart.h"
 #include "app/windows.h"
+#include "codes/racesignals.h"
 #include "language/language.h"
 #include "practice/flagpicture.h"
 #include "practice/learnerspairs.h"
@@ -10,6 +11,7 @@
 #include "progressview/masterymap.h"
 #include "progressview/pairlist.h"
 #include "progressview/sendinghistory.h"
+#include "study/startsequence.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -34,6 +36,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,11 +45,12 @@ constexpr int kFlagsPerColumn = 10; // as the main window's thumbnails
 constexpr int kSignalsPerRow = 8;
 constexpr int kTopPairs = 3; // the pairs of a contrast round on the top pairs
 constexpr QSize kStartSize(1000, 700);
-constexpr int kDetailLines = 8;   // the details panel's height, in lines; longer details scroll
-constexpr int kLampDrills = 5;    // the last drills listed
-constexpr int kSentTexts = 50;    // the last texts sent with the key listed
-constexpr int kHoistAnswers = 5;  // the last hoist answers listed
-constexpr qint64 kFreshMs = 1000; // figures read this recently are not read again on activation
+constexpr int kDetailLines = 8;    // the details panel's height, in lines; longer details scroll
+constexpr int kLampDrills = 5;     // the last drills listed
+constexpr int kSentTexts = 50;     // the last texts sent with the key listed
+constexpr int kHoistAnswers = 5;   // the last hoist answers listed
+constexpr int kStartSequences = 5; // the last start drills listed
+constexpr qint64 kFreshMs = 1000;  // figures read this recently are not read again on activation
 
 QLabel* figure(const QString& name, QWidget* parent)
 {
@@ -54,6 +58,17 @@ QLabel* figure(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+// A list of lines that wrap in the tab's width, one a past drill or answer.
+QListWidget* lineList(const QString& name, const QString& accessibleName, QWidget* parent = nullptr)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
 }
 
 // The files a reset has moved the progress file to so far.
@@ -159,12 +174,21 @@ QWidget* ProgressWindow::buildMaps()
     auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // The maps show the Code's flags and two-flag signals; the race signals have a course of
-    // their own and no map here.
+    // The maps show the Code's flags and two-flag signals, and the race signals by their group.
     QList<deck::Item> flags, signalItems;
-    for (const deck::Item& item : deck::items())
-        if (!item.isRace())
+    QList<MapGroup> raceGroups;
+    for (const deck::Item& item : deck::items()) {
+        if (!item.isRace()) {
             (item.isFlag() ? flags : signalItems).append(item);
+            continue;
+        }
+        const QString title = racing::groupName(item.race->group);
+        auto group = std::find_if(raceGroups.begin(), raceGroups.end(),
+                                  [&title](const MapGroup& g) { return g.title == title; });
+        if (group == raceGroups.end())
+            group = raceGroups.insert(raceGroups.end(), MapGroup{title, {}});
+        group->items.append(item);
+    }
 
     auto* flagGroup = new QGroupBox(tr("Flags"), box);
     flagGroup->setObjectName(QStringLiteral("flagGroup"));
@@ -175,14 +199,34 @@ QWidget* ProgressWindow::buildMaps()
     flagLayout->addWidget(m_flags, 1);
     layout->addWidget(flagGroup, 0, 0);
 
-    auto* signalGroup = new QGroupBox(tr("Two-flag signals"), box);
+    // The two-flag signals and the race signals share the room beside the flags: the race
+    // signals' tab is there only while they concern the learner, and the tabs' bar with it.
+    m_mapTabs = new QTabWidget(box);
+    m_mapTabs->setObjectName(QStringLiteral("mapTabs"));
+    m_mapTabs->setDocumentMode(true);
+    m_mapTabs->setTabBarAutoHide(true);
+    // Tab reaches the bar itself while it shows, and passes the hidden bar by.
+    m_mapTabs->setFocusPolicy(Qt::NoFocus);
+
+    auto* signalGroup = new QGroupBox(tr("Two-flag signals"));
     signalGroup->setObjectName(QStringLiteral("signalGroup"));
     auto* signalLayout = new QVBoxLayout(signalGroup);
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
     m_signals->setObjectName(QStringLiteral("signalMap"));
     m_signals->setAccessibleName(tr("Two-flag signals, by how ready you are for each"));
     signalLayout->addWidget(m_signals, 1);
-    layout->addWidget(signalGroup, 0, 1);
+    m_mapTabs->addTab(signalGroup, tr("Two-flag signals"));
+    layout->addWidget(m_mapTabs, 0, 1);
+
+    auto* raceGroup = new QGroupBox(tr("Race signals"), box);
+    raceGroup->setObjectName(QStringLiteral("raceGroup"));
+    auto* raceLayout = new QVBoxLayout(raceGroup);
+    m_race = new MasteryMap(raceGroups, raceGroup);
+    m_race->setObjectName(QStringLiteral("raceMap"));
+    m_race->setAccessibleName(tr("Race signals by their kind, by how ready you are for each"));
+    raceLayout->addWidget(m_race, 1);
+    raceGroup->hide();
+    m_raceGroup = raceGroup;
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 2);
     layout->setRowStretch(0, 1);
@@ -204,8 +248,8 @@ QWidget* ProgressWindow::buildMaps()
     fluencyLegend->setWordWrap(true);
     fluencyLegend->hide();
     connect(fluency, &QRadioButton::toggled, this, [this, legend, fluencyLegend](bool on) {
-        m_flags->setShowFluency(on);
-        m_signals->setShowFluency(on);
+        for (MasteryMap* map : {m_flags, m_signals, m_race})
+            map->setShowFluency(on);
         legend->setVisible(!on);
         fluencyLegend->setVisible(on);
     });
@@ -219,7 +263,7 @@ QWidget* ProgressWindow::buildMaps()
     layout->addWidget(legend, 2, 0, 1, 2);
     layout->addWidget(fluencyLegend, 3, 0, 1, 2);
 
-    for (MasteryMap* map : {m_flags, m_signals})
+    for (MasteryMap* map : {m_flags, m_signals, m_race})
         connect(map, &MasteryMap::highlighted, this, &ProgressWindow::showDetails);
     connect(m_flags, &MasteryMap::chosen, this, [this](const deck::Item& item) {
         if (item.isFlag())
@@ -309,11 +353,7 @@ QWidget* ProgressWindow::buildFigures()
     mixedLayout->addWidget(m_practise, 0, Qt::AlignLeft);
     tabs->addTab(mixed, tr("&Mixed up"));
 
-    m_drills = new QListWidget;
-    m_drills->setObjectName(QStringLiteral("lampDrills"));
-    m_drills->setAccessibleName(tr("The last signal-lamp drills"));
-    m_drills->setWordWrap(true);
-    m_drills->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_drills = lineList(QStringLiteral("lampDrills"), tr("The last signal-lamp drills"));
     tabs->addTab(m_drills, tr("&Lamp drills"));
 
     m_sending = new SendingHistory;
@@ -327,13 +367,14 @@ QWidget* ProgressWindow::buildFigures()
     m_hoistRules->setWordWrap(true);
     m_hoistRules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hoistsLayout->addWidget(m_hoistRules);
-    m_hoistAnswers = new QListWidget(hoists);
-    m_hoistAnswers->setObjectName(QStringLiteral("hoistAnswers"));
-    m_hoistAnswers->setAccessibleName(tr("The last answers of the hoist drills"));
-    m_hoistAnswers->setWordWrap(true);
-    m_hoistAnswers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_hoistAnswers = lineList(QStringLiteral("hoistAnswers"),
+                              tr("The last answers of the hoist drills"), hoists);
     hoistsLayout->addWidget(m_hoistAnswers);
     tabs->addTab(hoists, tr("&Hoist drills"));
+
+    m_startSequences =
+        lineList(QStringLiteral("startSequences"), tr("The last start-sequence drills"));
+    tabs->addTab(m_startSequences, tr("Start se&quences"));
     return tabs;
 }
 
@@ -347,6 +388,19 @@ void ProgressWindow::refresh()
     m_sinceRead.start();
     m_flags->setOverview(m_overview);
     m_signals->setOverview(m_overview);
+    m_race->setOverview(m_overview);
+    const int raceTab = m_mapTabs->indexOf(m_raceGroup);
+    if (mastery::racingShown(m_overview) && raceTab < 0) {
+        m_mapTabs->addTab(m_raceGroup, tr("Race signals"));
+        // A learner of the racing course sees its signals first.
+        if (std::any_of(
+                m_overview.items.cbegin(), m_overview.items.cend(),
+                [](const mastery::ItemMastery& e) { return e.item.isRace() && e.inCourses; }))
+            m_mapTabs->setCurrentWidget(m_raceGroup);
+    } else if (!mastery::racingShown(m_overview) && raceTab >= 0) {
+        m_mapTabs->removeTab(raceTab);
+        m_raceGroup->hide();
+    }
 
     const mastery::Counts& c = m_overview.counts;
     m_dueNow->setText(QString::number(c.dueNow));
@@ -430,13 +484,24 @@ void ProgressWindow::refresh()
         new QListWidgetItem(tr("No drills yet."), m_drills);
     m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
     refreshHoists();
+
+    m_startSequences->clear();
+    for (const progress::SittingScore& s :
+         m_store.lastSittings(study::start::kSource, kStartSequences))
+        new QListWidgetItem(tr("%1: %2 of %3 questions right")
+                                .arg(language::date(QDateTime::fromMSecsSinceEpoch(s.startedAt)))
+                                .arg(s.right)
+                                .arg(s.answers),
+                            m_startSequences);
+    if (m_startSequences->count() == 0)
+        new QListWidgetItem(tr("No start sequences yet."), m_startSequences);
 }
 
 void ProgressWindow::setVision(colourvision::Deficiency vision)
 {
     m_vision = vision;
-    m_flags->setVision(vision);
-    m_signals->setVision(vision);
+    for (MasteryMap* map : {m_flags, m_signals, m_race})
+        map->setVision(vision);
     for (FlagPicture* picture : findChildren<FlagPicture*>())
         picture->setVision(vision);
     static const char* const kLabels[] = {

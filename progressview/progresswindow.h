@@ -26,6 +26,7 @@ class SendingHistory;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 
 namespace progress {
 class Store;
@@ -48,6 +49,8 @@ public:
     const mastery::Overview& overview() const { return m_overview; }
     MasteryMap* flagMap() const { return m_flags; }
     MasteryMap* signalMap() const { return m_signals; }
+    /** The race signals' map, one group a row; shown only while they concern the learner. */
+    MasteryMap* raceMap() const { return m_race; }
 
     /** Asks for a folder and writes the progress there as CSV files, asking before it
      *  replaces an earlier export; returns at once, the dialogs being window-modal. */
@@ -87,6 +90,9 @@ private:
     QLabel* m_problem = nullptr;
     MasteryMap* m_flags = nullptr;
     MasteryMap* m_signals = nullptr;
+    MasteryMap* m_race = nullptr;
+    QWidget* m_raceGroup = nullptr;
+    QTabWidget* m_mapTabs = nullptr; // the two-flag signals, and the race signals when shown
     QLabel* m_details = nullptr;
     QLabel* m_dueNow = nullptr;
     QLabel* m_dueTomorrow = nullptr;
@@ -105,4 +111,5 @@ private:
     SendingHistory* m_sending = nullptr;
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
     QListWidget* m_hoistAnswers = nullptr;
+    QListWidget* m_startSequences = nullptr; // the last start drills, each with its score
 };

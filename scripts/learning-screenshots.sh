@@ -43,26 +43,8 @@ if [ -z "${PENNOLO_SHOT_CONFIG:-}" ]; then
 fi
 
 mkdir -p "$out"
-read -r size palette scale <<<"$PENNOLO_SHOT_CONFIG"
-tag="$size-$palette-x$scale"
-# shellcheck source=../tests/e2e/lib.sh
-. tests/e2e/lib.sh
-work=$(mktemp -d)
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-if [ "$palette" = dark ]; then
-    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
-[Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-custom_palette=true
-style=Fusion
-EOF
-    export QT_QPA_PLATFORMTHEME=qt6ct
-fi
-
-shoot() { import -window "$1" "$out/$2-$tag.png" && echo "docs/screens/$2-$tag.png"; }
-key() { xdotool key --clearmodifiers "$@"; sleep "${PAUSE:-0.6}"; }
+# shellcheck source=screenshot-setup.sh
+. scripts/screenshot-setup.sh
 # Shows a page of the study window from the home by its button's mnemonic, and waits for the
 # window's title to name it; where two buttons share the mnemonic, the key only moves the focus
 # to one, and Space presses it.

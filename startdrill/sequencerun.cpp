@@ -9,7 +9,7 @@ using namespace study::start;
 SequenceRun::SequenceRun(const Options& options, int speed, EngineTimer& timer, WavePlayer& player,
                          QObject* parent)
     : QObject(parent), m_options(options), m_speed(std::max(1, speed)), m_timer(timer),
-      m_player(player), m_steps(script(options)), m_stops(stops(m_steps, options))
+      m_player(player), m_steps(script(options)), m_stops(study::start::stops(m_steps, options))
 {
 }
 
@@ -44,6 +44,7 @@ study::Mark SequenceRun::answer(const QString& key)
     const study::Mark mark = study::mark(stop.task, key, m_timer.now() - m_askedAt);
     m_marks.append(mark);
     m_asking.reset();
+    emit answered(mark);
     advance();
     return mark;
 }

@@ -36,6 +36,8 @@ public:
     study::Mark answer(const QString& key);
 
     const QList<study::start::Step>& steps() const { return m_steps; }
+    /** The moments at which it asks, in order. */
+    const QList<study::start::Stop>& stops() const { return m_stops; }
     /** The signals on the mast now, raised first first. */
     const QStringList& flying() const { return m_flying; }
     /** The question waiting for an answer, if any. */
@@ -47,6 +49,8 @@ public:
     bool finished() const { return m_finished; }
 
 signals:
+    /** The question asked was answered, marked as `mark`; the sequence goes on after this. */
+    void answered(const study::Mark& mark);
     /** A step was made: its flags are up or down and its horn sounds. */
     void stepMade(int step);
     /** A question waits for an answer. */

@@ -4,8 +4,11 @@
 #include "morse/waveplayer.h"
 #include "startdrill/committeeboat.h"
 #include "startdrill/sequencerun.h"
+#include "study/recorder.h"
+#include "study/round.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -32,10 +35,10 @@ QLabel* wrapped(const char* name, QWidget* parent)
 
 } // namespace
 
-StartDrillPage::StartDrillPage(std::unique_ptr<WavePlayer> player,
-                               std::unique_ptr<EngineTimer> timer, QWidget* parent)
-    : StudyPage(parent), m_player(std::move(player)),
-      m_timer(timer ? std::move(timer) : makeQtEngineTimer())
+StartDrillPage::StartDrillPage(progress::Store& store, std::unique_ptr<WavePlayer> player,
+                               std::unique_ptr<EngineTimer> timer, Clock clock, QWidget* parent)
+    : StudyPage(parent), m_store(store), m_player(std::move(player)),
+      m_timer(timer ? std::move(timer) : makeQtEngineTimer()), m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("startDrill"));
     setWindowTitle(tr("Start sequence"));
@@ -151,6 +154,14 @@ void StartDrillPage::startSequence()
     connect(m_run.get(), &SequenceRun::stepMade, this, &StartDrillPage::showStep);
     connect(m_run.get(), &SequenceRun::asked, this, &StartDrillPage::ask);
     connect(m_run.get(), &SequenceRun::finishedRun, this, &StartDrillPage::finish);
+    connect(m_run.get(), &SequenceRun::answered, this, &StartDrillPage::keep);
+    QList<study::Task> tasks;
+    for (const Stop& stop : m_run->stops())
+        tasks.append(stop.task);
+    study::Round::Options roundOptions;
+    roundOptions.startMs = now();
+    m_round = std::make_unique<study::Round>(study::Mode::Drill, tasks, roundOptions);
+    m_recorder = std::make_unique<study::Recorder>(m_store, kSource);
     m_boat->setFlying({});
     m_happened->setText(tr("The sequence is about to begin."));
     m_question->clear();
@@ -197,8 +208,24 @@ void StartDrillPage::choose(int index)
     for (QPushButton* button : std::as_const(m_choices))
         button->hide();
     m_question->clear();
-    m_feedback->setText(mark.right ? tr("\u2713 Right: %1").arg(right)
-                                   : tr("\u2717 The answer: %1").arg(right));
+    QString feedback =
+        mark.right ? tr("\u2713 Right: %1").arg(right) : tr("\u2717 The answer: %1").arg(right);
+    if (!m_recorder->problem().isEmpty())
+        feedback +=
+            QLatin1Char(' ') + tr("This answer could not be saved: %1").arg(m_recorder->problem());
+    m_feedback->setText(feedback);
+}
+
+void StartDrillPage::keep(const study::Mark& mark)
+{
+    // The round asks the sequence's questions in the sequence's order, so its current task is
+    // the one just answered.
+    m_recorder->record(*m_round, mark, now());
+}
+
+qint64 StartDrillPage::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
 }
 
 void StartDrillPage::finish()

@@ -2,6 +2,7 @@
 
 #include "progress/store.h"
 #include "study/contrastpairs.h"
+#include "study/startsequence.h"
 
 namespace study {
 
@@ -28,9 +29,11 @@ const Answer* Recorder::record(Round& round, const Mark& given, qint64 nowMs)
     attempt.kind = kindWord(task->kind);
     attempt.mode = modeWord(round.mode());
     attempt.source = m_source;
-    // An exam's answers, and a contrast round's, say which sitting they belong to.
-    attempt.sitting =
-        round.mode() == Mode::Exam || m_source == kContrastSource ? round.startedAt() : -1;
+    // An exam's answers, a contrast round's and a start sequence's say which sitting they
+    // belong to.
+    const bool sitting =
+        round.mode() == Mode::Exam || m_source == kContrastSource || m_source == start::kSource;
+    attempt.sitting = sitting ? round.startedAt() : -1;
     attempt.item = task->item;
     attempt.direction = task->direction;
     attempt.given = mark.given;

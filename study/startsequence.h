@@ -17,6 +17,9 @@
 
 namespace study::start {
 
+/** The name its answers are kept under in the progress store, as a drill's source. */
+inline const QString kSource = QStringLiteral("start-sequence");
+
 /** What the race committee gets wrong, or must deal with, in a sequence. */
 enum class Fault {
     None,

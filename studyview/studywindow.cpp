@@ -135,7 +135,7 @@ SendingPage* StudyWindow::showSending()
 StartDrillPage* StudyWindow::showStartDrill()
 {
     if (!m_startDrill)
-        m_startDrill = new StartDrillPage(m_makePlayer());
+        m_startDrill = new StartDrillPage(m_store, m_makePlayer());
     return show(m_startDrill) ? m_startDrill : nullptr;
 }
 

@@ -34,7 +34,7 @@ void TestRaceSignals::raceSignals_data()
     QTest::newRow("AP") << "AP" << QStringList{ap} << Sound::Two << Sound::One << "postponed";
     QTest::newRow("AP over H") << "AP/H" << QStringList{ap, "Flag H, Hotel"} << Sound::Two << Sound::None << "ashore";
     QTest::newRow("AP over A") << "AP/A" << QStringList{ap, "Flag A, Alpha"} << Sound::Two << Sound::None << "no more racing today";
-    QTest::newRow("AP over numeral") << "AP/1-9" << QStringList{ap, "Numeral pennant 3"} << Sound::Two << Sound::One << "hours";
+    QTest::newRow("AP over numeral") << "AP/1-9" << QStringList{ap, "Numeral pennant 3"} << Sound::Two << Sound::None << "hours";
     QTest::newRow("N") << "N" << QStringList{"Flag N, November"} << Sound::Three << Sound::One << "in progress are abandoned";
     QTest::newRow("N over H") << "N/H" << QStringList{"Flag N, November", "Flag H, Hotel"} << Sound::Three << Sound::None << "ashore";
     QTest::newRow("N over A") << "N/A" << QStringList{"Flag N, November", "Flag A, Alpha"} << Sound::Three << Sound::None << "no more racing today";

@@ -1,7 +1,8 @@
 // The progress window over a small progress file with known answers at known times: each flag's
 // recall and tint, the due and learnt counts, the right answers per direction and per day, the
-// confusions with their pictures and the practice they lead to, the details of a cell, and the
-// keyboard. The expected figures are worked by hand from the scheduler's published formulas.
+// confusions with their pictures and the practice they lead to, the details of a cell, the
+// race signals' map and when it is shown, and the keyboard. The expected figures are worked by hand
+// from the scheduler's published formulas.
 
 #include "../support/cardanswers.h"
 #include "../support/layoutfit.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +86,22 @@ FlagIndex flagOf(char letter)
     return flagForCodeChar(letter);
 }
 
+// Whether a cell shows `recall` to four places; negative: none.
+bool recallIs(const MasteryCell* cell, double recall)
+{
+    if (recall < 0)
+        return !cell->recall();
+    return cell->recall() && std::abs(*cell->recall() - recall) < 0.0005;
+}
+
+// The learner's one chosen course, as the window reads it.
+void chooseCourse(const QString& id)
+{
+    PracticeSettings settings = PracticeSettings::load();
+    settings.courses = {id};
+    settings.save();
+}
+
 } // namespace
 
 class TestProgressWindow : public QObject
@@ -102,6 +120,8 @@ private slots:
     void recentAnswers();
     void confusionsAndTheirPractice();
     void cellDetails();
+    void raceCells_data();
+    void raceCells();
     void chooseFlagByMouseAndKeys();
     void fluencyTint();
     void emptyStore();
@@ -109,6 +129,7 @@ private slots:
     void exportAsksBeforeReplacing();
     void resetAsksFirst();
     void hoistDrills();
+    void startSequences();
     void layoutHolds_data();
     void layoutHolds();
     void chartReadsInAnyPalette_data();
@@ -156,6 +177,7 @@ void TestProgressWindow::init()
 
 void TestProgressWindow::cleanup()
 {
+    chooseCourse(QStringLiteral("letters"));
     m_window.reset();
     m_store.reset();
     m_dir.reset();
@@ -197,13 +219,7 @@ void TestProgressWindow::recallAndTint()
     if (!cell)
         cell = m_window->signalMap()->cell(item);
     QVERIFY(cell);
-    if (recall < 0) {
-        QVERIFY(!cell->recall());
-    } else {
-        QVERIFY(cell->recall());
-        QVERIFY2(std::abs(*cell->recall() - recall) < 0.0005,
-                 qPrintable(QString::number(*cell->recall())));
-    }
+    QVERIFY2(recallIs(cell, recall), qPrintable(QString::number(cell->recall().value_or(-1))));
     QCOMPARE(tint::band(cell->recall()), band);
     QVERIFY2(cell->accessibleName().contains(spoken), qPrintable(cell->accessibleName()));
 
@@ -371,6 +387,81 @@ void TestProgressWindow::cellDetails()
     // Focus shows the same in the details label.
     b->setFocus();
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("details"))->text(), b->details());
+}
+
+void TestProgressWindow::raceCells_data()
+{
+    QTest::addColumn<QString>("course");
+    QTest::addColumn<bool>("answered"); // every racing card of N answered right, as C's were
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<double>("recall"); // N's; negative: none
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("another course, no race answers")
+        << "letters" << false << false << -1.0 << "not in your courses";
+    QTest::newRow("another course, race cards answered")
+        << "letters" << true << true << -1.0 << "not in your courses";
+    QTest::newRow("racing chosen, nothing answered")
+        << "racing" << false << true << -1.0 << "not practised yet";
+    // As C's name: Good first (S 2.3065), 3.0021 days to the horizon.
+    QTest::newRow("racing chosen and answered")
+        << "racing" << true << true << 0.8809 << "88% ready";
+}
+
+void TestProgressWindow::raceCells()
+{
+    QFETCH(QString, course);
+    QFETCH(bool, answered);
+    QFETCH(bool, shown);
+    QFETCH(double, recall);
+    QFETCH(QString, spoken);
+    chooseCourse(course);
+    const courses::CourseRow* racing = courses::find(QStringLiteral("racing"));
+    QVERIFY(racing);
+    int cards = 0;
+    for (const deck::Card& card : courses::cards(*racing))
+        if (answered && card.item.id == QLatin1String("race:N")) {
+            QVERIFY(answerCard(*m_store, card.item.id, deck::directionWord(card.direction),
+                               fsrs::Rating::Good, true, card.item.id, 3000, kT0 + 2 * kMinute)
+                        .saved);
+            ++cards;
+        }
+    QCOMPARE(cards > 0, answered);
+    m_window->refresh();
+    // Beside the two-flag signals, in a tab of its own; first when the course is chosen.
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("mapTabs"));
+    auto* group = m_window->findChild<QWidget*>(QStringLiteral("raceGroup"));
+    QCOMPARE(tabs->indexOf(group) >= 0, shown);
+    QCOMPARE(tabs->tabBar()->isVisibleTo(m_window.get()), shown);
+    QCOMPARE(tabs->currentWidget() == group, course == QLatin1String("racing"));
+
+    MasteryCell* n = m_window->raceMap()->cell(QStringLiteral("race:N"));
+    QVERIFY(n);
+    QVERIFY2(recallIs(n, recall), qPrintable(QString::number(n->recall().value_or(-1))));
+    QVERIFY2(n->accessibleName().startsWith(QStringLiteral("Race signal N: ")) &&
+                 n->accessibleName().contains(spoken),
+             qPrintable(n->accessibleName()));
+    // The tooltip gives the signal's meaning at a race.
+    QVERIFY2(n->toolTip().contains(QStringLiteral("in progress are abandoned")),
+             qPrintable(n->toolTip()));
+    if (!shown)
+        return;
+
+    // One kind of signal a row: the postponements side by side, the abandonments apart from
+    // them, the class flag with the preparatory signals, the ends of the lines together.
+    tabs->setCurrentWidget(group);
+    m_window->layout()->activate();
+    const auto top = [this](const char* id) {
+        return m_window->raceMap()->cell(QLatin1String(id))->geometry().top();
+    };
+    QCOMPARE(top("race:AP/1-9"), top("race:AP"));
+    QVERIFY(top("race:N") != top("race:AP"));
+    QCOMPARE(top("race:N/A"), top("race:N"));
+    QCOMPARE(top("race:class"), top("race:P"));
+    QVERIFY(top("race:X") != top("race:P"));
+    QCOMPARE(top("race:blue"), top("race:orange"));
+    // Tinted as the other cells are.
+    const QImage image = n->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() / 8 + 2, 3).rgb(), tint::colour(n->recall()).rgb());
 }
 
 void TestProgressWindow::fluencyTint()
@@ -579,19 +670,61 @@ void TestProgressWindow::hoistDrills()
                             "Hoists made: 2 of 3 right (67%)\nHoists read: 0 of 1 right (0%)"));
 }
 
+void TestProgressWindow::startSequences()
+{
+    auto* list = m_window->findChild<QListWidget*>(QStringLiteral("startSequences"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("No start sequences yet."));
+    // Two sequences a day apart, each answer an attempt of its sitting. An answer of another
+    // drill counts for neither.
+    const auto keep = [this](qint64 sitting, bool right, qint64 at, const QString& source) {
+        progress::Attempt a;
+        a.kind = QStringLiteral("choose");
+        a.mode = QStringLiteral("drill");
+        a.source = source;
+        a.sitting = sitting;
+        a.item = a.expected = QStringLiteral("warning");
+        a.given = right ? a.item : QStringLiteral("start");
+        a.correct = right;
+        a.answeredAt = at;
+        return m_store->record(a).reviewId;
+    };
+    const QString start = QStringLiteral("start-sequence");
+    for (const bool right : {true, true, false})
+        QVERIFY(keep(kT0, right, kT0 + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, true, kT0 + kDay + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, false, kT0 + kDay + kMinute, start) > 0);
+    QVERIFY(keep(kT0 + kDay, true, kT0 + kDay + kMinute, QStringLiteral("contrast")) > 0);
+    m_window->refresh();
+    QCOMPARE(list->count(), 2);
+    QVERIFY2(list->item(0)->text().endsWith(QStringLiteral(": 1 of 2 questions right")),
+             qPrintable(list->item(0)->text()));
+    QVERIFY2(list->item(1)->text().endsWith(QStringLiteral(": 2 of 3 questions right")),
+             qPrintable(list->item(1)->text()));
+    QVERIFY(list->item(0)->text().contains(QStringLiteral("2026")));
+}
+
 void TestProgressWindow::layoutHolds_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("onScreen");
-    QTest::newRow("its first size, on the 800x600 screen") << QSize() << true;
-    QTest::newRow("800x600") << QSize(784, 552) << true;
-    QTest::newRow("full screen") << QSize(1600, 1000) << false;
+    QTest::addColumn<bool>("racing"); // the race signals' map shown too
+    QTest::newRow("its first size, on the 800x600 screen") << QSize() << true << false;
+    QTest::newRow("800x600") << QSize(784, 552) << true << false;
+    QTest::newRow("800x600 with the race signals") << QSize(784, 552) << true << true;
+    QTest::newRow("full screen") << QSize(1600, 1000) << false << false;
 }
 
 void TestProgressWindow::layoutHolds()
 {
     QFETCH(QSize, size);
     QFETCH(bool, onScreen);
+    QFETCH(bool, racing);
+    if (racing) {
+        chooseCourse(QStringLiteral("racing"));
+        m_window->refresh();
+    }
     const int least = m_window->flagMap()->cells().front()->minimumSizeHint().width();
     if (size.isValid())
         m_window->resize(size);

@@ -1,12 +1,13 @@
 // The start drill in virtual time: the horns of each step at the step's time (compressed ten
 // times) with the lengths of one, two and one long blast; the flags on the mast as the committee
 // raises and lowers them, a postponement taking the sequence's flags down; and the page answered
-// by keys alone through a general recall to the end.
+// by keys alone through a general recall to the end, every answer kept in the progress store.
 
 #include "../support/layoutfit.h"
 #include "../support/recordingplayer.h"
 #include "../support/virtualtime.h"
 #include "morse/horn.h"
+#include "progress/store.h"
 #include "startdrill/committeeboat.h"
 #include "startdrill/sequencerun.h"
 #include "startdrill/startdrillpage.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace study::start;
@@ -140,7 +142,11 @@ void TestStartDrill::pageByKeys()
     VirtualTimer& timer = *timerOwned;
     auto playerOwned = std::make_unique<RecordingPlayer>([&timer] { return timer.now(); });
     RecordingPlayer& player = *playerOwned;
-    StartDrillPage page(std::move(playerOwned), std::move(timerOwned));
+    QTemporaryDir dir;
+    progress::Store store(dir.filePath(QStringLiteral("progress.sqlite")));
+    constexpr qint64 kDay = 1'765'000'000'000; // the answers' dates: this plus the sequence's time
+    StartDrillPage page(store, std::move(playerOwned), std::move(timerOwned),
+                        [&timer] { return kDay + timer.now(); });
     page.resize(784, 552);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -149,16 +155,38 @@ void TestStartDrill::pageByKeys()
     QTest::keyClick(&page, Qt::Key_Return);
     SequenceRun* run = page.run();
     QVERIFY(run);
-    int questions = 0;
+    // The first question is answered wrong, the others right; each answer is kept as it is given.
+    QStringList given, expected;
+    QList<qint64> askedAt;
     runThrough(*run, timer, [&] {
         const Stop& stop = *run->asking();
-        const int key = int(stop.task.choices.indexOf(stop.task.item));
+        int key = int(stop.task.choices.indexOf(stop.task.item));
+        if (given.isEmpty())
+            key = (key + 1) % int(stop.task.choices.size());
+        given.append(stop.task.choices.at(key));
+        expected.append(stop.task.item);
+        askedAt.append(kDay + timer.now());
         QTest::keyClick(&page, Qt::Key(Qt::Key_1 + key));
-        ++questions;
     });
-    QCOMPARE(questions, 9);
+    QCOMPARE(given.size(), 9);
     const QString result = page.findChild<QLabel*>(QStringLiteral("result"))->text();
-    QVERIFY2(result.contains(QStringLiteral("9 of 9")), qPrintable(result));
+    QVERIFY2(result.contains(QStringLiteral("8 of 9")), qPrintable(result));
+    const QList<progress::LoggedAnswer> kept = store.unloggedAnswers();
+    QCOMPARE(kept.size(), given.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        const progress::Attempt& a = kept.at(i).attempt;
+        QCOMPARE(a.source, QStringLiteral("start-sequence"));
+        QCOMPARE(a.mode, QStringLiteral("drill"));
+        QCOMPARE(a.kind, QStringLiteral("choose"));
+        QVERIFY(!a.isCard());
+        QCOMPARE(a.given, given.at(i));
+        QCOMPARE(a.expected, expected.at(i));
+        QCOMPARE(a.item, expected.at(i));
+        QCOMPARE(a.correct, i > 0);
+        QCOMPARE(a.answeredAt, askedAt.at(i));             // answered at once, in virtual time
+        QCOMPARE(a.sitting, kept.first().attempt.sitting); // one sitting for the sequence
+    }
+    QCOMPARE(kept.first().attempt.sitting, kDay);
     QCOMPARE(player.waves.size(), std::size_t(10));
     QCOMPARE(page.findChild<CommitteeBoat*>()->flying(), QStringList());
     QCoreApplication::sendPostedEvents();
