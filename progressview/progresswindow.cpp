@@ -72,6 +72,18 @@ QListWidget* lineList(const QString& name, const QString& accessibleName, QWidge
 }
 
 // The files a reset has moved the progress file to so far.
+/** `content` in a frameless area that scrolls it up and down when the window is small. */
+QScrollArea* scrolling(QWidget* content, const QString& name, QWidget* parent = nullptr)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(name);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return area;
+}
+
 QSet<QString> resetFiles(const QString& path)
 {
     const QFileInfo info(path);
@@ -123,12 +135,7 @@ ProgressWindow::ProgressWindow(progress::Store& store, Clock clock, QWidget* par
     m_details->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_details->setText(tr("Point at a flag or move to it with the arrow keys to see its figures; "
                           "click it or press Enter to see it in the main window."));
-    auto* detailsScroll = new QScrollArea(detailsBox);
-    detailsScroll->setObjectName(QStringLiteral("detailsScroll"));
-    detailsScroll->setWidget(m_details);
-    detailsScroll->setWidgetResizable(true);
-    detailsScroll->setFrameShape(QFrame::NoFrame);
-    detailsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* detailsScroll = scrolling(m_details, QStringLiteral("detailsScroll"), detailsBox);
     detailsScroll->setFixedHeight(fontMetrics().lineSpacing() * kDetailLines);
     detailsLayout->addWidget(detailsScroll);
     side->addWidget(detailsBox);
@@ -303,7 +310,8 @@ QWidget* ProgressWindow::buildFigures()
     m_byDirection->setWordWrap(true);
     cardsLayout->addWidget(m_byDirection);
     cardsLayout->addStretch();
-    tabs->addTab(cards, tr("Car&ds"));
+    // The figures scroll in a short window rather than being squeezed onto each other.
+    tabs->addTab(scrolling(cards, QStringLiteral("cardsScroll")), tr("Car&ds"));
 
     auto* days = new QWidget;
     auto* daysLayout = new QVBoxLayout(days);
@@ -318,12 +326,7 @@ QWidget* ProgressWindow::buildFigures()
     m_pairs = new PairList;
     connect(m_pairs, &PairList::contrastRequested, this,
             [this](const study::ContrastPair& pair) { emit contrastRequested({pair}); });
-    auto* pairScroll = new QScrollArea(mixed);
-    pairScroll->setObjectName(QStringLiteral("pairScroll"));
-    pairScroll->setWidget(m_pairs);
-    pairScroll->setWidgetResizable(true);
-    pairScroll->setFrameShape(QFrame::NoFrame);
-    pairScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pairScroll = scrolling(m_pairs, QStringLiteral("pairScroll"), mixed);
     mixedLayout->addWidget(pairScroll, 1);
     m_contrastTop = new QPushButton(tr("Contrast round on the &top pairs"), mixed);
     m_contrastTop->setObjectName(QStringLiteral("contrastTopPairs"));
@@ -335,12 +338,7 @@ QWidget* ProgressWindow::buildFigures()
     });
     mixedLayout->addWidget(m_contrastTop, 0, Qt::AlignLeft);
     m_confusions = new ConfusionList;
-    auto* mixedScroll = new QScrollArea(mixed);
-    mixedScroll->setObjectName(QStringLiteral("confusionScroll"));
-    mixedScroll->setWidget(m_confusions);
-    mixedScroll->setWidgetResizable(true);
-    mixedScroll->setFrameShape(QFrame::NoFrame);
-    mixedScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* mixedScroll = scrolling(m_confusions, QStringLiteral("confusionScroll"), mixed);
     mixedLayout->addWidget(mixedScroll, 1);
     m_practise = new QPushButton(tr("&Practise these flags"), mixed);
     m_practise->setObjectName(QStringLiteral("practiseConfusions"));
