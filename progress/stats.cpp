@@ -260,7 +260,7 @@ QList<SentText> Store::lastSentTexts(int n)
     QSqlQuery query(database());
     if (!sql::run(query,
                   QStringLiteral("SELECT answered_at, item, given, correct, figures FROM attempts "
-                                 "WHERE figures IS NOT NULL AND undone = 0 "
+                                 "WHERE kind = 'send' AND figures IS NOT NULL AND undone = 0 "
                                  "ORDER BY answered_at DESC, id DESC LIMIT ?"),
                   {qMax(n, 0)})) {
         noteError(query.lastError());
