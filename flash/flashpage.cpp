@@ -86,7 +86,7 @@ FlashPage::FlashPage(progress::Store& store, std::unique_ptr<EngineTimer> timer,
       m_clock(std::move(clock)), m_random(seed)
 {
     setObjectName(QStringLiteral("flashPage"));
-    setWindowTitle(tr("Flash round"));
+    setWindowTitle(tr("Pennolo flash round"));
     setFocusPolicy(Qt::StrongFocus);
     m_stages = new QStackedWidget(this);
     auto* outer = new QVBoxLayout(this);
@@ -116,7 +116,7 @@ QWidget* FlashPage::buildSetup()
     for (const Shows& s : kShows)
         m_shows->addItem(tr(s.title), int(s.shows));
     m_shows->setAccessibleName(tr("What the round shows"));
-    form->addRow(tr("&Show:"), m_shows);
+    form->addRow(tr("S&how:"), m_shows);
     m_seen = new QComboBox(page);
     m_seen->setObjectName(QStringLiteral("seen"));
     for (const Seen& s : kSeen)
@@ -328,12 +328,10 @@ QString FlashPage::thresholdText(study::Glimpse glimpse) const
     const bool flags = glimpse == study::Glimpse::Flag;
     const std::optional<double> threshold = m_drill->staircase(glimpse).thresholdMs();
     if (!threshold)
-        return flags ? tr("Single flags: the display time did not settle. It settles after six "
-                          "turns from shorter to longer or back; a round with more answers "
-                          "finds it.")
-                     : tr("Two-flag hoists: the display time did not settle. It settles after six "
-                          "turns from shorter to longer or back; a round with more answers "
-                          "finds it.");
+        return flags ? tr("Single flags: the display time did not settle (it turned fewer than six "
+                          "times between shorter and longer).")
+                     : tr("Two-flag hoists: the display time did not settle (it turned fewer than "
+                          "six times between shorter and longer).");
     return flags ? tr("Single flags: you know four in five at a glimpse of %1 ms.")
                        .arg(milliseconds(*threshold))
                  : tr("Two-flag hoists: you know four in five at a glimpse of %1 ms.")

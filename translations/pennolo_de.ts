@@ -837,6 +837,169 @@
     </message>
 </context>
 <context>
+    <name>FlashPage</name>
+    <message>
+        <source>Clear</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Flying in the wind</source>
+        <translation>Im Wind wehend</translation>
+    </message>
+    <message>
+        <source>Seen from the other side</source>
+        <translation>Von der anderen Seite gesehen</translation>
+    </message>
+    <message>
+        <source>Small and far away</source>
+        <translation>Klein und weit entfernt</translation>
+    </message>
+    <message>
+        <source>Against the light</source>
+        <translation>Im Gegenlicht</translation>
+    </message>
+    <message>
+        <source>At dusk</source>
+        <translation>In der Dämmerung</translation>
+    </message>
+    <message>
+        <source>Single flags</source>
+        <translation>Einzelne Flaggen</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists</source>
+        <translation>Zweiflaggensignale</translation>
+    </message>
+    <message>
+        <source>Both, each timed on its own</source>
+        <translation>Beides, jedes mit eigener Zeitmessung</translation>
+    </message>
+    <message>
+        <source>Pennolo flash round</source>
+        <translation>Pennolo – Blitzrunde</translation>
+    </message>
+    <message>
+        <source>Each flag or hoist is shown for a moment and then covered. Type its key, or the signal&apos;s two letters, as soon as you know it. After three right answers in a row the next picture shows for less time, after a wrong one for longer, until the round finds the shortest glimpse at which you still know four in five. A round takes sixty pictures or two minutes.</source>
+        <translation>Jede Flagge und jedes Flaggensignal erscheint einen Augenblick lang und wird dann verdeckt. Tippen Sie seine Taste oder die beiden Buchstaben des Signals, sobald Sie es erkennen. Nach drei richtigen Antworten in Folge erscheint das nächste Bild kürzer, nach einer falschen länger, bis die Runde den kürzesten Blick findet, bei dem Sie noch vier von fünf erkennen. Eine Runde umfasst sechzig Bilder oder dauert zwei Minuten.</translation>
+    </message>
+    <message>
+        <source>What the round shows</source>
+        <translation>Was die Runde zeigt</translation>
+    </message>
+    <message>
+        <source>Mixed: a different way for each picture</source>
+        <translation>Gemischt: für jedes Bild eine andere Sicht</translation>
+    </message>
+    <message>
+        <source>How the flags are seen</source>
+        <translation>Wie die Flaggen zu sehen sind</translation>
+    </message>
+    <message>
+        <source>S&amp;een:</source>
+        <translation>Si&amp;cht:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>Start the flash round</source>
+        <translation>Die Blitzrunde beginnen</translation>
+    </message>
+    <message>
+        <source>The picture, shown for a moment and then covered</source>
+        <translation>Das Bild, einen Augenblick lang gezeigt und dann verdeckt</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop the round</source>
+        <translation>Die Runde abbrechen</translation>
+    </message>
+    <message>
+        <source>Your answers, each with the time its picture was shown</source>
+        <translation>Ihre Antworten, jede mit der Zeit, die ihr Bild zu sehen war</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Another flash round</source>
+        <translation>Noch eine Blitzrunde</translation>
+    </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>Type the signal&apos;s two letters.</source>
+        <translation>Tippen Sie die beiden Buchstaben des Signals.</translation>
+    </message>
+    <message>
+        <source>Type the flag&apos;s key.</source>
+        <translation>Tippen Sie die Taste der Flagge.</translation>
+    </message>
+    <message>
+        <source>Shown for %1 ms.</source>
+        <translation>%1 ms lang gezeigt.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1. %2</source>
+        <translation>✓ Richtig: %1. %2</translation>
+    </message>
+    <message>
+        <source>✗ It was %1, not %2. %3</source>
+        <translation>✗ Das war %1, nicht %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Diese Antwort konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Single flags: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Einzelne Flaggen: Sie erkennen vier von fünf bei einem Blick von %1 ms.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Zweiflaggensignale: Sie erkennen vier von fünf bei einem Blick von %1 ms.</translation>
+    </message>
+    <message>
+        <source>%1, shown for %2 ms</source>
+        <translation>%1, %2 ms lang gezeigt</translation>
+    </message>
+    <message>
+        <source>The flash round under way stops without its threshold; the answers given so far stay in your progress.</source>
+        <translation>Die laufende Blitzrunde endet ohne ihre Schwelle; die bisher gegebenen Antworten bleiben in Ihrem Fortschritt.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the round</source>
+        <translation>Runde &amp;abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weitermachen</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Single flags: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Einzelne Flaggen: Die Anzeigedauer hat sich nicht eingependelt (sie wechselte weniger als sechsmal zwischen kürzer und länger).</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Zweiflaggensignale: Die Anzeigedauer hat sich nicht eingependelt (sie wechselte weniger als sechsmal zwischen kürzer und länger).</translation>
+    </message>
+</context>
+<context>
     <name>GuideWindow</name>
     <message>
         <source>Welcome</source>
@@ -3612,6 +3775,14 @@
     <message>
         <source>Start-sequence drill</source>
         <translation>Übung zum Startverfahren</translation>
+    </message>
+    <message>
+        <source>Fl&amp;ash round…</source>
+        <translation>Bl&amp;itzrunde…</translation>
+    </message>
+    <message>
+        <source>Flash round: flags at a glance</source>
+        <translation>Blitzrunde: Flaggen auf einen Blick</translation>
     </message>
 </context>
 <context>

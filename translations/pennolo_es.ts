@@ -837,6 +837,169 @@
     </message>
 </context>
 <context>
+    <name>FlashPage</name>
+    <message>
+        <source>Clear</source>
+        <translation>Nítida</translation>
+    </message>
+    <message>
+        <source>Flying in the wind</source>
+        <translation>Ondeando al viento</translation>
+    </message>
+    <message>
+        <source>Seen from the other side</source>
+        <translation>Vista desde el otro lado</translation>
+    </message>
+    <message>
+        <source>Small and far away</source>
+        <translation>Pequeña y lejana</translation>
+    </message>
+    <message>
+        <source>Against the light</source>
+        <translation>A contraluz</translation>
+    </message>
+    <message>
+        <source>At dusk</source>
+        <translation>Al anochecer</translation>
+    </message>
+    <message>
+        <source>Single flags</source>
+        <translation>Banderas sueltas</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists</source>
+        <translation>Izados de dos banderas</translation>
+    </message>
+    <message>
+        <source>Both, each timed on its own</source>
+        <translation>Ambos, cada uno con su propio tiempo</translation>
+    </message>
+    <message>
+        <source>Pennolo flash round</source>
+        <translation>Pennolo – ronda relámpago</translation>
+    </message>
+    <message>
+        <source>Each flag or hoist is shown for a moment and then covered. Type its key, or the signal&apos;s two letters, as soon as you know it. After three right answers in a row the next picture shows for less time, after a wrong one for longer, until the round finds the shortest glimpse at which you still know four in five. A round takes sixty pictures or two minutes.</source>
+        <translation>Cada bandera o izado se muestra un instante y luego se tapa. Escriba su tecla, o las dos letras de la señal, en cuanto lo reconozca. Tras tres respuestas correctas seguidas, la imagen siguiente se muestra menos tiempo; tras una incorrecta, más tiempo, hasta que la ronda encuentra el vistazo más breve con el que aún reconoce cuatro de cada cinco. Una ronda consta de sesenta imágenes o dura dos minutos.</translation>
+    </message>
+    <message>
+        <source>What the round shows</source>
+        <translation>Lo que muestra la ronda</translation>
+    </message>
+    <message>
+        <source>Mixed: a different way for each picture</source>
+        <translation>Mezclado: una condición distinta para cada imagen</translation>
+    </message>
+    <message>
+        <source>How the flags are seen</source>
+        <translation>Cómo se ven las banderas</translation>
+    </message>
+    <message>
+        <source>S&amp;een:</source>
+        <translation>&amp;Vista:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>Start the flash round</source>
+        <translation>Empezar la ronda relámpago</translation>
+    </message>
+    <message>
+        <source>The picture, shown for a moment and then covered</source>
+        <translation>La imagen, mostrada un instante y luego tapada</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop the round</source>
+        <translation>Detener la ronda</translation>
+    </message>
+    <message>
+        <source>Your answers, each with the time its picture was shown</source>
+        <translation>Sus respuestas, cada una con el tiempo que se mostró su imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>Another flash round</source>
+        <translation>Otra ronda relámpago</translation>
+    </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Imagen %1 de %2</translation>
+    </message>
+    <message>
+        <source>Type the signal&apos;s two letters.</source>
+        <translation>Escriba las dos letras de la señal.</translation>
+    </message>
+    <message>
+        <source>Type the flag&apos;s key.</source>
+        <translation>Escriba la tecla de la bandera.</translation>
+    </message>
+    <message>
+        <source>Shown for %1 ms.</source>
+        <translation>Mostrada %1 ms.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1. %2</source>
+        <translation>✓ Correcto: %1. %2</translation>
+    </message>
+    <message>
+        <source>✗ It was %1, not %2. %3</source>
+        <translation>✗ Era %1, no %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>No se pudo guardar esta respuesta: %1</translation>
+    </message>
+    <message>
+        <source>Single flags: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Banderas sueltas: reconoce cuatro de cada cinco con un vistazo de %1 ms.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Izados de dos banderas: reconoce cuatro de cada cinco con un vistazo de %1 ms.</translation>
+    </message>
+    <message>
+        <source>%1, shown for %2 ms</source>
+        <translation>%1, mostrado %2 ms</translation>
+    </message>
+    <message>
+        <source>The flash round under way stops without its threshold; the answers given so far stay in your progress.</source>
+        <translation>La ronda relámpago en curso se detiene sin su umbral; las respuestas dadas hasta ahora se quedan en su progreso.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the round</source>
+        <translation>&amp;Detener la ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Single flags: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Banderas sueltas: el tiempo de exposición no se ha estabilizado (cambió de sentido menos de seis veces entre más corto y más largo).</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Izados de dos banderas: el tiempo de exposición no se ha estabilizado (cambió de sentido menos de seis veces entre más corto y más largo).</translation>
+    </message>
+</context>
+<context>
     <name>GuideWindow</name>
     <message>
         <source>Welcome</source>
@@ -3612,6 +3775,14 @@
     <message>
         <source>Start-sequence drill</source>
         <translation>Ejercicio de procedimiento de salida</translation>
+    </message>
+    <message>
+        <source>Fl&amp;ash round…</source>
+        <translation>Ronda r&amp;elámpago…</translation>
+    </message>
+    <message>
+        <source>Flash round: flags at a glance</source>
+        <translation>Ronda relámpago: banderas de un vistazo</translation>
     </message>
 </context>
 <context>

@@ -837,6 +837,169 @@
     </message>
 </context>
 <context>
+    <name>FlashPage</name>
+    <message>
+        <source>Clear</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Flying in the wind</source>
+        <translation>Flottant au vent</translation>
+    </message>
+    <message>
+        <source>Seen from the other side</source>
+        <translation>Vu de l&apos;autre côté</translation>
+    </message>
+    <message>
+        <source>Small and far away</source>
+        <translation>Petit et lointain</translation>
+    </message>
+    <message>
+        <source>Against the light</source>
+        <translation>À contre-jour</translation>
+    </message>
+    <message>
+        <source>At dusk</source>
+        <translation>Au crépuscule</translation>
+    </message>
+    <message>
+        <source>Single flags</source>
+        <translation>Pavillons seuls</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists</source>
+        <translation>Groupes de deux pavillons</translation>
+    </message>
+    <message>
+        <source>Both, each timed on its own</source>
+        <translation>Les deux, chacun mesuré à part</translation>
+    </message>
+    <message>
+        <source>Pennolo flash round</source>
+        <translation>Pennolo – série éclair</translation>
+    </message>
+    <message>
+        <source>Each flag or hoist is shown for a moment and then covered. Type its key, or the signal&apos;s two letters, as soon as you know it. After three right answers in a row the next picture shows for less time, after a wrong one for longer, until the round finds the shortest glimpse at which you still know four in five. A round takes sixty pictures or two minutes.</source>
+        <translation>Chaque pavillon ou groupe s&apos;affiche un instant, puis il est masqué. Tapez sa touche, ou les deux lettres du signal, dès que vous le reconnaissez. Après trois bonnes réponses d&apos;affilée, l&apos;image suivante s&apos;affiche moins longtemps&#xa0;; après une erreur, plus longtemps, jusqu&apos;à ce que la série trouve le coup d&apos;œil le plus bref auquel vous en reconnaissez encore quatre sur cinq. Une série compte soixante images ou dure deux minutes.</translation>
+    </message>
+    <message>
+        <source>What the round shows</source>
+        <translation>Ce que montre la série</translation>
+    </message>
+    <message>
+        <source>Mixed: a different way for each picture</source>
+        <translation>Mélangé&#xa0;: une condition différente pour chaque image</translation>
+    </message>
+    <message>
+        <source>How the flags are seen</source>
+        <translation>Comment les pavillons sont vus</translation>
+    </message>
+    <message>
+        <source>S&amp;een:</source>
+        <translation>Co&amp;nditions de vue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ho&amp;me</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Start the flash round</source>
+        <translation>Commencer la série éclair</translation>
+    </message>
+    <message>
+        <source>The picture, shown for a moment and then covered</source>
+        <translation>L&apos;image, affichée un instant puis masquée</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Stop the round</source>
+        <translation>Arrêter la série</translation>
+    </message>
+    <message>
+        <source>Your answers, each with the time its picture was shown</source>
+        <translation>Vos réponses, chacune avec la durée d&apos;affichage de son image</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>Another flash round</source>
+        <translation>Une autre série éclair</translation>
+    </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Type the signal&apos;s two letters.</source>
+        <translation>Tapez les deux lettres du signal.</translation>
+    </message>
+    <message>
+        <source>Type the flag&apos;s key.</source>
+        <translation>Tapez la touche du pavillon.</translation>
+    </message>
+    <message>
+        <source>Shown for %1 ms.</source>
+        <translation>Affiché %1 ms.</translation>
+    </message>
+    <message>
+        <source>✓ Right: %1. %2</source>
+        <translation>✓ Juste&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>✗ It was %1, not %2. %3</source>
+        <translation>✗ C&apos;était %1, pas %2. %3</translation>
+    </message>
+    <message>
+        <source>This answer could not be saved: %1</source>
+        <translation>Cette réponse n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Single flags: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Pavillons seuls&#xa0;: vous en reconnaissez quatre sur cinq d&apos;un coup d&apos;œil de %1 ms.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: you know four in five at a glimpse of %1 ms.</source>
+        <translation>Groupes de deux pavillons&#xa0;: vous en reconnaissez quatre sur cinq d&apos;un coup d&apos;œil de %1 ms.</translation>
+    </message>
+    <message>
+        <source>%1, shown for %2 ms</source>
+        <translation>%1, affiché %2 ms</translation>
+    </message>
+    <message>
+        <source>The flash round under way stops without its threshold; the answers given so far stay in your progress.</source>
+        <translation>La série éclair en cours s&apos;arrête sans son seuil&#xa0;; les réponses déjà données restent dans votre progression.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the round</source>
+        <translation>&amp;Arrêter la série</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Montrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Single flags: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Pavillons seuls&#xa0;: la durée d&apos;affichage ne s&apos;est pas stabilisée (elle a changé de sens moins de six fois entre plus court et plus long).</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
+        <translation>Groupes de deux pavillons&#xa0;: la durée d&apos;affichage ne s&apos;est pas stabilisée (elle a changé de sens moins de six fois entre plus court et plus long).</translation>
+    </message>
+</context>
+<context>
     <name>GuideWindow</name>
     <message>
         <source>Welcome</source>
@@ -3612,6 +3775,14 @@
     <message>
         <source>Start-sequence drill</source>
         <translation>Exercice de procédure de départ</translation>
+    </message>
+    <message>
+        <source>Fl&amp;ash round…</source>
+        <translation>Sér&amp;ie éclair…</translation>
+    </message>
+    <message>
+        <source>Flash round: flags at a glance</source>
+        <translation>Série éclair&#xa0;: les pavillons d&apos;un coup d&apos;œil</translation>
     </message>
 </context>
 <context>
