@@ -273,6 +273,23 @@ QList<SentText> Store::lastSentTexts(int n)
     return list;
 }
 
+QList<QPair<qint64, QString>> Store::figuresOf(const QString& kind)
+{
+    QList<QPair<qint64, QString>> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT answered_at, figures FROM attempts "
+                                 "WHERE kind = ? AND figures IS NOT NULL AND undone = 0 "
+                                 "ORDER BY answered_at, id"),
+                  {kind})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list.append({query.value(0).toLongLong(), query.value(1).toString()});
+    return list;
+}
+
 QList<Drill> Store::lastDrills(int n)
 {
     QList<Drill> list;

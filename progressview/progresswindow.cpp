@@ -10,6 +10,7 @@
 #include "progressview/masterymap.h"
 #include "progressview/pairlist.h"
 #include "progressview/sendinghistory.h"
+#include "progressview/thresholdchart.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -334,6 +335,19 @@ QWidget* ProgressWindow::buildFigures()
     m_hoistAnswers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hoistsLayout->addWidget(m_hoistAnswers);
     tabs->addTab(hoists, tr("&Hoist drills"));
+
+    auto* flash = new QWidget;
+    auto* flashLayout = new QVBoxLayout(flash);
+    m_thresholds = new ThresholdChart(flash);
+    flashLayout->addWidget(m_thresholds, 1);
+    flashLayout->addWidget(m_thresholds->makeLegend(flash));
+    auto* flashNote = new QLabel(
+        tr("How briefly a flag or hoist can be shown for you to know four in five: the mean of "
+           "each day's flash rounds that settled. Lower is quicker."),
+        flash);
+    flashNote->setWordWrap(true);
+    flashLayout->addWidget(flashNote);
+    tabs->addTab(flash, tr("&Flash rounds"));
     return tabs;
 }
 
@@ -359,12 +373,13 @@ void ProgressWindow::refresh()
 
     // The cards' answers by direction, then those that asked no card (hoists and lamp
     // groups) by the kind of task.
-    static const std::array<std::pair<study::Kind, const char*>, 5> kKindTitles = {{
+    static const std::array<std::pair<study::Kind, const char*>, 6> kKindTitles = {{
         {study::Kind::MakeHoist, QT_TR_NOOP("Hoists made")},
         {study::Kind::ReadHoist, QT_TR_NOOP("Hoists read")},
         {study::Kind::ReadLamp, QT_TR_NOOP("Groups read from the lamp")},
         {study::Kind::TypeGroup, QT_TR_NOOP("Groups typed")},
         {study::Kind::SendGroup, QT_TR_NOOP("Texts sent with the key")},
+        {study::Kind::Flash, QT_TR_NOOP("Flags and hoists named at a glance")},
     }};
     QStringList lines;
     const auto addLine = [&](const QString& title, const QString& direction, const QString& kind) {
@@ -429,6 +444,9 @@ void ProgressWindow::refresh()
     if (m_drills->count() == 0)
         new QListWidgetItem(tr("No drills yet."), m_drills);
     m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
+    m_thresholds->setDays(study::flashDays(m_store),
+                          QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
+                          mastery::kRecentDays);
     refreshHoists();
 }
 

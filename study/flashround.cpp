@@ -1,10 +1,13 @@
 #include "study/flashround.h"
 
+#include "progress/store.h"
 #include "study/recorder.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace study {
 
@@ -130,6 +133,50 @@ std::optional<FlashFigures> flashFiguresFromText(const QString& text)
     if (!shown)
         return std::nullopt;
     return figures;
+}
+
+QList<FlashDay> flashDays(progress::Store& store)
+{
+    QList<FlashDay> days;
+    // Per day and kind: the thresholds' count, least and sum of logarithms.
+    struct Sum
+    {
+        int count = 0;
+        double least = 0;
+        double logs = 0;
+    };
+    std::array<Sum, 2> sums{};
+    const auto close = [&] {
+        for (std::size_t k = 0; k < sums.size(); ++k)
+            if (sums[k].count > 0) {
+                days.last().best[k] = sums[k].least;
+                days.last().mean[k] = std::pow(10.0, sums[k].logs / sums[k].count);
+            }
+        sums = {};
+    };
+    for (const auto& [at, text] : store.figuresOf(kindWord(Kind::Flash))) {
+        const std::optional<FlashFigures> figures = flashFiguresFromText(text);
+        if (!figures || !figures->roundEnd)
+            continue;
+        const QDate day = QDateTime::fromMSecsSinceEpoch(at).toLocalTime().date();
+        if (days.isEmpty() || days.last().day != day) {
+            if (!days.isEmpty())
+                close();
+            days.append({day, {}, {}});
+        }
+        for (std::size_t k = 0; k < sums.size(); ++k)
+            if (const std::optional<double> ms = figures->threshold[k]) {
+                Sum& sum = sums[k];
+                sum.least = sum.count == 0 ? *ms : std::min(sum.least, *ms);
+                sum.logs += std::log10(*ms);
+                ++sum.count;
+            }
+    }
+    if (!days.isEmpty())
+        close();
+    // A day whose rounds all ended unsettled has nothing to show.
+    days.removeIf([](const FlashDay& d) { return !d.mean[0] && !d.mean[1]; });
+    return days;
 }
 
 FlashDrill::FlashDrill(QList<Task> tasks, Options options)

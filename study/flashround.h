@@ -12,6 +12,7 @@
 #include "study/staircase.h"
 #include "study/task.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,10 @@
 #include <optional>
 
 class QRandomGenerator;
+
+namespace progress {
+class Store;
+}
 
 namespace study {
 
@@ -60,6 +65,18 @@ struct FlashFigures
 QString flashFiguresText(const FlashFigures& figures);
 /** The figures kept as text; none when the text holds no display time. */
 std::optional<FlashFigures> flashFiguresFromText(const QString& text);
+
+/** The thresholds of one day's flash rounds that settled, per Glimpse: the best (shortest) and
+ *  the geometric mean; none for a kind with no settled round that day. */
+struct FlashDay
+{
+    QDate day; // local calendar day
+    std::array<std::optional<double>, 2> best{};
+    std::array<std::optional<double>, 2> mean{};
+};
+
+/** The days on which a flash round kept in `store` settled, oldest first. */
+QList<FlashDay> flashDays(progress::Store& store);
 
 class FlashDrill
 {

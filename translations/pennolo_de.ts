@@ -3204,6 +3204,18 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Eine Kontrastrunde mit den offenen Paaren, die am meisten verwechselt werden</translation>
     </message>
+    <message>
+        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
+        <translation>Wie kurz eine Flagge oder ein Flaggensignal zu sehen sein muss, damit Sie vier von fünf erkennen: das Mittel der eingependelten Blitzrunden jedes Tages. Niedriger ist schneller.</translation>
+    </message>
+    <message>
+        <source>Flags and hoists named at a glance</source>
+        <translation>Auf einen Blick benannte Flaggen und Flaggensignale</translation>
+    </message>
+    <message>
+        <source>&amp;Flash rounds</source>
+        <translation>Bl&amp;itzrunden</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3940,6 +3952,33 @@
     <message>
         <source>Legal notice</source>
         <translation>Rechtliche Hinweise</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdChart</name>
+    <message>
+        <source>Flash round thresholds per day over the last %1 days</source>
+        <translation>Schwellen der Blitzrunden pro Tag in den letzten %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Single flags on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Einzelne Flaggen am %1: im Mittel %2 ms, bestenfalls %3 ms.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Zweiflaggensignale am %1: im Mittel %2 ms, bestenfalls %3 ms.</translation>
+    </message>
+    <message>
+        <source>No flash round has settled in these days.</source>
+        <translation>In diesen Tagen hat sich keine Blitzrunde eingependelt.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
+        <translation>Durchgezogene Linie: einzelne Flaggen. Gestrichelte Linie: Zweiflaggensignale. Punkt: das Mittel des Tages. Ring: das Beste des Tages.</translation>
     </message>
 </context>
 <context>

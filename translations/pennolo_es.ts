@@ -3204,6 +3204,18 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Una ronda de contraste con los pares pendientes más confundidos</translation>
     </message>
+    <message>
+        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
+        <translation>El tiempo más breve que puede mostrarse una bandera o un izado para que reconozca cuatro de cada cinco: la media de las rondas relámpago estabilizadas de cada día. Cuanto más bajo, más rápido.</translation>
+    </message>
+    <message>
+        <source>Flags and hoists named at a glance</source>
+        <translation>Banderas e izados nombrados de un vistazo</translation>
+    </message>
+    <message>
+        <source>&amp;Flash rounds</source>
+        <translation>Ro&amp;ndas relámpago</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3940,6 +3952,33 @@
     <message>
         <source>Legal notice</source>
         <translation>Aviso legal</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdChart</name>
+    <message>
+        <source>Flash round thresholds per day over the last %1 days</source>
+        <translation>Umbrales de las rondas relámpago por día en los últimos %1 días</translation>
+    </message>
+    <message>
+        <source>Single flags on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Banderas sueltas el %1: %2 ms de media, %3 ms en el mejor caso.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Izados de dos banderas el %1: %2 ms de media, %3 ms en el mejor caso.</translation>
+    </message>
+    <message>
+        <source>No flash round has settled in these days.</source>
+        <translation>Ninguna ronda relámpago se ha estabilizado en estos días.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
+        <translation>Línea continua: banderas sueltas. Línea discontinua: izados de dos banderas. Punto: la media del día. Anillo: el mejor del día.</translation>
     </message>
 </context>
 <context>

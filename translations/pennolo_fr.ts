@@ -3204,6 +3204,18 @@
         <source>A contrast round on the live pairs mixed up most</source>
         <translation>Une série de contraste sur les paires à travailler les plus confondues</translation>
     </message>
+    <message>
+        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
+        <translation>Le temps d&apos;affichage le plus bref auquel vous reconnaissez quatre pavillons ou groupes sur cinq&#xa0;: la moyenne des séries éclair stabilisées de chaque jour. Plus c&apos;est bas, plus vous êtes rapide.</translation>
+    </message>
+    <message>
+        <source>Flags and hoists named at a glance</source>
+        <translation>Pavillons et groupes nommés d&apos;un coup d&apos;œil</translation>
+    </message>
+    <message>
+        <source>&amp;Flash rounds</source>
+        <translation>&amp;Séries éclair</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3940,6 +3952,33 @@
     <message>
         <source>Legal notice</source>
         <translation>Mentions légales</translation>
+    </message>
+</context>
+<context>
+    <name>ThresholdChart</name>
+    <message>
+        <source>Flash round thresholds per day over the last %1 days</source>
+        <translation>Seuils des séries éclair par jour sur les %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>Single flags on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Pavillons seuls le %1&#xa0;: %2 ms en moyenne, %3 ms au mieux.</translation>
+    </message>
+    <message>
+        <source>Two-flag hoists on %1: %2 ms on average, %3 ms at best.</source>
+        <translation>Groupes de deux pavillons le %1&#xa0;: %2 ms en moyenne, %3 ms au mieux.</translation>
+    </message>
+    <message>
+        <source>No flash round has settled in these days.</source>
+        <translation>Aucune série éclair ne s&apos;est stabilisée pendant ces jours.</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
+        <translation>Trait plein&#xa0;: pavillons seuls. Tirets&#xa0;: groupes de deux pavillons. Point&#xa0;: la moyenne du jour. Anneau&#xa0;: le meilleur du jour.</translation>
     </message>
 </context>
 <context>

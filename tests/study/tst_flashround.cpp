@@ -8,6 +8,7 @@
 #include "study/flashround.h"
 #include "study/recorder.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -75,6 +76,7 @@ private slots:
     void roundEnds();
     void keptWithFigures();
     void eachKindItsOwnStaircase();
+    void thresholdsByDay();
 };
 
 void TestFlashRound::staircase_data()
@@ -279,6 +281,46 @@ void TestFlashRound::eachKindItsOwnStaircase()
     QCOMPARE(rows.at(0).at(0).toString().section(' ', 1), "flags=none hoists=none");
     const FlashFigures end = *flashFiguresFromText(rows.at(0).at(0).toString());
     QVERIFY(end.asked[0] && end.asked[1] && !end.threshold[0] && !end.threshold[1]);
+}
+
+void TestFlashRound::thresholdsByDay()
+{
+    TempStore temp;
+    constexpr qint64 kDay = 24 * 3600 * 1000;
+    const qint64 noon = kNow + kDay / 2;
+    const auto keep = [&](qint64 at, const QString& figures) {
+        progress::Attempt a;
+        a.kind = kindWord(Kind::Flash);
+        a.mode = modeWord(Mode::Drill);
+        a.source = kFlashSource;
+        a.item = a.expected = a.given = "flag:a";
+        a.correct = true;
+        a.answeredAt = at;
+        a.figures = figures;
+        QVERIFY(temp.store.record(a).saved);
+    };
+    // Day one: two rounds of flags, 100 and 400 ms, and an answer within a round.
+    keep(noon, "shown=1000.0");
+    keep(noon + 1, "shown=125.9 flags=100.0");
+    keep(noon + 2, "shown=501.2 flags=400.0 hoists=none");
+    // Day two: a round that did not settle only.
+    keep(noon + kDay, "shown=1000.0 flags=none");
+    // Day four: hoists at 300 ms.
+    keep(noon + 3 * kDay, "shown=316.2 hoists=300.0");
+
+    const QList<FlashDay> days = flashDays(temp.store);
+    const auto dayOf = [](qint64 at) {
+        return QDateTime::fromMSecsSinceEpoch(at).toLocalTime().date();
+    };
+    QCOMPARE(days.size(), 2);
+    QCOMPARE(days[0].day, dayOf(noon));
+    QCOMPARE(*days[0].best[0], 100.0);
+    QCOMPARE(*days[0].mean[0], 200.0); // the geometric mean of 100 and 400
+    QVERIFY(!days[0].mean[1]);
+    QCOMPARE(days[1].day, dayOf(noon + 3 * kDay));
+    QVERIFY(!days[1].best[0]);
+    QCOMPARE(*days[1].best[1], 300.0);
+    QCOMPARE(*days[1].mean[1], 300.0);
 }
 
 QTEST_GUILESS_MAIN(TestFlashRound)
