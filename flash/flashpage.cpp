@@ -391,6 +391,11 @@ void FlashPage::keyPressEvent(QKeyEvent* event)
             emit homeRequested();
             return;
         }
+        // Enter from anywhere on the page (a list chosen from, say) reaches its default button.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            (m_state == State::Setup ? m_start : m_again)->click();
+            return;
+        }
         break;
     case State::Showing:
     case State::Covered:

@@ -31,7 +31,9 @@ void Staircase::answer(bool right)
     if (m_lastStep != 0 && step != m_lastStep)
         m_reversals << displayMs();
     m_lastStep = step;
-    m_level = std::max(m_level + step * kFlashStepDecades, std::log10(m_frameMs));
+    const double longest = std::log10(kFlashStartMs) + kFlashLongestSteps * kFlashStepDecades;
+    m_level = std::clamp(m_level + step * kFlashStepDecades, std::log10(m_frameMs),
+                         std::max(longest, std::log10(m_frameMs)));
 }
 
 std::optional<double> Staircase::thresholdMs() const

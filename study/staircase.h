@@ -4,10 +4,11 @@
 // after one wrong answer it grows by one step, each step the same factor (a tenth of a decade,
 // about a quarter). Three right in a row are as likely as not at the time where a learner is
 // right with probability 0.5^(1/3), about four times in five, so the times settle round that
-// point. The shortest time is one frame of the screen. Each turn of the staircase (down after
-// going up, or up after going down) is a reversal; the threshold is the geometric mean of the
-// last six reversals' times (their mean on the logarithmic scale), and a staircase with fewer
-// reversals has not settled. Widget-free.
+// point. The shortest time is one frame of the screen; the longest five steps above a second,
+// about three seconds (a picture shown longer is no longer a glimpse). Each turn of the staircase
+// (down after going up, or up after going down) is a reversal; the threshold is the geometric mean
+// of the last six reversals' times (their mean on the logarithmic scale), and a staircase with
+// fewer reversals has not settled. Widget-free.
 
 #include <QList>
 
@@ -19,6 +20,8 @@ namespace study {
 inline constexpr double kFlashStartMs = 1000;
 /** One step of the staircase in decades: each step multiplies or divides by 10^0.1. */
 inline constexpr double kFlashStepDecades = 0.1;
+/** Steps above kFlashStartMs the display time never passes. */
+inline constexpr int kFlashLongestSteps = 5;
 /** Right answers in a row that shorten the display time. */
 inline constexpr int kFlashRightToShorten = 3;
 /** Reversals the threshold is the mean of; a staircase with fewer has not settled. */

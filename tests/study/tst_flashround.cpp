@@ -108,6 +108,9 @@ void TestFlashRound::staircase_data()
         << QString(60, QLatin1Char('+')) << frame << frame << 0 << 0.0;
     QTest::newRow("up from the floor")
         << QString(60, QLatin1Char('+')) + "-" << frame << frame * std::pow(10.0, 0.1) << 1 << 0.0;
+    // Five steps above a second is the longest; one right answer there does not move it.
+    QTest::newRow("the ceiling is five steps up") << "------- ++" << frame << steps(5) << 0 << 0.0;
+    QTest::newRow("down from the ceiling") << "------- +++" << frame << steps(4) << 1 << 0.0;
     QTest::newRow("a slower screen's frame")
         << QString(30, QLatin1Char('+')) << 125.0 << 125.0 << 0 << 0.0;
 }
