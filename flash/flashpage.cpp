@@ -168,10 +168,7 @@ QWidget* FlashPage::buildRun()
     stop->setAccessibleName(tr("Stop the round"));
     // Keys typed during the round answer; they never press a button.
     stop->setFocusPolicy(Qt::NoFocus);
-    connect(stop, &QPushButton::clicked, this, [this] {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        keyPressEvent(&escape);
-    });
+    connect(stop, &QPushButton::clicked, this, &FlashPage::askToStop);
     buttons->addWidget(stop);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -369,6 +366,15 @@ void FlashPage::showResult()
     m_again->setFocus();
 }
 
+void FlashPage::askToStop()
+{
+    // Nothing moves on while the learner is asked: the picture is covered, the feedback stays.
+    cover();
+    m_timer->stop();
+    askBeforeLeaving(this, windowTitle(), leavingLoses(), tr("&Stop the round"), tr("&Go on"),
+                     [this] { showSetup(); });
+}
+
 QString FlashPage::leavingLoses() const
 {
     if (m_state == State::Setup || m_state == State::Result)
@@ -401,11 +407,7 @@ void FlashPage::keyPressEvent(QKeyEvent* event)
     case State::Covered:
     case State::Told:
         if (event->key() == Qt::Key_Escape) {
-            // Nothing moves on while the learner is asked.
-            cover();
-            m_timer->stop();
-            askBeforeLeaving(this, windowTitle(), leavingLoses(), tr("&Stop the round"),
-                             tr("&Go on"), [this] { showSetup(); });
+            askToStop();
             return;
         }
         if (m_state == State::Told) {

@@ -81,6 +81,7 @@ private:
     void type(const QString& text);
     void answer();
     void next();
+    void askToStop();
     void showResult();
     QString thresholdText(study::Glimpse glimpse) const;
     double frameMs() const;

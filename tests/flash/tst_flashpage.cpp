@@ -10,6 +10,8 @@
 #include "study/flashround.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -62,6 +64,7 @@ private slots:
     void staircaseByKeys_data();
     void staircaseByKeys();
     void hoistsTakeTwoLetters();
+    void escapeAsksFirst();
 };
 
 void TestFlashPage::staircaseByKeys_data()
@@ -146,6 +149,36 @@ void TestFlashPage::hoistsTakeTwoLetters()
     QTest::keyClick(&f.page, Qt::Key_Return);
     QVERIFY(f.page.showing());
     QCOMPARE(f.shownFor(), 1000);
+}
+
+void TestFlashPage::escapeAsksFirst()
+{
+    Fixture f;
+    // Enter on the setup starts a round.
+    f.page.showSetup();
+    QTest::keyClick(&f.page, Qt::Key_Return);
+    QVERIFY(f.page.drill() && f.page.showing());
+    QVERIFY(!f.page.leavingLoses().isEmpty());
+    // Esc covers the picture and stops the clock while it asks; going on keeps the round.
+    const auto ask = [&] {
+        QTest::keyClick(&f.page, Qt::Key_Escape);
+        return f.page.findChild<QMessageBox*>("confirmLeave");
+    };
+    QMessageBox* box = ask();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!f.page.showing());
+    QVERIFY(!f.timer->pending());
+    box->findChild<QPushButton*>("stay")->click();
+    QTest::keyClicks(&f.page, f.reply(true));
+    QCOMPARE(f.page.drill()->round().answers().size(), 1);
+    // Stopping keeps the answer given and shows the setup, with nothing left to lose.
+    QTRY_VERIFY(!f.page.findChild<QMessageBox*>("confirmLeave"));
+    box = ask();
+    QVERIFY(box);
+    box->findChild<QPushButton*>("leave")->click();
+    QVERIFY(f.page.leavingLoses().isEmpty());
+    QVERIFY(!f.timer->pending());
+    QCOMPARE(progressRows(f.temp.path(), "SELECT count(*) FROM attempts")[0][0].toInt(), 1);
 }
 
 QTEST_MAIN(TestFlashPage)
