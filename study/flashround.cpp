@@ -47,7 +47,7 @@ QList<deck::Item> itemsOf(const QList<const courses::CourseRow*>& chosen,
     return taken.isEmpty() ? all : taken;
 }
 
-QString number(double ms)
+QString msText(double ms)
 {
     return QString::number(ms, 'f', 1);
 }
@@ -100,12 +100,12 @@ Glimpse glimpseOf(const Task& task)
 
 QString flashFiguresText(const FlashFigures& figures)
 {
-    QStringList parts{kShownField + QLatin1Char('=') + number(figures.shownMs)};
+    QStringList parts{kShownField + QLatin1Char('=') + msText(figures.shownMs)};
     if (figures.roundEnd)
         for (std::size_t k = 0; k < kThresholdFields.size(); ++k)
             if (figures.asked[k])
                 parts << kThresholdFields[k] + QLatin1Char('=') +
-                             (figures.threshold[k] ? number(*figures.threshold[k]) : kNotSettled);
+                             (figures.threshold[k] ? msText(*figures.threshold[k]) : kNotSettled);
     return parts.join(QLatin1Char(' '));
 }
 
