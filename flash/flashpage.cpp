@@ -421,6 +421,9 @@ void FlashPage::keyPressEvent(QKeyEvent* event)
             m_typedLabel->setText(m_typed);
             return;
         }
+        // A key with Ctrl, Alt or Meta is a shortcut, never an answer.
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            break;
         type(event->text());
         return;
     }

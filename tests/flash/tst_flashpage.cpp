@@ -136,6 +136,9 @@ void TestFlashPage::hoistsTakeTwoLetters()
     QVERIFY(!f.page.showing());
     QVERIFY(!f.timer->pending());
     QCOMPARE(f.page.drill()->round().answers().size(), 0);
+    // A shortcut is no answer.
+    QTest::keyClick(&f.page, code[1].toLatin1(), Qt::AltModifier);
+    QCOMPARE(f.page.drill()->round().answers().size(), 0);
     // That letter taken back, a slip taken back, then the two letters.
     QTest::keyClick(&f.page, Qt::Key_Backspace);
     QTest::keyClick(&f.page, 'x');
