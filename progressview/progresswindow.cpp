@@ -341,12 +341,6 @@ QWidget* ProgressWindow::buildFigures()
     m_thresholds = new ThresholdChart(flash);
     flashLayout->addWidget(m_thresholds, 1);
     flashLayout->addWidget(m_thresholds->makeLegend(flash));
-    auto* flashNote = new QLabel(
-        tr("How briefly a flag or hoist can be shown for you to know four in five: the mean of "
-           "each day's flash rounds that settled. Lower is quicker."),
-        flash);
-    flashNote->setWordWrap(true);
-    flashLayout->addWidget(flashNote);
     tabs->addTab(flash, tr("&Flash rounds"));
     return tabs;
 }

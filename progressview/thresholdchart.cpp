@@ -82,8 +82,9 @@ QWidget* ThresholdChart::makeLegend(QWidget* parent) const
 {
     // Words that wrap, so that the legend never widens the window; the lines tell the kinds
     // apart by their dashes as well as their colours.
-    auto* legend = new QLabel(tr("Solid line: single flags. Dashed line: two-flag hoists. Dot: "
-                                 "the day's mean. Ring: the day's best."),
+    auto* legend = new QLabel(tr("How briefly a picture can show for you to know four in five. "
+                                 "Solid: single flags; dashed: hoists. Dot: the day's mean; "
+                                 "ring: its best. Lower is quicker."),
                               parent);
     legend->setObjectName(QStringLiteral("thresholdLegend"));
     legend->setWordWrap(true);

@@ -3205,10 +3205,6 @@
         <translation>Eine Kontrastrunde mit den offenen Paaren, die am meisten verwechselt werden</translation>
     </message>
     <message>
-        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
-        <translation>Wie kurz eine Flagge oder ein Flaggensignal zu sehen sein muss, damit Sie vier von fünf erkennen: das Mittel der eingependelten Blitzrunden jedes Tages. Niedriger ist schneller.</translation>
-    </message>
-    <message>
         <source>Flags and hoists named at a glance</source>
         <translation>Auf einen Blick benannte Flaggen und Flaggensignale</translation>
     </message>
@@ -3977,8 +3973,8 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
-        <translation>Durchgezogene Linie: einzelne Flaggen. Gestrichelte Linie: Zweiflaggensignale. Punkt: das Mittel des Tages. Ring: das Beste des Tages.</translation>
+        <source>How briefly a picture can show for you to know four in five. Solid: single flags; dashed: hoists. Dot: the day&apos;s mean; ring: its best. Lower is quicker.</source>
+        <translation>Wie kurz ein Bild zu sehen sein muss, damit Sie vier von fünf erkennen. Durchgezogen: einzelne Flaggen; gestrichelt: Flaggensignale. Punkt: das Mittel des Tages; Ring: das Beste. Niedriger ist schneller.</translation>
     </message>
 </context>
 <context>

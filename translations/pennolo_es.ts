@@ -3205,10 +3205,6 @@
         <translation>Una ronda de contraste con los pares pendientes más confundidos</translation>
     </message>
     <message>
-        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
-        <translation>El tiempo más breve que puede mostrarse una bandera o un izado para que reconozca cuatro de cada cinco: la media de las rondas relámpago estabilizadas de cada día. Cuanto más bajo, más rápido.</translation>
-    </message>
-    <message>
         <source>Flags and hoists named at a glance</source>
         <translation>Banderas e izados nombrados de un vistazo</translation>
     </message>
@@ -3977,8 +3973,8 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
-        <translation>Línea continua: banderas sueltas. Línea discontinua: izados de dos banderas. Punto: la media del día. Anillo: el mejor del día.</translation>
+        <source>How briefly a picture can show for you to know four in five. Solid: single flags; dashed: hoists. Dot: the day&apos;s mean; ring: its best. Lower is quicker.</source>
+        <translation>El tiempo más breve que puede mostrarse una imagen para que reconozca cuatro de cada cinco. Continua: banderas sueltas; discontinua: izados. Punto: la media del día; anillo: el mejor. Más bajo es más rápido.</translation>
     </message>
 </context>
 <context>

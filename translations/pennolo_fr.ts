@@ -3205,10 +3205,6 @@
         <translation>Une série de contraste sur les paires à travailler les plus confondues</translation>
     </message>
     <message>
-        <source>How briefly a flag or hoist can be shown for you to know four in five: the mean of each day&apos;s flash rounds that settled. Lower is quicker.</source>
-        <translation>Le temps d&apos;affichage le plus bref auquel vous reconnaissez quatre pavillons ou groupes sur cinq&#xa0;: la moyenne des séries éclair stabilisées de chaque jour. Plus c&apos;est bas, plus vous êtes rapide.</translation>
-    </message>
-    <message>
         <source>Flags and hoists named at a glance</source>
         <translation>Pavillons et groupes nommés d&apos;un coup d&apos;œil</translation>
     </message>
@@ -3977,8 +3973,8 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Solid line: single flags. Dashed line: two-flag hoists. Dot: the day&apos;s mean. Ring: the day&apos;s best.</source>
-        <translation>Trait plein&#xa0;: pavillons seuls. Tirets&#xa0;: groupes de deux pavillons. Point&#xa0;: la moyenne du jour. Anneau&#xa0;: le meilleur du jour.</translation>
+        <source>How briefly a picture can show for you to know four in five. Solid: single flags; dashed: hoists. Dot: the day&apos;s mean; ring: its best. Lower is quicker.</source>
+        <translation>Le temps d&apos;affichage le plus bref auquel vous en reconnaissez quatre sur cinq. Trait plein&#xa0;: pavillons seuls&#xa0;; tirets&#xa0;: groupes. Point&#xa0;: la moyenne du jour&#xa0;; anneau&#xa0;: le meilleur. Plus c&apos;est bas, plus vous êtes rapide.</translation>
     </message>
 </context>
 <context>
