@@ -11,6 +11,7 @@
 #include "study/recorder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -54,6 +55,14 @@ constexpr auto kShows = std::to_array<Shows>({
     {study::FlashShows::Hoists, QT_TRANSLATE_NOOP("FlashPage", "Two-flag hoists")},
     {study::FlashShows::Both, QT_TRANSLATE_NOOP("FlashPage", "Both, each timed on its own")},
 });
+
+QString seenTitle(sight::Condition condition)
+{
+    for (const Seen& s : kSeen)
+        if (s.condition == condition)
+            return QCoreApplication::translate("FlashPage", s.title);
+    return {};
+}
 
 QLabel* wrappedLabel(const QString& objectName, QWidget* parent)
 {
@@ -229,6 +238,7 @@ void FlashPage::start(study::FlashShows shows, int condition,
     const QList<const courses::CourseRow*> chosen =
         courses ? *courses : PracticeSettings::load().chosen();
     m_condition = condition;
+    m_shownAsOf.clear();
     study::FlashDrill::Options options;
     options.startMs = now();
     options.frameMs = frameMs();
@@ -251,6 +261,7 @@ void FlashPage::present()
     const sight::Condition condition =
         m_condition == kMixed ? sight::kConditions[m_random.bounded(int(sight::kConditions.size()))]
                               : sight::Condition(m_condition);
+    m_shownAs = int(condition);
     m_view->setImage(
         picture(*deck::item(task->item), condition, m_random.generate(), m_view->pixelSize()));
     m_header->setText(
@@ -292,10 +303,13 @@ void FlashPage::answer()
     const study::Task* task = m_drill->current();
     const deck::Item asked = *deck::item(task->item);
     const double shownMs = m_drill->displayMs();
-    const study::Answer* given =
-        m_drill->answer(*m_recorder, m_typed, m_timer->now() - m_shownAt, now());
+    const sight::Condition seen = sight::Condition(m_shownAs);
+    const study::Answer* given = m_drill->answer(
+        *m_recorder, m_typed, m_timer->now() - m_shownAt, now(),
+        seen == sight::Condition::Clear ? QString() : QString::fromLatin1(sight::keyOf(seen)));
     if (!given)
         return;
+    m_shownAsOf << m_shownAs;
     const QString shown = tr("Shown for %1 ms.").arg(milliseconds(shownMs));
     QString text = given->mark.right
                        ? tr("\u2713 Right: %1. %2").arg(deck::name(asked), shown)
@@ -351,8 +365,12 @@ void FlashPage::showResult()
             const study::Answer& a = m_drill->round().answers()[i];
             const deck::Item item = *deck::item(a.task.item);
             ResultRow row;
-            row.asked = tr("%1, shown for %2 ms")
-                            .arg(deck::name(item), milliseconds(m_drill->shownMs().value(i)));
+            const QString shown = milliseconds(m_drill->shownMs().value(i));
+            const sight::Condition seen = sight::Condition(m_shownAsOf.value(i));
+            row.asked =
+                seen == sight::Condition::Clear
+                    ? tr("%1, shown for %2 ms").arg(deck::name(item), shown)
+                    : tr("%1 (%2), shown for %3 ms").arg(deck::name(item), seenTitle(seen), shown);
             if (item.isFlag())
                 row.askedIcon = flagart::icon(item.flag);
             const std::optional<deck::Item> given = deck::item(a.mark.given);

@@ -94,8 +94,10 @@ private:
     std::unique_ptr<study::Recorder> m_recorder;
     std::unique_ptr<study::FlashDrill> m_drill;
     State m_state = State::Setup;
-    int m_condition = 0;
-    qint64 m_shownAt = 0; // on the timer's clock
+    int m_condition = 0;    // as chosen: a sight::Condition, or kMixed
+    int m_shownAs = 0;      // the sight::Condition of the picture shown now
+    QList<int> m_shownAsOf; // the condition of each answer's picture, in order
+    qint64 m_shownAt = 0;   // on the timer's clock
     QString m_typed;
 
     QStackedWidget* m_stages = nullptr;

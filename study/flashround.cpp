@@ -17,6 +17,7 @@ constexpr int kHoistFlags = 2;
 // How the figures name the display time and each kind's threshold; a threshold not found is
 // kept as kNotSettled.
 const QString kShownField = QStringLiteral("shown");
+const QString kSeenField = QStringLiteral("seen");
 const std::array<QString, 2> kThresholdFields{QStringLiteral("flags"), QStringLiteral("hoists")};
 const QString kNotSettled = QStringLiteral("none");
 
@@ -101,6 +102,8 @@ Glimpse glimpseOf(const Task& task)
 QString flashFiguresText(const FlashFigures& figures)
 {
     QStringList parts{kShownField + QLatin1Char('=') + msText(figures.shownMs)};
+    if (!figures.seen.isEmpty())
+        parts << kSeenField + QLatin1Char('=') + figures.seen;
     if (figures.roundEnd)
         for (std::size_t k = 0; k < kThresholdFields.size(); ++k)
             if (figures.asked[k])
@@ -122,6 +125,8 @@ std::optional<FlashFigures> flashFiguresFromText(const QString& text)
             figures.shownMs = ms;
             shown = true;
         }
+        if (name == kSeenField)
+            figures.seen = value;
         for (std::size_t k = 0; k < kThresholdFields.size(); ++k)
             if (name == kThresholdFields[k] && ((ok && ms > 0) || value == kNotSettled)) {
                 figures.roundEnd = true;
@@ -195,7 +200,7 @@ double FlashDrill::displayMs() const
 }
 
 const Answer* FlashDrill::answer(Recorder& recorder, const QString& given, qint64 elapsedMs,
-                                 qint64 nowMs)
+                                 qint64 nowMs, const QString& seen)
 {
     const Task* task = current();
     if (!task)
@@ -204,6 +209,7 @@ const Answer* FlashDrill::answer(Recorder& recorder, const QString& given, qint6
     Staircase& stairs = m_staircases[std::size_t(glimpse)];
     FlashFigures figures;
     figures.shownMs = stairs.displayMs();
+    figures.seen = seen;
     Mark marked = mark(*task, given, elapsedMs);
     stairs.answer(marked.right);
     // The round ends at this answer when it is the last question or the time has passed: the

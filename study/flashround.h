@@ -53,11 +53,13 @@ QList<Task> flashTasks(const QList<deck::Item>& items, QRandomGenerator& random,
 /** Whether a task shows a hoist (else a single flag). */
 Glimpse glimpseOf(const Task& task);
 
-/** What is kept with a flash answer: the time its picture was shown and, with a round's last
- *  answer, the threshold of each kind it showed (a kind that did not settle has none). */
+/** What is kept with a flash answer: the time its picture was shown, how it was seen (a word
+ *  such as "far"; empty for the clear drawing) and, with a round's last answer, the threshold of
+ *  each kind it showed (a kind that did not settle has none). */
 struct FlashFigures
 {
     double shownMs = 0;
+    QString seen;
     bool roundEnd = false;
     std::array<bool, 2> asked{};                      // per Glimpse, at the round's end
     std::array<std::optional<double>, 2> threshold{}; // per Glimpse, at the round's end
@@ -97,9 +99,11 @@ public:
     double displayMs() const;
 
     /** Marks `given` as the answer to the current question, given `elapsedMs` after its picture
-     *  was first shown, keeps it through `recorder` and moves on (ending the round after the last
-     *  question or once its time has passed at nowMs); null when the round is over. */
-    const Answer* answer(Recorder& recorder, const QString& given, qint64 elapsedMs, qint64 nowMs);
+     *  was first shown as `seen` (empty: clear), keeps it through `recorder` and moves on (ending
+     *  the round after the last question or once its time has passed at nowMs); null when the
+     *  round is over. */
+    const Answer* answer(Recorder& recorder, const QString& given, qint64 elapsedMs, qint64 nowMs,
+                         const QString& seen = {});
 
     /** Whether the round shows this kind at all. */
     bool shows(Glimpse glimpse) const { return m_asked[std::size_t(glimpse)]; }

@@ -998,6 +998,10 @@
         <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
         <translation>Zweiflaggensignale: Die Anzeigedauer hat sich nicht eingependelt (sie wechselte weniger als sechsmal zwischen kürzer und länger).</translation>
     </message>
+    <message>
+        <source>%1 (%2), shown for %3 ms</source>
+        <translation>%1 (%2), %3 ms lang gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>GuideWindow</name>

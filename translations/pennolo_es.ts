@@ -998,6 +998,10 @@
         <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
         <translation>Izados de dos banderas: el tiempo de exposición no se ha estabilizado (cambió de sentido menos de seis veces entre más corto y más largo).</translation>
     </message>
+    <message>
+        <source>%1 (%2), shown for %3 ms</source>
+        <translation>%1 (%2), mostrado %3 ms</translation>
+    </message>
 </context>
 <context>
     <name>GuideWindow</name>

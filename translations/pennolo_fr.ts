@@ -998,6 +998,10 @@
         <source>Two-flag hoists: the display time did not settle (it turned fewer than six times between shorter and longer).</source>
         <translation>Groupes de deux pavillons&#xa0;: la durée d&apos;affichage ne s&apos;est pas stabilisée (elle a changé de sens moins de six fois entre plus court et plus long).</translation>
     </message>
+    <message>
+        <source>%1 (%2), shown for %3 ms</source>
+        <translation>%1 (%2), affiché %3 ms</translation>
+    </message>
 </context>
 <context>
     <name>GuideWindow</name>

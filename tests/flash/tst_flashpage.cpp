@@ -148,6 +148,12 @@ void TestFlashPage::hoistsTakeTwoLetters()
     QTest::keyClick(&f.page, code[1].toLatin1());
     QCOMPARE(f.page.drill()->round().answers().size(), 1);
     QVERIFY(f.page.drill()->round().answers().at(0).mark.right);
+    // Mixed: the picture was seen one of the five ways, and the answer keeps which.
+    const QString kept =
+        progressRows(f.temp.path(), "SELECT figures FROM attempts")[0][0].toString();
+    const QString seen = study::flashFiguresFromText(kept)->seen;
+    QVERIFY2(QStringList({"flying", "mirrored", "far", "backlit", "dusk"}).contains(seen),
+             qPrintable(kept));
     // Enter goes on at once: the next picture shows, for longer or shorter as the staircase says.
     QTest::keyClick(&f.page, Qt::Key_Return);
     QVERIFY(f.page.showing());

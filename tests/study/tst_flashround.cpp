@@ -305,7 +305,7 @@ void TestFlashRound::thresholdsByDay()
     // Day one: two rounds of flags, 100 and 400 ms, and an answer within a round.
     keep(noon, "shown=1000.0");
     keep(noon + 1, "shown=125.9 flags=100.0");
-    keep(noon + 2, "shown=501.2 flags=400.0 hoists=none");
+    keep(noon + 2, "shown=501.2 seen=dusk flags=400.0 hoists=none");
     // Day two: a round that did not settle only.
     keep(noon + kDay, "shown=1000.0 flags=none");
     // Day four: hoists at 300 ms.
