@@ -24,7 +24,12 @@ GlimpseView::GlimpseView(QWidget* parent) : QWidget(parent)
 void GlimpseView::setImage(const QImage& image)
 {
     m_image = image;
-    update();
+    // Painted now, not at the next pass of the event loop: the page times the picture from
+    // here, and a glimpse of a frame or two must reach the screen before its mask does.
+    if (isVisible())
+        repaint();
+    else
+        update();
 }
 
 void GlimpseView::clear()

@@ -13,7 +13,8 @@ class GlimpseView : public QWidget
 public:
     explicit GlimpseView(QWidget* parent = nullptr);
 
-    /** Shows `image` (drawn at the widget's size in device pixels) in place of anything shown. */
+    /** Shows `image` (drawn at the widget's size in device pixels) in place of anything shown,
+     *  painting it at once. */
     void setImage(const QImage& image);
     /** Shows nothing but the background. */
     void clear();
