@@ -41,7 +41,8 @@ struct Attempt
     qint64 elapsedMs = 0;
     qint64 answeredAt = 0;
     int needs = 0;   // for a hoist: the rules its question needed, one bit each
-    QString figures; // for a text sent with the key: how it was keyed; empty otherwise
+    QString figures; // a text sent with the key: how it was keyed; a flash answer: how long its
+                     // picture showed (and the round's thresholds); empty otherwise
     bool isCard() const { return !direction.isEmpty(); }
 };
 

@@ -260,7 +260,7 @@ QList<SentText> Store::lastSentTexts(int n)
     QSqlQuery query(database());
     if (!sql::run(query,
                   QStringLiteral("SELECT answered_at, item, given, correct, figures FROM attempts "
-                                 "WHERE figures IS NOT NULL AND undone = 0 "
+                                 "WHERE kind = 'send' AND figures IS NOT NULL AND undone = 0 "
                                  "ORDER BY answered_at DESC, id DESC LIMIT ?"),
                   {qMax(n, 0)})) {
         noteError(query.lastError());
@@ -270,6 +270,23 @@ QList<SentText> Store::lastSentTexts(int n)
         list << SentText{query.value(0).toLongLong(), query.value(1).toString(),
                          query.value(2).toString(), query.value(3).toInt() != 0,
                          query.value(4).toString()};
+    return list;
+}
+
+QList<QPair<qint64, QString>> Store::figuresOf(const QString& kind)
+{
+    QList<QPair<qint64, QString>> list;
+    QSqlQuery query(database());
+    if (!sql::run(query,
+                  QStringLiteral("SELECT answered_at, figures FROM attempts "
+                                 "WHERE kind = ? AND figures IS NOT NULL AND undone = 0 "
+                                 "ORDER BY answered_at, id"),
+                  {kind})) {
+        noteError(query.lastError());
+        return list;
+    }
+    while (query.next())
+        list.append({query.value(0).toLongLong(), query.value(1).toString()});
     return list;
 }
 

@@ -95,6 +95,9 @@ public:
     qint64 recordDrill(const Drill& drill);
     /** The last `n` texts sent with the key, newest first. */
     QList<SentText> lastSentTexts(int n);
+    /** The figures kept with the answers of `kind` (none taken back), oldest first, each with
+     *  when it was given. */
+    QList<QPair<qint64, QString>> figuresOf(const QString& kind);
     /** The last `n` drills, newest first. */
     QList<Drill> lastDrills(int n);
 

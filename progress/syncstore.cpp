@@ -19,7 +19,7 @@ namespace {
 // The columns of an answer that a log carries, as readLogged() reads them.
 constexpr auto kLoggedColumns =
     "id, kind, mode, source, sitting, item, direction, given, expected, correct, rating, "
-    "elapsed_ms, answered_at, needs, retention, origin, origin_seq, undone";
+    "elapsed_ms, answered_at, needs, retention, origin, origin_seq, undone, figures";
 
 LoggedAnswer readLogged(const QSqlQuery& query, double retention)
 {
@@ -44,6 +44,7 @@ LoggedAnswer readLogged(const QSqlQuery& query, double retention)
     if (!query.value(15).isNull())
         logged.id = {query.value(15).toString(), query.value(16).toLongLong()};
     logged.undone = query.value(17).toBool();
+    a.figures = query.value(18).toString();
     return logged;
 }
 
@@ -80,8 +81,8 @@ public:
                         "direction, card_id, given, expected, correct, rating, elapsed_ms, "
                         "answered_at, needs, retention, origin, origin_seq, prev_state, "
                         "prev_learning_steps, prev_due, prev_stability, prev_difficulty, "
-                        "prev_reps, prev_lapses, prev_last_review) VALUES(?, ?, ?, ?, ?, ?, ?, ?, "
-                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
+                        "prev_reps, prev_lapses, prev_last_review, figures) VALUES(?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") &&
                prepared(m_updatePrevious,
                         "UPDATE attempts SET prev_state = ?, prev_learning_steps = ?, prev_due = "
                         "?, prev_stability = ?, prev_difficulty = ?, prev_reps = ?, prev_lapses = "
@@ -143,6 +144,7 @@ public:
                                logged.id.device,
                                logged.id.seq};
         values += a.isCard() ? scheduleValues(before) : QVariantList(8);
+        values << (a.figures.isEmpty() ? sql::null() : QVariant(a.figures));
         return exec(m_insert, values);
     }
 

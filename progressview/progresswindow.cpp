@@ -12,6 +12,7 @@
 #include "progressview/pairlist.h"
 #include "progressview/sendinghistory.h"
 #include "study/startsequence.h"
+#include "progressview/thresholdchart.h"
 #include "study/task.h"
 
 #include <QDateTime>
@@ -373,6 +374,12 @@ QWidget* ProgressWindow::buildFigures()
     m_startSequences =
         lineList(QStringLiteral("startSequences"), tr("The last start-sequence drills"));
     tabs->addTab(m_startSequences, tr("Start se&quences"));
+    auto* flash = new QWidget;
+    auto* flashLayout = new QVBoxLayout(flash);
+    m_thresholds = new ThresholdChart(flash);
+    flashLayout->addWidget(m_thresholds, 1);
+    flashLayout->addWidget(m_thresholds->makeLegend(flash));
+    tabs->addTab(flash, tr("&Flash rounds"));
     return tabs;
 }
 
@@ -411,12 +418,13 @@ void ProgressWindow::refresh()
 
     // The cards' answers by direction, then those that asked no card (hoists and lamp
     // groups) by the kind of task.
-    static const std::array<std::pair<study::Kind, const char*>, 5> kKindTitles = {{
+    static const std::array<std::pair<study::Kind, const char*>, 6> kKindTitles = {{
         {study::Kind::MakeHoist, QT_TR_NOOP("Hoists made")},
         {study::Kind::ReadHoist, QT_TR_NOOP("Hoists read")},
         {study::Kind::ReadLamp, QT_TR_NOOP("Groups read from the lamp")},
         {study::Kind::TypeGroup, QT_TR_NOOP("Groups typed")},
         {study::Kind::SendGroup, QT_TR_NOOP("Texts sent with the key")},
+        {study::Kind::Flash, QT_TR_NOOP("Flags and hoists named at a glance")},
     }};
     QStringList lines;
     const auto addLine = [&](const QString& title, const QString& direction, const QString& kind) {
@@ -481,6 +489,9 @@ void ProgressWindow::refresh()
     if (m_drills->count() == 0)
         new QListWidgetItem(tr("No drills yet."), m_drills);
     m_sending->setTexts(m_store.lastSentTexts(kSentTexts));
+    m_thresholds->setDays(study::flashDays(m_store),
+                          QDateTime::fromMSecsSinceEpoch(m_overview.now).toLocalTime().date(),
+                          mastery::kRecentDays);
     refreshHoists();
 
     m_startSequences->clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The progress window: the mastery map of the forty flags and the 64 two-flag signals, the
 // cards due and learnt, the right answers per direction, the answers per day, the flags most
-// often mixed up, the last signal-lamp drills, and the learner's data (export and reset).
+// often mixed up, the last signal-lamp drills, the flash rounds' thresholds by day, and the
+// learner's data (export and reset).
 // Everything is read from the one progress store. The launcher opens it from the main window's
 // menu, from the end of a practice session and for --progress, and connects its requests to the
 // main and practice windows.
@@ -23,6 +24,7 @@ class DayChart;
 class MasteryCell;
 class MasteryMap;
 class SendingHistory;
+class ThresholdChart;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -112,4 +114,5 @@ private:
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
     QListWidget* m_hoistAnswers = nullptr;
     QListWidget* m_startSequences = nullptr; // the last start drills, each with its score
+    ThresholdChart* m_thresholds = nullptr; // the flash rounds' thresholds by day
 };

@@ -14,7 +14,7 @@ namespace {
 
 // The words kept for the kinds, in kKinds order.
 constexpr auto kKindWords = std::to_array<std::string_view>(
-    {"choose", "type-key", "type-group", "read-lamp", "make-hoist", "read-hoist", "send"});
+    {"choose", "type-key", "type-group", "read-lamp", "make-hoist", "read-hoist", "send", "flash"});
 static_assert(kKindWords.size() == kKinds.size());
 
 // The item a typed key or a given id stands for, or empty.
@@ -102,6 +102,7 @@ Mark mark(const Task& task, const QString& given, qint64 elapsedMs)
     switch (task.kind) {
     case Kind::Choose:
     case Kind::TypeKey:
+    case Kind::Flash:
         result.given = itemGiven(given);
         if (result.given.isEmpty())
             result.given = given.trimmed();

@@ -2,7 +2,7 @@
 // What a round asks, and the one function that marks an answer to it. A task is of one of a few
 // kinds: choose one of four (pictures, names, meanings or signals), type a key (a flag's key, a
 // signal's two letters), type a group, read the lamp, make a hoist, read a hoist, send a text with
-// the key. The mark says
+// the key, name a flag or hoist seen for a moment. The mark says
 // whether the answer was right, what was given and expected, and how long it took. Widget-free:
 // every window that asks anything, and the tests, use it.
 
@@ -29,11 +29,12 @@ enum class Kind {
     MakeHoist, // the hoist of one set that reads a group, in the main window's keys
     ReadHoist, // the group a hoist reads
     SendGroup, // a text sent with the key, marked by what was read from it
+    Flash,     // a flag's key, or a signal's two letters, after a glimpse of it (no card asked)
 };
 
 inline constexpr auto kKinds =
     std::to_array<Kind>({Kind::Choose, Kind::TypeKey, Kind::TypeGroup, Kind::ReadLamp,
-                         Kind::MakeHoist, Kind::ReadHoist, Kind::SendGroup});
+                         Kind::MakeHoist, Kind::ReadHoist, Kind::SendGroup, Kind::Flash});
 
 /** The word the store keeps for a kind ("choose", "read-lamp", ...). */
 QString kindWord(Kind kind);

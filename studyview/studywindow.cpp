@@ -3,6 +3,7 @@
 #include "app/studypage.h"
 #include "contrast/contrastpage.h"
 #include "drill/lampdrillwindow.h"
+#include "flash/flashpage.h"
 #include "hoists/hoistdrillwindow.h"
 #include "morse/morsesettings.h"
 #include "morse/morsesounder.h"
@@ -47,6 +48,11 @@ StudyWindow::StudyWindow(progress::Store& store, PlayerFactory makePlayer, QWidg
     startDrill->setAccessibleName(tr("Start-sequence drill"));
     connect(startDrill, &QPushButton::clicked, this, [this] { showStartDrill(); });
     m_practice->addStartButton(startDrill);
+    auto* flash = new QPushButton(tr("Fl&ash round…"));
+    flash->setObjectName(QStringLiteral("flash"));
+    flash->setAccessibleName(tr("Flash round: flags at a glance"));
+    connect(flash, &QPushButton::clicked, this, [this] { showFlash(); });
+    m_practice->addStartButton(flash);
     show(m_practice);
 }
 
@@ -147,6 +153,16 @@ ContrastPage* StudyWindow::showContrast(const QList<study::ContrastPair>& pairs)
         return nullptr;
     m_contrast->start(pairs);
     return m_contrast;
+}
+
+FlashPage* StudyWindow::showFlash()
+{
+    if (!m_flash)
+        m_flash = new FlashPage(m_store);
+    if (!show(m_flash))
+        return nullptr;
+    m_flash->showSetup();
+    return m_flash;
 }
 
 void StudyWindow::applyMorseSettings(const MorseSettings& settings)

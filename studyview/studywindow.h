@@ -2,8 +2,8 @@
 // The study window: one window for every round, whose first page is the home. Its pages are the
 // home with the practice session (PracticeWindow), the card exam (ExamWindow), the hoist drill
 // with the exam "Substitutes" (HoistDrillWindow), the lamp drill with the flashing-light exam
-// (LampDrillWindow), the sending page, the start drill (StartDrillPage) and the contrast round
-// (ContrastPage), each made when first shown. The window
+// (LampDrillWindow), the sending page, the start drill (StartDrillPage), the contrast round
+// (ContrastPage) and the flash round (FlashPage), each made when first shown. The window
 // keeps its size whichever page shows, and its title is the page's. Esc on a page with nothing left
 // to go back to, and a page's Home button, come back to the home; going elsewhere or closing the
 // window while a round would lose answers asks first. The directory of windows makes it and asks it
@@ -17,6 +17,7 @@
 
 class ContrastPage;
 class ExamWindow;
+class FlashPage;
 class HoistDrillWindow;
 class LampDrillWindow;
 class SendingPage;
@@ -55,6 +56,8 @@ public:
     StartDrillPage* showStartDrill();
     /** The contrast round, started on `pairs`. */
     ContrastPage* showContrast(const QList<study::ContrastPair>& pairs);
+    /** The flash round's setup. */
+    FlashPage* showFlash();
 
     // The pages made so far, or null.
     PracticeWindow* practice() const { return m_practice; }
@@ -64,6 +67,7 @@ public:
     SendingPage* sending() const { return m_sending; }
     StartDrillPage* startDrill() const { return m_startDrill; }
     ContrastPage* contrast() const { return m_contrast; }
+    FlashPage* flash() const { return m_flash; }
     StudyPage* currentPage() const;
 
     /** Gives `settings` to the pages that sound Morse with the learner's settings. */
@@ -89,6 +93,7 @@ private:
     SendingPage* m_sending = nullptr;
     StartDrillPage* m_startDrill = nullptr;
     ContrastPage* m_contrast = nullptr;
+    FlashPage* m_flash = nullptr;
     QPointer<QWidget> m_confirm; // the question asked before leaving, while it is open
     bool m_leaving = false;      // the learner agreed to close with a round under way
 };

@@ -75,6 +75,8 @@ QJsonObject answerObject(const progress::LoggedAnswer& logged)
     o.insert(QStringLiteral("elapsed"), a.elapsedMs);
     if (a.needs)
         o.insert(QStringLiteral("needs"), a.needs);
+    if (!a.figures.isEmpty())
+        o.insert(QStringLiteral("figures"), a.figures);
     return o;
 }
 
@@ -88,6 +90,7 @@ bool readAnswer(const QJsonObject& o, progress::LoggedAnswer* logged)
     a.direction = o.value(QStringLiteral("direction")).toString();
     a.given = o.value(QStringLiteral("given")).toString();
     a.expected = o.value(QStringLiteral("expected")).toString();
+    a.figures = o.value(QStringLiteral("figures")).toString();
     a.correct = o.value(QStringLiteral("correct")).toBool();
     qint64 rating = 0;
     qint64 needs = 0;

@@ -5,6 +5,7 @@
 #include "contrast/contrastpage.h"
 #include "drill/lampdrillwindow.h"
 #include "flagboard/mmflags.h"
+#include "flash/flashpage.h"
 #include "guide/guidewindow.h"
 #include "hoists/hoistdrillwindow.h"
 #include "hoists/hoistswindow.h"
@@ -74,6 +75,8 @@ QString guidePageOf(const StudyWindow& study)
         return QStringLiteral("racing.html#start");
     if (page && page == study.contrast())
         return QStringLiteral("contrast.html#rounds");
+    if (page && page == study.flash())
+        return QStringLiteral("practice.html#flash");
     return QStringLiteral("home.html");
 }
 

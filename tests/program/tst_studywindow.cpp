@@ -6,6 +6,7 @@
 #include "../support/recordingplayer.h"
 #include "../support/virtualtime.h"
 #include "drill/lampdrillwindow.h"
+#include "flash/flashpage.h"
 #include "hoists/hoistdrillwindow.h"
 #include "practice/examwindow.h"
 #include "practice/practicewindow.h"
@@ -35,6 +36,14 @@ void lampExamSending(Windows& w)
     drill->prepareExam(8, 4711, false);
     drill->start();
     QVERIFY(drill->running());
+}
+
+void flashRound(Windows& w)
+{
+    FlashPage* page = w.openStudy()->showFlash();
+    QVERIFY(page);
+    page->start(study::FlashShows::Flags, 0);
+    QVERIFY(page->showing());
 }
 
 void cardExam(Windows& w, int answers)
@@ -128,6 +137,7 @@ void TestStudyWindow::keysReachEveryPage_data()
     QTest::newRow("exam") << int(Qt::Key_E) << QStringLiteral("Pennolo exam");
     QTest::newRow("signal lamp") << int(Qt::Key_L) << QStringLiteral("Pennolo signal-lamp drill");
     QTest::newRow("hoist drill") << int(Qt::Key_D) << QStringLiteral("Pennolo hoist drill");
+    QTest::newRow("flash round") << int(Qt::Key_A) << QStringLiteral("Pennolo flash round");
 }
 
 void TestStudyWindow::keysReachEveryPage()
@@ -175,6 +185,7 @@ void TestStudyWindow::closingAsksWhenAnswersWouldBeLost_data()
     QTest::newRow("exam Substitutes, an answer given")
         << Round([](Windows& w) { hoistExam(w, 1); }) << true;
     QTest::newRow("practice, answers kept as given") << Round(practiceAnswered) << false;
+    QTest::newRow("flash round under way") << Round(flashRound) << true;
 }
 
 void TestStudyWindow::closingAsksWhenAnswersWouldBeLost()

@@ -80,6 +80,7 @@ QString answerTo(const Task& task, bool right)
     case Kind::Choose:
         return right ? task.item : task.choices.value(task.choices.indexOf(task.item) == 0 ? 1 : 0);
     case Kind::TypeKey:
+    case Kind::Flash:
         // The flag's key, as typed in the main window.
         return right ? task.item.section(':', 1) : QStringLiteral("z");
     case Kind::TypeGroup:

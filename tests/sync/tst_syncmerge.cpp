@@ -117,6 +117,7 @@ private slots:
     void mergesToOneTimeOrder_data();
     void mergesToOneTimeOrder();
     void badFilesGiveTheirGoodEntries();
+    void figuresTravel();
     void copiedSettingsTakeANewId();
     void holdsMergesDuringAQuestion();
     void anotherFolderGetsEarlierAnswers();
@@ -319,6 +320,35 @@ void TestSyncMerge::badFilesGiveTheirGoodEntries()
     QVERIFY(logsync::readFile(own, 0, &read));
     QCOMPARE(read.entries.size(), 1);
     QCOMPARE(read.entries[0].answer.attempt.item, QStringLiteral("flag:z"));
+}
+
+void TestSyncMerge::figuresTravel()
+{
+    // A flash round's last answer, with its display time and threshold, and an answer without
+    // figures, reach the other device as they were kept.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString folder = temp.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(folder));
+    Device first(temp.filePath(QStringLiteral("first")), folder);
+    Device second(temp.filePath(QStringLiteral("second")), folder);
+    const QString figures = QStringLiteral("shown=125.9 flags=158.5");
+    for (const QString& kept : {figures, QString()}) {
+        progress::Attempt a;
+        a.kind = QStringLiteral("flash");
+        a.mode = QStringLiteral("drill");
+        a.source = QStringLiteral("flash");
+        a.item = a.given = a.expected = QStringLiteral("flag:b");
+        a.correct = true;
+        a.answeredAt = kMonday + (kept.isEmpty() ? kHour : 0);
+        a.figures = kept;
+        QVERIFY(first.store->record(a).saved);
+    }
+    QVERIFY(first.sync->merge());
+    QVERIFY(second.sync->merge());
+    const QList<QPair<qint64, QString>> arrived = second.store->figuresOf(QStringLiteral("flash"));
+    QCOMPARE(arrived.size(), 1);
+    QCOMPARE(arrived[0], qMakePair(kMonday, figures));
 }
 
 void TestSyncMerge::copiedSettingsTakeANewId()
