@@ -11,8 +11,8 @@
 #include "progressview/masterymap.h"
 #include "progressview/pairlist.h"
 #include "progressview/sendinghistory.h"
-#include "study/startsequence.h"
 #include "progressview/thresholdchart.h"
+#include "study/startsequence.h"
 #include "study/task.h"
 
 #include <QDateTime>

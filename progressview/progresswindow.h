@@ -114,5 +114,5 @@ private:
     QLabel* m_hoistRules = nullptr; // the share right per rule of the hoist drills
     QListWidget* m_hoistAnswers = nullptr;
     QListWidget* m_startSequences = nullptr; // the last start drills, each with its score
-    ThresholdChart* m_thresholds = nullptr; // the flash rounds' thresholds by day
+    ThresholdChart* m_thresholds = nullptr;  // the flash rounds' thresholds by day
 };
