@@ -3270,7 +3270,7 @@
     </message>
     <message>
         <source>&amp;Flash rounds</source>
-        <translation>Ro&amp;ndas relámpago</translation>
+        <translation>Rondas relámp&amp;ago</translation>
     </message>
 </context>
 <context>
