@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kToldMs = 1200; // the feedback shows this long before the next picture
 // The sky the pictures are drawn on: a pale daylight blue.
-const QColor kSky(196, 216, 236);
+const QColor kSky = QColor::fromRgb(sight::kDaySky);
 
 // The conditions offered, in the order listed (the clear drawing first).
 struct Seen

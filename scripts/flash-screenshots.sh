@@ -21,26 +21,9 @@ if [ -z "${PENNOLO_SHOT_CONFIG:-}" ]; then
     exit $status
 fi
 
-read -r size palette scale <<<"$PENNOLO_SHOT_CONFIG"
-tag="$size-$palette-x$scale"
-# shellcheck source=../tests/e2e/lib.sh
-. tests/e2e/lib.sh
-work=$(mktemp -d)
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale
-mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
-if [ "$palette" = dark ]; then
-    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
-    cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
-[Appearance]
-color_scheme_path=/usr/share/qt6ct/colors/darker.conf
-custom_palette=true
-style=Fusion
-EOF
-    export QT_QPA_PLATFORMTHEME=qt6ct
-fi
-
-shoot() { import -window "$1" "$out/flash-$2-$tag.png" && echo "docs/screens/flash-$2-$tag.png"; }
-key() { xdotool key --clearmodifiers "$@"; sleep "${PAUSE:-0.6}"; }
+# shellcheck source=screenshot-setup.sh
+. scripts/screenshot-setup.sh
+flash_shot() { shoot "$1" "flash-$2"; }
 
 start_pennolo "$program" "$work/flash.log" "Pennolo practice" --practice
 home=$WID
@@ -48,19 +31,19 @@ xdotool windowfocus --sync "$home"
 key alt+a
 flash=$(wait_window "Pennolo flash round" 10) || exit 1
 sleep 0.5
-shoot "$flash" setup
+flash_shot "$flash" setup
 key alt+h
 key Down # two-flag hoists
 key alt+e
 key Down # flying in the wind
 key Return
 # The first picture shows for a second: taken at once, then under its mask.
-shoot "$flash" shown
+flash_shot "$flash" shown
 sleep 1.2
-shoot "$flash" masked
+flash_shot "$flash" masked
 key q
 key r
-shoot "$flash" told
+flash_shot "$flash" told
 key Return
 # The other 59 answers at random, each hoist's two letters typed while it shows, and Enter going
 # on at once; the last Enter shows the result.
@@ -72,6 +55,6 @@ for _ in $(seq 59); do
     sleep 0.4
 done
 sleep 1
-shoot "$flash" result
+flash_shot "$flash" result
 e2e_cleanup
 rm -rf "$work"
