@@ -217,6 +217,7 @@ QWidget* ProgressWindow::buildMaps()
     m_mapTabs->setFocusPolicy(Qt::NoFocus);
 
     auto* signalGroup = new QGroupBox(tr("Two-flag signals"));
+    m_signalGroup = signalGroup;
     signalGroup->setObjectName(QStringLiteral("signalGroup"));
     auto* signalLayout = new QVBoxLayout(signalGroup);
     m_signals = new MasteryMap(signalItems, kSignalsPerRow, false, signalGroup);
@@ -406,6 +407,10 @@ void ProgressWindow::refresh()
         m_mapTabs->removeTab(raceTab);
         m_raceGroup->hide();
     }
+    // While the tabs show, they name the maps: the boxes need no title of their own.
+    const bool tabbed = m_mapTabs->count() > 1;
+    m_signalGroup->setTitle(tabbed ? QString() : tr("Two-flag signals"));
+    m_raceGroup->setTitle(tabbed ? QString() : tr("Race signals"));
 
     const mastery::Counts& c = m_overview.counts;
     m_dueNow->setText(QString::number(c.dueNow));

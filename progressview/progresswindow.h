@@ -25,6 +25,7 @@ class MasteryCell;
 class MasteryMap;
 class SendingHistory;
 class ThresholdChart;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -93,8 +94,9 @@ private:
     MasteryMap* m_flags = nullptr;
     MasteryMap* m_signals = nullptr;
     MasteryMap* m_race = nullptr;
-    QWidget* m_raceGroup = nullptr;
-    QTabWidget* m_mapTabs = nullptr; // the two-flag signals, and the race signals when shown
+    QGroupBox* m_raceGroup = nullptr; // the race signals' map, a tab while they concern the learner
+    QGroupBox* m_signalGroup = nullptr; // the two-flag signals' map
+    QTabWidget* m_mapTabs = nullptr;    // the two-flag signals, and the race signals when shown
     QLabel* m_details = nullptr;
     QLabel* m_dueNow = nullptr;
     QLabel* m_dueTomorrow = nullptr;
