@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +28,12 @@ namespace {
 constexpr int kToldMs = 1200; // the feedback shows this long before the next picture
 // The sky the pictures are drawn on: a pale daylight blue.
 const QColor kSky = QColor::fromRgb(sight::kDaySky);
+
+// The setup's last choices, kept for the next round: what it shows ("flags", "hoists", "both")
+// and how the flags are seen (a way of seeing's key, or "mixed").
+constexpr auto kShowsSetting = "flash/shows";
+constexpr auto kSeenSetting = "flash/seen";
+constexpr auto kMixedKey = "mixed";
 
 // The conditions offered, in the order listed (the clear drawing first).
 struct Seen
@@ -48,12 +55,14 @@ static_assert(kSeen.size() == sight::kConditions.size() + 1);
 struct Shows
 {
     study::FlashShows shows;
+    const char* key; // as the settings keep the last choice
     const char* title;
 };
 constexpr auto kShows = std::to_array<Shows>({
-    {study::FlashShows::Flags, QT_TRANSLATE_NOOP("FlashPage", "Single flags")},
-    {study::FlashShows::Hoists, QT_TRANSLATE_NOOP("FlashPage", "Two-flag hoists")},
-    {study::FlashShows::Both, QT_TRANSLATE_NOOP("FlashPage", "Both, each timed on its own")},
+    {study::FlashShows::Flags, "flags", QT_TRANSLATE_NOOP("FlashPage", "Single flags")},
+    {study::FlashShows::Hoists, "hoists", QT_TRANSLATE_NOOP("FlashPage", "Two-flag hoists")},
+    {study::FlashShows::Both, "both",
+     QT_TRANSLATE_NOOP("FlashPage", "Both, each timed on its own")},
 });
 
 QString seenTitle(sight::Condition condition)
@@ -124,6 +133,11 @@ QWidget* FlashPage::buildSetup()
     m_shows->setObjectName(QStringLiteral("shows"));
     for (const Shows& s : kShows)
         m_shows->addItem(tr(s.title), int(s.shows));
+    const QSettings settings;
+    const QString lastShows = settings.value(QLatin1String(kShowsSetting)).toString();
+    for (int i = 0; i < int(kShows.size()); ++i)
+        if (lastShows == QLatin1String(kShows[i].key))
+            m_shows->setCurrentIndex(i);
     m_shows->setAccessibleName(tr("What the round shows"));
     form->addRow(tr("S&how:"), m_shows);
     m_seen = new QComboBox(page);
@@ -131,6 +145,11 @@ QWidget* FlashPage::buildSetup()
     for (const Seen& s : kSeen)
         m_seen->addItem(tr(s.title), int(s.condition));
     m_seen->addItem(tr("Mixed: a different way for each picture"), kMixed);
+    const QString lastSeen = settings.value(QLatin1String(kSeenSetting)).toString();
+    if (lastSeen == QLatin1String(kMixedKey))
+        m_seen->setCurrentIndex(m_seen->findData(kMixed));
+    else if (!lastSeen.isEmpty())
+        m_seen->setCurrentIndex(std::max(0, m_seen->findData(int(sight::fromKey(lastSeen)))));
     m_seen->setAccessibleName(tr("How the flags are seen"));
     form->addRow(tr("S&een:"), m_seen);
     layout->addLayout(form);
@@ -144,7 +163,14 @@ QWidget* FlashPage::buildSetup()
     m_start->setDefault(true);
     m_start->setAutoDefault(true);
     connect(m_start, &QPushButton::clicked, this, [this] {
-        start(study::FlashShows(m_shows->currentData().toInt()), m_seen->currentData().toInt());
+        const int seen = m_seen->currentData().toInt();
+        QSettings settings;
+        settings.setValue(QLatin1String(kShowsSetting),
+                          QLatin1String(kShows[std::size_t(m_shows->currentIndex())].key));
+        settings.setValue(
+            QLatin1String(kSeenSetting),
+            QLatin1String(seen == kMixed ? kMixedKey : sight::keyOf(sight::Condition(seen))));
+        start(study::FlashShows(m_shows->currentData().toInt()), seen);
     });
     buttons->addWidget(m_start);
     layout->addLayout(buttons);

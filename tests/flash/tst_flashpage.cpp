@@ -7,11 +7,14 @@
 #include "../support/virtualtime.h"
 #include "flash/flashpage.h"
 #include "flash/glimpseview.h"
+#include "pictures/sight.h"
 #include "study/flashround.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <cmath>
@@ -65,6 +68,7 @@ private slots:
     void staircaseByKeys();
     void hoistsTakeTwoLetters();
     void escapeAsksFirst();
+    void setupKeepsTheLastChoices();
 };
 
 void TestFlashPage::staircaseByKeys_data()
@@ -188,6 +192,37 @@ void TestFlashPage::escapeAsksFirst()
     QVERIFY(f.page.leavingLoses().isEmpty());
     QVERIFY(!f.timer->pending());
     QCOMPARE(progressRows(f.temp.path(), "SELECT count(*) FROM attempts")[0][0].toInt(), 1);
+}
+
+void TestFlashPage::setupKeepsTheLastChoices()
+{
+    QSettings().clear();
+    {
+        Fixture f;
+        auto* shows = f.page.findChild<QComboBox*>(QStringLiteral("shows"));
+        auto* seen = f.page.findChild<QComboBox*>(QStringLiteral("seen"));
+        QVERIFY(shows && seen);
+        QCOMPARE(shows->currentIndex(), 0);
+        QCOMPARE(seen->currentIndex(), 0);
+        shows->setCurrentIndex(shows->findData(int(study::FlashShows::Hoists)));
+        seen->setCurrentIndex(seen->findData(int(sight::Condition::Dusk)));
+        f.page.findChild<QPushButton*>(QStringLiteral("start"))->click();
+        QVERIFY(f.page.showing());
+    }
+    Fixture again;
+    QCOMPARE(again.page.findChild<QComboBox*>(QStringLiteral("shows"))->currentData().toInt(),
+             int(study::FlashShows::Hoists));
+    QCOMPARE(again.page.findChild<QComboBox*>(QStringLiteral("seen"))->currentData().toInt(),
+             int(sight::Condition::Dusk));
+    // Mixed is kept as such; a word the program does not know leaves the first choice.
+    QSettings().setValue(QStringLiteral("flash/seen"), QStringLiteral("mixed"));
+    Fixture mixed;
+    QCOMPARE(mixed.page.findChild<QComboBox*>(QStringLiteral("seen"))->currentData().toInt(),
+             FlashPage::kMixed);
+    QSettings().setValue(QStringLiteral("flash/shows"), QStringLiteral("semaphore"));
+    Fixture unknown;
+    QCOMPARE(unknown.page.findChild<QComboBox*>(QStringLiteral("shows"))->currentIndex(), 0);
+    QSettings().clear();
 }
 
 QTEST_MAIN(TestFlashPage)
