@@ -13,7 +13,7 @@ packages=(
     at-spi2-core python3-pyatspi dbus
     python3-colorspacious
     desktop-file-utils appstream dpkg-dev help2man lintian man-db bsdextrautils
-    clang clang-format libclang-rt-14-dev valgrind
+    clang clang-format libclang-rt-14-dev valgrind gdb
     nodejs
 )
 missing=()

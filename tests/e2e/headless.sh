@@ -4,7 +4,8 @@
 #
 #   tests/e2e/headless.sh COMMAND [ARGS...]
 #
-# The command sees DISPLAY, PULSE_SERVER and XDG_RUNTIME_DIR pointing at the private servers.
+# The command sees DISPLAY, PULSE_SERVER and XDG_RUNTIME_DIR pointing at the private servers,
+# and a session bus address that leads nowhere unless one is set.
 # HEADLESS_SINK_OPTIONS gives the null sink's options: "norewinds=1" unless it is set; set it
 # empty for the sink's defaults, as a desktop's sound server has them (it plays two seconds ahead
 # and rewinds, and its monitor loses whatever is cut off before its time).
@@ -86,6 +87,11 @@ mkdir -p "$runtime/pulse" "$runtime/home"
 printf 'autospawn = no\n' >"$runtime/client.conf"
 export PULSE_CLIENTCONFIG="$runtime/client.conf"
 export PULSE_SERVER="unix:$runtime/pulse/native"
+# Without a session bus, the D-Bus library would start one by forking dbus-launch from the
+# program's D-Bus thread; a sanitized program's child can hang there for good in the allocator's
+# lock, and its parent waits for it without a window. A bus address that leads nowhere fails at
+# once instead. A command that brings its own bus (dbus-run-session) sets its own address.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=$runtime/no-session-bus}"
 HOME="$runtime/home" pulseaudio --daemonize=no --exit-idle-time=-1 -n --disallow-exit \
     --use-pid-file=no --log-target=stderr \
     --load="module-null-sink sink_name=nullsink ${HEADLESS_SINK_OPTIONS-norewinds=1}" \

@@ -47,7 +47,22 @@ wait_window() {
         sleep 0.1
     done
     echo "FAIL: no window \"$title\" after $seconds s" >&2
+    e2e_describe_stuck "$log"
     return 1
+}
+
+# Says on standard error what a program that shows no window is doing: the windows the X server
+# has, the program's log and, where gdb is installed, where each of its threads is.
+e2e_describe_stuck() {
+    local log=$1
+    echo "windows on the display:" >&2
+    xdotool search --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  /' >&2
+    [ -z "$log" ] || { echo "the program's log:" >&2; sed 's/^/  /' "$log" >&2; }
+    if [ -n "$PENNOLO_PID" ] && command -v gdb >/dev/null; then
+        echo "the program's threads:" >&2
+        timeout 60 gdb -batch -p "$PENNOLO_PID" -ex 'thread apply all bt 25' 2>/dev/null |
+            grep -E '^(Thread|#)' | sed 's/^/  /' >&2
+    fi
 }
 
 # Starts the program (with any further arguments) and waits until its window is on the screen:
