@@ -1,5 +1,6 @@
 // The store's figures for the progress window, and the signal-lamp drills.
 
+#include "progress/attemptrow.h"
 #include "progress/sql.h"
 #include "progress/store.h"
 
@@ -135,29 +136,15 @@ QList<Attempt> Store::flagCardAnswers()
 {
     QList<Attempt> list;
     QSqlQuery query(database());
-    if (!sql::run(query, QStringLiteral("SELECT id, kind, mode, source, sitting, item, direction, "
-                                        "given, expected, correct, elapsed_ms, answered_at FROM "
-                                        "attempts WHERE card_id IS NOT NULL AND undone = 0 AND "
-                                        "item GLOB 'flag:?' ORDER BY answered_at, id"))) {
+    if (!sql::run(query, QStringLiteral("SELECT %1 FROM attempts WHERE card_id IS NOT NULL AND "
+                                        "undone = 0 AND item GLOB 'flag:?' ORDER BY answered_at, "
+                                        "id")
+                             .arg(QLatin1String(kAttemptColumns)))) {
         noteError(query.lastError());
         return list;
     }
-    while (query.next()) {
-        Attempt a;
-        a.id = query.value(0).toLongLong();
-        a.kind = query.value(1).toString();
-        a.mode = query.value(2).toString();
-        a.source = query.value(3).toString();
-        a.sitting = query.value(4).isNull() ? -1 : query.value(4).toLongLong();
-        a.item = query.value(5).toString();
-        a.direction = query.value(6).toString();
-        a.given = query.value(7).toString();
-        a.expected = query.value(8).toString();
-        a.correct = query.value(9).toInt() != 0;
-        a.elapsedMs = query.value(10).toLongLong();
-        a.answeredAt = query.value(11).toLongLong();
-        list << a;
-    }
+    while (query.next())
+        list << readAttempt(query);
     return list;
 }
 

@@ -2,6 +2,7 @@
 // have to be written to this device's log, noting them written, and taking in what other
 // devices' logs hold, with each card concerned rebuilt from its answers.
 
+#include "progress/attemptrow.h"
 #include "progress/sql.h"
 #include "progress/store.h"
 
@@ -16,35 +17,20 @@ namespace progress {
 
 namespace {
 
-// The columns of an answer that a log carries, as readLogged() reads them.
-constexpr auto kLoggedColumns =
-    "id, kind, mode, source, sitting, item, direction, given, expected, correct, rating, "
-    "elapsed_ms, answered_at, needs, retention, origin, origin_seq, undone, figures";
+// The columns of an answer that a log carries, as readLogged() reads them: the answer's own, then
+// the retention it was scheduled for, where it came from and whether it is taken back.
+const QString kLoggedColumns =
+    QLatin1String(kAttemptColumns) + QLatin1String(", retention, origin, origin_seq, undone");
 
 LoggedAnswer readLogged(const QSqlQuery& query, double retention)
 {
     LoggedAnswer logged;
-    Attempt& a = logged.attempt;
-    a.id = query.value(0).toLongLong();
-    a.kind = query.value(1).toString();
-    a.mode = query.value(2).toString();
-    a.source = query.value(3).toString();
-    a.sitting = query.value(4).isNull() ? -1 : query.value(4).toLongLong();
-    a.item = query.value(5).toString();
-    a.direction = query.value(6).toString();
-    a.given = query.value(7).toString();
-    a.expected = query.value(8).toString();
-    a.correct = query.value(9).toBool();
-    a.rating =
-        query.value(10).isNull() ? fsrs::Rating::Again : fsrs::Rating(query.value(10).toInt());
-    a.elapsedMs = query.value(11).toLongLong();
-    a.answeredAt = query.value(12).toLongLong();
-    a.needs = query.value(13).toInt();
-    logged.retention = query.value(14).isNull() ? retention : query.value(14).toDouble();
-    if (!query.value(15).isNull())
-        logged.id = {query.value(15).toString(), query.value(16).toLongLong()};
-    logged.undone = query.value(17).toBool();
-    a.figures = query.value(18).toString();
+    logged.attempt = readAttempt(query);
+    const int more = kAttemptColumnCount;
+    logged.retention = query.value(more).isNull() ? retention : query.value(more).toDouble();
+    if (!query.value(more + 1).isNull())
+        logged.id = {query.value(more + 1).toString(), query.value(more + 2).toLongLong()};
+    logged.undone = query.value(more + 3).toBool();
     return logged;
 }
 
@@ -269,7 +255,7 @@ QList<LoggedAnswer> Store::unloggedAnswers()
     QList<LoggedAnswer> list;
     QSqlQuery query(database());
     if (!sql::run(query, QStringLiteral("SELECT %1 FROM attempts WHERE origin IS NULL ORDER BY id")
-                             .arg(QLatin1String(kLoggedColumns)))) {
+                             .arg(kLoggedColumns))) {
         noteError(query.lastError());
         return list;
     }
@@ -284,7 +270,7 @@ QList<LoggedAnswer> Store::answersLoggedBy(const QString& device)
     QSqlQuery query(database());
     if (!sql::run(query,
                   QStringLiteral("SELECT %1 FROM attempts WHERE origin = ? ORDER BY origin_seq")
-                      .arg(QLatin1String(kLoggedColumns)),
+                      .arg(kLoggedColumns),
                   {device})) {
         noteError(query.lastError());
         return list;
